@@ -1,0 +1,104 @@
+#include "core/DrawTable.h"
+
+namespace qv {
+
+DrawTable::DrawTable(std::vector<DrawRecord> draws)
+    : m_count(static_cast<int>(draws.size())), m_lastDrawIndex(m_count)
+{
+    const std::size_t n = draws.size() + 1;
+    m_numbers.assign(n * kWheelCount * kPositions, 0);
+    m_masks.assign(n * kWheelCount, NumberMask{});
+    m_dates.assign(n, QString());
+    m_dmy.assign(n * 3, 0);
+    for (int d = 1; d <= m_count; ++d) {
+        const DrawRecord &r = draws[static_cast<std::size_t>(d - 1)];
+        m_dates[d] = r.date;
+        // Fixed "dd/mm/yyyy": read the fields explicitly, never through a locale.
+        m_dmy[d * 3] = static_cast<std::int16_t>(QStringView(r.date).mid(0, 2).toInt());
+        m_dmy[d * 3 + 1] = static_cast<std::int16_t>(QStringView(r.date).mid(3, 2).toInt());
+        m_dmy[d * 3 + 2] = static_cast<std::int16_t>(QStringView(r.date).mid(6, 4).toInt());
+        for (int w = 0; w < kWheelCount; ++w) {
+            NumberMask &m = m_masks[static_cast<std::size_t>(d) * kWheelCount + w];
+            for (int p = 0; p < kPositions; ++p) {
+                int v = r.numbers[w][p];
+                if (v < 1 || v > 90)
+                    v = 0;
+                m_numbers[index(d, w) + p] = static_cast<std::uint8_t>(v);
+                m.set(v);
+            }
+        }
+    }
+    buildProgressives();
+    buildModelOrder(1);
+}
+
+std::array<int, kPositions> DrawTable::wheel(int draw, int w) const
+{
+    std::array<int, kPositions> out{};
+    for (int p = 1; p <= kPositions; ++p)
+        out[p - 1] = number(draw, w, p);
+    return out;
+}
+
+bool DrawTable::numberAt(int draw, int w, int n, unsigned positionBits) const
+{
+    if (!mask(draw, w).has(n))
+        return false;
+    if ((positionBits & 0x3E) == 0x3E)
+        return true;
+    const int p = positionOf(draw, w, n);
+    return p > 0 && ((positionBits >> p) & 1U);
+}
+
+int DrawTable::positionOf(int draw, int w, int n) const
+{
+    if (!mask(draw, w).has(n))
+        return 0;
+    for (int p = 1; p <= kPositions; ++p)
+        if (number(draw, w, p) == n)
+            return p;
+    return 0;
+}
+
+int DrawTable::day(int draw) const { return validDraw(draw) ? m_dmy[draw * 3] : 0; }
+int DrawTable::month(int draw) const { return validDraw(draw) ? m_dmy[draw * 3 + 1] : 0; }
+int DrawTable::year(int draw) const { return validDraw(draw) ? m_dmy[draw * 3 + 2] : 0; }
+
+void DrawTable::buildProgressives()
+{
+    m_monthProg.assign(static_cast<std::size_t>(m_count) + 1, 0);
+    m_yearProg.assign(static_cast<std::size_t>(m_count) + 1, 0);
+    if (m_count < 1)
+        return;
+    m_monthProg[1] = 1;
+    m_yearProg[1] = 1;
+    for (int d = 2; d <= m_count; ++d) {
+        // A run breaks whenever the (year, month) changes, so the same month of two
+        // consecutive years never continues a run.
+        const bool sameMonth = month(d) == month(d - 1) && year(d) == year(d - 1);
+        m_monthProg[d] = static_cast<std::int16_t>(sameMonth ? m_monthProg[d - 1] + 1 : 1);
+        m_yearProg[d] = static_cast<std::int16_t>(year(d) == year(d - 1) ? m_yearProg[d - 1] + 1 : 1);
+    }
+}
+
+bool DrawTable::buildModelOrder(int first)
+{
+    if (first < 1)
+        return false;
+    m_lastDrawIndex = m_count;
+    m_modelOrder.assign(1, 0);
+    for (int d = first; d <= m_count; ++d)
+        m_modelOrder.push_back(static_cast<std::int16_t>(d));
+    return true;
+}
+
+int DrawTable::findDate(const QString &text, int limit) const
+{
+    const int last = std::min(limit, m_count);
+    for (int i = 1; i <= last; ++i)
+        if (m_dates[i] == text)
+            return i;
+    return 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,242 @@
+#include "platform/db/Database.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace qv::db {
+
+namespace {
+QString errText(sqlite3 *db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
+}  // namespace
+
+Database Database::open(const QString &path, Mode mode)
+{
+    if (path.isEmpty())
+        throw DbError(QStringLiteral("Nessun file di database indicato"));
+    const QFileInfo fi(path);
+    if (mode == Mode::MustExist && !fi.exists())
+        throw DbError(QStringLiteral("Il file %1 non esiste").arg(path));
+    if (fi.exists() && fi.isDir())
+        throw DbError(QStringLiteral("%1 è una cartella, non un database").arg(path));
+
+    Database d;
+    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3 *h = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &h, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = errText(h);
+        sqlite3_close(h);
+        throw DbError(QStringLiteral("Impossibile aprire %1: %2").arg(path, msg));
+    }
+    d.m_db = h;
+    d.m_path = path;
+    sqlite3_busy_timeout(h, 2000);
+    sqlite3_extended_result_codes(h, 1);
+    // Reading the schema proves that the file really is a database and is not locked.
+    char *err = nullptr;
+    rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        QString msg = err ? QString::fromUtf8(err) : errText(h);
+        sqlite3_free(err);
+        if ((rc & 0xFF) == SQLITE_NOTADB)
+            msg = QStringLiteral("il file non è un database");
+        else if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+            msg = QStringLiteral("il file è bloccato da un altro programma");
+        d.close();
+        throw DbError(QStringLiteral("Impossibile aprire %1: %2").arg(path, msg));
+    }
+    sqlite3_exec(h, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    return d;
+}
+
+Database::Database(Database &&o) noexcept : m_db(o.m_db), m_path(std::move(o.m_path)) { o.m_db = nullptr; }
+
+Database &Database::operator=(Database &&o) noexcept
+{
+    if (this != &o) {
+        close();
+        m_db = o.m_db;
+        m_path = std::move(o.m_path);
+        o.m_db = nullptr;
+    }
+    return *this;
+}
+
+Database::~Database() { close(); }
+
+void Database::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Database::exec(const QString &sql)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("Database non aperto"));
+    char *err = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : errText(m_db);
+        sqlite3_free(err);
+        throw DbError(msg);
+    }
+}
+
+Statement Database::prepare(const QString &sql) const
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("Database non aperto"));
+    return Statement(m_db, sql);
+}
+
+bool Database::hasTable(const QString &name) const
+{
+    Statement st = prepare(QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
+    st.bind(1, name);
+    return st.step();
+}
+
+std::vector<QString> Database::columns(const QString &table) const
+{
+    std::vector<QString> out;
+    Statement st = prepare(QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+    st.bind(1, table);
+    while (st.step())
+        out.push_back(st.text(0));
+    return out;
+}
+
+Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
+{
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &m_stmt, nullptr) != SQLITE_OK)
+        throw DbError(errText(db));
+}
+
+Statement::Statement(Statement &&o) noexcept : m_db(o.m_db), m_stmt(o.m_stmt) { o.m_stmt = nullptr; }
+
+Statement::~Statement() { sqlite3_finalize(m_stmt); }
+
+void Statement::check(int rc) const
+{
+    if (rc != SQLITE_OK)
+        throw DbError(errText(m_db));
+}
+
+Statement &Statement::bind(int i, const QString &v)
+{
+    if (v.isNull())
+        return bindNull(i);
+    const QByteArray u = v.toUtf8();
+    check(sqlite3_bind_text(m_stmt, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement &Statement::bind(int i, qint64 v)
+{
+    check(sqlite3_bind_int64(m_stmt, i, v));
+    return *this;
+}
+
+Statement &Statement::bindNull(int i)
+{
+    check(sqlite3_bind_null(m_stmt, i));
+    return *this;
+}
+
+Statement &Statement::bind(int i, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return bindNull(i);
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return bind(i, v.toLongLong());
+    case QMetaType::Double:
+        check(sqlite3_bind_double(m_stmt, i, v.toDouble()));
+        return *this;
+    default:
+        return bind(i, v.toString());
+    }
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw DbError(errText(m_db));
+}
+
+void Statement::run()
+{
+    while (step()) {
+    }
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+
+QString Statement::text(int col) const
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, col)) : QString();
+}
+
+qint64 Statement::integer(int col) const { return sqlite3_column_int64(m_stmt, col); }
+
+bool Statement::isNull(int col) const { return sqlite3_column_type(m_stmt, col) == SQLITE_NULL; }
+
+QVariant Statement::value(int col) const
+{
+    switch (sqlite3_column_type(m_stmt, col)) {
+    case SQLITE_INTEGER:
+        return QVariant(integer(col));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, col));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(text(col));
+    }
+}
+
+Transaction::Transaction(Database &db) : m_db(db) { m_db.exec(QStringLiteral("BEGIN IMMEDIATE")); }
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        try {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    m_db.exec(QStringLiteral("COMMIT"));
+    m_done = true;
+}
+
+QString quoteIdentifier(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+}  // namespace qv::db

@@ -1,0 +1,407 @@
+#include "platform/gui/FlexGridModel.h"
+
+#include <QFont>
+
+#include <algorithm>
+#include <numeric>
+
+namespace qv {
+
+namespace {
+const QColor kFixedBack(224, 224, 224);
+const QColor kDataBack(255, 255, 255);
+
+template <typename T>
+void resizeKeep(std::vector<T> &v, int n, const T &fill)
+{
+    v.resize(static_cast<std::size_t>(std::max(0, n)), fill);
+}
+}  // namespace
+
+FlexGridModel::FlexGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void FlexGridModel::reshape(int rows, int cols)
+{
+    rows = std::max(0, rows);
+    cols = std::max(0, cols);
+    if (rows == m_rows && cols == m_cols)
+        return;
+    beginResetModel();
+    std::vector<Cell> cells(static_cast<std::size_t>(rows) * cols);
+    const int rr = std::min(rows, m_rows), cc = std::min(cols, m_cols);
+    for (int r = 0; r < rr; ++r)
+        for (int c = 0; c < cc; ++c)
+            cells[static_cast<std::size_t>(r) * cols + c] = std::move(cell(r, c));
+    m_cells = std::move(cells);
+    m_rows = rows;
+    m_cols = cols;
+    resizeKeep(m_rowHidden, rows, char{0});
+    resizeKeep(m_mergeRow, rows, char{0});
+    resizeKeep(m_colHidden, cols, char{0});
+    resizeKeep(m_mergeCol, cols, char{0});
+    resizeKeep(m_colWidth, cols, -1);
+    resizeKeep(m_colAlign, cols, Qt::Alignment{});
+    resizeKeep(m_colChoices, cols, QStringList{});
+    resizeKeep(m_colEditable, cols, char{0});
+    endResetModel();
+    if (!m_batch)
+        emit shapeChanged();
+    else
+        m_batchDirty = true;
+}
+
+void FlexGridModel::setRows(int rows) { reshape(rows, m_cols); }
+void FlexGridModel::setCols(int cols) { reshape(m_rows, cols); }
+
+void FlexGridModel::setFixedRows(int n)
+{
+    m_fixedRows = std::max(0, n);
+    changed(-1, -1);
+    if (!m_batch)
+        emit shapeChanged();
+}
+
+void FlexGridModel::setFixedCols(int n)
+{
+    m_fixedCols = std::max(0, n);
+    changed(-1, -1);
+    if (!m_batch)
+        emit shapeChanged();
+}
+
+void FlexGridModel::clearData()
+{
+    for (int r = m_fixedRows; r < m_rows; ++r)
+        for (int c = 0; c < m_cols; ++c)
+            cell(r, c) = Cell{};
+    changed(-1, -1);
+}
+
+void FlexGridModel::clearAll()
+{
+    for (Cell &c : m_cells)
+        c = Cell{};
+    changed(-1, -1);
+}
+
+QString FlexGridModel::text(int r, int c) const { return valid(r, c) ? cell(r, c).text : QString(); }
+
+void FlexGridModel::setText(int r, int c, const QString &t)
+{
+    if (!valid(r, c))
+        return;
+    cell(r, c).text = t;
+    changed(r, c);
+}
+
+double FlexGridModel::value(int r, int c) const
+{
+    if (!valid(r, c))
+        return 0;
+    // Read a leading number: blanks skipped, stop at the first character that cannot
+    // continue it; both "," and "." count as the decimal separator.
+    const QString &s = cell(r, c).text;
+    int i = 0;
+    while (i < s.size() && s[i].isSpace())
+        ++i;
+    QString num;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        num += s[i++];
+    bool sep = false;
+    for (; i < s.size(); ++i) {
+        const QChar ch = s[i];
+        if (ch.isDigit())
+            num += ch;
+        else if (!sep && (ch == QLatin1Char('.') || ch == QLatin1Char(','))) {
+            num += QLatin1Char('.');
+            sep = true;
+        } else
+            break;
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+void FlexGridModel::setRowTexts(int r, const QStringList &texts)
+{
+    for (int c = 0; c < texts.size() && c < m_cols; ++c)
+        if (valid(r, c))
+            cell(r, c).text = texts[c];
+    changed(r, -1);
+}
+
+QColor FlexGridModel::backColor(int r, int c) const
+{
+    if (!valid(r, c))
+        return kDataBack;
+    const Cell &x = cell(r, c);
+    if (x.back)
+        return *x.back;
+    return (r < m_fixedRows || c < m_fixedCols) ? kFixedBack : kDataBack;
+}
+
+void FlexGridModel::setBackColor(int r, int c, const QColor &color)
+{
+    if (!valid(r, c))
+        return;
+    cell(r, c).back = color;
+    changed(r, c);
+}
+
+void FlexGridModel::setBackColor(int r1, int c1, int r2, int c2, const QColor &color)
+{
+    for (int r = std::max(0, std::min(r1, r2)); r <= std::min(m_rows - 1, std::max(r1, r2)); ++r)
+        for (int c = std::max(0, std::min(c1, c2)); c <= std::min(m_cols - 1, std::max(c1, c2)); ++c)
+            cell(r, c).back = color;
+    changed(-1, -1);
+}
+
+void FlexGridModel::resetBackColor(int r, int c)
+{
+    if (!valid(r, c))
+        return;
+    cell(r, c).back.reset();
+    changed(r, c);
+}
+
+QColor FlexGridModel::foreColor(int r, int c) const
+{
+    if (!valid(r, c) || !cell(r, c).fore)
+        return QColor(0, 0, 0);
+    return *cell(r, c).fore;
+}
+
+void FlexGridModel::setForeColor(int r, int c, const QColor &color)
+{
+    if (!valid(r, c))
+        return;
+    cell(r, c).fore = color;
+    changed(r, c);
+}
+
+bool FlexGridModel::bold(int r, int c) const { return valid(r, c) && cell(r, c).bold; }
+
+void FlexGridModel::setBold(int r, int c, bool b)
+{
+    if (!valid(r, c))
+        return;
+    cell(r, c).bold = b;
+    changed(r, c);
+}
+
+void FlexGridModel::setAlignment(int r, int c, Qt::Alignment a)
+{
+    if (!valid(r, c))
+        return;
+    cell(r, c).align = a;
+    changed(r, c);
+}
+
+void FlexGridModel::setColAlignment(int c, Qt::Alignment a)
+{
+    if (c < 0 || c >= m_cols)
+        return;
+    m_colAlign[c] = a;
+    changed(-1, c);
+}
+
+void FlexGridModel::setFlood(int r, int c, double percent, const QColor &color)
+{
+    if (!valid(r, c))
+        return;
+    cell(r, c).flood = static_cast<float>(std::clamp(percent, 0.0, 100.0));
+    cell(r, c).floodColor = color;
+    changed(r, c);
+}
+
+double FlexGridModel::floodPercent(int r, int c) const { return valid(r, c) ? cell(r, c).flood : 0.0; }
+
+void FlexGridModel::setRowHidden(int r, bool hidden)
+{
+    if (r < 0 || r >= m_rows)
+        return;
+    m_rowHidden[r] = hidden;
+    emit hiddenChanged();
+}
+bool FlexGridModel::rowHidden(int r) const { return r >= 0 && r < m_rows && m_rowHidden[r]; }
+
+void FlexGridModel::setColHidden(int c, bool hidden)
+{
+    if (c < 0 || c >= m_cols)
+        return;
+    m_colHidden[c] = hidden;
+    emit hiddenChanged();
+}
+bool FlexGridModel::colHidden(int c) const { return c >= 0 && c < m_cols && m_colHidden[c]; }
+
+void FlexGridModel::setColWidthTwips(int c, int twips)
+{
+    if (c < 0 || c >= m_cols)
+        return;
+    m_colWidth[c] = twips;
+    emit hiddenChanged();
+}
+int FlexGridModel::colWidthTwips(int c) const { return c >= 0 && c < m_cols ? m_colWidth[c] : -1; }
+
+void FlexGridModel::setMergeRow(int r, bool merge)
+{
+    if (r >= 0 && r < m_rows)
+        m_mergeRow[r] = merge;
+    emit hiddenChanged();
+}
+void FlexGridModel::setMergeCol(int c, bool merge)
+{
+    if (c >= 0 && c < m_cols)
+        m_mergeCol[c] = merge;
+    emit hiddenChanged();
+}
+bool FlexGridModel::mergeRow(int r) const { return r >= 0 && r < m_rows && m_mergeRow[r]; }
+bool FlexGridModel::mergeCol(int c) const { return c >= 0 && c < m_cols && m_mergeCol[c]; }
+
+void FlexGridModel::sortRows(int c, bool numeric, bool ascending, int r1, int r2)
+{
+    if (c < 0 || c >= m_cols)
+        return;
+    if (r1 < 0)
+        r1 = m_fixedRows;
+    if (r2 < 0)
+        r2 = m_rows - 1;
+    if (r1 >= r2)
+        return;
+    std::vector<int> order(static_cast<std::size_t>(r2 - r1 + 1));
+    std::iota(order.begin(), order.end(), r1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (numeric) {
+            const double va = value(a, c), vb = value(b, c);
+            return ascending ? va < vb : va > vb;
+        }
+        const int cmp = QString::compare(text(a, c), text(b, c), Qt::CaseInsensitive);
+        return ascending ? cmp < 0 : cmp > 0;
+    });
+    std::vector<Cell> moved;
+    moved.reserve(order.size() * static_cast<std::size_t>(m_cols));
+    for (int r : order)
+        for (int k = 0; k < m_cols; ++k)
+            moved.push_back(cell(r, k));
+    std::size_t i = 0;
+    for (int r = r1; r <= r2; ++r)
+        for (int k = 0; k < m_cols; ++k)
+            cell(r, k) = std::move(moved[i++]);
+    changed(-1, -1);
+}
+
+QString FlexGridModel::clipText() const
+{
+    QString out;
+    for (int r = 0; r < m_rows; ++r) {
+        if (r > 0)
+            out += QLatin1Char('\n');
+        for (int c = 0; c < m_cols; ++c) {
+            if (c > 0)
+                out += QLatin1Char('\t');
+            out += cell(r, c).text;
+        }
+    }
+    return out;
+}
+
+int FlexGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
+int FlexGridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_cols; }
+
+QVariant FlexGridModel::data(const QModelIndex &index, int role) const
+{
+    const int r = index.row(), c = index.column();
+    if (!valid(r, c))
+        return {};
+    const Cell &x = cell(r, c);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return x.text;
+    case Qt::BackgroundRole:
+        return backColor(r, c);
+    case Qt::ForegroundRole:
+        return foreColor(r, c);
+    case Qt::FontRole:
+        if (x.bold) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::TextAlignmentRole: {
+        Qt::Alignment a = x.align ? x.align : m_colAlign[c];
+        if (!a)
+            a = Qt::AlignLeft;
+        return QVariant::fromValue(a | Qt::AlignVCenter);
+    }
+    case FloodPercentRole:
+        return x.flood;
+    case FloodColorRole:
+        return x.floodColor;
+    case FixedCellRole:
+        return r < m_fixedRows || c < m_fixedCols;
+    default:
+        return {};
+    }
+}
+
+bool FlexGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !valid(index.row(), index.column()))
+        return false;
+    setText(index.row(), index.column(), value.toString());
+    emit cellEdited(index.row(), index.column());
+    return true;
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.row() >= m_fixedRows && colEditable(index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void FlexGridModel::setColEditable(int c, const QStringList &choices)
+{
+    if (c < 0 || c >= m_cols)
+        return;
+    m_colEditable[c] = 1;
+    m_colChoices[c] = choices;
+}
+bool FlexGridModel::colEditable(int c) const { return c >= 0 && c < m_cols && m_colEditable[c]; }
+QStringList FlexGridModel::colChoices(int c) const { return c >= 0 && c < m_cols ? m_colChoices[c] : QStringList{}; }
+
+void FlexGridModel::beginBatch() { ++m_batch; }
+
+void FlexGridModel::endBatch()
+{
+    if (m_batch > 0 && --m_batch == 0) {
+        if (m_batchDirty) {
+            emit shapeChanged();
+            m_batchDirty = false;
+        }
+        changed(-1, -1);
+    }
+}
+
+void FlexGridModel::changed(int r, int c)
+{
+    if (m_batch) {
+        return;
+    }
+    if (m_rows == 0 || m_cols == 0)
+        return;
+    if (r < 0 && c < 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
+    else if (r < 0)
+        emit dataChanged(index(0, c), index(m_rows - 1, c));
+    else if (c < 0)
+        emit dataChanged(index(r, 0), index(r, m_cols - 1));
+    else
+        emit dataChanged(index(r, c), index(r, c));
+}
+
+}  // namespace qv

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+// The cell store behind a FlexGrid, addressed like the grids of the windows: row 0
+// is the first header row, column 0 the first fixed column, every cell (fixed ones
+// included) holds text and its own look. State that a window keeps in colours lives
+// here as data and is read back with backColor().
+class FlexGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role { FloodPercentRole = Qt::UserRole + 1, FloodColorRole, FixedCellRole };
+
+    explicit FlexGridModel(QObject *parent = nullptr);
+
+    // Shape. Growing keeps existing cells; new cells are empty with default colours.
+    void setRows(int rows);
+    void setCols(int cols);
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+    int fixedRows() const { return m_fixedRows; }
+    int fixedCols() const { return m_fixedCols; }
+    // Empties every cell below the fixed rows and restores default colours there.
+    void clearData();
+    // Empties every cell, fixed ones included.
+    void clearAll();
+
+    // Text. value() reads the text as a number the way windows read cells back:
+    // an empty cell or a text that is no number reads 0.
+    QString text(int r, int c) const;
+    void setText(int r, int c, const QString &t);
+    void setNumber(int r, int c, long long v) { setText(r, c, QString::number(v)); }
+    double value(int r, int c) const;
+    // Sets the texts of row r from column 0 (FormatString-style header rows).
+    void setRowTexts(int r, const QStringList &texts);
+
+    // Look.
+    QColor backColor(int r, int c) const;  // the colour shown (default white / grey for fixed cells)
+    void setBackColor(int r, int c, const QColor &color);
+    void setBackColor(int r1, int c1, int r2, int c2, const QColor &color);  // a block
+    void resetBackColor(int r, int c);
+    QColor foreColor(int r, int c) const;
+    void setForeColor(int r, int c, const QColor &color);
+    bool bold(int r, int c) const;
+    void setBold(int r, int c, bool b);
+    void setAlignment(int r, int c, Qt::Alignment a);
+    void setColAlignment(int c, Qt::Alignment a);
+    // A bar filling percent (0..100) of the cell from the left in color.
+    void setFlood(int r, int c, double percent, const QColor &color);
+    double floodPercent(int r, int c) const;
+
+    // Hidden rows and columns still belong to the grid (and to its clipboard text).
+    void setRowHidden(int r, bool hidden);
+    bool rowHidden(int r) const;
+    void setColHidden(int c, bool hidden);
+    bool colHidden(int c) const;
+    // Column widths in twips (15 twips = 1 pixel at 96 dpi); -1 = default.
+    void setColWidthTwips(int c, int twips);
+    int colWidthTwips(int c) const;
+
+    // Merging of equal adjacent texts in a row or column (as the view shows them).
+    void setMergeRow(int r, bool merge);
+    void setMergeCol(int c, bool merge);
+    bool mergeRow(int r) const;
+    bool mergeCol(int c) const;
+
+    // Sorts data rows r1..r2 (default: every data row) on column c, moving whole rows
+    // with their looks. Numeric sort compares value(); text sort compares text.
+    void sortRows(int c, bool numeric, bool ascending, int r1 = -1, int r2 = -1);
+
+    // The whole grid as text: every cell from (0, 0), hidden ones included, a tab
+    // between cells and a newline between rows, nothing after the last cell.
+    QString clipText() const;
+
+    // Qt model interface.
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Columns whose cells the user may edit (the view offers a drop-down list when
+    // a list is given). Edited text arrives through setText and cellEdited.
+    void setColEditable(int c, const QStringList &choices = {});
+    bool colEditable(int c) const;
+    QStringList colChoices(int c) const;
+
+    // Batches many cell writes into one reset of the views: call begin, write, end.
+    void beginBatch();
+    void endBatch();
+
+signals:
+    void cellEdited(int row, int col);
+    void shapeChanged();
+    void hiddenChanged();
+
+private:
+    struct Cell {
+        QString text;
+        std::optional<QColor> back;
+        std::optional<QColor> fore;
+        float flood = 0;
+        QColor floodColor;
+        Qt::Alignment align{};
+        bool bold = false;
+    };
+    bool valid(int r, int c) const { return r >= 0 && c >= 0 && r < m_rows && c < m_cols; }
+    Cell &cell(int r, int c) { return m_cells[static_cast<std::size_t>(r) * m_cols + c]; }
+    const Cell &cell(int r, int c) const { return m_cells[static_cast<std::size_t>(r) * m_cols + c]; }
+    void reshape(int rows, int cols);
+    void changed(int r, int c);
+
+    int m_rows = 0;
+    int m_cols = 0;
+    int m_fixedRows = 1;
+    int m_fixedCols = 0;
+    std::vector<Cell> m_cells;
+    std::vector<char> m_rowHidden;
+    std::vector<char> m_colHidden;
+    std::vector<int> m_colWidth;
+    std::vector<char> m_mergeRow;
+    std::vector<char> m_mergeCol;
+    std::vector<Qt::Alignment> m_colAlign;
+    std::vector<QStringList> m_colChoices;
+    std::vector<char> m_colEditable;
+    int m_batch = 0;
+    bool m_batchDirty = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,103 @@
+#include "core/DrawTable.h"
+#include "core/Tables.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+TEST(Tables, NumberClassesAtTheirEdges)
+{
+    struct Case { int n, decade, figure, cadence, diam; };
+    const Case cases[] = {{9, 0, 9, 9, 54},  {10, 1, 1, 0, 55}, {18, 1, 9, 8, 63},
+                          {45, 4, 9, 5, 90}, {46, 4, 1, 6, 1},  {89, 8, 8, 9, 44}, {90, 0, 9, 0, 45}, {0, 0, 0, 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(decadeOf(c.n), c.decade);
+        EXPECT_EQ(figureOf(c.n), c.figure);
+        EXPECT_EQ(cadenceOf(c.n), c.cadence);
+        EXPECT_EQ(diametral(c.n), c.diam);
+    }
+}
+
+TEST(Tables, CyclometricDistanceIsSymmetricAndAtMost45)
+{
+    EXPECT_EQ(cyclometricDistance(1, 90), 1);
+    EXPECT_EQ(cyclometricDistance(1, 46), 45);
+    EXPECT_EQ(cyclometricDistance(1, 47), 44);
+    EXPECT_EQ(cyclometricDistance(5, 5), 0);
+    EXPECT_EQ(cyclometricDistance(0, 7), 0);
+    for (int a = 1; a <= 90; ++a)
+        for (int b = 1; b <= 90; ++b) {
+            EXPECT_EQ(cyclometricDistance(a, b), cyclometricDistance(b, a));
+            EXPECT_LE(cyclometricDistance(a, b), 45);
+        }
+}
+
+TEST(Tables, ReduceTo90NeverGivesZero)
+{
+    EXPECT_EQ(ReduceTo90(90), 90);
+    EXPECT_EQ(ReduceTo90(180), 90);
+    EXPECT_EQ(ReduceTo90(91), 1);
+    EXPECT_EQ(ReduceTo90(0), 90);
+    EXPECT_EQ(ReduceTo90(8100), 90);
+}
+
+TEST(Tables, ParseWheelAbbreviationUpperCasesAndKeepsOldValueOnMiss)
+{
+    int parsed = 0;
+    QString t = QStringLiteral("venezia");
+    ParseWheelAbbreviation(t, parsed);
+    EXPECT_EQ(parsed, 9);
+    EXPECT_EQ(t, QStringLiteral("VENEZIA"));
+    for (const char *miss : {"Tutte", "TU", "X", ""}) {
+        QString m = QString::fromLatin1(miss);
+        ParseWheelAbbreviation(m, parsed);
+        EXPECT_EQ(parsed, 9) << miss;
+    }
+    QString nz = QStringLiteral("Nz");
+    ParseWheelAbbreviation(nz, parsed);
+    EXPECT_EQ(parsed, 10);
+}
+
+namespace {
+DrawRecord rec(const char *date, int first = 1)
+{
+    DrawRecord r;
+    r.date = QString::fromLatin1(date);
+    for (int w = 0; w < kWheelCount; ++w)
+        for (int p = 0; p < kPositions; ++p)
+            r.numbers[w][p] = static_cast<std::uint8_t>((first + w * 5 + p - 1) % 90 + 1);
+    return r;
+}
+}  // namespace
+
+TEST(DrawTable, ProgressivesRestartOnMonthAndYear)
+{
+    const DrawTable t({rec("03/01/2020"), rec("06/01/2020"), rec("10/01/2020"), rec("01/02/2020"),
+                       rec("31/12/2020"), rec("02/01/2021")});
+    const int month[] = {0, 1, 2, 3, 1, 1, 1};
+    const int year[] = {0, 1, 2, 3, 4, 5, 1};
+    for (int d = 1; d <= 6; ++d) {
+        EXPECT_EQ(t.monthProgressive(d), month[d]) << d;
+        EXPECT_EQ(t.yearProgressive(d), year[d]) << d;
+    }
+}
+
+TEST(DrawTable, ReadsOutsideTheTableGiveZero)
+{
+    DrawRecord r = rec("01/01/2020");
+    r.numbers[3] = {0, 0, 0, 0, 0};
+    r.numbers[4] = {95, 12, 0, 0, 0};
+    const DrawTable t({r});
+    EXPECT_EQ(t.number(0, 0, 1), 0);
+    EXPECT_EQ(t.number(2, 0, 1), 0);
+    EXPECT_EQ(t.number(1, 11, 1), 0);
+    EXPECT_EQ(t.number(1, 0, 6), 0);
+    EXPECT_EQ(t.number(-5, 0, 1), 0);
+    EXPECT_EQ(t.number(1, 0, 1), 1);
+    EXPECT_FALSE(t.wheelDrawn(1, 3));
+    EXPECT_EQ(t.number(1, 4, 1), 0) << "a number outside 1..90 loads as not drawn";
+    EXPECT_TRUE(t.date(0).isEmpty());
+    EXPECT_EQ(t.modelCount(), 1);
+    EXPECT_EQ(t.modelOrder(1), 1);
+}
