@@ -8,6 +8,6 @@ AppState::AppState(QString dataFolder) : m_dataFolder(std::move(dataFolder)), m_
 
 QString AppState::programDbPath() const { return QDir(m_dataFolder).filePath(QStringLiteral("Db90.db")); }
 
-QString AppState::helpBookPath() const { return QDir(m_dataFolder).filePath(QStringLiteral("help/index.html")); }
+QString AppState::helpBookFolder() const { return QDir(m_dataFolder).filePath(QStringLiteral("help")); }
 
 }  // namespace qv

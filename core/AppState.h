@@ -38,7 +38,7 @@ public:
     // Paths and parameters read at start-up.
     const QString &dataFolder() const { return m_dataFolder; }
     QString programDbPath() const;
-    QString helpBookPath() const;
+    QString helpBookFolder() const;
     QString archivePath;
     QString updateAddress;
     int firstModelDraw = 0;

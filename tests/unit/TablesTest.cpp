@@ -101,3 +101,27 @@ TEST(DrawTable, ReadsOutsideTheTableGiveZero)
     EXPECT_EQ(t.modelCount(), 1);
     EXPECT_EQ(t.modelOrder(1), 1);
 }
+
+#include "core/WheelField.h"
+
+TEST(WheelField, ReadsTwoCharactersAtEachPlace)
+{
+    struct Case { const char *field; std::array<int, 5> want; };
+    const Case cases[] = {{"05-17-33-48-90", {5, 17, 33, 48, 90}},
+                          {"", {0, 0, 0, 0, 0}},
+                          {"12-34", {12, 34, 0, 0, 0}},
+                          {" 7- 8-xx-1 -99", {7, 8, 0, 1, 99}},
+                          {"--------------", {0, 0, 0, 0, 0}}};
+    for (const Case &c : cases)
+        EXPECT_EQ(parseWheelField(QString::fromLatin1(c.field)), c.want) << c.field;
+    EXPECT_EQ(formatWheelField({5, 17, 33, 48, 90}), QStringLiteral("05-17-33-48-90"));
+    EXPECT_TRUE(formatWheelField({0, 0, 0, 0, 0}).isEmpty());
+}
+
+TEST(WheelField, DatesConvertOnlyWhenValid)
+{
+    EXPECT_EQ(isoFromShownDate(QStringLiteral("22/12/2022")), QStringLiteral("2022-12-22"));
+    EXPECT_EQ(shownFromIsoDate(QStringLiteral("2022-12-22")), QStringLiteral("22/12/2022"));
+    EXPECT_TRUE(isoFromShownDate(QStringLiteral("31/02/2022")).isEmpty());
+    EXPECT_TRUE(isoFromShownDate(QStringLiteral("1/2/2020")).isEmpty());
+}

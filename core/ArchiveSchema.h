@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <array>
+
+namespace qv {
+
+// Column names of the archive table, wheel 0..10 in order.
+inline const std::array<const char *, 11> kWheelColumns{"Ba", "Ca", "Fi", "Ge", "Mi", "Na",
+                                                       "Pa", "Ro", "To", "Ve", "Nz"};
+
+// Creates the draw table and its year/month/day view in an empty archive file.
+void createArchiveSchema(db::Database &db);
+
+}  // namespace qv
