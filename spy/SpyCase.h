@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DrawTable.h"
+
 #include <QString>
 
 #include <array>
@@ -7,18 +9,27 @@
 
 namespace qv {
 
+// One hit event of a verification: a forecast that had at least its sorte of numbers
+// on one play wheel in the hit draw of a case.
+struct SpyHit {
+    int forecast = 0;    // forecast id 1..n at the time of the verification
+    int wheel = 0;       // play wheel 0..10
+    int count = 0;       // numbers hit (k)
+    NumberMask numbers;  // the numbers hit
+};
+
 // One case of the spy list: a past draw in which the 90 stands on the detection
 // wheel at a ticked position, with its play window. The case grid of the spy window
 // is drawn from this data; every spy computation reads it, never the grid.
 struct SpyCase {
     int draw = 0;    // "Estr": the case draw d
-    int start = 0;   // "Inizio": d + 1
-    int fine = 0;    // "Fine": min(d + playCount, searchEnd)
+    int start = 0;   // "Inizio": d + 1 (d - playCount for a window before the case)
+    int fine = 0;    // "Fine": min(d + playCount, searchEnd) (d - 1 for a window before the case)
     int end = 0;     // "End": the last draw of the window as computations use it
 
     bool pending = false;        // window does not fit before searchEnd (yellow number cell)
     bool startsInOlder = false;  // window starts inside the next older case's window (green "Inizio")
-    bool cut = false;            // window was cut at the next newer case (yellow "End")
+    bool cut = false;            // window reaches the next newer case, cut there when overlaps are avoided (yellow "End")
     bool covered = false;        // covered by an active forecast (green number cell)
 
     // Verification results (empty until a verification runs).
@@ -28,6 +39,36 @@ struct SpyCase {
     int hitCount = 0;              // "S": how many forecast numbers came out
     QString hitIds;                // "NP": ids of the forecasts that hit
     std::array<QString, 11> hitNumbers;  // "BA".."NZ": numbers of the hit per wheel
+
+    // Filled by the case search for the windows that show them.
+    int position = 0;            // position 1..5 of the 90 on the (first) detection wheel
+    unsigned detectedWheels = 0;  // bit w: the 90 stands on wheel w at a ticked position
+
+    // Filled by the verification with the texts above.
+    QString hitCounts;            // "S" as shown: k of every hit event of the hit draw, run together
+    std::vector<SpyHit> hits;     // every hit event of the hit draw, in the order found
+
+    bool hasHit() const { return hitDraw > 0; }
+    // Largest number of hits on a wheel in the hit draw (0 when none).
+    int largestHit(int wheel) const
+    {
+        int best = 0;
+        for (const SpyHit &h : hits)
+            if (h.wheel == wheel && h.count > best)
+                best = h.count;
+        return best;
+    }
+    // Every number hit on a wheel in the hit draw.
+    NumberMask hitSet(int wheel) const
+    {
+        NumberMask m;
+        for (const SpyHit &h : hits)
+            if (h.wheel == wheel) {
+                m.lo |= h.numbers.lo;
+                m.hi |= h.numbers.hi;
+            }
+        return m;
+    }
 };
 
 // The result of one case search: cases newest first (index 0 = grid row 1).
@@ -37,6 +78,8 @@ struct SpyCaseList {
     int requestedCases = 0;
     int detectionWheel = 0;
     bool inPlay = false;  // the newest case stands on searchEnd (red cell (1, 1))
+    int referenceDraw = 0;  // the draw the search walked back from
+    int playCount = 0;      // the Colpi the windows were built with
 
     int size() const { return static_cast<int>(cases.size()); }
     bool empty() const { return cases.empty(); }

@@ -1,0 +1,256 @@
+#include "spy/ForecastVerification.h"
+
+#include <algorithm>
+
+namespace qv {
+
+VerifyPolicy SpyVerifyPolicy(const SpyCaseList &cases, unsigned playWheels)
+{
+    VerifyPolicy p;
+    p.playWheels = playWheels;
+    p.lastDraw = cases.searchEnd;
+    return p;
+}
+
+VerifyPolicy WorkbenchVerifyPolicy(int referenceDraw, unsigned playWheels)
+{
+    VerifyPolicy p;
+    p.playWheels = playWheels;
+    p.lastDraw = referenceDraw;
+    p.textStyle = HitTextStyle::Spaced;
+    p.rewriteCovered = false;
+    p.clearCoveredBy = false;
+    return p;
+}
+
+VerifyPolicy FollowerVerifyPolicy(int searchEnd, unsigned playWheels)
+{
+    VerifyPolicy p = WorkbenchVerifyPolicy(searchEnd, playWheels);
+    p.textStyle = HitTextStyle::Dashed;
+    return p;
+}
+
+QString HitText(const DrawTable &table, int draw, int wheel, const NumberMask &set, HitTextStyle style)
+{
+    QString text;
+    for (int p = 1; p <= kPositions; ++p) {
+        const int n = table.number(draw, wheel, p);
+        if (!set.has(n))
+            continue;
+        if (style == HitTextStyle::Spaced)
+            text += QLatin1Char(' ');
+        else if (!text.isEmpty())
+            text += QLatin1Char('-');
+        text += QString::number(n);
+    }
+    return text;
+}
+
+namespace {
+
+void clearResults(SpyCase &c, bool clearCoveredBy)
+{
+    c.covered = false;
+    c.pending = false;  // the verification repaints the number cells, pending marks included
+    if (clearCoveredBy)
+        c.coveredBy.clear();
+    c.hitColpo = 0;
+    c.hitDraw = 0;
+    c.hitCount = 0;
+    c.hitIds.clear();
+    c.hitCounts.clear();
+    c.hits.clear();
+    for (QString &t : c.hitNumbers)
+        t.clear();
+}
+
+// The draws of a window that exist in the archive: never below 1 nor past its last draw.
+std::pair<int, int> windowDraws(const SpyCase &c, int lastDraw, const DrawTable &table)
+{
+    return {std::max(c.start, 1), std::min({c.end, lastDraw, table.drawCount()})};
+}
+
+void recordHit(SpyCase &c, const SpyHit &hit, int draw, const DrawTable &table, HitTextStyle style)
+{
+    const bool firstOfDraw = c.hits.empty();
+    c.hitColpo = draw - c.start + 1;
+    c.hitDraw = draw;
+    QString &cell = c.hitNumbers[static_cast<std::size_t>(hit.wheel)];
+    const QString text = HitText(table, draw, hit.wheel, hit.numbers, style);
+    if (cell.isEmpty())
+        cell = text;
+    else
+        cell += (style == HitTextStyle::Spaced ? QStringLiteral("/") : QStringLiteral("  ")) + text;
+    if (firstOfDraw) {
+        c.hitCount = hit.count;
+        c.hitCounts = QString::number(hit.count);
+        c.hitIds = QString::number(hit.forecast);
+    } else {
+        c.hitCounts += QString::number(hit.count);
+        c.hitIds += QString::number(hit.forecast);
+    }
+    c.covered = true;
+    c.hits.push_back(hit);
+}
+
+}  // namespace
+
+VerificationResult VerifyForecasts(SpyCaseList &list, ForecastList &forecasts, const DrawTable &table,
+                                   const VerifyPolicy &policy)
+{
+    VerificationResult result;
+    if (list.empty())
+        return result;
+    result.ran = true;
+
+    const int nf = forecasts.size();
+    std::vector<NumberMask> sets(static_cast<std::size_t>(nf));
+    std::vector<int> sizes(static_cast<std::size_t>(nf));
+    std::vector<int> covered(static_cast<std::size_t>(nf), 0);
+    std::vector<int> events(static_cast<std::size_t>(nf), 0);
+    std::vector<int> played;  // rows verified: active with a sorte
+    for (int r = 0; r < nf; ++r) {
+        const Forecast &f = forecasts.at(r);
+        sets[static_cast<std::size_t>(r)] = f.set();
+        sizes[static_cast<std::size_t>(r)] = std::min(f.size(), kForecastNumbers);
+        if (f.active && f.played())
+            played.push_back(r);
+    }
+
+    for (SpyCase &c : list.cases) {
+        clearResults(c, policy.clearCoveredBy);
+        const auto [from, to] = windowDraws(c, policy.lastDraw, table);
+        for (int x = from; x <= to && !c.hasHit(); ++x) {
+            for (int r : played) {
+                const auto ri = static_cast<std::size_t>(r);
+                const int sorte = forecasts.at(r).sorte;
+                bool firstOfForecast = true;
+                for (int w = 0; w < kWheelCount; ++w) {
+                    if (!((policy.playWheels >> w) & 1U))
+                        continue;
+                    // A wheel not drawn holds no number, so it never hits.
+                    const NumberMask drawn = table.mask(x, w);
+                    const int k = drawn.commonWith(sets[ri]);
+                    if (drawn.empty() || k < sorte)
+                        continue;
+                    SpyHit hit;
+                    hit.forecast = ForecastList::idOf(r);
+                    hit.wheel = w;
+                    hit.count = k;
+                    hit.numbers = NumberMask{drawn.lo & sets[ri].lo, drawn.hi & sets[ri].hi};
+                    recordHit(c, hit, x, table, policy.textStyle);
+                    ++result.hitTable[static_cast<std::size_t>(sizes[ri])][static_cast<std::size_t>(k)];
+                    ++events[ri];
+                    if (firstOfForecast)
+                        ++covered[ri];
+                    firstOfForecast = false;
+                }
+            }
+        }
+    }
+
+    const int caseRows = list.size();
+    for (int r = 0; r < nf; ++r) {
+        Forecast &f = forecasts.at(r);
+        const auto ri = static_cast<std::size_t>(r);
+        f.hitEvents = events[ri];
+        if (policy.rewriteCovered) {
+            f.covered = covered[ri];
+            f.coveredPercent = covered[ri] * 100.0 / caseRows;
+        }
+    }
+    result.counts = CountOutcomes(list);
+    return result;
+}
+
+OutcomeCounts CountOutcomes(const SpyCaseList &list)
+{
+    OutcomeCounts counts;
+    for (int i = 0; i < list.size(); ++i) {
+        const SpyCase &c = list.cases[static_cast<std::size_t>(i)];
+        if (c.covered)
+            ++counts.positive;
+        else if (i == 0 && list.inPlay)
+            ++counts.inPlay;
+        else
+            ++counts.negative;
+    }
+    return counts;
+}
+
+int CoverageAtAdd(SpyCaseList &list, const Forecast &forecast, int id, const DrawTable &table, unsigned playWheels)
+{
+    if (!forecast.played())
+        return 0;
+    const NumberMask set = forecast.set();
+    int count = 0;
+    for (SpyCase &c : list.cases) {
+        if (c.covered)
+            continue;
+        // Every draw of the window counts here, with no search-end bound.
+        const auto [from, to] = windowDraws(c, c.end, table);
+        bool hit = false;
+        for (int x = from; x <= to && !hit; ++x)
+            for (int w = 0; w < kWheelCount && !hit; ++w) {
+                if (!((playWheels >> w) & 1U))
+                    continue;
+                const NumberMask drawn = table.mask(x, w);
+                hit = !drawn.empty() && drawn.commonWith(set) >= forecast.sorte;
+            }
+        if (hit) {
+            ++count;
+            c.coveredBy += QString::number(id);
+        }
+    }
+    return count;
+}
+
+AddResult AddForecast(ForecastList &forecasts, SpyCaseList &cases, const DrawTable &table,
+                      const ForecastCandidate &candidate, int sorte, const AddRules &rules)
+{
+    AddResult result;
+    result.refusal = forecasts.check(candidate);
+    if (result.refusal == AddRefusal::None && rules.refuseWhenAllCovered && rules.coveredShown >= rules.requestedCases)
+        result.refusal = AddRefusal::AllCovered;
+    if (!result.added())
+        return result;
+    forecasts.append(candidate, sorte);
+    const int row = forecasts.size() - 1;
+    Forecast &f = forecasts.at(row);
+    result.coveredAtAdd = CoverageAtAdd(cases, f, ForecastList::idOf(row), table, rules.playWheels);
+    f.covered = result.coveredAtAdd;
+    return result;
+}
+
+bool RemoveForecast(ForecastList &forecasts, SpyCaseList &cases, int row)
+{
+    if (!forecasts.validRow(row))
+        return false;
+    for (SpyCase &c : cases.cases) {
+        c.covered = false;
+        c.pending = false;
+        c.coveredBy.clear();
+    }
+    forecasts.remove(row);
+    return true;
+}
+
+void ClearForecasts(ForecastList &forecasts, SpyCaseList &cases)
+{
+    for (SpyCase &c : cases.cases) {
+        c.covered = false;
+        c.pending = false;
+        c.coveredBy.clear();
+    }
+    forecasts.clear();
+}
+
+int SumCovered(const ForecastList &forecasts)
+{
+    int sum = 0;
+    for (const Forecast &f : forecasts.items())
+        sum += f.covered;
+    return sum;
+}
+
+}  // namespace qv
