@@ -1,5 +1,7 @@
 #include "tests/support/SpyFixtures.h"
 
+#include "spy/CaseSearch.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -42,6 +44,43 @@ SpyArchiveBuilder &SpyArchiveBuilder::ninety(int draw, int w, int position)
 SpyArchiveBuilder &SpyArchiveBuilder::notDrawn(int draw, int w)
 {
     return wheel(draw, w, {0, 0, 0, 0, 0});
+}
+
+HandWorkedSpy MakeHandWorkedSpy()
+{
+    enum { BA = 0, NA = 5, RO = 7, TO = 8, VE = 9 };
+    SpyArchiveBuilder b(65);
+    for (int d : {60, 57, 50, 40, 30, 10})
+        b.ninety(d, BA);
+    b.wheel(52, BA, {7, 12, 45, 1, 2}).wheel(52, RO, {7, 45, 3, 4, 5}).wheel(52, NA, {12, 6, 8, 9, 11});
+    b.wheel(46, RO, {7, 45, 1, 2, 3});
+    b.wheel(32, NA, {12, 1, 2, 3, 4}).wheel(33, RO, {7, 45, 1, 2, 3});
+    b.wheel(14, VE, {20, 21, 22, 1, 2}).wheel(14, BA, {20, 21, 1, 2, 3}).wheel(14, TO, {20, 21, 22, 23, 1});
+    for (int d = 11; d <= 15; ++d)
+        b.notDrawn(d, NA);
+
+    HandWorkedSpy h;
+    h.table = b.build();
+    CaseSearchSettings s;
+    s.referenceDraw = 60;
+    s.playCount = 5;
+    s.requestedCases = 12;
+    s.detectionWheel = BA;
+    h.cases = ListSpyCases(h.table, s);
+    h.playWheels = (1U << BA) | (1U << NA) | (1U << RO) | (1U << VE);
+
+    const auto add = [&h](std::array<int, kForecastNumbers> numbers, int sorte) {
+        ForecastCandidate c;
+        c.numbers = numbers;
+        h.forecasts.append(c, sorte);
+    };
+    add({7, 45}, 2);
+    add({12}, 1);
+    add({81}, 1);
+    add({20, 21, 22, 23}, 3);
+    add({7, 12}, 0);
+    h.forecasts.at(2).active = false;
+    return h;
 }
 
 DrawTable RandomSpyArchive(int drawCount, Random &random)

@@ -2,6 +2,8 @@
 
 #include "core/DrawTable.h"
 #include "core/Random.h"
+#include "spy/ForecastList.h"
+#include "spy/SpyCase.h"
 
 #include <QString>
 
@@ -35,6 +37,25 @@ public:
 private:
     std::vector<DrawRecord> m_draws;
 };
+
+// A spy case list with five forecasts, worked by hand for the verification and its views.
+// 65 draws; the 90 on Bari at 60, 57, 50, 40, 30 and 10; reference 60 with "Fine ricerca",
+// Colpi 5, 12 cases asked for; play wheels Bari, Napoli, Roma and Venezia.
+//   case 60: in play (empty window 61..60)   case 57: pending, window 58..60, no hit
+//   case 50: draw 52 holds 7 12 45 on Bari, 7 45 on Roma, 12 on Napoli (colpo 2)
+//   case 40: 7 45 on Roma only in draw 46, after its window
+//   case 30: 12 on Napoli in draw 32 (colpo 2), 7 45 on Roma in draw 33
+//   case 10: 20 21 22 on Venezia, 20 21 on Bari, 20 21 22 23 on Torino (not played) in
+//            draw 14 (colpo 4); Napoli not drawn in draws 11..15
+// Forecasts: 1 {7 45} ambo, 2 {12} ambata, 3 {81} ambata inactive (81 is in every
+// draw), 4 {20 21 22 23} terno, 5 {7 12} with a blank sorte.
+struct HandWorkedSpy {
+    DrawTable table;
+    SpyCaseList cases;
+    ForecastList forecasts;
+    unsigned playWheels = 0;
+};
+HandWorkedSpy MakeHandWorkedSpy();
 
 // A synthetic archive of random draws (five distinct numbers per wheel) made with the
 // program's generator, for benchmarks on a full archive.
