@@ -58,6 +58,7 @@ HandWorkedSpy MakeHandWorkedSpy()
     b.wheel(14, VE, {20, 21, 22, 1, 2}).wheel(14, BA, {20, 21, 1, 2, 3}).wheel(14, TO, {20, 21, 22, 23, 1});
     for (int d = 11; d <= 15; ++d)
         b.notDrawn(d, NA);
+    b.wheel(63, RO, {45, 7, 1, 2, 3}).wheel(64, NA, {12, 1, 2, 3, 4});
 
     HandWorkedSpy h;
     h.table = b.build();

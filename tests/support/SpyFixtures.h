@@ -47,6 +47,7 @@ private:
 //   case 30: 12 on Napoli in draw 32 (colpo 2), 7 45 on Roma in draw 33
 //   case 10: 20 21 22 on Venezia, 20 21 on Bari, 20 21 22 23 on Torino (not played) in
 //            draw 14 (colpo 4); Napoli not drawn in draws 11..15
+//   after the reference draw: 45 7 on Roma in draw 63, 12 on Napoli in draw 64
 // Forecasts: 1 {7 45} ambo, 2 {12} ambata, 3 {81} ambata inactive (81 is in every
 // draw), 4 {20 21 22 23} terno, 5 {7 12} with a blank sorte.
 struct HandWorkedSpy {
