@@ -1,0 +1,95 @@
+#include "core/Random.h"
+#include "spy/CaseSearch.h"
+#include "spy/ForecastVerification.h"
+#include "spy/Spaziogramma.h"
+#include "spy/VerificationPeriods.h"
+#include "tests/support/SpyFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+using namespace qv;
+
+namespace
+{
+
+const DrawTable &fullArchive()
+{
+    static const DrawTable table = [] {
+        Random random;
+        return test::RandomSpyArchive(kMaxDraws, random);
+    }();
+    return table;
+}
+
+CaseSearchSettings twoHundredCases()
+{
+    CaseSearchSettings s;
+    s.referenceDraw = kMaxDraws;
+    s.requestedCases = 200;
+    s.playCount = 20;
+    s.detectionWheel = 0;
+    s.avoidOverlaps = true;
+    return s;
+}
+
+// Nine forecasts of growing size, with numbers spread over 1..90.
+ForecastList nineForecasts()
+{
+    ForecastList list;
+    for (int f = 0; f < kForecastCapacity; ++f) {
+        ForecastCandidate c;
+        for (int j = 0; j <= f && j < kForecastNumbers; ++j)
+            c.numbers[static_cast<std::size_t>(j)] = 1 + (f * 11 + j * 7) % 89;
+        list.append(c, f < 3 ? 1 : 2);
+    }
+    return list;
+}
+
+void BM_ListSpyCases200(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseSearchSettings s = twoHundredCases();
+    for (auto _ : state) {
+        SpyCaseList list = ListSpyCases(t, s);
+        benchmark::DoNotOptimize(list.cases.data());
+    }
+}
+BENCHMARK(BM_ListSpyCases200);
+
+void BM_VerifyForecasts9On200Cases(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    SpyCaseList cases = ListSpyCases(t, twoHundredCases());
+    ForecastList list = nineForecasts();
+    const VerifyPolicy policy = SpyVerifyPolicy(cases, kAllWheelBits);
+    for (auto _ : state) {
+        VerificationResult r = VerifyForecasts(cases, list, t, policy);
+        benchmark::DoNotOptimize(r.counts.positive);
+    }
+    state.counters["cases"] = cases.size();
+}
+BENCHMARK(BM_VerifyForecasts9On200Cases);
+
+void BM_SpaziogrammaAndStrip200(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    SpyCaseList cases = ListSpyCases(t, twoHundredCases());
+    ForecastList list = nineForecasts();
+    VerifyForecasts(cases, list, t, SpyVerifyPolicy(cases, kAllWheelBits));
+    for (auto _ : state) {
+        const Spaziogramma g = Spaziogramma::build(cases, list, 20, true);
+        const VerificationPeriods v(cases, t, 20);
+        // One screenful of strip cells, as a view paints them.
+        int marked = 0;
+        for (int r = 1; r <= std::min(40, v.caseRows()); ++r)
+            for (int c = VerificationPeriods::kFirstStripColumn; c < VerificationPeriods::kFirstStripColumn + 300; ++c)
+                marked += v.cell(r, c) != StripCell::Empty;
+        benchmark::DoNotOptimize(marked);
+        benchmark::DoNotOptimize(g.colpo(1, 1));
+    }
+}
+BENCHMARK(BM_SpaziogrammaAndStrip200);
+
+} // namespace
