@@ -23,13 +23,13 @@ struct SpyHit {
 // is drawn from this data; every spy computation reads it, never the grid.
 struct SpyCase {
     int draw = 0;    // "Estr": the case draw d
-    int start = 0;   // "Inizio": d + 1 (d - playCount for a window before the case)
-    int fine = 0;    // "Fine": min(d + playCount, searchEnd) (d - 1 for a window before the case)
+    int start = 0;   // "Inizio": d + 1
+    int fine = 0;    // "Fine": min(d + playCount, searchEnd)
     int end = 0;     // "End": the last draw of the window as computations use it
 
     bool pending = false;        // window does not fit before searchEnd (yellow number cell)
     bool startsInOlder = false;  // window starts inside the next older case's window (green "Inizio")
-    bool cut = false;            // window reaches the next newer case, cut there when overlaps are avoided (yellow "End")
+    bool cut = false;            // window was cut at the next newer case (yellow "End")
     bool covered = false;        // covered by an active forecast (green number cell)
 
     // Verification results (empty until a verification runs).
@@ -39,6 +39,10 @@ struct SpyCase {
     int hitCount = 0;              // "S": how many forecast numbers came out
     QString hitIds;                // "NP": ids of the forecasts that hit
     std::array<QString, 11> hitNumbers;  // "BA".."NZ": numbers of the hit per wheel
+
+    // The lists of other windows share these fields: a window before the case has
+    // start = d - playCount and fine = d - 1; "cut" marks a window that reaches the next
+    // newer case also where the window's End is kept whole.
 
     // Filled by the case search for the windows that show them.
     int position = 0;            // position 1..5 of the 90 on the (first) detection wheel

@@ -4,8 +4,8 @@ namespace qv {
 
 QString SpyCaseGridFormat()
 {
-    return QStringLiteral("N°   |Estr     |Data Estraz    |Inizio   |Fine    |End    |Pr   |BA|CA|FI|GE|MI|NA|PA|RO|TO|"
-                          "VE|NZ|C  |N° Est  |Data Esito     |S |NP");
+    return QStringLiteral("N°   |Estr     |Data Estraz    |Inizio   |Fine    |End    |Pr   |"
+                          "BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ|C  |N° Est  |Data Esito     |S |NP");
 }
 
 QStringList SpyCaseGridHeaders()
