@@ -4,6 +4,8 @@
 #include "core/ArchiveSchema.h"
 #include "core/WheelField.h"
 
+#include <sqlite3.h>
+
 #include <exception>
 
 namespace qv {
@@ -61,37 +63,47 @@ int ArchiveStore::storedDrawCount() const
     return static_cast<int>(st.integer(0));
 }
 
-bool ArchiveStore::exists(const QString &iso) const
+db::Statement ArchiveStore::prepareExists() const
 {
-    db::Statement st = m_db.prepare(QStringLiteral("SELECT 1 FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
-    st.bind(1, iso);
-    return st.step();
+    return m_db.prepare(QStringLiteral("SELECT 1 FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
 }
 
-void ArchiveStore::writeRecord(Write kind, const QString &iso, const DrawNumbers &numbers, const QDateTime &stamp)
+bool ArchiveStore::exists(db::Statement &query, const QString &iso)
 {
-    QString sql;
-    if (kind == Write::Insert) {
-        sql = QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione, ") + columnList() +
-              QStringLiteral(", datareg, orareg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
-    } else {
-        QStringList sets;
-        for (int w = 0; w < kWheelCount; ++w)
-            sets << db::quoteIdentifier(QString::fromLatin1(kWheelColumns[w])) + QStringLiteral(" = ?%1").arg(w + 2);
-        sql = QStringLiteral("UPDATE EstrazioniLotto SET ") + sets.join(QStringLiteral(", ")) +
-              QStringLiteral(", datareg = ?13, orareg = ?14 WHERE DataEstrazione = ?1");
-    }
-    db::Statement st = m_db.prepare(sql);
-    st.bind(1, iso);
+    query.reset();
+    query.bind(1, iso);
+    const bool found = query.step();
+    query.reset();  // no read left open while the transaction writes and commits
+    return found;
+}
+
+db::Statement ArchiveStore::prepareWrite(Write kind) const
+{
+    if (kind == Write::Insert)
+        return m_db.prepare(QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione, ") + columnList() +
+                            QStringLiteral(", datareg, orareg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
+                                           "?12, ?13, ?14)"));
+    QStringList sets;
     for (int w = 0; w < kWheelCount; ++w)
-        st.bind(w + 2, formatWheelField(numbers[w]));
-    st.bind(13, stamp.date().toString(QStringLiteral("yyyy-MM-dd")));
-    st.bind(14, stamp.time().toString(QStringLiteral("HH:mm:ss")));
-    st.run();
+        sets << db::quoteIdentifier(QString::fromLatin1(kWheelColumns[w])) + QStringLiteral(" = ?%1").arg(w + 2);
+    return m_db.prepare(QStringLiteral("UPDATE EstrazioniLotto SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(", datareg = ?13, orareg = ?14 WHERE DataEstrazione = ?1"));
+}
+
+int ArchiveStore::lastChanges() const { return sqlite3_changes(m_db.handle()); }
+
+void ArchiveStore::writeRecord(db::Statement &write, const QString &iso, const DrawNumbers &numbers,
+                               const QDateTime &stamp)
+{
+    write.reset();
+    write.bind(1, iso);
+    for (int w = 0; w < kWheelCount; ++w)
+        write.bind(w + 2, formatWheelField(numbers[w]));
+    write.bind(13, stamp.date().toString(QStringLiteral("yyyy-MM-dd")));
+    write.bind(14, stamp.time().toString(QStringLiteral("HH:mm:ss")));
+    write.run();
     // The key is unique, so anything but one changed row means the write went wrong.
-    db::Statement changes = m_db.prepare(QStringLiteral("SELECT changes()"));
-    changes.step();
-    if (changes.integer(0) != 1)
+    if (lastChanges() != 1)
         throw db::DbError(QStringLiteral("la scrittura dell'estrazione del %1 non ha avuto effetto")
                               .arg(shownFromIsoDate(iso)));
 }
@@ -118,7 +130,8 @@ ArchiveWriteResult ArchiveStore::writeDraw(Write kind, const QDate &date, const 
     try {
         db::Transaction tx(m_db);
         const int count = storedDrawCount();
-        const bool present = exists(iso);
+        db::Statement query = prepareExists();
+        const bool present = exists(query, iso);
         if (kind == Write::Insert && present)
             return failure(ArchiveWriteResult::Status::DuplicateDate, archivetext::duplicateDate());
         if (kind == Write::Update && !present)
@@ -126,7 +139,8 @@ ArchiveWriteResult ArchiveStore::writeDraw(Write kind, const QDate &date, const 
         const int after = count + (kind == Write::Insert ? 1 : 0);
         if (after < 1 || after > kMaxDraws)
             return capacityRefusal(after);
-        writeRecord(kind, iso, numbers, m_clock());
+        db::Statement write = prepareWrite(kind);
+        writeRecord(write, iso, numbers, m_clock());
         afterRecord(1);
         tx.commit();
     } catch (const std::exception &e) {
@@ -158,17 +172,16 @@ ArchiveWriteResult ArchiveStore::deleteDraw(const QDate &date)
     try {
         db::Transaction tx(m_db);
         const int count = storedDrawCount();
-        if (!exists(iso))
+        db::Statement query = prepareExists();
+        if (!exists(query, iso))
             return failure(ArchiveWriteResult::Status::NotFound, archivetext::notFound(), QString());
         if (count - 1 < 1)
             return capacityRefusal(count - 1);
         db::Statement st = m_db.prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
         st.bind(1, iso);
         st.run();
-        db::Statement changes = m_db.prepare(QStringLiteral("SELECT changes()"));
-        changes.step();
-        if (changes.integer(0) != 1)
-            throw db::DbError(QStringLiteral("eliminate %1 estrazioni invece di una").arg(changes.integer(0)));
+        if (lastChanges() != 1)
+            throw db::DbError(QStringLiteral("eliminate %1 estrazioni invece di una").arg(lastChanges()));
         afterRecord(1);
         tx.commit();
     } catch (const std::exception &e) {

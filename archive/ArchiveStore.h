@@ -55,8 +55,12 @@ public:
 
 private:
     enum class Write { Insert, Update };
-    bool exists(const QString &iso) const;
-    void writeRecord(Write kind, const QString &iso, const DrawNumbers &numbers, const QDateTime &stamp);
+    // Statements are prepared once per transaction and reused for every record.
+    db::Statement prepareExists() const;
+    static bool exists(db::Statement &query, const QString &iso);
+    db::Statement prepareWrite(Write kind) const;
+    void writeRecord(db::Statement &write, const QString &iso, const DrawNumbers &numbers, const QDateTime &stamp);
+    int lastChanges() const;
     void afterRecord(int written) const;
     ArchiveWriteResult writeDraw(Write kind, const QDate &date, const DrawNumbers &numbers);
 

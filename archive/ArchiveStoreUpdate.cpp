@@ -63,9 +63,10 @@ UpdateApplyResult ArchiveStore::applyUpdate(const UpdateCheck &check, bool corre
         db::Transaction tx(m_db);
         const int count = storedDrawCount();
         // Refuse before writing anything when the added draws would pass the capacity.
+        db::Statement query = prepareExists();
         int toAdd = 0;
         for (const UpdateRowCheck &r : check.rows)
-            if (r.dateOrange() && !exists(r.row.date.toString(QStringLiteral("yyyy-MM-dd"))))
+            if (r.dateOrange() && !exists(query, r.row.date.toString(QStringLiteral("yyyy-MM-dd"))))
                 ++toAdd;
         if (count + toAdd > kMaxDraws) {
             result.ok = false;
@@ -77,17 +78,19 @@ UpdateApplyResult ArchiveStore::applyUpdate(const UpdateCheck &check, bool corre
             return result;
         }
         const QDateTime stamp = m_clock();
+        db::Statement insert = prepareWrite(Write::Insert);
+        db::Statement update = prepareWrite(Write::Update);
         int written = 0;
         for (const UpdateRowCheck &r : check.rows) {
             const QString iso = r.row.date.toString(QStringLiteral("yyyy-MM-dd"));
-            if (r.dateOrange() && !exists(iso)) {
-                writeRecord(Write::Insert, iso, r.row.numbers, stamp);
+            if (r.dateOrange() && !exists(query, iso)) {
+                writeRecord(insert, iso, r.row.numbers, stamp);
                 added.push_back(r.row.dateText);
                 lines << QStringLiteral("Aggiunta estrazione del ") + r.row.dateText;
                 afterRecord(++written);
             }
-            if (r.dateRedBold() && correctFaulty && exists(iso)) {
-                writeRecord(Write::Update, iso, r.row.numbers, stamp);
+            if (r.dateRedBold() && correctFaulty && exists(query, iso)) {
+                writeRecord(update, iso, r.row.numbers, stamp);
                 corrected.push_back(r.row.dateText);
                 lines << QStringLiteral("Modificata estrazione del ") + r.row.dateText;
                 afterRecord(++written);
