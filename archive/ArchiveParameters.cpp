@@ -1,5 +1,6 @@
 #include "archive/ArchiveParameters.h"
 
+#include "archive/ArchiveExport.h"
 #include "archive/ArchiveTexts.h"
 
 #include <exception>
@@ -44,6 +45,25 @@ ParameterWriteResult storeParameter(db::Database &programDb, const QString &key,
     r.message = archivetext::stored();
     r.title = archivetext::storedTitle();
     return r;
+}
+
+ArchiveSettings readArchiveSettings(const db::Database &programDb, const QString &homeFolder)
+{
+    ArchiveSettings s;
+    s.dati32Folder = defaultDati32Folder(homeFolder);
+    auto read = [&](const QString &key) -> QString {
+        try {
+            return readParameter(programDb, key).value_or(QString()).trimmed();
+        } catch (const db::DbError &) {
+            return QString();
+        }
+    };
+    s.updateHost = read(archiveparam::updateHost());
+    const QString folder = read(archiveparam::dati32Folder());
+    if (!folder.isEmpty())
+        s.dati32Folder = folder;
+    s.iiiPath = read(archiveparam::iiiPath());
+    return s;
 }
 
 }  // namespace qv

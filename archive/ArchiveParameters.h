@@ -31,4 +31,13 @@ struct ParameterWriteResult {
 };
 ParameterWriteResult storeParameter(db::Database &programDb, const QString &key, const QString &value);
 
+// The archive window's settings with their defaults filled in. A row that is
+// missing or cannot be read leaves the default.
+struct ArchiveSettings {
+    QString updateHost;    // host of the update text; empty: no address set
+    QString dati32Folder;  // folder of "DATI32.III"; default KVEL3 in the home folder
+    QString iiiPath;       // default path of the *.iii export; empty when none
+};
+ArchiveSettings readArchiveSettings(const db::Database &programDb, const QString &homeFolder);
+
 }  // namespace qv

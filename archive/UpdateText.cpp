@@ -3,6 +3,7 @@
 #include "core/Tables.h"
 #include "core/WheelField.h"
 
+#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -110,6 +111,21 @@ QString decodeUpdateBytes(const QByteArray &bytes)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;
+}
+
+UpdateFileText readUpdateFile(const QString &path)
+{
+    UpdateFileText out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.message = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+        return out;
+    }
+    out.text = decodeUpdateBytes(file.readAll());
+    out.ok = file.error() == QFileDevice::NoError;
+    if (!out.ok)
+        out.message = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+    return out;
 }
 
 UpdateText readUpdateText(const QString &text)

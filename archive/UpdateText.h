@@ -45,6 +45,15 @@ struct UpdateText {
 // Latin-1; a leading byte-order mark is dropped.
 QString decodeUpdateBytes(const QByteArray &bytes);
 
+// Reads a chosen or kept update file into text; on failure `ok` is false and the
+// message says what went wrong.
+struct UpdateFileText {
+    bool ok = false;
+    QString text;
+    QString message;
+};
+UpdateFileText readUpdateFile(const QString &path);
+
 // Reads every non-blank line as one record (leading spaces skipped, a record in
 // double quotes read without them) and checks it: a valid date, every wheel field
 // either blank or five different numbers 1..90 as "nn-nn-nn-nn-nn", at least one

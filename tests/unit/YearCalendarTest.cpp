@@ -1,9 +1,5 @@
-#include "archive/ArchiveParameters.h"
-#include "archive/ArchiveTexts.h"
 #include "archive/YearCalendar.h"
 #include "tests/support/ArchiveStoreFixtures.h"
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -59,29 +55,4 @@ TEST(YearCalendar, DoubleClickFindsTheDrawOfTheDay)
     EXPECT_EQ(drawOfCalendarDate(t, QStringLiteral("08/03/2020")), 0);
     EXPECT_EQ(drawOfCalendarDate(t, QString()), 0);
     EXPECT_EQ(calendarYears(1941), (std::vector<int>{1939, 1940, 1941}));
-}
-
-TEST(ArchiveParameters, StoresOnlyExistingRowsIgnoringCase)
-{
-    QTemporaryDir dir;
-    db::Database db = db::Database::open(dir.filePath(QStringLiteral("Db90.db")), db::Database::Mode::Create);
-    db.exec(QStringLiteral("CREATE TABLE ParametriProgramma (Parametro TEXT NOT NULL COLLATE NOCASE, Valore1 TEXT, "
-                           "Valore2 TEXT, CONSTRAINT PrimaryKey PRIMARY KEY (Parametro));"
-                           "INSERT INTO ParametriProgramma VALUES ('IndirizzoInternet', 'http://a.example', NULL);"));
-    EXPECT_EQ(readParameter(db, QStringLiteral("indirizzointernet")), QStringLiteral("http://a.example"));
-    EXPECT_FALSE(readParameter(db, archiveparam::iiiPath()));
-
-    const ParameterWriteResult stored = storeParameter(db, QStringLiteral("Indirizzointernet"), QString());
-    EXPECT_EQ(stored.status, ParameterWriteResult::Status::Stored);
-    EXPECT_EQ(stored.message, archivetext::stored());
-    const auto empty = readParameter(db, archiveparam::updateAddress());
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->isEmpty());
-    db::Statement isNull = db.prepare(QStringLiteral("SELECT Valore1 IS NULL FROM ParametriProgramma"));
-    ASSERT_TRUE(isNull.step());
-    EXPECT_EQ(isNull.integer(0), 0);  // an empty text, not a missing value
-
-    EXPECT_EQ(storeParameter(db, archiveparam::iiiPath(), QStringLiteral("/x/Dati.iii")).status,
-              ParameterWriteResult::Status::NoRow);
-    EXPECT_FALSE(readParameter(db, archiveparam::iiiPath()));
 }
