@@ -36,7 +36,8 @@ ArchiveWriteResult capacityRefusal(int after)
 {
     if (after < 1)
         return failure(ArchiveWriteResult::Status::Capacity,
-                       QStringLiteral("L'archivio non può restare vuoto: l'ultima estrazione non può essere eliminata."));
+                       QStringLiteral("L'archivio non può restare vuoto: "
+                                      "l'ultima estrazione non può essere eliminata."));
     return failure(ArchiveWriteResult::Status::Capacity,
                    QStringLiteral("L'archivio non può superare %1 estrazioni: scrittura annullata.").arg(kMaxDraws));
 }

@@ -15,7 +15,10 @@ inline QString deleted() { return QStringLiteral("Estrazione cancellata. L'archi
 inline QString deleteTitle() { return QStringLiteral("Sistemazione Archivio estrazioni"); }
 inline QString deleteAskTitle() { return QStringLiteral("Eliminazione record"); }
 inline QString anomalyTitle() { return QStringLiteral("Anomalia archivio"); }
-inline QString duplicateDate() { return QStringLiteral("Attenzione probabilmente hai inserito una data già memorizzata..."); }
+inline QString duplicateDate()
+{
+    return QStringLiteral("Attenzione probabilmente hai inserito una data già memorizzata...");
+}
 inline QString notFound() { return QStringLiteral("Elemento non trovato. Possibile anomalia"); }
 
 // The questions asked before a write; dates as "dd/mm/yyyy".
@@ -42,7 +45,10 @@ inline QString stepFailed(const QString &step)
     return QStringLiteral("Attenzione qualcosa è andato strorto nella procedura ") + step;
 }
 inline QString noticeTitle() { return QStringLiteral("Avviso"); }
-inline QString wrongFileFormat() { return QStringLiteral("Attenzione, sembra che il file non sia del formato corretto"); }
+inline QString wrongFileFormat()
+{
+    return QStringLiteral("Attenzione, sembra che il file non sia del formato corretto");
+}
 inline QString updateTitle() { return QStringLiteral("Aggiornamento archivio"); }
 inline QString nothingToUpdate() { return QStringLiteral("Non ci sono estrazioni da aggiornare."); }
 inline QString updateSaved() { return QStringLiteral("Dati salvati correttamente."); }

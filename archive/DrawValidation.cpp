@@ -41,8 +41,8 @@ DrawCheck checkDrawNumbers(const DrawNumbers &numbers)
                 return refuse(w, p, QStringLiteral("il numero %1 non è compreso tra 1 e 90.").arg(n));
             for (int q = 1; q < p; ++q)
                 if (wheel[q - 1] == n)
-                    return refuse(w, p,
-                                  QStringLiteral("il numero %1 è già nella casella %2.").arg(n).arg(entryBoxIndex(w, q)));
+                    return refuse(
+                        w, p, QStringLiteral("il numero %1 è già nella casella %2.").arg(n).arg(entryBoxIndex(w, q)));
         }
     }
     if (!anyWheel) {

@@ -83,7 +83,9 @@ QString readRecord(const QString &rec, UpdateRow &row)
     if (iso.isEmpty())
         return QStringLiteral("data non valida \"%1\"").arg(dateText);
     if (rec.size() < kUpdateWheelsEnd)
-        return QStringLiteral("riga troncata: %1 caratteri, ne servono almeno %2").arg(rec.size()).arg(kUpdateWheelsEnd);
+        return QStringLiteral("riga troncata: %1 caratteri, ne servono almeno %2")
+            .arg(rec.size())
+            .arg(kUpdateWheelsEnd);
     row.dateText = dateText;
     row.date = QDate::fromString(iso, Qt::ISODate);
     bool anyWheel = false;
@@ -159,8 +161,8 @@ UpdateText readUpdateText(const QString &text)
         // and then neither record can be trusted.
         UpdateRow &first = out.rows[*seen];
         if (first.numbers == row.numbers) {
-            out.invalid.push_back(
-                {lineNo, rec, QStringLiteral("data ripetuta, già alla riga %1 con gli stessi numeri").arg(first.line)});
+            const QString why = QStringLiteral("data ripetuta, già alla riga %1 con gli stessi numeri").arg(first.line);
+            out.invalid.push_back({lineNo, rec, why});
             continue;
         }
         out.invalid.push_back(

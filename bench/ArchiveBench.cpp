@@ -51,7 +51,8 @@ static void BM_ArchiveUpdate2000Into7000(benchmark::State &state)
         if (r.added.size() != 2000)
             state.SkipWithError("update not applied");
         state.PauseTiming();
-        db::Statement st = archive.db().prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione > ?1"));
+        db::Statement st =
+            archive.db().prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione > ?1"));
         st.bind(1, lastStored);
         st.run();
         state.ResumeTiming();

@@ -34,7 +34,8 @@ StoredDraw readRow(const db::Statement &st)
 
 QString selectAll()
 {
-    return QStringLiteral("SELECT DataEstrazione, ") + columns() + QStringLiteral(", datareg, orareg FROM EstrazioniLotto");
+    return QStringLiteral("SELECT DataEstrazione, ") + columns() +
+           QStringLiteral(", datareg, orareg FROM EstrazioniLotto");
 }
 
 }  // namespace

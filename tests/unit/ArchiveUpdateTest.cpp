@@ -134,7 +134,10 @@ TEST(UpdateText, FileFormatTestDecodingAndAddress)
 
 namespace {
 
-QString line(const QString &date, const WheelFields &fields) { return updateRecord(date, fields) + QStringLiteral("\r\n"); }
+QString line(const QString &date, const WheelFields &fields)
+{
+    return updateRecord(date, fields) + QStringLiteral("\r\n");
+}
 
 // An archive of two draws: 03/01/2023 without Nazionale and 05/01/2023.
 struct UpdateFixture : testing::Test {
@@ -235,9 +238,10 @@ TEST_F(UpdateFixture, BadRecordsAreListedAndNeverWritten)
 {
     // A cut record of a stored draw and a bad date among two good records.
     const QString cut = updateRecord(QStringLiteral("05/01/2023"), fieldsOf(fixedUp)).left(100);
-    const UpdateText t = readUpdateText(line(QStringLiteral("07/01/2023"), fieldsOf(missing1)) + cut +
-                                        QStringLiteral("\r\n") + line(QStringLiteral("32/01/2023"), fieldsOf(missing2)) +
-                                        line(QStringLiteral("10/01/2023"), fieldsOf(missing2)));
+    const UpdateText t =
+        readUpdateText(line(QStringLiteral("07/01/2023"), fieldsOf(missing1)) + cut + QStringLiteral("\r\n") +
+                       line(QStringLiteral("32/01/2023"), fieldsOf(missing2)) +
+                       line(QStringLiteral("10/01/2023"), fieldsOf(missing2)));
     const auto before = readAllStoredDraws(archive.db());
     const UpdateCheck check = store.checkUpdate(t);
     ASSERT_EQ(check.rows.size(), 2u);
