@@ -161,8 +161,8 @@ UpdateText readUpdateText(const QString &text)
         // and then neither record can be trusted.
         UpdateRow &first = out.rows[*seen];
         if (first.numbers == row.numbers) {
-            const QString why = QStringLiteral("data ripetuta, già alla riga %1 con gli stessi numeri").arg(first.line);
-            out.invalid.push_back({lineNo, rec, why});
+            const QString why = QStringLiteral("data ripetuta, già alla riga %1 con gli stessi numeri");
+            out.invalid.push_back({lineNo, rec, why.arg(first.line)});
             continue;
         }
         out.invalid.push_back(
