@@ -2,6 +2,7 @@
 
 #include "archive/DrawValidation.h"
 #include "archive/UpdateCheck.h"
+#include "core/Progress.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -39,7 +40,8 @@ public:
     ArchiveWriteResult deleteDraw(const QDate &date);
 
     // Compares the valid records of an update text with the archive (reads only).
-    UpdateCheck checkUpdate(const UpdateText &text) const;
+    // The progress sink gets the row count as maximum and 0..count-1 as rows pass.
+    UpdateCheck checkUpdate(const UpdateText &text, ProgressSink *progress = nullptr) const;
     // Adds the draws the check found missing and, when asked, rewrites those found
     // different, all in one transaction.
     UpdateApplyResult applyUpdate(const UpdateCheck &check, bool correctFaulty);

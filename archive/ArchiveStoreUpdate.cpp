@@ -9,7 +9,7 @@
 
 namespace qv {
 
-UpdateCheck ArchiveStore::checkUpdate(const UpdateText &text) const
+UpdateCheck ArchiveStore::checkUpdate(const UpdateText &text, ProgressSink *progress) const
 {
     UpdateCheck check;
     check.invalid = text.invalid;
@@ -22,7 +22,11 @@ UpdateCheck ArchiveStore::checkUpdate(const UpdateText &text) const
         db::Statement st = m_db.prepare(QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) +
                                         QStringLiteral(" FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
         check.rows.reserve(text.rows.size());
+        if (progress)
+            progress->setMaximum(static_cast<double>(text.rows.size()));
         for (const UpdateRow &row : text.rows) {
+            if (progress)
+                progress->setValue(static_cast<double>(check.rows.size()));
             st.reset();
             st.bind(1, row.date.toString(QStringLiteral("yyyy-MM-dd")));
             std::optional<std::array<QString, kWheelCount>> stored;
