@@ -1,0 +1,199 @@
+#include "archive/ArchiveStore.h"
+
+#include "archive/ArchiveTexts.h"
+#include "core/ArchiveSchema.h"
+#include "core/WheelField.h"
+
+#include <sqlite3.h>
+
+#include <exception>
+
+namespace qv {
+
+namespace {
+
+QString isoOf(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// A date the archive key can hold: a real day of a four-digit year.
+bool storableDate(const QDate &date) { return date.isValid() && date.year() >= 1000 && date.year() <= 9999; }
+
+ArchiveWriteResult failure(ArchiveWriteResult::Status status, const QString &message,
+                           const QString &title = archivetext::anomalyTitle())
+{
+    ArchiveWriteResult r;
+    r.status = status;
+    r.message = message;
+    r.title = title;
+    return r;
+}
+
+ArchiveWriteResult badDate()
+{
+    return failure(ArchiveWriteResult::Status::InvalidDraw, QStringLiteral("Data dell'estrazione non valida."));
+}
+
+ArchiveWriteResult capacityRefusal(int after)
+{
+    if (after < 1)
+        return failure(ArchiveWriteResult::Status::Capacity,
+                       QStringLiteral("L'archivio non può restare vuoto: "
+                                      "l'ultima estrazione non può essere eliminata."));
+    return failure(ArchiveWriteResult::Status::Capacity,
+                   QStringLiteral("L'archivio non può superare %1 estrazioni: scrittura annullata.").arg(kMaxDraws));
+}
+
+QString columnList()
+{
+    QStringList cols;
+    for (const char *c : kWheelColumns)
+        cols << db::quoteIdentifier(QString::fromLatin1(c));
+    return cols.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+ArchiveStore::ArchiveStore(db::Database &archive)
+    : m_db(archive), m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+int ArchiveStore::storedDrawCount() const
+{
+    db::Statement st = m_db.prepare(QStringLiteral("SELECT count(*) FROM EstrazioniLotto"));
+    st.step();
+    return static_cast<int>(st.integer(0));
+}
+
+db::Statement ArchiveStore::prepareExists() const
+{
+    return m_db.prepare(QStringLiteral("SELECT 1 FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
+}
+
+bool ArchiveStore::exists(db::Statement &query, const QString &iso)
+{
+    query.reset();
+    query.bind(1, iso);
+    const bool found = query.step();
+    query.reset();  // no read left open while the transaction writes and commits
+    return found;
+}
+
+db::Statement ArchiveStore::prepareWrite(Write kind) const
+{
+    if (kind == Write::Insert)
+        return m_db.prepare(QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione, ") + columnList() +
+                            QStringLiteral(", datareg, orareg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
+                                           "?12, ?13, ?14)"));
+    QStringList sets;
+    for (int w = 0; w < kWheelCount; ++w)
+        sets << db::quoteIdentifier(QString::fromLatin1(kWheelColumns[w])) + QStringLiteral(" = ?%1").arg(w + 2);
+    return m_db.prepare(QStringLiteral("UPDATE EstrazioniLotto SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(", datareg = ?13, orareg = ?14 WHERE DataEstrazione = ?1"));
+}
+
+int ArchiveStore::lastChanges() const { return sqlite3_changes(m_db.handle()); }
+
+void ArchiveStore::writeRecord(db::Statement &write, const QString &iso, const DrawNumbers &numbers,
+                               const QDateTime &stamp)
+{
+    write.reset();
+    write.bind(1, iso);
+    for (int w = 0; w < kWheelCount; ++w)
+        write.bind(w + 2, formatWheelField(numbers[w]));
+    write.bind(13, stamp.date().toString(QStringLiteral("yyyy-MM-dd")));
+    write.bind(14, stamp.time().toString(QStringLiteral("HH:mm:ss")));
+    write.run();
+    // The key is unique, so anything but one changed row means the write went wrong.
+    if (lastChanges() != 1)
+        throw db::DbError(QStringLiteral("la scrittura dell'estrazione del %1 non ha avuto effetto")
+                              .arg(shownFromIsoDate(iso)));
+}
+
+void ArchiveStore::afterRecord(int written) const
+{
+    if (m_hook)
+        m_hook(written);
+}
+
+ArchiveWriteResult ArchiveStore::writeDraw(Write kind, const QDate &date, const DrawNumbers &numbers)
+{
+    if (!storableDate(date))
+        return badDate();
+    const DrawCheck check = checkDrawNumbers(numbers);
+    if (!check.ok) {
+        ArchiveWriteResult r = failure(ArchiveWriteResult::Status::InvalidDraw, check.message,
+                                       archivetext::saveTitle());
+        r.wheel = check.wheel;
+        r.box = check.box;
+        return r;
+    }
+    const QString iso = isoOf(date);
+    try {
+        db::Transaction tx(m_db);
+        const int count = storedDrawCount();
+        db::Statement query = prepareExists();
+        const bool present = exists(query, iso);
+        if (kind == Write::Insert && present)
+            return failure(ArchiveWriteResult::Status::DuplicateDate, archivetext::duplicateDate());
+        if (kind == Write::Update && !present)
+            return failure(ArchiveWriteResult::Status::NotFound, archivetext::notFound(), QString());
+        const int after = count + (kind == Write::Insert ? 1 : 0);
+        if (after < 1 || after > kMaxDraws)
+            return capacityRefusal(after);
+        db::Statement write = prepareWrite(kind);
+        writeRecord(write, iso, numbers, m_clock());
+        afterRecord(1);
+        tx.commit();
+    } catch (const std::exception &e) {
+        return failure(ArchiveWriteResult::Status::Failed,
+                       QStringLiteral("Scrittura nell'archivio non riuscita: %1. L'archivio non è stato modificato.")
+                           .arg(QString::fromUtf8(e.what())));
+    }
+    ArchiveWriteResult done;
+    done.title = archivetext::saveTitle();
+    done.message = kind == Write::Insert ? archivetext::saved() : archivetext::modified();
+    return done;
+}
+
+ArchiveWriteResult ArchiveStore::saveDraw(const QDate &date, const DrawNumbers &numbers)
+{
+    return writeDraw(Write::Insert, date, numbers);
+}
+
+ArchiveWriteResult ArchiveStore::modifyDraw(const QDate &date, const DrawNumbers &numbers)
+{
+    return writeDraw(Write::Update, date, numbers);
+}
+
+ArchiveWriteResult ArchiveStore::deleteDraw(const QDate &date)
+{
+    if (!storableDate(date))
+        return badDate();
+    const QString iso = isoOf(date);
+    try {
+        db::Transaction tx(m_db);
+        const int count = storedDrawCount();
+        db::Statement query = prepareExists();
+        if (!exists(query, iso))
+            return failure(ArchiveWriteResult::Status::NotFound, archivetext::notFound(), QString());
+        if (count - 1 < 1)
+            return capacityRefusal(count - 1);
+        db::Statement st = m_db.prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
+        st.bind(1, iso);
+        st.run();
+        if (lastChanges() != 1)
+            throw db::DbError(QStringLiteral("eliminate %1 estrazioni invece di una").arg(lastChanges()));
+        afterRecord(1);
+        tx.commit();
+    } catch (const std::exception &e) {
+        return failure(ArchiveWriteResult::Status::Failed,
+                       QStringLiteral("Eliminazione non riuscita: %1. L'archivio non è stato modificato.")
+                           .arg(QString::fromUtf8(e.what())));
+    }
+    ArchiveWriteResult done;
+    done.title = archivetext::deleteTitle();
+    done.message = archivetext::deleted();
+    return done;
+}
+
+}  // namespace qv

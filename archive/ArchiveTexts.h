@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+namespace qv::archivetext {
+
+// Messages, titles and captions of archive maintenance, kept in one place so the
+// window and the store show the same words.
+
+// Draw writes.
+inline QString saveTitle() { return QStringLiteral("Salvataggio estrazione"); }
+inline QString saved() { return QStringLiteral("Dati salvati correttamente. Ricarico archivio."); }
+inline QString modified() { return QStringLiteral("Modifica effettuata. Ricarico archivio."); }
+inline QString deleted() { return QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."); }
+inline QString deleteTitle() { return QStringLiteral("Sistemazione Archivio estrazioni"); }
+inline QString deleteAskTitle() { return QStringLiteral("Eliminazione record"); }
+inline QString anomalyTitle() { return QStringLiteral("Anomalia archivio"); }
+inline QString duplicateDate()
+{
+    return QStringLiteral("Attenzione probabilmente hai inserito una data già memorizzata...");
+}
+inline QString notFound() { return QStringLiteral("Elemento non trovato. Possibile anomalia"); }
+
+// The questions asked before a write; dates as "dd/mm/yyyy".
+inline QString confirmSave(const QString &date)
+{
+    return QStringLiteral("Confermi il salvataggio dell'estrazione del ") + date + QStringLiteral(" ?");
+}
+inline QString confirmModify(const QString &date)
+{
+    return QStringLiteral("Confermi la modifica dell'estrazione del ") + date +
+           QStringLiteral(" ?  La modifica è relativa agli estratti e viene mantenuta la stessa data.");
+}
+inline QString confirmDelete(const QString &date)
+{
+    return QStringLiteral("Attenzione: sarà eliminata l'estrazione del ") + date + QStringLiteral(".  Confermi ?");
+}
+
+// Update check and apply.
+inline QString stepFetch() { return QStringLiteral("Collegamento al sito"); }
+inline QString stepRead() { return QStringLiteral("Elenco nuove estrazioni"); }
+inline QString stepCompare() { return QStringLiteral("Controllo estrazioni mancanti"); }
+inline QString stepFailed(const QString &step)
+{
+    return QStringLiteral("Attenzione qualcosa è andato strorto nella procedura ") + step;
+}
+inline QString noticeTitle() { return QStringLiteral("Avviso"); }
+inline QString wrongFileFormat()
+{
+    return QStringLiteral("Attenzione, sembra che il file non sia del formato corretto");
+}
+inline QString updateTitle() { return QStringLiteral("Aggiornamento archivio"); }
+inline QString nothingToUpdate() { return QStringLiteral("Non ci sono estrazioni da aggiornare."); }
+inline QString updateSaved() { return QStringLiteral("Dati salvati correttamente."); }
+inline QString updateGridHeader()
+{
+    return QStringLiteral(
+        "|Data    estraz   |Bari|Cagliari|Firenze|Genova|Milano|Napoli|Palermo|Roma|Torino|Venezia|Nazionale");
+}
+inline QString updateFileFilter() { return QStringLiteral("File di testo (*.Txt)"); }
+
+// Exports and stored settings.
+inline QString storedTitle() { return QStringLiteral("Salvataggio"); }
+inline QString stored() { return QStringLiteral("Salvataggio effettuato"); }
+inline QString rapidestroMissing() { return QStringLiteral("Attenzione Rapidestro non presente."); }
+inline QString iiiFilter() { return QStringLiteral("File di archivio (*.iii)"); }
+inline QString nationalFilter() { return QStringLiteral("File di archivio (*.Txt)"); }
+
+// Year calendar legend.
+inline QString calendarLegend()
+{
+    return QStringLiteral("1=(D) Domenica  2=(L) Lunedì   3=(M) Martedì  4=(m) Mercoledì  5=(G) Giovedì  6=(V) "
+                          "Venerdì  7=(S) Sabato");
+}
+
+}  // namespace qv::archivetext

@@ -1,0 +1,218 @@
+#include "archive/UpdateText.h"
+
+#include "core/Tables.h"
+#include "core/WheelField.h"
+
+#include <QFile>
+#include <QHash>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The record of one line: leading spaces skipped, a quoted record read without its quotes.
+QString recordOfLine(QStringView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line[i] == QLatin1Char(' '))
+        ++i;
+    QStringView rec = line.mid(i);
+    if (rec.startsWith(QLatin1Char('"'))) {
+        rec = rec.mid(1);
+        const qsizetype close = rec.indexOf(QLatin1Char('"'));
+        if (close >= 0)
+            rec = rec.left(close);
+    }
+    return rec.toString();
+}
+
+std::vector<QString> linesOf(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::vector<QString> out;
+    for (QStringView l : QStringView(t).split(QLatin1Char('\n')))
+        out.push_back(l.toString());
+    return out;
+}
+
+// Reads one 14-character wheel field; on failure returns the reason.
+QString readField(QStringView field, int wheel, std::array<int, kPositions> &numbers)
+{
+    numbers = {};
+    bool anyDigit = false;
+    for (QChar c : field)
+        anyDigit = anyDigit || isAsciiDigit(c);
+    if (!anyDigit) {
+        for (QChar c : field)
+            if (c != QLatin1Char(' ') && c != QLatin1Char('-'))
+                return QStringLiteral("ruota di %1: \"%2\" non è nel formato nn-nn-nn-nn-nn")
+                    .arg(wheelName(wheel), field.toString());
+        return QString();
+    }
+    for (int i = 0; i < 14; ++i) {
+        const bool separator = i % 3 == 2;
+        const bool good = separator ? field[i] == QLatin1Char('-') : isAsciiDigit(field[i]);
+        if (!good)
+            return QStringLiteral("ruota di %1: \"%2\" non è nel formato nn-nn-nn-nn-nn")
+                .arg(wheelName(wheel), field.toString());
+    }
+    for (int p = 0; p < kPositions; ++p) {
+        const int n = field.mid(3 * p, 2).toInt();
+        if (n < 1 || n > 90)
+            return QStringLiteral("ruota di %1: il numero %2 non è compreso tra 1 e 90").arg(wheelName(wheel)).arg(n);
+        for (int q = 0; q < p; ++q)
+            if (numbers[q] == n)
+                return QStringLiteral("ruota di %1: il numero %2 è ripetuto").arg(wheelName(wheel)).arg(n);
+        numbers[p] = n;
+    }
+    return QString();
+}
+
+// Checks one record; fills row on success, returns the reason otherwise.
+QString readRecord(const QString &rec, UpdateRow &row)
+{
+    const QString dateText = rec.left(10);
+    const QString iso = isoFromShownDate(dateText);
+    if (iso.isEmpty())
+        return QStringLiteral("data non valida \"%1\"").arg(dateText);
+    if (rec.size() < kUpdateWheelsEnd)
+        return QStringLiteral("riga troncata: %1 caratteri, ne servono almeno %2")
+            .arg(rec.size())
+            .arg(kUpdateWheelsEnd);
+    row.dateText = dateText;
+    row.date = QDate::fromString(iso, Qt::ISODate);
+    bool anyWheel = false;
+    for (int w = 0; w < kWheelCount; ++w) {
+        const QStringView field = QStringView(rec).mid(updateFieldStart(w) - 1, 14);
+        const QString reason = readField(field, w, row.numbers[w]);
+        if (!reason.isEmpty())
+            return reason;
+        row.fields[w] = field.toString();
+        anyWheel = anyWheel || row.numbers[w][0] != 0;
+    }
+    if (!anyWheel)
+        return QStringLiteral("nessuna ruota estratta");
+    return QString();
+}
+
+}  // namespace
+
+QString decodeUpdateBytes(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+UpdateFileText readUpdateFile(const QString &path)
+{
+    UpdateFileText out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.message = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+        return out;
+    }
+    out.text = decodeUpdateBytes(file.readAll());
+    out.ok = file.error() == QFileDevice::NoError;
+    if (!out.ok)
+        out.message = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+    return out;
+}
+
+UpdateText readUpdateText(const QString &text)
+{
+    UpdateText out;
+    std::vector<bool> dropped;
+    std::vector<QString> records;  // the record text of each row, for the problem list
+    QHash<QDate, std::size_t> firstOfDate;
+    const std::vector<QString> lines = linesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i) + 1;
+        const QString rec = recordOfLine(lines[i]);
+        if (rec.trimmed().isEmpty())
+            continue;
+        UpdateRow row;
+        row.line = lineNo;
+        const QString reason = readRecord(rec, row);
+        if (!reason.isEmpty()) {
+            out.invalid.push_back({lineNo, rec, reason});
+            continue;
+        }
+        const auto seen = firstOfDate.constFind(row.date);
+        if (seen == firstOfDate.cend()) {
+            firstOfDate.insert(row.date, out.rows.size());
+            out.rows.push_back(std::move(row));
+            records.push_back(rec);
+            dropped.push_back(false);
+            continue;
+        }
+        // The same date again: harmless when it says the same, a contradiction otherwise,
+        // and then neither record can be trusted.
+        UpdateRow &first = out.rows[*seen];
+        if (first.numbers == row.numbers) {
+            const QString why = QStringLiteral("data ripetuta, già alla riga %1 con gli stessi numeri");
+            out.invalid.push_back({lineNo, rec, why.arg(first.line)});
+            continue;
+        }
+        out.invalid.push_back(
+            {lineNo, rec, QStringLiteral("data ripetuta con numeri diversi da quelli della riga %1").arg(first.line)});
+        if (!dropped[*seen]) {
+            dropped[*seen] = true;
+            out.invalid.push_back({first.line, records[*seen],
+                                   QStringLiteral("data ripetuta con numeri diversi alla riga %1").arg(lineNo)});
+        }
+    }
+    std::vector<UpdateRow> kept;
+    for (std::size_t i = 0; i < out.rows.size(); ++i)
+        if (!dropped[i])
+            kept.push_back(std::move(out.rows[i]));
+    out.rows = std::move(kept);
+    std::stable_sort(out.invalid.begin(), out.invalid.end(),
+                     [](const UpdateProblem &a, const UpdateProblem &b) { return a.line < b.line; });
+    return out;
+}
+
+bool isUpdateFileFormat(const QString &text)
+{
+    const std::vector<QString> lines = linesOf(text);
+    if (lines.empty())
+        return false;
+    const QString rec = recordOfLine(lines.front());
+    return rec.size() == kUpdateRecordLength && rec.endsWith(QLatin1String("pr"));
+}
+
+UpdateAddress defaultUpdateAddress(const QString &host)
+{
+    UpdateAddress a;
+    const QString h = host.trimmed();
+    if (h.isEmpty()) {
+        a.message = QStringLiteral("Nessun indirizzo di aggiornamento impostato.");
+        return a;
+    }
+    // The host may carry a port; anything beyond host and port is not a host.
+    QUrl url(QStringLiteral("http://") + h, QUrl::StrictMode);
+    const bool hostOnly = url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() &&
+                          (url.path().isEmpty() || url.path() == QLatin1String("/")) && !url.hasQuery() &&
+                          !url.hasFragment();
+    url.setPath(QString::fromLatin1(kUpdatePath));
+    if (!hostOnly) {
+        a.message = QStringLiteral("Indirizzo di aggiornamento non valido: %1").arg(h);
+        return a;
+    }
+    a.ok = true;
+    a.url = url;
+    return a;
+}
+
+}  // namespace qv

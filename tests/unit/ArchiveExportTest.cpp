@@ -1,0 +1,136 @@
+#include "archive/ArchiveExport.h"
+#include "archive/ArchiveTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace qv;
+
+namespace {
+
+// 121 draws of 2022 two days apart from 05/01: draw 1 is written out in full with
+// Venezia not drawn, the others carry Bari 1..5 only and Nazionale on draws 50 and 100.
+DrawTable exportFixture()
+{
+    std::vector<DrawRecord> draws;
+    for (int k = 1; k <= 121; ++k) {
+        DrawRecord r;
+        r.date = QDate(2022, 1, 5).addDays(2 * (k - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+        if (k == 1) {
+            r.numbers[0] = {5, 12, 30, 45, 90};
+            for (int w = 1; w <= 8; ++w)
+                for (int p = 0; p < 5; ++p)
+                    r.numbers[w][p] = static_cast<std::uint8_t>(10 * w + p + 1);
+            r.numbers[10] = {1, 2, 3, 4, 90};
+        } else {
+            r.numbers[0] = {1, 2, 3, 4, 5};
+            if (k % 50 == 0)
+                r.numbers[10] = {10, 20, 30, 40, 50};
+        }
+        draws.push_back(r);
+    }
+    return DrawTable(std::move(draws));
+}
+
+const QByteArray kBlock1 = "0512304590" "1112131415" "2122232425" "3132333435" "4142434445"
+                           "5152535455" "6162636465" "7172737475" "8182838485" "0000000000";
+const QByteArray kBlockOther = "0102030405" + QByteArray(90, '0');
+
+}  // namespace
+
+TEST(ArchiveExport, IiiRecordsByteForByte)
+{
+    const DrawTable t = exportFixture();
+    ASSERT_EQ(t.date(120), QStringLiteral("31/08/2022"));
+    const QByteArray bytes = exportIiiRecords(t);
+    ASSERT_EQ(bytes.size(), 121 * 110);
+    const QByteArray first = QByteArray("\x05\x00\x01\x00\x16\x00", 6) + kBlock1 + QByteArray("\x01\x00\x01\x00", 4);
+    EXPECT_EQ(bytes.mid(0, 110), first);
+    // Draw 120: 31/08/2022, the 16th of August and the 120th of the year.
+    const QByteArray d120 = QByteArray("\x1f\x00\x08\x00\x16\x00", 6) + kBlockOther + QByteArray("\x10\x00\x78\x00", 4);
+    EXPECT_EQ(bytes.mid(119 * 110, 110), d120);
+}
+
+TEST(ArchiveExport, Dati32LinesByteForByte)
+{
+    const QByteArray bytes = exportDati32Lines(exportFixture());
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 122);  // the last CR LF leaves an empty tail
+    EXPECT_TRUE(lines.last().isEmpty());
+    EXPECT_EQ(lines[0], "\"" + kBlock1 + "22" "01" "05" "01" "01" "\"\r");
+    EXPECT_EQ(lines[98], "\"" + kBlockOther + "22" "07" "20" "10" "99" "\"\r");
+    EXPECT_EQ(lines[119], "\"" + kBlockOther + "22" "08" "31" "16" "120" "\"\r");
+    EXPECT_EQ(lines[119].size(), 111 + 3);
+    EXPECT_EQ(bytes.size(), 99 * 114 + 22 * 115);
+}
+
+TEST(ArchiveExport, NationalTextSkipsDrawsWithoutNazionale)
+{
+    EXPECT_EQ(exportNationalText(exportFixture()),
+              QByteArray("00001-0102030490\r\n00050-1020304050\r\n00100-1020304050\r\n"));
+    EXPECT_TRUE(exportNationalText(DrawTable()).isEmpty());
+}
+
+TEST(ArchiveExport, WriterReplacesWholeOrLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dati.iii"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+    }
+    const ExportWriteResult shorter = writeExportFile(path, QByteArray("abc"));
+    ASSERT_TRUE(shorter.ok) << shorter.message.toStdString();
+    EXPECT_TRUE(shorter.message.contains(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("abc"));
+    f.close();
+
+    // A write that fails part way (the file-size limit stands in for a full disk).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const ExportWriteResult failed = writeExportFile(path, QByteArray(200000, 'y'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.message.contains(path)) << failed.message.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("abc"));
+    f.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("Dati.iii")}));
+
+    const ExportWriteResult noFolder = writeExportFile(dir.filePath(QStringLiteral("manca/Dati.iii")), "abc");
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("manca/Dati.iii"))));
+}
+
+TEST(ArchiveExport, Dati32GoesToKvel3InTheHomeFolder)
+{
+    QTemporaryDir home;
+    const QString folder = defaultDati32Folder(home.path());
+    EXPECT_EQ(folder, home.path() + QStringLiteral("/KVEL3"));
+    const ExportWriteResult r = writeDati32Export(exportFixture(), folder);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.path, home.path() + QStringLiteral("/KVEL3/DATI32.III"));
+    EXPECT_TRUE(r.message.contains(r.path));
+    EXPECT_EQ(QFileInfo(r.path).size(), 99 * 114 + 22 * 115);
+
+    // A folder that cannot be made: a plain file stands in its way.
+    QFile blocker(home.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const ExportWriteResult bad = writeDati32Export(exportFixture(), home.filePath(QStringLiteral("file/KVEL3")));
+    EXPECT_FALSE(bad.ok);
+    EXPECT_TRUE(bad.message.startsWith(archivetext::rapidestroMissing()));
+}

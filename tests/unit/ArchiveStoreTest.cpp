@@ -1,0 +1,169 @@
+#include "archive/ArchiveStore.h"
+#include "archive/ArchiveTexts.h"
+#include "tests/support/ArchiveStoreFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qv;
+using namespace qv::archivefix;
+
+namespace {
+
+const QDateTime kStamp(QDate(2024, 3, 5), QTime(21, 7, 9));
+
+// An archive of three stored draws and a store whose clock is fixed.
+struct StoreFixture : testing::Test {
+    TempArchive archive;
+    ArchiveStore store{archive.db()};
+    Random random;
+    Numbers first = randomNumbers(random);
+    Numbers second = randomNumbers(random);
+    Numbers third = randomNumbers(random);
+
+    void SetUp() override
+    {
+        insertStoredDraw(archive.db(), QStringLiteral("2024-01-02"), fieldsOf(first));
+        insertStoredDraw(archive.db(), QStringLiteral("2024-01-04"), fieldsOf(second));
+        insertStoredDraw(archive.db(), QStringLiteral("2024-01-05"), fieldsOf(third));
+        store.setClock([] { return kStamp; });
+    }
+};
+
+}  // namespace
+
+TEST_F(StoreFixture, SaveAddsOneRecordStampedWithTheWriteTime)
+{
+    Numbers n = randomNumbers(random);
+    n[10] = {};  // Nazionale not drawn
+    const ArchiveWriteResult r = store.saveDraw(QDate(2024, 1, 9), n);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(r.message, archivetext::saved());
+    EXPECT_EQ(r.title, archivetext::saveTitle());
+    const auto row = readStoredDraw(archive.db(), QStringLiteral("2024-01-09"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->fields[0], fieldOf(n[0]));
+    EXPECT_EQ(row->fields[0].size(), 14);
+    EXPECT_TRUE(row->fieldNull[10]);
+    EXPECT_EQ(row->datareg, QStringLiteral("2024-03-05"));
+    EXPECT_EQ(row->orareg, QStringLiteral("21:07:09"));
+    EXPECT_EQ(storedCount(archive.db()), 4);
+}
+
+TEST_F(StoreFixture, ModifyRewritesTheWheelsOfThatDateOnly)
+{
+    const auto before = readAllStoredDraws(archive.db());
+    const Numbers n = randomNumbers(random);
+    const ArchiveWriteResult r = store.modifyDraw(QDate(2024, 1, 4), n);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(r.message, archivetext::modified());
+    const auto after = readAllStoredDraws(archive.db());
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_EQ(after[1].iso, QStringLiteral("2024-01-04"));
+    EXPECT_EQ(after[1].fields, fieldsOf(n));
+    EXPECT_EQ(after[1].datareg, QStringLiteral("2024-03-05"));
+}
+
+TEST_F(StoreFixture, DeleteRemovesExactlyThatRecord)
+{
+    const auto before = readAllStoredDraws(archive.db());
+    const ArchiveWriteResult r = store.deleteDraw(QDate(2024, 1, 4));
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(r.message, archivetext::deleted());
+    EXPECT_EQ(r.title, archivetext::deleteTitle());
+    const auto after = readAllStoredDraws(archive.db());
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[2]);
+}
+
+TEST_F(StoreFixture, RefusalsWriteNothingAndSayWhy)
+{
+    const auto before = readAllStoredDraws(archive.db());
+    Numbers ninetyFive = randomNumbers(random);
+    ninetyFive[3][1] = 95;
+    Numbers repeated = randomNumbers(random);
+    repeated[5][4] = repeated[5][2];
+    Numbers partial = randomNumbers(random);
+    partial[9][3] = 0;
+    struct Case {
+        const char *name;
+        ArchiveWriteResult result;
+        ArchiveWriteResult::Status status;
+        int box;
+    };
+    const Case cases[] = {
+        {"duplicate", store.saveDraw(QDate(2024, 1, 4), randomNumbers(random)),
+         ArchiveWriteResult::Status::DuplicateDate, 0},
+        {"95", store.saveDraw(QDate(2024, 1, 9), ninetyFive), ArchiveWriteResult::Status::InvalidDraw, 17},
+        {"repeated", store.saveDraw(QDate(2024, 1, 9), repeated), ArchiveWriteResult::Status::InvalidDraw, 30},
+        {"partial", store.modifyDraw(QDate(2024, 1, 4), partial), ArchiveWriteResult::Status::InvalidDraw, 49},
+        {"modify missing", store.modifyDraw(QDate(2024, 1, 3), randomNumbers(random)),
+         ArchiveWriteResult::Status::NotFound, 0},
+        {"delete missing", store.deleteDraw(QDate(2024, 1, 3)), ArchiveWriteResult::Status::NotFound, 0},
+        {"bad date", store.saveDraw(QDate(), randomNumbers(random)), ArchiveWriteResult::Status::InvalidDraw, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.result.ok());
+        EXPECT_EQ(c.result.status, c.status);
+        EXPECT_EQ(c.result.box, c.box);
+        EXPECT_FALSE(c.result.message.isEmpty());
+        EXPECT_EQ(c.result.message == archivetext::duplicateDate(),
+                  c.status == ArchiveWriteResult::Status::DuplicateDate);
+    }
+    EXPECT_EQ(cases[4].result.message, archivetext::notFound());
+    EXPECT_EQ(readAllStoredDraws(archive.db()), before);
+}
+
+TEST_F(StoreFixture, FailureInsideTheTransactionLeavesTheArchiveAsItWas)
+{
+    const auto before = readAllStoredDraws(archive.db());
+    store.setWriteHook([](int) { throw std::runtime_error("disco pieno"); });
+    const ArchiveWriteResult results[] = {
+        store.saveDraw(QDate(2024, 1, 9), randomNumbers(random)),
+        store.modifyDraw(QDate(2024, 1, 4), randomNumbers(random)),
+        store.deleteDraw(QDate(2024, 1, 5)),
+    };
+    for (const ArchiveWriteResult &r : results) {
+        EXPECT_EQ(r.status, ArchiveWriteResult::Status::Failed);
+        EXPECT_TRUE(r.message.contains(QStringLiteral("disco pieno")));
+        EXPECT_NE(r.message, archivetext::duplicateDate());
+    }
+    EXPECT_EQ(readAllStoredDraws(archive.db()), before);
+    // The connection is usable again afterwards.
+    store.setWriteHook({});
+    EXPECT_TRUE(store.saveDraw(QDate(2024, 1, 9), randomNumbers(random)).ok());
+}
+
+TEST_F(StoreFixture, DatabaseErrorIsNotReportedAsADuplicate)
+{
+    archive.db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON EstrazioniLotto "
+                                     "BEGIN SELECT RAISE(ABORT, 'archivio bloccato'); END"));
+    const ArchiveWriteResult r = store.saveDraw(QDate(2024, 1, 9), randomNumbers(random));
+    EXPECT_EQ(r.status, ArchiveWriteResult::Status::Failed);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("archivio bloccato")));
+    EXPECT_NE(r.message, archivetext::duplicateDate());
+    EXPECT_EQ(storedCount(archive.db()), 3);
+}
+
+TEST(ArchiveStoreCapacity, NeverLeavesAnEmptyOrOverfullArchive)
+{
+    TempArchive archive;
+    ArchiveStore store(archive.db());
+    Random random;
+    insertStoredDraw(archive.db(), QStringLiteral("2024-01-02"), fieldsOf(randomNumbers(random)));
+    const ArchiveWriteResult last = store.deleteDraw(QDate(2024, 1, 2));
+    EXPECT_EQ(last.status, ArchiveWriteResult::Status::Capacity);
+    EXPECT_EQ(storedCount(archive.db()), 1);
+
+    storeDraws(archive.db(), syntheticDraws(kMaxDraws - 1, random));
+    ASSERT_EQ(storedCount(archive.db()), kMaxDraws);
+    const ArchiveWriteResult full = store.saveDraw(QDate(2024, 1, 9), randomNumbers(random));
+    EXPECT_EQ(full.status, ArchiveWriteResult::Status::Capacity);
+    EXPECT_EQ(storedCount(archive.db()), kMaxDraws);
+    EXPECT_FALSE(readStoredDraw(archive.db(), QStringLiteral("2024-01-09")));
+}

@@ -1,0 +1,297 @@
+#include "archive/ArchiveStore.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/UpdateText.h"
+#include "tests/support/ArchiveStoreFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qv;
+using namespace qv::archivefix;
+
+namespace {
+
+// A record laid out by hand: date at 1-10, Bari at 12-25, ..., Nazionale at 162-175, "pr" at 177-178.
+const QString kRecord = QStringLiteral(
+    "22/12/2022 05-17-33-48-90 11-22-33-44-55 01-02-03-04-05 06-07-08-09-10 12-13-14-15-16 17-18-19-20-21 "
+    "23-24-25-26-27 28-29-30-31-32 34-35-36-37-38 39-40-41-42-43 45-46-47-48-49 pr");
+
+QString blank() { return QString(14, QLatin1Char(' ')); }
+
+}  // namespace
+
+TEST(UpdateText, ReadsTheFieldsAtTheirFixedPositions)
+{
+    ASSERT_EQ(kRecord.size(), kUpdateRecordLength);
+    // The separators between the fields are never read: any character will do.
+    QString piped = kRecord;
+    for (int pos : {11, 26, 41, 56, 71, 86, 101, 116, 131, 146, 161, 176})
+        piped[pos - 1] = QLatin1Char('|');
+    for (const QString &line : {kRecord, piped}) {
+        const UpdateText t = readUpdateText(line + QStringLiteral("\r\n"));
+        ASSERT_EQ(t.rows.size(), 1u);
+        ASSERT_TRUE(t.invalid.empty()) << t.invalid[0].reason.toStdString();
+        const UpdateRow &r = t.rows[0];
+        EXPECT_EQ(r.line, 1);
+        EXPECT_EQ(r.dateText, QStringLiteral("22/12/2022"));
+        EXPECT_EQ(r.date, QDate(2022, 12, 22));
+        EXPECT_EQ(r.fields[0], QStringLiteral("05-17-33-48-90"));
+        EXPECT_EQ(r.fields[10], QStringLiteral("45-46-47-48-49"));
+        EXPECT_EQ(r.numbers[0], (std::array<int, 5>{5, 17, 33, 48, 90}));
+        EXPECT_EQ(r.numbers[6], (std::array<int, 5>{23, 24, 25, 26, 27}));
+        EXPECT_EQ(r.numbers[10], (std::array<int, 5>{45, 46, 47, 48, 49}));
+    }
+}
+
+TEST(UpdateText, RefusesEveryFaultyRecordWithItsLineAndReason)
+{
+    QString wrongSeparators = kRecord;
+    wrongSeparators.replace(11, 14, QStringLiteral("05/17/33/48/90"));
+    QString shifted = QLatin1Char('x') + kRecord;
+    QString ninetyFive = kRecord;
+    ninetyFive.replace(26, 2, QStringLiteral("95"));
+    QString repeated = kRecord;
+    repeated.replace(29, 2, QStringLiteral("11"));
+    QString zeros = kRecord;
+    zeros.replace(161, 14, QStringLiteral("00-00-00-00-00"));
+    QString allBlank = kRecord.left(10);
+    for (int w = 0; w < kWheelCount; ++w)
+        allBlank += QLatin1Char(' ') + blank();
+    struct Case { const char *name; QString record; const char *reason; };
+    const Case cases[] = {
+        {"cut", kRecord.left(120), "troncata"},
+        {"cut in Nazionale", kRecord.left(170), "troncata"},
+        {"bad day", QStringLiteral("31/02/2022") + kRecord.mid(10), "data non valida"},
+        {"iso date", QStringLiteral("2022-12-22") + kRecord.mid(10), "data non valida"},
+        {"separators", wrongSeparators, "Bari"},
+        {"shifted", shifted, "data non valida"},
+        {"95", ninetyFive, "95"},
+        {"repeated", repeated, "ripetuto"},
+        {"zeros", zeros, "Nazionale"},
+        {"no wheel", allBlank, "nessuna ruota"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const UpdateText t = readUpdateText(kRecord + QStringLiteral("\r\n\r\n") + c.record + QStringLiteral("\r\n"));
+        ASSERT_EQ(t.rows.size(), 1u);
+        ASSERT_EQ(t.invalid.size(), 1u);
+        EXPECT_EQ(t.invalid[0].line, 3);
+        EXPECT_TRUE(t.invalid[0].reason.contains(QString::fromUtf8(c.reason))) << t.invalid[0].reason.toStdString();
+    }
+}
+
+TEST(UpdateText, AcceptsBlankWheelsShortTailsAndCommonLineShapes)
+{
+    QString noNazionale = kRecord;
+    noNazionale.replace(161, 14, blank());
+    const UpdateText t = readUpdateText(QStringLiteral("   ") + noNazionale + QStringLiteral("\n\"") +
+                                        QStringLiteral("23/12/2022") + kRecord.mid(10, 165) + QStringLiteral("\"\r") +
+                                        QStringLiteral("24/12/2022") + kRecord.mid(10, 165));
+    ASSERT_TRUE(t.invalid.empty()) << t.invalid[0].reason.toStdString();
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].numbers[10], (std::array<int, 5>{}));
+    EXPECT_EQ(t.rows[1].date, QDate(2022, 12, 23));
+    EXPECT_EQ(t.rows[2].line, 3);
+    EXPECT_EQ(t.rows[2].numbers[10], (std::array<int, 5>{45, 46, 47, 48, 49}));
+}
+
+TEST(UpdateText, RepeatedDateIsKeptOnceOrRefusedWhenItDisagrees)
+{
+    QString other = kRecord;
+    other.replace(11, 14, QStringLiteral("01-02-03-04-06"));
+    const UpdateText same = readUpdateText(kRecord + QStringLiteral("\n") + kRecord);
+    EXPECT_EQ(same.rows.size(), 1u);
+    ASSERT_EQ(same.invalid.size(), 1u);
+    EXPECT_EQ(same.invalid[0].line, 2);
+
+    const UpdateText differ = readUpdateText(kRecord + QStringLiteral("\n") + other);
+    EXPECT_TRUE(differ.rows.empty());
+    ASSERT_EQ(differ.invalid.size(), 2u);
+    EXPECT_EQ(differ.invalid[0].line, 1);
+    EXPECT_EQ(differ.invalid[1].line, 2);
+}
+
+TEST(UpdateText, FileFormatTestDecodingAndAddress)
+{
+    EXPECT_TRUE(isUpdateFileFormat(kRecord + QStringLiteral("\r\nanything")));
+    EXPECT_FALSE(isUpdateFileFormat(kRecord.left(177)));
+    EXPECT_FALSE(isUpdateFileFormat(kRecord.left(176) + QStringLiteral("PR")));
+    EXPECT_FALSE(isUpdateFileFormat(QString()));
+
+    EXPECT_EQ(decodeUpdateBytes(QByteArray("\xEF\xBB\xBFLuned\xC3\xAC")), QStringLiteral("Lunedì"));
+    EXPECT_EQ(decodeUpdateBytes(QByteArray("Luned\xEC")), QStringLiteral("Lunedì"));
+
+    const UpdateAddress none = defaultUpdateAddress(QString());
+    EXPECT_FALSE(none.ok);
+    EXPECT_FALSE(none.message.isEmpty());
+    const UpdateAddress set = defaultUpdateAddress(QStringLiteral("lotto.example.org:8080"));
+    ASSERT_TRUE(set.ok);
+    EXPECT_EQ(set.url.toString(),
+              QStringLiteral("http://lotto.example.org:8080/archiviocartavela/archiviocartavela2023.txt"));
+    EXPECT_FALSE(defaultUpdateAddress(QStringLiteral("lotto.example.org/altro")).ok);
+}
+
+namespace {
+
+QString line(const QString &date, const WheelFields &fields)
+{
+    return updateRecord(date, fields) + QStringLiteral("\r\n");
+}
+
+// An archive of two draws: 03/01/2023 without Nazionale and 05/01/2023.
+struct UpdateFixture : testing::Test {
+    TempArchive archive;
+    ArchiveStore store{archive.db()};
+    Random random;
+    Numbers equal = randomNumbers(random);
+    Numbers stored = randomNumbers(random);
+    Numbers fixedUp = stored;
+    Numbers missing1 = randomNumbers(random);
+    Numbers missing2 = randomNumbers(random);
+
+    void SetUp() override
+    {
+        equal[10] = {};
+        insertStoredDraw(archive.db(), QStringLiteral("2023-01-03"), fieldsOf(equal));
+        insertStoredDraw(archive.db(), QStringLiteral("2023-01-05"), fieldsOf(stored));
+        fixedUp[10][2] = fixedUp[10][2] % 90 + 1;
+        while (fixedUp[10][2] == fixedUp[10][0] || fixedUp[10][2] == fixedUp[10][1] ||
+               fixedUp[10][2] == fixedUp[10][3] || fixedUp[10][2] == fixedUp[10][4])
+            fixedUp[10][2] = fixedUp[10][2] % 90 + 1;
+        store.setClock([] { return QDateTime(QDate(2024, 6, 1), QTime(8, 30, 0)); });
+    }
+
+    UpdateText text() const
+    {
+        return readUpdateText(line(QStringLiteral("03/01/2023"), fieldsOf(equal)) +
+                              line(QStringLiteral("05/01/2023"), fieldsOf(fixedUp)) +
+                              line(QStringLiteral("07/01/2023"), fieldsOf(missing1)) +
+                              line(QStringLiteral("10/01/2023"), fieldsOf(missing2)));
+    }
+};
+
+}  // namespace
+
+TEST_F(UpdateFixture, CheckMarksMissingAndDifferingDraws)
+{
+    const UpdateCheck check = store.checkUpdate(text());
+    ASSERT_TRUE(check.ok) << check.message.toStdString();
+    ASSERT_EQ(check.rows.size(), 4u);
+    const UpdateRowCheck &eq = check.rows[0];
+    EXPECT_FALSE(eq.dateOrange());
+    EXPECT_FALSE(eq.dateRedBold());
+    for (int w = 0; w < kWheelCount; ++w)
+        EXPECT_TRUE(eq.wheelGreen(w)) << w;  // a blank wheel equals a stored NULL
+    const UpdateRowCheck &diff = check.rows[1];
+    EXPECT_TRUE(diff.dateRedBold());
+    EXPECT_FALSE(diff.dateOrange());
+    for (int w = 0; w < kWheelCount; ++w)
+        EXPECT_EQ(diff.wheelGreen(w), w != 10) << w;
+    for (int r : {2, 3}) {
+        EXPECT_TRUE(check.rows[r].dateOrange());
+        EXPECT_FALSE(check.rows[r].wheelGreen(0));
+    }
+    EXPECT_EQ(check.lines, QStringList({QStringLiteral("Manca estrazione del: 10/01/2023"),
+                                        QStringLiteral("Manca estrazione del: 07/01/2023"),
+                                        QStringLiteral("Errori Estrazione del 05/01/2023")}));
+    EXPECT_EQ(check.missingCount(), 2);
+    EXPECT_EQ(check.faultyCount(), 1);
+}
+
+TEST_F(UpdateFixture, ApplyAddsMissingDrawsAndCorrectsOnlyWhenAsked)
+{
+    const auto before = readAllStoredDraws(archive.db());
+    const UpdateApplyResult first = store.applyUpdate(store.checkUpdate(text()), false);
+    ASSERT_TRUE(first.ok) << first.message.toStdString();
+    EXPECT_EQ(first.lines, QStringList({QStringLiteral("Aggiunta estrazione del 07/01/2023"),
+                                        QStringLiteral("Aggiunta estrazione del 10/01/2023"),
+                                        QStringLiteral("aggiunti N° 2 record")}));
+    EXPECT_EQ(first.message, archivetext::updateSaved());
+    EXPECT_TRUE(first.showFirstTab);
+    EXPECT_TRUE(first.corrected.empty());
+    const auto added = readStoredDraw(archive.db(), QStringLiteral("2023-01-10"));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->fields, fieldsOf(missing2));
+    EXPECT_EQ(added->datareg, QStringLiteral("2024-06-01"));
+    EXPECT_EQ(added->orareg, QStringLiteral("08:30:00"));
+    EXPECT_EQ(*readStoredDraw(archive.db(), QStringLiteral("2023-01-05")), before[1]);
+
+    const UpdateCheck again = store.checkUpdate(text());
+    EXPECT_EQ(again.lines, QStringList({QStringLiteral("Errori Estrazione del 05/01/2023")}));
+    const UpdateApplyResult second = store.applyUpdate(again, true);
+    ASSERT_TRUE(second.ok);
+    EXPECT_EQ(second.lines, QStringList({QStringLiteral("Modificata estrazione del 05/01/2023")}));
+    EXPECT_TRUE(second.message.isEmpty());
+    EXPECT_FALSE(second.showFirstTab);
+    EXPECT_EQ(readStoredDraw(archive.db(), QStringLiteral("2023-01-05"))->fields, fieldsOf(fixedUp));
+    EXPECT_EQ(*readStoredDraw(archive.db(), QStringLiteral("2023-01-03")), before[0]);
+
+    const UpdateCheck clean = store.checkUpdate(text());
+    EXPECT_EQ(clean.lines, QStringList({QStringLiteral("Nessuna anomalia rilevata")}));
+    const UpdateApplyResult none = store.applyUpdate(UpdateCheck{}, true);
+    EXPECT_TRUE(none.nothingToApply);
+    EXPECT_EQ(none.message, archivetext::nothingToUpdate());
+}
+
+TEST_F(UpdateFixture, BadRecordsAreListedAndNeverWritten)
+{
+    // A cut record of a stored draw and a bad date among two good records.
+    const QString cut = updateRecord(QStringLiteral("05/01/2023"), fieldsOf(fixedUp)).left(100);
+    const UpdateText t =
+        readUpdateText(line(QStringLiteral("07/01/2023"), fieldsOf(missing1)) + cut + QStringLiteral("\r\n") +
+                       line(QStringLiteral("32/01/2023"), fieldsOf(missing2)) +
+                       line(QStringLiteral("10/01/2023"), fieldsOf(missing2)));
+    const auto before = readAllStoredDraws(archive.db());
+    const UpdateCheck check = store.checkUpdate(t);
+    ASSERT_EQ(check.rows.size(), 2u);
+    ASSERT_EQ(check.lines.size(), 4);
+    EXPECT_EQ(check.lines[0], QStringLiteral("Manca estrazione del: 10/01/2023"));
+    EXPECT_TRUE(check.lines[2].startsWith(QStringLiteral("Riga 2 scartata: riga troncata")));
+    EXPECT_TRUE(check.lines[3].startsWith(QStringLiteral("Riga 3 scartata: data non valida")));
+    const UpdateApplyResult r = store.applyUpdate(check, true);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.added.size(), 2u);
+    EXPECT_EQ(storedCount(archive.db()), 4);
+    EXPECT_EQ(*readStoredDraw(archive.db(), QStringLiteral("2023-01-05")), before[1]);
+}
+
+TEST_F(UpdateFixture, FailureMidApplyLeavesTheArchiveUnchanged)
+{
+    const auto before = readAllStoredDraws(archive.db());
+    const UpdateCheck check = store.checkUpdate(text());
+    store.setWriteHook([](int written) {
+        if (written == 2)
+            throw std::runtime_error("file bloccato");
+    });
+    const UpdateApplyResult r = store.applyUpdate(check, true);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("file bloccato")));
+    EXPECT_TRUE(r.message.contains(QStringLiteral("non è stato modificato")));
+    EXPECT_TRUE(r.added.empty());
+    EXPECT_TRUE(r.lines.isEmpty());
+    EXPECT_EQ(readAllStoredDraws(archive.db()), before);
+}
+
+TEST_F(UpdateFixture, CheckFailureNamesItsStep)
+{
+    archive.db().exec(QStringLiteral("DROP VIEW Query_AAMMGG; DROP TABLE EstrazioniLotto"));
+    const UpdateCheck check = store.checkUpdate(text());
+    EXPECT_FALSE(check.ok);
+    EXPECT_TRUE(check.message.startsWith(archivetext::stepFailed(archivetext::stepCompare())));
+    EXPECT_TRUE(check.rows.empty());
+}
+
+TEST(ArchiveUpdateCapacity, AnUpdatePastTheCapacityWritesNothing)
+{
+    TempArchive archive;
+    ArchiveStore store(archive.db());
+    Random random;
+    storeDraws(archive.db(), syntheticDraws(kMaxDraws - 1, random));
+    const UpdateText t = readUpdateText(line(QStringLiteral("02/01/2030"), fieldsOf(randomNumbers(random))) +
+                                        line(QStringLiteral("03/01/2030"), fieldsOf(randomNumbers(random))));
+    const UpdateApplyResult r = store.applyUpdate(store.checkUpdate(t), false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("9999")));
+    EXPECT_EQ(storedCount(archive.db()), kMaxDraws - 1);
+}
