@@ -31,7 +31,8 @@ void configureView(QTableView *v)
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget *parent, const QString &name)
-    : QTableView(parent), m_model(new FlexGridModel(this)), m_delegate(new FlexGridDelegate(this))
+    : QTableView(parent), m_model(new FlexGridModel(this)), m_delegate(new FlexGridDelegate(this)),
+      m_paneDelegate(new FlexGridDelegate(this))
 {
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -87,7 +88,7 @@ QTableView *FlexGrid::makePane()
     auto *v = new QTableView(this);
     v->setModel(m_model);
     v->setSelectionModel(selectionModel());
-    v->setItemDelegate(m_delegate);
+    v->setItemDelegate(m_paneDelegate);
     configureView(v);
     v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     v->setFocusPolicy(Qt::NoFocus);
@@ -98,7 +99,6 @@ QTableView *FlexGrid::makePane()
     // A pane must not scroll to the current cell: it only shows the frozen band.
     v->setAutoScroll(false);
     v->viewport()->installEventFilter(this);
-    viewport()->stackUnder(v);
     connect(v, &QTableView::clicked, this, [this](const QModelIndex &i) {
         setFocus();
         emit cellClicked(i.row(), i.column());
@@ -313,6 +313,9 @@ void FlexGrid::updatePanes()
     m_left->horizontalScrollBar()->setValue(0);
     m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
     m_left->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    // Over the main viewport, the corner over both bands.
+    m_top->raise();
+    m_left->raise();
     m_corner->raise();
 }
 

@@ -78,6 +78,7 @@ private:
 
     FlexGridModel *m_model;
     FlexGridDelegate *m_delegate;
+    FlexGridDelegate *m_paneDelegate;  // panes only paint; an editor belongs to one view
     QTableView *m_top = nullptr;
     QTableView *m_left = nullptr;
     QTableView *m_corner = nullptr;

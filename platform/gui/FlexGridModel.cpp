@@ -479,6 +479,8 @@ bool FlexGridModel::setData(const QModelIndex &index, const QVariant &value, int
 
 Qt::ItemFlags FlexGridModel::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.row() >= m_fixedRows && colEditable(index.column()))
         f |= Qt::ItemIsEditable;

@@ -22,12 +22,8 @@ protected:
     {
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
             return false;
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (!w)
-            return false;
-        if (QWidget *focus = QApplication::focusWidget())
-            w = focus;
-        for (; w; w = w->parentWidget()) {
+        // Key events reach the focus widget, so the walk starts where F1 was pressed.
+        for (auto *w = qobject_cast<QWidget *>(watched); w; w = w->parentWidget()) {
             bool ok = false;
             const int context = w->property("helpContext").toInt(&ok);
             if (ok && context > 0) {
