@@ -68,8 +68,9 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     });
 
     connect(m_model, &FlexGridModel::shapeChanged, this, &FlexGrid::applyShape);
-    connect(m_model, &FlexGridModel::hiddenChanged, this, &FlexGrid::applyShape);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::applyShape);
+    // Hiding rows one by one must not lay the grid out once per row: gather them.
+    connect(m_model, &FlexGridModel::hiddenChanged, this, &FlexGrid::scheduleRefresh);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::scheduleRefresh);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &) {
         // Header texts size the columns without a width of their own; texts decide merges.
         if (tl.row() < m_model->fixedRows() || m_model->hasMerges())
@@ -182,6 +183,7 @@ void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     if (!index.isValid())
         return;
+    flushLayout();
     QScrollBar *vb = verticalScrollBar();
     QScrollBar *hb = horizontalScrollBar();
     const int v = vb->value(), h = hb->value();
@@ -220,16 +222,19 @@ void FlexGrid::autoSizeColumns(int c1, int c2)
     QFont boldFont = font();
     boldFont.setBold(true);
     const QFontMetrics bold(boldFont);
-    FlexGridModel::Batch batch(*m_model);
-    for (int c = std::max(0, c1); c <= c2; ++c) {
-        int w = 0;
-        for (int r = 0; r < m_model->rows(); ++r) {
-            const QString t = m_model->text(r, c);
-            if (!t.isEmpty())
-                w = std::max(w, (m_model->bold(r, c) ? bold : plain).horizontalAdvance(t));
+    {
+        FlexGridModel::Batch batch(*m_model);
+        for (int c = std::max(0, c1); c <= c2; ++c) {
+            int w = 0;
+            for (int r = 0; r < m_model->rows(); ++r) {
+                const QString &t = m_model->text(r, c);
+                if (!t.isEmpty())
+                    w = std::max(w, (m_model->bold(r, c) ? bold : plain).horizontalAdvance(t));
+            }
+            m_model->setColWidthTwips(c, (std::max(kMinFittedWidth, w + kTextPadding)) * 15);
         }
-        m_model->setColWidthTwips(c, (std::max(kMinFittedWidth, w + kTextPadding)) * 15);
     }
+    flushLayout();
 }
 
 void FlexGrid::scheduleRefresh()

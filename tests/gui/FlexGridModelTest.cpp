@@ -78,6 +78,24 @@ private slots:
         QVERIFY(m.rowHidden(5) && m.colHidden(2));
     }
 
+    void reshapingKeepsTheCellsThatRemain()
+    {
+        FlexGridModel m;
+        m.setCols(3);
+        m.setRows(3);
+        m.setText(2, 2, QStringLiteral("x"));
+        m.setBackColor(1, 1, Qt::red);
+        m.setRows(50);  // rows only
+        m.setCols(5);   // columns too
+        m.setRows(3);
+        QCOMPARE(m.text(2, 2), QStringLiteral("x"));
+        QCOMPARE(m.backColor(1, 1), QColor(Qt::red));
+        QCOMPARE(m.text(2, 4), QString());
+        m.setCols(2);
+        m.setCols(3);
+        QCOMPARE(m.text(2, 2), QString());  // a dropped column comes back empty
+    }
+
     void batchGuardClosesOnScopeExit()
     {
         FlexGridModel m;
