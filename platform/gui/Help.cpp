@@ -10,6 +10,8 @@
 namespace qv {
 
 namespace {
+// The one name of the help book's folder beside the program (the build installs it there).
+const QLatin1String kHelpBookFolderName("help");
 QString g_folder;
 
 // Catches F1 anywhere in the program and opens the page of the window it was pressed in.
@@ -42,7 +44,7 @@ QString helpBookFolder()
 {
     if (!g_folder.isEmpty())
         return g_folder;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpBookFolderName);
 }
 
 QString helpPagePath(int context) { return QDir(helpBookFolder()).filePath(QStringLiteral("%1.html").arg(context)); }
