@@ -1,28 +1,123 @@
 #include "platform/gui/FlexGrid.h"
 
+#include "platform/gui/FlexGridDelegate.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace qv {
 
-FlexGrid::FlexGrid(QWidget *parent, const QString &name) : QTableView(parent), m_model(new FlexGridModel(this))
+namespace {
+constexpr int kDefaultColumnWidth = 64;
+constexpr int kMinFittedWidth = 22;
+constexpr int kTextPadding = 10;
+
+void configureView(QTableView *v)
+{
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setMinimumSectionSize(0);
+    v->verticalHeader()->setMinimumSectionSize(0);
+    v->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setWordWrap(false);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget *parent, const QString &name)
+    : QTableView(parent), m_model(new FlexGridModel(this)), m_delegate(new FlexGridDelegate(this)),
+      m_paneDelegate(new FlexGridDelegate(this))
 {
     setModel(m_model);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(18);
-    verticalHeader()->setMinimumSectionSize(12);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
-    setWordWrap(false);
+    setItemDelegate(m_delegate);
+    configureView(this);
+    verticalHeader()->setDefaultSectionSize(std::max(18, fontMetrics().height() + 4));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    connect(this, &QObject::objectNameChanged, this, [this](const QString &n) { setAccessibleName(n); });
     if (!name.isEmpty())
         setObjectNameAndAccessible(name);
+
+    m_top = makePane();
+    m_left = makePane();
+    m_corner = makePane();
+    // Wheel and keys reach the main view; the panes only mirror it.
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_left->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(m_left->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, m_top->horizontalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(m_top->horizontalScrollBar(), &QAbstractSlider::valueChanged, horizontalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int size) {
+        for (QTableView *v : {m_top, m_left, m_corner})
+            v->setColumnWidth(c, size);
+        updatePanes();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int size) {
+        for (QTableView *v : {m_top, m_left, m_corner})
+            v->setRowHeight(r, size);
+        updatePanes();
+    });
+
     connect(m_model, &FlexGridModel::shapeChanged, this, &FlexGrid::applyShape);
-    connect(m_model, &FlexGridModel::hiddenChanged, this, &FlexGrid::applyShape);
+    // Hiding rows one by one must not lay the grid out once per row: gather them.
+    connect(m_model, &FlexGridModel::hiddenChanged, this, &FlexGrid::scheduleRefresh);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::scheduleRefresh);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &) {
+        // Header texts size the columns without a width of their own; texts decide merges.
+        if (tl.row() < m_model->fixedRows() || m_model->hasMerges())
+            scheduleRefresh();
+    });
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { emit cellDoubleClicked(i.row(), i.column()); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &i) { emit currentCellChanged(i.row(), i.column()); });
+    applyShape();
+}
+
+QTableView *FlexGrid::makePane()
+{
+    auto *v = new QTableView(this);
+    v->setModel(m_model);
+    v->setSelectionModel(selectionModel());
+    v->setItemDelegate(m_paneDelegate);
+    configureView(v);
+    v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A pane must not scroll to the current cell: it only shows the frozen band.
+    v->setAutoScroll(false);
+    v->viewport()->installEventFilter(this);
+    connect(v, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        setFocus();
+        emit cellClicked(i.row(), i.column());
+    });
+    connect(v, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &i) { emit cellDoubleClicked(i.row(), i.column()); });
+    v->hide();
+    return v;
+}
+
+bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel &&
+        (watched == m_top->viewport() || watched == m_left->viewport() || watched == m_corner->viewport())) {
+        QCoreApplication::sendEvent(viewport(), event);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void FlexGrid::setObjectNameAndAccessible(const QString &name)
@@ -36,27 +131,234 @@ int FlexGrid::col() const { return currentIndex().isValid() ? currentIndex().col
 
 void FlexGrid::setCurrentCell(int r, int c) { setCurrentIndex(m_model->index(r, c)); }
 
+int FlexGrid::fixedRowsHeight() const
+{
+    int h = 0;
+    for (int r = 0; r < std::min(m_model->fixedRows(), m_model->rows()); ++r)
+        if (!isRowHidden(r))
+            h += rowHeight(r);
+    return h;
+}
+
+int FlexGrid::fixedColsWidth() const
+{
+    int w = 0;
+    for (int c = 0; c < std::min(m_model->fixedCols(), m_model->cols()); ++c)
+        if (!isColumnHidden(c))
+            w += columnWidth(c);
+    return w;
+}
+
 void FlexGrid::setTopRow(int r)
 {
-    if (r >= 0 && r < m_model->rows())
-        scrollTo(m_model->index(r, 0), QAbstractItemView::PositionAtTop);
+    if (r < 0 || r >= m_model->rows())
+        return;
+    if (!isVisible())
+        m_pendingTopRow = r;
+    applyTopRow(r);
+}
+
+void FlexGrid::applyTopRow(int r)
+{
+    flushLayout();
+    updateGeometries();
+    QScrollBar *bar = verticalScrollBar();
+    const int y = r < m_model->fixedRows() ? 0 : rowViewportPosition(r) + bar->value() - fixedRowsHeight();
+    bar->setValue(std::clamp(y, bar->minimum(), bar->maximum()));
+}
+
+int FlexGrid::topRow() const
+{
+    const int r = rowAt(fixedRowsHeight());
+    return r >= m_model->fixedRows() ? r : -1;
 }
 
 void FlexGrid::scrollToRow(int r)
 {
     if (r >= 0 && r < m_model->rows())
-        scrollTo(m_model->index(r, 0), QAbstractItemView::EnsureVisible);
+        scrollTo(m_model->index(r, std::max(0, col())), QAbstractItemView::EnsureVisible);
+}
+
+void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    flushLayout();
+    QScrollBar *vb = verticalScrollBar();
+    QScrollBar *hb = horizontalScrollBar();
+    const int v = vb->value(), h = hb->value();
+    QTableView::scrollTo(index, hint);
+    // A cell of the frozen band is always in sight; a data cell must not end under it.
+    const QRect rect = visualRect(index);
+    if (index.row() < m_model->fixedRows())
+        vb->setValue(v);
+    else if (rect.top() < fixedRowsHeight())
+        vb->setValue(vb->value() - (fixedRowsHeight() - rect.top()));
+    if (index.column() < m_model->fixedCols())
+        hb->setValue(h);
+    else if (rect.left() < fixedColsWidth())
+        hb->setValue(hb->value() - (fixedColsWidth() - rect.left()));
+}
+
+int FlexGrid::defaultColumnWidth(int c) const
+{
+    // A column without a width of its own is as wide as its header text (trailing
+    // blanks of a design format widen it), or the default when it has none.
+    if (m_model->fixedRows() == 0 || m_model->rows() == 0)
+        return kDefaultColumnWidth;
+    const QString header = m_model->text(0, c);
+    if (header.isEmpty())
+        return kDefaultColumnWidth;
+    QFont f = font();
+    f.setBold(m_model->bold(0, c));
+    return std::max(kMinFittedWidth, QFontMetrics(f).horizontalAdvance(header) + kTextPadding);
+}
+
+void FlexGrid::autoSizeColumns(int c1, int c2)
+{
+    if (c2 < 0 || c2 >= m_model->cols())
+        c2 = m_model->cols() - 1;
+    const QFontMetrics plain(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    {
+        FlexGridModel::Batch batch(*m_model);
+        for (int c = std::max(0, c1); c <= c2; ++c) {
+            int w = 0;
+            for (int r = 0; r < m_model->rows(); ++r) {
+                const QString &t = m_model->text(r, c);
+                if (!t.isEmpty())
+                    w = std::max(w, (m_model->bold(r, c) ? bold : plain).horizontalAdvance(t));
+            }
+            m_model->setColWidthTwips(c, (std::max(kMinFittedWidth, w + kTextPadding)) * 15);
+        }
+    }
+    flushLayout();
+}
+
+void FlexGrid::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(this, &FlexGrid::flushLayout, Qt::QueuedConnection);
+}
+
+void FlexGrid::flushLayout()
+{
+    if (!m_refreshPending)
+        return;
+    applyShape();
+}
+
+void FlexGrid::syncView(QTableView *view, int rowLimit, int colLimit, const std::vector<int> &widths)
+{
+    rowLimit = std::min(rowLimit, m_model->rows());
+    colLimit = std::min(colLimit, m_model->cols());
+    for (int r = 0; r < rowLimit; ++r)
+        if (view->isRowHidden(r) != m_model->rowHidden(r))
+            view->setRowHidden(r, m_model->rowHidden(r));
+    for (int c = 0; c < colLimit; ++c) {
+        if (view->isColumnHidden(c) != m_model->colHidden(c))
+            view->setColumnHidden(c, m_model->colHidden(c));
+        if (view->columnWidth(c) != widths[c] && !m_model->colHidden(c))
+            view->setColumnWidth(c, widths[c]);
+    }
 }
 
 void FlexGrid::applyShape()
 {
-    for (int r = 0; r < m_model->rows(); ++r)
-        setRowHidden(r, m_model->rowHidden(r));
-    for (int c = 0; c < m_model->cols(); ++c) {
-        setColumnHidden(c, m_model->colHidden(c));
+    m_refreshPending = false;
+    const int rows = m_model->rows(), cols = m_model->cols();
+    std::vector<int> widths(static_cast<std::size_t>(cols));
+    for (int c = 0; c < cols; ++c) {
         const int tw = m_model->colWidthTwips(c);
-        if (tw >= 0)
-            setColumnWidth(c, twipsToPixels(tw));
+        widths[c] = tw >= 0 ? twipsToPixels(tw) : defaultColumnWidth(c);
+    }
+    // The main view lays out every row and column; each pane only its frozen band.
+    syncView(this, rows, cols, widths);
+    syncView(m_top, m_model->fixedRows(), cols, widths);
+    syncView(m_left, rows, m_model->fixedCols(), widths);
+    syncView(m_corner, m_model->fixedRows(), m_model->fixedCols(), widths);
+    applySpans();
+    updatePanes();
+    viewport()->update();
+}
+
+void FlexGrid::applySpans()
+{
+    const std::vector<FlexGridModel::MergeSpan> spans = m_model->mergeSpans();
+    if (spans.empty() && !m_hadSpans)
+        return;
+    for (QTableView *v : {static_cast<QTableView *>(this), m_top, m_left, m_corner}) {
+        v->clearSpans();
+        for (const FlexGridModel::MergeSpan &s : spans)
+            v->setSpan(s.row, s.col, s.rows, s.cols);
+    }
+    m_hadSpans = !spans.empty();
+}
+
+void FlexGrid::updatePanes()
+{
+    if (!m_top)
+        return;
+    const int fh = std::min(fixedRowsHeight(), viewport()->height());
+    const int fw = std::min(fixedColsWidth(), viewport()->width());
+    const QRect vp = viewport()->geometry();
+    m_top->setGeometry(vp.x(), vp.y(), vp.width(), fh);
+    m_left->setGeometry(vp.x(), vp.y(), fw, vp.height());
+    m_corner->setGeometry(vp.x(), vp.y(), fw, fh);
+    m_top->setVisible(fh > 0);
+    m_left->setVisible(fw > 0);
+    m_corner->setVisible(fh > 0 && fw > 0);
+    m_top->verticalScrollBar()->setValue(0);
+    m_corner->verticalScrollBar()->setValue(0);
+    m_corner->horizontalScrollBar()->setValue(0);
+    m_left->horizontalScrollBar()->setValue(0);
+    m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_left->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    // Over the main viewport, the corner over both bands.
+    m_top->raise();
+    m_left->raise();
+    m_corner->raise();
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    updatePanes();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    updatePanes();
+}
+
+void FlexGrid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    flushLayout();
+    if (m_pendingTopRow >= 0) {
+        const int r = m_pendingTopRow;
+        m_pendingTopRow = -1;
+        if (r < m_model->rows())
+            applyTopRow(r);
+    }
+}
+
+void FlexGrid::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_top) {
+        const int h = std::max(18, fontMetrics().height() + 4);
+        verticalHeader()->setDefaultSectionSize(h);
+        for (QTableView *v : {m_top, m_left, m_corner}) {
+            v->setFont(font());
+            v->verticalHeader()->setDefaultSectionSize(h);
+        }
+        applyShape();
     }
 }
 

@@ -6,9 +6,14 @@
 
 namespace qv {
 
+class FlexGridDelegate;
+
 // The grid control of every window: a view over its own FlexGridModel. Rows and
-// columns are numbered as in the model (row 0 = first header row). Set the
-// objectName to the grid's control name; it also becomes the accessible name.
+// columns are numbered as in the model (row 0 = first header row). The fixed rows
+// and columns stay in place while the data scrolls: three frozen panes over the same
+// model and selection lie on top of the main view and follow its scroll bars.
+// Merged texts, flood bars, hidden rows/columns and widths come from the model.
+// The objectName is the grid's control name and also its accessible name.
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
@@ -20,12 +25,33 @@ public:
     int row() const;
     int col() const;
     void setCurrentCell(int r, int c);
-    // Scrolls so that row r is the first visible data row.
+    // Scrolls so that row r is the first data row shown under the fixed rows, as far
+    // as the grid can scroll. Asked before the grid is shown, it is done when shown.
     void setTopRow(int r);
+    // The first data row shown under the fixed rows (-1 when there is none).
+    int topRow() const;
     void scrollToRow(int r);
+
+    // Fits the widths of columns c1..c2 (-1 = last) to their longest text, header
+    // included, and stores them in the model so that printing follows.
+    void autoSizeColumns(int c1 = 0, int c2 = -1);
+
+    // Applies a pending layout refresh (widths, spans, frozen panes) at once; the
+    // grid otherwise does it when control returns to the event loop.
+    void flushLayout();
 
     // Pixel width of a column given in twips (15 twips = 1 pixel at 96 dpi).
     static int twipsToPixels(int twips) { return (twips + 7) / 15; }
+    // Height and width of the frozen band (visible fixed rows / fixed columns).
+    int fixedRowsHeight() const;
+    int fixedColsWidth() const;
+
+    // The frozen panes, for drawing checks: fixed rows, fixed columns, their corner.
+    QTableView *frozenRowsPane() const { return m_top; }
+    QTableView *frozenColsPane() const { return m_left; }
+    QTableView *frozenCornerPane() const { return m_corner; }
+
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     void cellClicked(int row, int col);
@@ -34,10 +60,31 @@ signals:
 
 protected:
     void setObjectNameAndAccessible(const QString &name);
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QTableView *makePane();
     void applyShape();
+    void scheduleRefresh();
+    void syncView(QTableView *view, int rowLimit, int colLimit, const std::vector<int> &widths);
+    void applySpans();
+    void updatePanes();
+    int defaultColumnWidth(int c) const;
+    void applyTopRow(int r);
+
     FlexGridModel *m_model;
+    FlexGridDelegate *m_delegate;
+    FlexGridDelegate *m_paneDelegate;  // panes only paint; an editor belongs to one view
+    QTableView *m_top = nullptr;
+    QTableView *m_left = nullptr;
+    QTableView *m_corner = nullptr;
+    bool m_refreshPending = false;
+    bool m_hadSpans = false;
+    int m_pendingTopRow = -1;
 };
 
 }  // namespace qv

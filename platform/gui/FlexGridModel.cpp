@@ -27,12 +27,17 @@ void FlexGridModel::reshape(int rows, int cols)
     if (rows == m_rows && cols == m_cols)
         return;
     beginResetModel();
-    std::vector<Cell> cells(static_cast<std::size_t>(rows) * cols);
-    const int rr = std::min(rows, m_rows), cc = std::min(cols, m_cols);
-    for (int r = 0; r < rr; ++r)
-        for (int c = 0; c < cc; ++c)
-            cells[static_cast<std::size_t>(r) * cols + c] = std::move(cell(r, c));
-    m_cells = std::move(cells);
+    if (cols == m_cols) {
+        // Only the row count changes: the cells stay where they are.
+        m_cells.resize(static_cast<std::size_t>(rows) * cols);
+    } else {
+        std::vector<Cell> cells(static_cast<std::size_t>(rows) * cols);
+        const int rr = std::min(rows, m_rows), cc = std::min(cols, m_cols);
+        for (int r = 0; r < rr; ++r)
+            for (int c = 0; c < cc; ++c)
+                cells[static_cast<std::size_t>(r) * cols + c] = std::move(cell(r, c));
+        m_cells = std::move(cells);
+    }
     m_rows = rows;
     m_cols = cols;
     resizeKeep(m_rowHidden, rows, char{0});
@@ -44,10 +49,23 @@ void FlexGridModel::reshape(int rows, int cols)
     resizeKeep(m_colChoices, cols, QStringList{});
     resizeKeep(m_colEditable, cols, char{0});
     endResetModel();
-    if (!m_batch)
-        emit shapeChanged();
-    else
+    shapeChangedOrDeferred();
+}
+
+void FlexGridModel::shapeChangedOrDeferred()
+{
+    if (m_batch)
         m_batchDirty = true;
+    else
+        emit shapeChanged();
+}
+
+void FlexGridModel::layoutChanged()
+{
+    if (m_batch)
+        m_batchLayout = true;
+    else
+        emit hiddenChanged();
 }
 
 void FlexGridModel::setRows(int rows) { reshape(rows, m_cols); }
@@ -55,18 +73,22 @@ void FlexGridModel::setCols(int cols) { reshape(m_rows, cols); }
 
 void FlexGridModel::setFixedRows(int n)
 {
-    m_fixedRows = std::max(0, n);
+    n = std::max(0, n);
+    if (n == m_fixedRows)
+        return;
+    m_fixedRows = n;
     changed(-1, -1);
-    if (!m_batch)
-        emit shapeChanged();
+    shapeChangedOrDeferred();
 }
 
 void FlexGridModel::setFixedCols(int n)
 {
-    m_fixedCols = std::max(0, n);
+    n = std::max(0, n);
+    if (n == m_fixedCols)
+        return;
+    m_fixedCols = n;
     changed(-1, -1);
-    if (!m_batch)
-        emit shapeChanged();
+    shapeChangedOrDeferred();
 }
 
 void FlexGridModel::clearData()
@@ -74,7 +96,7 @@ void FlexGridModel::clearData()
     for (int r = m_fixedRows; r < m_rows; ++r)
         for (int c = 0; c < m_cols; ++c)
             cell(r, c) = Cell{};
-    changed(-1, -1);
+    changedBlock(m_fixedRows, 0, m_rows - 1, m_cols - 1);
 }
 
 void FlexGridModel::clearAll()
@@ -110,7 +132,7 @@ double FlexGridModel::value(int r, int c) const
     bool sep = false;
     for (; i < s.size(); ++i) {
         const QChar ch = s[i];
-        if (ch.isDigit())
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
             num += ch;
         else if (!sep && (ch == QLatin1Char('.') || ch == QLatin1Char(','))) {
             num += QLatin1Char('.');
@@ -125,10 +147,22 @@ double FlexGridModel::value(int r, int c) const
 
 void FlexGridModel::setRowTexts(int r, const QStringList &texts)
 {
-    for (int c = 0; c < texts.size() && c < m_cols; ++c)
-        if (valid(r, c))
-            cell(r, c).text = texts[c];
+    if (r < 0 || r >= m_rows)
+        return;
+    const int n = std::min<int>(static_cast<int>(texts.size()), m_cols);
+    for (int c = 0; c < n; ++c)
+        cell(r, c).text = texts[c];
     changed(r, -1);
+}
+
+void FlexGridModel::setFormatString(const QString &format)
+{
+    const QStringList texts = format.split(QLatin1Char('|'));
+    Batch batch(*this);
+    setCols(static_cast<int>(texts.size()));
+    if (m_rows == 0)
+        setRows(1);
+    setRowTexts(0, texts);
 }
 
 QColor FlexGridModel::backColor(int r, int c) const
@@ -151,10 +185,14 @@ void FlexGridModel::setBackColor(int r, int c, const QColor &color)
 
 void FlexGridModel::setBackColor(int r1, int c1, int r2, int c2, const QColor &color)
 {
-    for (int r = std::max(0, std::min(r1, r2)); r <= std::min(m_rows - 1, std::max(r1, r2)); ++r)
-        for (int c = std::max(0, std::min(c1, c2)); c <= std::min(m_cols - 1, std::max(c1, c2)); ++c)
+    const int ra = std::max(0, std::min(r1, r2)), rb = std::min(m_rows - 1, std::max(r1, r2));
+    const int ca = std::max(0, std::min(c1, c2)), cb = std::min(m_cols - 1, std::max(c1, c2));
+    if (ra > rb || ca > cb)
+        return;
+    for (int r = ra; r <= rb; ++r)
+        for (int c = ca; c <= cb; ++c)
             cell(r, c).back = color;
-    changed(-1, -1);
+    changedBlock(ra, ca, rb, cb);
 }
 
 void FlexGridModel::resetBackColor(int r, int c)
@@ -210,28 +248,42 @@ void FlexGridModel::setFlood(int r, int c, double percent, const QColor &color)
 {
     if (!valid(r, c))
         return;
-    cell(r, c).flood = static_cast<float>(std::clamp(percent, 0.0, 100.0));
+    // NaN (a division by zero upstream) reads as an empty bar.
+    cell(r, c).flood = percent > 0 ? static_cast<float>(std::min(percent, 100.0)) : 0.0f;
     cell(r, c).floodColor = color;
     changed(r, c);
 }
 
 double FlexGridModel::floodPercent(int r, int c) const { return valid(r, c) ? cell(r, c).flood : 0.0; }
 
+QColor FlexGridModel::floodColor(int r, int c) const
+{
+    if (valid(r, c) && cell(r, c).floodColor.isValid())
+        return cell(r, c).floodColor;
+    return m_floodColor;
+}
+
+void FlexGridModel::setGridFloodColor(const QColor &color)
+{
+    m_floodColor = color;
+    changed(-1, -1);
+}
+
 void FlexGridModel::setRowHidden(int r, bool hidden)
 {
-    if (r < 0 || r >= m_rows)
+    if (r < 0 || r >= m_rows || bool(m_rowHidden[r]) == hidden)
         return;
     m_rowHidden[r] = hidden;
-    emit hiddenChanged();
+    layoutChanged();
 }
 bool FlexGridModel::rowHidden(int r) const { return r >= 0 && r < m_rows && m_rowHidden[r]; }
 
 void FlexGridModel::setColHidden(int c, bool hidden)
 {
-    if (c < 0 || c >= m_cols)
+    if (c < 0 || c >= m_cols || bool(m_colHidden[c]) == hidden)
         return;
     m_colHidden[c] = hidden;
-    emit hiddenChanged();
+    layoutChanged();
 }
 bool FlexGridModel::colHidden(int c) const { return c >= 0 && c < m_cols && m_colHidden[c]; }
 
@@ -239,25 +291,75 @@ void FlexGridModel::setColWidthTwips(int c, int twips)
 {
     if (c < 0 || c >= m_cols)
         return;
-    m_colWidth[c] = twips;
-    emit hiddenChanged();
+    m_colWidth[c] = twips < 0 ? -1 : twips;
+    layoutChanged();
 }
 int FlexGridModel::colWidthTwips(int c) const { return c >= 0 && c < m_cols ? m_colWidth[c] : -1; }
 
 void FlexGridModel::setMergeRow(int r, bool merge)
 {
-    if (r >= 0 && r < m_rows)
-        m_mergeRow[r] = merge;
-    emit hiddenChanged();
+    if (r < 0 || r >= m_rows)
+        return;
+    m_mergeRow[r] = merge;
+    layoutChanged();
 }
 void FlexGridModel::setMergeCol(int c, bool merge)
 {
-    if (c >= 0 && c < m_cols)
-        m_mergeCol[c] = merge;
-    emit hiddenChanged();
+    if (c < 0 || c >= m_cols)
+        return;
+    m_mergeCol[c] = merge;
+    layoutChanged();
 }
 bool FlexGridModel::mergeRow(int r) const { return r >= 0 && r < m_rows && m_mergeRow[r]; }
 bool FlexGridModel::mergeCol(int c) const { return c >= 0 && c < m_cols && m_mergeCol[c]; }
+
+bool FlexGridModel::hasMerges() const
+{
+    return std::find(m_mergeRow.begin(), m_mergeRow.end(), 1) != m_mergeRow.end() ||
+           std::find(m_mergeCol.begin(), m_mergeCol.end(), 1) != m_mergeCol.end();
+}
+
+std::vector<FlexGridModel::MergeSpan> FlexGridModel::mergeSpans() const
+{
+    std::vector<MergeSpan> spans;
+    if (!hasMerges())
+        return spans;
+    std::vector<char> inRowRun(m_cells.size(), 0);
+    // Runs stay on one side of the fixed border, so frozen panes never cut a span.
+    auto sameSide = [](int a, int b, int fixed) { return (a < fixed) == (b < fixed); };
+    for (int r = 0; r < m_rows; ++r) {
+        if (!m_mergeRow[r])
+            continue;
+        for (int c = 0; c < m_cols;) {
+            int e = c + 1;
+            const QString &t = cell(r, c).text;
+            while (!t.isEmpty() && e < m_cols && sameSide(c, e, m_fixedCols) && cell(r, e).text == t)
+                ++e;
+            if (e - c > 1) {
+                spans.push_back({r, c, 1, e - c});
+                for (int k = c; k < e; ++k)
+                    inRowRun[static_cast<std::size_t>(r) * m_cols + k] = 1;
+            }
+            c = e;
+        }
+    }
+    for (int c = 0; c < m_cols; ++c) {
+        if (!m_mergeCol[c])
+            continue;
+        auto free = [&](int r) { return !inRowRun[static_cast<std::size_t>(r) * m_cols + c]; };
+        for (int r = 0; r < m_rows;) {
+            int e = r + 1;
+            const QString &t = cell(r, c).text;
+            if (free(r))
+                while (!t.isEmpty() && e < m_rows && free(e) && sameSide(r, e, m_fixedRows) && cell(e, c).text == t)
+                    ++e;
+            if (e - r > 1)
+                spans.push_back({r, c, e - r, 1});
+            r = e;
+        }
+    }
+    return spans;
+}
 
 void FlexGridModel::sortRows(int c, bool numeric, bool ascending, int r1, int r2)
 {
@@ -265,30 +367,46 @@ void FlexGridModel::sortRows(int c, bool numeric, bool ascending, int r1, int r2
         return;
     if (r1 < 0)
         r1 = m_fixedRows;
-    if (r2 < 0)
+    if (r2 < 0 || r2 >= m_rows)
         r2 = m_rows - 1;
     if (r1 >= r2)
         return;
     std::vector<int> order(static_cast<std::size_t>(r2 - r1 + 1));
     std::iota(order.begin(), order.end(), r1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (numeric) {
-            const double va = value(a, c), vb = value(b, c);
-            return ascending ? va < vb : va > vb;
-        }
-        const int cmp = QString::compare(text(a, c), text(b, c), Qt::CaseInsensitive);
-        return ascending ? cmp < 0 : cmp > 0;
-    });
+    if (numeric) {
+        std::vector<double> key(static_cast<std::size_t>(m_rows));
+        for (int r = r1; r <= r2; ++r)
+            key[r] = value(r, c);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return ascending ? key[a] < key[b] : key[a] > key[b]; });
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int cmp = QString::compare(cell(a, c).text, cell(b, c).text, Qt::CaseInsensitive);
+            return ascending ? cmp < 0 : cmp > 0;
+        });
+    }
     std::vector<Cell> moved;
     moved.reserve(order.size() * static_cast<std::size_t>(m_cols));
-    for (int r : order)
+    std::vector<char> hidden, merge;
+    for (int r : order) {
         for (int k = 0; k < m_cols; ++k)
-            moved.push_back(cell(r, k));
+            moved.push_back(std::move(cell(r, k)));
+        hidden.push_back(m_rowHidden[r]);
+        merge.push_back(m_mergeRow[r]);
+    }
     std::size_t i = 0;
-    for (int r = r1; r <= r2; ++r)
+    bool layout = false;
+    for (int r = r1; r <= r2; ++r) {
         for (int k = 0; k < m_cols; ++k)
             cell(r, k) = std::move(moved[i++]);
-    changed(-1, -1);
+        const std::size_t j = static_cast<std::size_t>(r - r1);
+        layout = layout || m_rowHidden[r] != hidden[j] || m_mergeRow[r] != merge[j];
+        m_rowHidden[r] = hidden[j];
+        m_mergeRow[r] = merge[j];
+    }
+    changedBlock(r1, 0, r2, m_cols - 1);
+    if (layout)
+        layoutChanged();
 }
 
 QString FlexGridModel::clipText() const
@@ -325,6 +443,7 @@ QVariant FlexGridModel::data(const QModelIndex &index, int role) const
         return foreColor(r, c);
     case Qt::FontRole:
         if (x.bold) {
+            // Only the weight is set, so the view's own family and size still apply.
             QFont f;
             f.setBold(true);
             return f;
@@ -332,14 +451,16 @@ QVariant FlexGridModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::TextAlignmentRole: {
         Qt::Alignment a = x.align ? x.align : m_colAlign[c];
-        if (!a)
-            a = Qt::AlignLeft;
-        return QVariant::fromValue(a | Qt::AlignVCenter);
+        if (!(a & Qt::AlignHorizontal_Mask))
+            a |= Qt::AlignLeft;
+        if (!(a & Qt::AlignVertical_Mask))
+            a |= Qt::AlignVCenter;
+        return static_cast<int>(a);
     }
     case FloodPercentRole:
         return x.flood;
     case FloodColorRole:
-        return x.floodColor;
+        return floodColor(r, c);
     case FixedCellRole:
         return r < m_fixedRows || c < m_fixedCols;
     default:
@@ -358,6 +479,8 @@ bool FlexGridModel::setData(const QModelIndex &index, const QVariant &value, int
 
 Qt::ItemFlags FlexGridModel::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.row() >= m_fixedRows && colEditable(index.column()))
         f |= Qt::ItemIsEditable;
@@ -378,30 +501,44 @@ void FlexGridModel::beginBatch() { ++m_batch; }
 
 void FlexGridModel::endBatch()
 {
-    if (m_batch > 0 && --m_batch == 0) {
-        if (m_batchDirty) {
-            emit shapeChanged();
-            m_batchDirty = false;
-        }
+    if (m_batch == 0 || --m_batch > 0)
+        return;
+    // Shape first, so views lay out before they repaint the changed cells.
+    if (m_batchDirty) {
+        m_batchDirty = false;
+        emit shapeChanged();
+    }
+    if (m_batchLayout) {
+        m_batchLayout = false;
+        emit hiddenChanged();
+    }
+    if (m_batchData) {
+        m_batchData = false;
         changed(-1, -1);
     }
 }
 
 void FlexGridModel::changed(int r, int c)
 {
+    if (r < 0 && c < 0)
+        changedBlock(0, 0, m_rows - 1, m_cols - 1);
+    else if (r < 0)
+        changedBlock(0, c, m_rows - 1, c);
+    else if (c < 0)
+        changedBlock(r, 0, r, m_cols - 1);
+    else
+        changedBlock(r, c, r, c);
+}
+
+void FlexGridModel::changedBlock(int r1, int c1, int r2, int c2)
+{
     if (m_batch) {
+        m_batchData = true;
         return;
     }
-    if (m_rows == 0 || m_cols == 0)
+    if (m_rows == 0 || m_cols == 0 || r1 > r2 || c1 > c2)
         return;
-    if (r < 0 && c < 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
-    else if (r < 0)
-        emit dataChanged(index(0, c), index(m_rows - 1, c));
-    else if (c < 0)
-        emit dataChanged(index(r, 0), index(r, m_cols - 1));
-    else
-        emit dataChanged(index(r, c), index(r, c));
+    emit dataChanged(index(r1, c1), index(r2, c2));
 }
 
 }  // namespace qv

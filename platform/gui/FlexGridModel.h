@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -17,6 +18,26 @@ class FlexGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Role { FloodPercentRole = Qt::UserRole + 1, FloodColorRole, FixedCellRole };
+
+    // A block of cells drawn as one (see setMergeRow / setMergeCol).
+    struct MergeSpan {
+        int row = 0;
+        int col = 0;
+        int rows = 1;
+        int cols = 1;
+    };
+
+    // Holds a batch open for its lifetime, so an early return still closes it.
+    class Batch {
+    public:
+        explicit Batch(FlexGridModel &m) : m_m(m) { m_m.beginBatch(); }
+        ~Batch() { m_m.endBatch(); }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        FlexGridModel &m_m;
+    };
 
     explicit FlexGridModel(QObject *parent = nullptr);
 
@@ -42,6 +63,9 @@ public:
     double value(int r, int c) const;
     // Sets the texts of row r from column 0 (FormatString-style header rows).
     void setRowTexts(int r, const QStringList &texts);
+    // A design format: header texts separated by '|', kept exactly (trailing blanks
+    // included, they widen the column). Sets the column count and the texts of row 0.
+    void setFormatString(const QString &format);
 
     // Look.
     QColor backColor(int r, int c) const;  // the colour shown (default white / grey for fixed cells)
@@ -54,9 +78,13 @@ public:
     void setBold(int r, int c, bool b);
     void setAlignment(int r, int c, Qt::Alignment a);
     void setColAlignment(int c, Qt::Alignment a);
-    // A bar filling percent (0..100) of the cell from the left in color.
-    void setFlood(int r, int c, double percent, const QColor &color);
+    // A bar filling percent (0..100) of the cell from the left in color; an invalid
+    // color means the grid's flood colour. Values outside 0..100 are clamped.
+    void setFlood(int r, int c, double percent, const QColor &color = QColor());
     double floodPercent(int r, int c) const;
+    QColor floodColor(int r, int c) const;  // the colour the bar is drawn in
+    void setGridFloodColor(const QColor &color);
+    QColor gridFloodColor() const { return m_floodColor; }
 
     // Hidden rows and columns still belong to the grid (and to its clipboard text).
     void setRowHidden(int r, bool hidden);
@@ -72,9 +100,16 @@ public:
     void setMergeCol(int c, bool merge);
     bool mergeRow(int r) const;
     bool mergeCol(int c) const;
+    bool hasMerges() const;
+    // The blocks drawn as one: runs of equal, non-empty adjacent texts in a merged row
+    // (horizontal) or merged column (vertical). Runs never cross the border between
+    // fixed and data cells; a cell already in a row run breaks a column run.
+    std::vector<MergeSpan> mergeSpans() const;
 
     // Sorts data rows r1..r2 (default: every data row) on column c, moving whole rows
-    // with their looks. Numeric sort compares value(); text sort compares text.
+    // with their looks and hidden flags. Numeric sort compares value(); text sort
+    // compares text ignoring case. Equal keys keep their order. r2 past the last row
+    // means the last row.
     void sortRows(int c, bool numeric, bool ascending, int r1 = -1, int r2 = -1);
 
     // The whole grid as text: every cell from (0, 0), hidden ones included, a tab
@@ -94,13 +129,18 @@ public:
     bool colEditable(int c) const;
     QStringList colChoices(int c) const;
 
-    // Batches many cell writes into one reset of the views: call begin, write, end.
+    // Batches many writes: while a batch is open no change is announced; closing the
+    // outermost batch announces everything at once (one dataChanged over the grid,
+    // plus shapeChanged / hiddenChanged when the shape or the layout changed).
     void beginBatch();
     void endBatch();
+    bool inBatch() const { return m_batch > 0; }
 
 signals:
     void cellEdited(int row, int col);
+    // Rows, columns or fixed rows/columns changed.
     void shapeChanged();
+    // Hidden rows/columns, column widths or merge flags changed.
     void hiddenChanged();
 
 private:
@@ -118,6 +158,9 @@ private:
     const Cell &cell(int r, int c) const { return m_cells[static_cast<std::size_t>(r) * m_cols + c]; }
     void reshape(int rows, int cols);
     void changed(int r, int c);
+    void changedBlock(int r1, int c1, int r2, int c2);
+    void layoutChanged();
+    void shapeChangedOrDeferred();
 
     int m_rows = 0;
     int m_cols = 0;
@@ -132,8 +175,11 @@ private:
     std::vector<Qt::Alignment> m_colAlign;
     std::vector<QStringList> m_colChoices;
     std::vector<char> m_colEditable;
+    QColor m_floodColor{0, 0, 255};
     int m_batch = 0;
-    bool m_batchDirty = false;
+    bool m_batchDirty = false;   // a shape change waits for the end of the batch
+    bool m_batchLayout = false;  // a hidden/width/merge change waits likewise
+    bool m_batchData = false;    // some cell changed during the batch
 };
 
 }  // namespace qv

@@ -1,23 +1,71 @@
 #include "platform/gui/Help.h"
 
+#include "platform/gui/HelpViewer.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace qv {
 
 namespace {
+// The one name of the help book's folder beside the program (the build installs it there).
+const QLatin1String kHelpBookFolderName("help");
 QString g_folder;
-}
+
+// Catches F1 anywhere in the program and opens the page of the window it was pressed in.
+class HelpKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
+            return false;
+        // Key events reach the focus widget, so the walk starts where F1 was pressed.
+        for (auto *w = qobject_cast<QWidget *>(watched); w; w = w->parentWidget()) {
+            bool ok = false;
+            const int context = w->property("helpContext").toInt(&ok);
+            if (ok && context > 0) {
+                openHelp(context);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+}  // namespace
 
 void setHelpBookFolder(const QString &folder) { g_folder = folder; }
-QString helpBookFolder() { return g_folder; }
-QString helpPagePath(int context) { return QDir(g_folder).filePath(QStringLiteral("%1.html").arg(context)); }
+
+QString helpBookFolder()
+{
+    if (!g_folder.isEmpty())
+        return g_folder;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpBookFolderName);
+}
+
+QString helpPagePath(int context) { return QDir(helpBookFolder()).filePath(QStringLiteral("%1.html").arg(context)); }
+
+void openHelp(int context) { HelpViewer::instance()->showContext(context); }
 
 void HelpButton(QWidget *window, int context)
 {
+    installHelpKey();
     if (window)
         window->setProperty("helpContext", context);
-    // The help window itself comes with the help book.
+    openHelp(context);
+}
+
+void installHelpKey()
+{
+    static HelpKeyFilter *filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new HelpKeyFilter(qApp);
+    qApp->installEventFilter(filter);
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "platform/testing/FakePrompter.h"
 
+#include <QPrinter>
+
 namespace qv {
 
 FakePrompter::FakePrompter() { Prompter::install(this); }
@@ -62,14 +64,18 @@ std::optional<QString> FakePrompter::saveFile(const QString &title, const QStrin
     return a;
 }
 
-bool FakePrompter::printDialog(QPrinter &)
+bool FakePrompter::printDialog(QPrinter &printer)
 {
-    m_shown.push_back({Shown::Print, {}, {}, MsgIcon::None, MsgButtons::OkCancel});
+    m_shown.push_back({Shown::Print, printer.docName(), {}, MsgIcon::None, MsgButtons::OkCancel});
     if (m_prints.empty())
         return false;
-    const bool a = m_prints.front();
+    const auto [accept, file] = m_prints.front();
     m_prints.pop_front();
-    return a;
+    if (accept && !file.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+    return accept;
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,7 +19,7 @@ class FakePrompter final : public Prompter {
 public:
     struct Shown {
         enum Kind { Message, Input, OpenFile, SaveFile, Print } kind;
-        QString text;   // message text or prompt; file dialog filter
+        QString text;   // message text or prompt; file dialog filter; print job name
         QString title;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
@@ -30,7 +31,9 @@ public:
     void answerMessage(MsgAnswer a) { m_messages.push_back(a); }
     void answerInput(std::optional<QString> a) { m_inputs.push_back(std::move(a)); }
     void answerFile(std::optional<QString> a) { m_files.push_back(std::move(a)); }
-    void answerPrint(bool a) { m_prints.push_back(a); }
+    void answerPrint(bool a) { m_prints.push_back({a, QString()}); }
+    // Accepts the print dialog as if the user had chosen to print to the PDF file path.
+    void answerPrintToFile(const QString &path) { m_prints.push_back({true, path}); }
 
     const std::vector<Shown> &shown() const { return m_shown; }
     QStringList messageTexts() const;
@@ -49,7 +52,7 @@ private:
     std::deque<MsgAnswer> m_messages;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<std::optional<QString>> m_files;
-    std::deque<bool> m_prints;
+    std::deque<std::pair<bool, QString>> m_prints;
     std::vector<Shown> m_shown;
 };
 

@@ -1,0 +1,98 @@
+// Filling and painting the grid control at the sizes the windows use.
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/RowHighlight.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// The grid needs a widget application; the benchmarks run without a display. It is
+// never deleted: tearing Qt down among the static destructors at exit is not safe.
+QApplication &app()
+{
+    static QApplication *instance = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "quirvale_bench";
+        static char *argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    return *instance;
+}
+
+void fillDraws(qv::FlexGridModel &m, int rows, int cols)
+{
+    qv::FlexGridModel::Batch batch(m);
+    m.setCols(cols);
+    m.setRows(rows);
+    for (int c = 0; c < cols; ++c)
+        m.setText(0, c, QStringLiteral("Col %1").arg(c));
+    for (int r = 1; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            m.setNumber(r, c, (r * 31 + c * 7) % 90 + 1);
+}
+
+// A 10,000-row result grid filled in one batch, shown, then a row highlighted.
+void BM_FillAndHighlight10000x13(benchmark::State &state)
+{
+    app();
+    for (auto _ : state) {
+        qv::FlexGrid grid;
+        grid.resize(800, 600);
+        qv::RowHighlight highlight(&grid, 1);
+        fillDraws(*grid.grid(), 10001, 13);
+        grid.show();
+        grid.setTopRow(5000);
+        highlight.highlight(5000);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(grid.grab());
+    }
+}
+BENCHMARK(BM_FillAndHighlight10000x13)->Unit(benchmark::kMillisecond);
+
+// One click on a shown 10,000-row grid: every data row repainted white, one yellow.
+void BM_HighlightClick10000x13(benchmark::State &state)
+{
+    app();
+    qv::FlexGrid grid;
+    grid.resize(800, 600);
+    qv::RowHighlight highlight(&grid, 1);
+    fillDraws(*grid.grid(), 10001, 13);
+    grid.show();
+    QCoreApplication::processEvents();
+    int row = 1;
+    for (auto _ : state) {
+        highlight.highlight(row);
+        QCoreApplication::processEvents();
+        row = row % 10000 + 1;
+    }
+}
+BENCHMARK(BM_HighlightClick10000x13)->Unit(benchmark::kMicrosecond);
+
+// A 100 x 200 strip of flood bars, painted once.
+void BM_FloodBars100x200(benchmark::State &state)
+{
+    app();
+    for (auto _ : state) {
+        qv::FlexGrid grid;
+        grid.resize(1200, 800);
+        qv::FlexGridModel &m = *grid.grid();
+        {
+            qv::FlexGridModel::Batch batch(m);
+            m.setCols(200);
+            m.setRows(100);
+            m.setFixedCols(1);
+            for (int r = 1; r < 100; ++r)
+                for (int c = 1; c < 200; ++c) {
+                    m.setNumber(r, c, (r + c) % 20);
+                    m.setFlood(r, c, (r + c) % 20 * 5.0, QColor(255, 128, 0));
+                }
+        }
+        grid.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(grid.grab());
+    }
+}
+BENCHMARK(BM_FloodBars100x200)->Unit(benchmark::kMillisecond);
+}  // namespace

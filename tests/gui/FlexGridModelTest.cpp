@@ -1,0 +1,243 @@
+// The grid's cell store: batching, sorting, flood values, merges and shape changes.
+#include "platform/gui/FlexGridModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+using qv::FlexGridModel;
+
+namespace {
+// A grid with one header row and the given texts in column 0 of rows 1..n.
+void fillColumn(FlexGridModel &m, const QStringList &texts)
+{
+    m.setCols(2);
+    m.setRows(static_cast<int>(texts.size()) + 1);
+    for (int i = 0; i < texts.size(); ++i) {
+        m.setText(i + 1, 0, texts[i]);
+        m.setText(i + 1, 1, QString::number(i));  // where the row came from
+    }
+}
+
+QStringList column(const FlexGridModel &m, int c)
+{
+    QStringList out;
+    for (int r = m.fixedRows(); r < m.rows(); ++r)
+        out << m.text(r, c);
+    return out;
+}
+}  // namespace
+
+class FlexGridModelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void passesTheModelTester()
+    {
+        FlexGridModel m;
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m.setCols(5);
+        m.setRows(20);
+        m.setFixedCols(1);
+        m.setText(3, 2, QStringLiteral("x"));
+        m.setFlood(4, 4, 50, Qt::green);
+        m.setRows(3);
+        m.setCols(7);
+        m.sortRows(1, true, false);
+        m.clearData();
+    }
+
+    void batchAnnouncesOnceAtTheEnd()
+    {
+        FlexGridModel m;
+        m.setCols(13);
+        m.setRows(10);
+        QSignalSpy data(&m, &QAbstractItemModel::dataChanged);
+        QSignalSpy shape(&m, &FlexGridModel::shapeChanged);
+        QSignalSpy layout(&m, &FlexGridModel::hiddenChanged);
+        m.beginBatch();
+        m.beginBatch();  // nested batches close with the outermost
+        m.setRows(1000);
+        for (int r = 1; r < 1000; ++r)
+            for (int c = 0; c < 13; ++c)
+                m.setNumber(r, c, r * c);
+        m.setRowHidden(5, true);
+        m.setColHidden(2, true);
+        m.setColWidthTwips(3, 600);
+        m.setBackColor(1, 1, 999, 12, Qt::yellow);
+        m.endBatch();
+        QCOMPARE(data.count() + shape.count() + layout.count(), 0);
+        m.endBatch();
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(shape.count(), 1);
+        QCOMPARE(layout.count(), 1);
+        m.endBatch();  // an unmatched end does nothing
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(m.text(999, 12), QStringLiteral("11988"));
+        QVERIFY(m.rowHidden(5) && m.colHidden(2));
+    }
+
+    void reshapingKeepsTheCellsThatRemain()
+    {
+        FlexGridModel m;
+        m.setCols(3);
+        m.setRows(3);
+        m.setText(2, 2, QStringLiteral("x"));
+        m.setBackColor(1, 1, Qt::red);
+        m.setRows(50);  // rows only
+        m.setCols(5);   // columns too
+        m.setRows(3);
+        QCOMPARE(m.text(2, 2), QStringLiteral("x"));
+        QCOMPARE(m.backColor(1, 1), QColor(Qt::red));
+        QCOMPARE(m.text(2, 4), QString());
+        m.setCols(2);
+        m.setCols(3);
+        QCOMPARE(m.text(2, 2), QString());  // a dropped column comes back empty
+    }
+
+    void batchGuardClosesOnScopeExit()
+    {
+        FlexGridModel m;
+        m.setCols(2);
+        m.setRows(2);
+        QSignalSpy data(&m, &QAbstractItemModel::dataChanged);
+        {
+            FlexGridModel::Batch batch(m);
+            m.setText(1, 1, QStringLiteral("a"));
+            QVERIFY(m.inBatch());
+        }
+        QVERIFY(!m.inBatch());
+        QCOMPARE(data.count(), 1);
+    }
+
+    void sortRows_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::addColumn<QStringList>("origin");
+        // Numbers compare as numbers, not as text; empty and non-numbers read 0.
+        QTest::newRow("numeric descending") << QStringList{u"9"_qs, u"10"_qs, u""_qs, u"2,5"_qs, u"x"_qs}
+                                            << true << false
+                                            << QStringList{u"10"_qs, u"9"_qs, u"2,5"_qs, u""_qs, u"x"_qs}
+                                            << QStringList{u"1"_qs, u"0"_qs, u"3"_qs, u"2"_qs, u"4"_qs};
+        QTest::newRow("numeric ascending, equal keys keep order")
+            << QStringList{u"3"_qs, u"1"_qs, u"3"_qs, u"-2"_qs} << true << true
+            << QStringList{u"-2"_qs, u"1"_qs, u"3"_qs, u"3"_qs} << QStringList{u"3"_qs, u"1"_qs, u"0"_qs, u"2"_qs};
+        QTest::newRow("text ignores case") << QStringList{u"roma"_qs, u"Bari"_qs, u"napoli"_qs} << false << true
+                                           << QStringList{u"Bari"_qs, u"napoli"_qs, u"roma"_qs}
+                                           << QStringList{u"1"_qs, u"2"_qs, u"0"_qs};
+    }
+
+    void sortRows()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(bool, numeric);
+        QFETCH(bool, ascending);
+        FlexGridModel m;
+        fillColumn(m, texts);
+        m.setText(0, 0, QStringLiteral("Head"));
+        m.sortRows(0, numeric, ascending);
+        QCOMPARE(m.text(0, 0), QStringLiteral("Head"));  // the header never moves
+        QTEST(column(m, 0), "sorted");
+        QTEST(column(m, 1), "origin");
+    }
+
+    void sortMovesLooksAndHiddenRowsWithTheirRows()
+    {
+        FlexGridModel m;
+        fillColumn(m, {u"1"_qs, u"3"_qs, u"2"_qs});
+        m.setBackColor(1, 0, Qt::red);
+        m.setBold(1, 1, true);
+        m.setRowHidden(2, true);
+        m.sortRows(0, true, false, 1, 99);  // a range past the end is cut to the last row
+        QCOMPARE(column(m, 0), (QStringList{u"3"_qs, u"2"_qs, u"1"_qs}));
+        QCOMPARE(m.backColor(3, 0), QColor(Qt::red));
+        QVERIFY(m.bold(3, 1));
+        QVERIFY(m.rowHidden(1) && !m.rowHidden(2) && !m.rowHidden(3));
+    }
+
+    void floodIsClampedAndFallsBackToTheGridColour()
+    {
+        FlexGridModel m;
+        m.setCols(3);
+        m.setRows(2);
+        m.setGridFloodColor(QColor(0, 0, 255));
+        m.setFlood(1, 0, 250, QColor(Qt::green));
+        m.setFlood(1, 1, -5, QColor());
+        m.setFlood(1, 2, std::nan(""), QColor());  // a 0/0 percentage
+        QCOMPARE(m.floodPercent(1, 0), 100.0);
+        QCOMPARE(m.floodPercent(1, 1), 0.0);
+        QCOMPARE(m.floodPercent(1, 2), 0.0);
+        QCOMPARE(m.floodColor(1, 0), QColor(Qt::green));
+        QCOMPARE(m.floodColor(1, 1), QColor(0, 0, 255));
+        QCOMPARE(m.data(m.index(1, 0), FlexGridModel::FloodPercentRole).toDouble(), 100.0);
+    }
+
+    void mergeSpans_data()
+    {
+        QTest::addColumn<QStringList>("row0");
+        QTest::addColumn<QStringList>("col0");  // rows 1..3 of column 0
+        QTest::addColumn<int>("fixedCols");
+        QTest::addColumn<QString>("spans");     // "row,col,rows,cols;..."
+        QTest::newRow("equal header texts") << QStringList{u"A"_qs, u"B"_qs, u"B"_qs, u"B"_qs} << QStringList{}
+                                            << 0 << u"0,1,1,3"_qs;
+        QTest::newRow("empty texts never merge") << QStringList{u""_qs, u""_qs, u"C"_qs, u"D"_qs} << QStringList{}
+                                                 << 0 << u""_qs;
+        QTest::newRow("no run across the fixed border") << QStringList{u"X"_qs, u"X"_qs, u"X"_qs, u"Y"_qs}
+                                                        << QStringList{} << 1 << u"0,1,1,2"_qs;
+        QTest::newRow("column run, header kept apart")
+            << QStringList{u"K"_qs, u"h"_qs, u"i"_qs, u"j"_qs} << QStringList{u"K"_qs, u"K"_qs, u"L"_qs} << 0
+            << u"1,0,2,1"_qs;
+    }
+
+    void mergeSpans()
+    {
+        QFETCH(QStringList, row0);
+        QFETCH(QStringList, col0);
+        QFETCH(int, fixedCols);
+        FlexGridModel m;
+        m.setCols(4);
+        m.setRows(4);
+        m.setFixedCols(fixedCols);
+        m.setRowTexts(0, row0);
+        for (int i = 0; i < col0.size(); ++i)
+            m.setText(i + 1, 0, col0[i]);
+        m.setMergeRow(0, true);
+        m.setMergeCol(0, !col0.isEmpty());
+        QStringList got;
+        for (const auto &s : m.mergeSpans())
+            got << QStringLiteral("%1,%2,%3,%4").arg(s.row).arg(s.col).arg(s.rows).arg(s.cols);
+        QTEST(got.join(QLatin1Char(';')), "spans");
+    }
+
+    void formatStringSetsColumnsAndHeaderTextsAsTheyStand()
+    {
+        FlexGridModel m;
+        m.setFormatString(QStringLiteral("N°   |Estr     |1|2"));
+        QCOMPARE(m.cols(), 4);
+        QCOMPARE(m.rows(), 1);
+        QCOMPARE(m.text(0, 0), QStringLiteral("N°   "));
+        QCOMPARE(m.text(0, 3), QStringLiteral("2"));
+    }
+
+    void editableColumnsOnlyBelowTheHeader()
+    {
+        FlexGridModel m;
+        m.setCols(3);
+        m.setRows(3);
+        m.setColEditable(1, {u" "_qs, u"1"_qs, u"2"_qs});
+        QVERIFY(m.flags(m.index(1, 1)) & Qt::ItemIsEditable);
+        QVERIFY(!(m.flags(m.index(0, 1)) & Qt::ItemIsEditable));
+        QVERIFY(!(m.flags(m.index(1, 2)) & Qt::ItemIsEditable));
+        QSignalSpy edited(&m, &FlexGridModel::cellEdited);
+        QVERIFY(m.setData(m.index(2, 1), u"2"_qs, Qt::EditRole));
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(m.text(2, 1), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(FlexGridModelTest)
+#include "FlexGridModelTest.moc"

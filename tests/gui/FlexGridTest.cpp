@@ -1,0 +1,179 @@
+// The grid control: frozen header band, scrolling, widths, hidden columns, merged
+// cells, flood bars as drawn, the drop-down editor and the accessible name.
+#include "platform/gui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using qv::FlexGrid;
+using qv::FlexGridModel;
+
+namespace {
+// A shown grid of rows x cols with one header row and one fixed column.
+void fill(FlexGrid &g, int rows, int cols)
+{
+    FlexGridModel *m = g.grid();
+    FlexGridModel::Batch batch(*m);
+    m->setCols(cols);
+    m->setRows(rows);
+    m->setFixedCols(1);
+    for (int c = 0; c < cols; ++c)
+        m->setText(0, c, QStringLiteral("H%1").arg(c));
+    for (int r = 1; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            m->setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+}
+
+QImage grab(FlexGrid &g)
+{
+    QCoreApplication::processEvents();
+    return g.grab().toImage();
+}
+}  // namespace
+
+class FlexGridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void accessibleNameFollowsTheControlName()
+    {
+        FlexGrid a(nullptr, QStringLiteral("Fg1"));
+        QCOMPARE(a.accessibleName(), QStringLiteral("Fg1"));
+        FlexGrid b;
+        b.setObjectName(QStringLiteral("Fg_ZZ"));
+        QCOMPARE(b.accessibleName(), QStringLiteral("Fg_ZZ"));
+    }
+
+    void headerAndFixedColumnStayWhileDataScrolls()
+    {
+        FlexGrid g;
+        g.resize(300, 200);
+        fill(g, 10000, 13);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.setTopRow(5000);
+        QCOMPARE(g.topRow(), 5000);
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QCOMPARE(g.columnAt(g.viewport()->width() - 2), 12);
+        // The panes sit at the top-left of the viewport and show the fixed band.
+        QTableView *top = g.frozenRowsPane(), *left = g.frozenColsPane();
+        QVERIFY(top->isVisible() && left->isVisible() && g.frozenCornerPane()->isVisible());
+        QCOMPARE(top->height(), g.fixedRowsHeight());
+        QCOMPARE(left->width(), g.fixedColsWidth());
+        QCOMPARE(top->rowAt(1), 0);
+        QCOMPARE(left->columnAt(1), 0);
+        QCOMPARE(left->rowAt(g.fixedRowsHeight() + 1), 5000);  // rows stay aligned with the data
+        QCOMPARE(top->columnAt(g.fixedColsWidth() + 1), g.columnAt(g.fixedColsWidth() + 1));
+        // What the user sees at the top-left: the header row over the data, the fixed column beside it.
+        QCOMPARE(g.childAt(g.viewport()->pos() + QPoint(g.fixedColsWidth() + 5, 3))->parentWidget(), top);
+        QCOMPARE(g.childAt(g.viewport()->pos() + QPoint(3, g.fixedRowsHeight() + 5))->parentWidget(), left);
+        // A data cell brought into view never ends up under the header band.
+        g.setCurrentCell(4000, 5);
+        QCOMPARE(g.topRow(), 4000);
+        // Clicking the header band moves nothing.
+        const int before = g.verticalScrollBar()->value();
+        QSignalSpy clicked(&g, &FlexGrid::cellClicked);
+        const int col = top->columnAt(g.fixedColsWidth() + 5);
+        QVERIFY(col > 0);
+        QTest::mouseClick(top->viewport(), Qt::LeftButton, {}, top->visualRect(top->model()->index(0, col)).center());
+        QCOMPARE(g.verticalScrollBar()->value(), before);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), 0);
+        QCOMPARE(clicked.at(0).at(1).toInt(), col);
+    }
+
+    void topRowAskedBeforeShowIsDoneWhenShown()
+    {
+        FlexGrid g;
+        g.resize(300, 200);
+        fill(g, 300, 4);
+        g.setTopRow(299);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        // As far as the grid can scroll: the last row is in sight at the bottom.
+        QCOMPARE(g.verticalScrollBar()->value(), g.verticalScrollBar()->maximum());
+        QVERIFY(g.rowViewportPosition(299) + g.rowHeight(299) <= g.viewport()->height());
+    }
+
+    void widthsHiddenColumnsAndHeaderFit()
+    {
+        FlexGrid g;
+        fill(g, 5, 4);
+        FlexGridModel *m = g.grid();
+        m->setColWidthTwips(1, 1500);
+        m->setColHidden(2, true);
+        m->setRowHidden(3, true);
+        m->setText(0, 3, QStringLiteral("Data Estrazione      "));
+        g.flushLayout();
+        QCOMPARE(g.columnWidth(1), 100);
+        QVERIFY(g.isColumnHidden(2) && g.frozenRowsPane()->isColumnHidden(2));
+        QVERIFY(g.isRowHidden(3) && g.frozenColsPane()->isRowHidden(3));
+        // A column without a width of its own takes its header's, trailing blanks included.
+        QVERIFY(g.columnWidth(3) > g.fontMetrics().horizontalAdvance(QStringLiteral("Data Estrazione")));
+        g.autoSizeColumns(0, 0);
+        QCOMPARE(g.columnWidth(0), FlexGrid::twipsToPixels(m->colWidthTwips(0)));
+        QVERIFY(g.columnWidth(0) >= g.fontMetrics().horizontalAdvance(QStringLiteral("4.0")));
+    }
+
+    void mergedTextsAreDrawnAsOneCell()
+    {
+        FlexGrid g;
+        fill(g, 6, 4);
+        FlexGridModel *m = g.grid();
+        m->setRowTexts(0, {u"N"_qs, u"Ruota"_qs, u"Ruota"_qs, u"Ruota"_qs});
+        m->setMergeRow(0, true);
+        g.flushLayout();
+        QCOMPARE(g.columnSpan(0, 1), 3);
+        QCOMPARE(g.frozenRowsPane()->columnSpan(0, 1), 3);
+        m->setText(0, 2, QStringLiteral("Altro"));  // the run is re-cut when a text changes
+        g.flushLayout();
+        QCOMPARE(g.columnSpan(0, 1), 1);
+        QCOMPARE(g.columnSpan(0, 3), 1);
+    }
+
+    void floodBarFillsItsShareFromTheLeft()
+    {
+        FlexGrid g;
+        g.resize(400, 150);
+        FlexGridModel *m = g.grid();
+        m->setCols(2);
+        m->setRows(2);
+        m->setColWidthTwips(1, 3000);  // 200 pixels
+        m->setFlood(1, 1, 25, QColor(255, 0, 0));
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const QImage img = grab(g);
+        const QRect cell = g.visualRect(m->index(1, 1)).translated(g.viewport()->pos());
+        const int y = cell.center().y();
+        QCOMPARE(QColor(img.pixel(cell.left() + 10, y)), QColor(255, 0, 0));
+        QCOMPARE(QColor(img.pixel(cell.left() + cell.width() / 4 - 3, y)), QColor(255, 0, 0));
+        QCOMPARE(QColor(img.pixel(cell.left() + cell.width() / 2, y)), QColor(255, 255, 255));
+    }
+
+    void choiceColumnIsEditedThroughADropDown()
+    {
+        FlexGrid g;
+        fill(g, 4, 3);
+        FlexGridModel *m = g.grid();
+        m->setColEditable(1, {u" "_qs, u"1"_qs, u"2"_qs, u"3"_qs});
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QSignalSpy edited(m, &FlexGridModel::cellEdited);
+        const QModelIndex cell = m->index(2, 1);
+        g.setCurrentIndex(cell);
+        g.edit(cell);
+        auto *combo = g.findChild<QComboBox *>();
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 4);
+        combo->setCurrentIndex(3);
+        emit combo->activated(3);
+        QCOMPARE(m->text(2, 1), QStringLiteral("3"));
+        QCOMPARE(edited.count(), 1);
+    }
+};
+
+QTEST_MAIN(FlexGridTest)
+#include "FlexGridTest.moc"

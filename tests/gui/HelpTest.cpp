@@ -1,0 +1,131 @@
+// The help window: context pages, the missing-page message, F1, and the help book
+// shipped with the program.
+#include "platform/gui/Help.h"
+#include "platform/gui/HelpViewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+void writePage(const QString &folder, int context, const QString &title)
+{
+    QFile f(QDir(folder).filePath(QStringLiteral("%1.html").arg(context)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<html><body><h1>%1</h1></body></html>").arg(title).toUtf8());
+}
+
+QString sourceDir()
+{
+    const QString dir = qEnvironmentVariable("QV_SOURCE_DIR");
+    return dir.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../.."))
+                         : dir;
+}
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        writePage(m_dir.path(), 570, QStringLiteral("Gestione estrazioni"));
+        writePage(m_dir.path(), 580, QStringLiteral("Elenco estrazioni"));
+        qv::setHelpBookFolder(m_dir.path());
+    }
+
+    void helpButtonOpensTheContextPageInOneWindow()
+    {
+        QWidget window;
+        qv::HelpButton(&window, 570);
+        qv::HelpViewer *viewer = qv::HelpViewer::existing();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->source(), QUrl::fromLocalFile(qv::helpPagePath(570)));
+        QVERIFY(viewer->shownText().contains(QStringLiteral("Gestione estrazioni")));
+        QCOMPARE(window.property("helpContext").toInt(), 570);
+        qv::openHelp(580);
+        QCOMPARE(qv::HelpViewer::existing(), viewer);  // the same window, now at 580
+        QVERIFY(viewer->shownText().contains(QStringLiteral("Elenco estrazioni")));
+    }
+
+    void missingPageShowsAMessage()
+    {
+        qv::openHelp(9999);
+        qv::HelpViewer *viewer = qv::HelpViewer::existing();
+        QVERIFY(viewer->source().isEmpty());
+        QVERIFY(viewer->shownText().contains(QStringLiteral("Pagina della guida non trovata")));
+        QVERIFY(viewer->shownText().contains(QStringLiteral("9999")));
+        qv::openHelp(570);  // and the next page shows again
+        QVERIFY(viewer->shownText().contains(QStringLiteral("Gestione estrazioni")));
+    }
+
+    void f1OpensThePageOfTheWindowItIsPressedIn()
+    {
+        qv::installHelpKey();
+        QWidget window;
+        window.setProperty("helpContext", 580);
+        auto *layout = new QVBoxLayout(&window);
+        auto *edit = new QLineEdit(&window);
+        layout->addWidget(edit);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        qv::openHelp(570);
+        window.activateWindow();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1);
+        QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(580)));
+    }
+
+    void f1WithoutAHelpTopicDoesNothing()
+    {
+        QWidget window;
+        auto *edit = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        qv::openHelp(570);
+        window.activateWindow();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1);
+        QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(570)));
+    }
+
+    void theBookHasAPageForEveryContextAndAnIndexOfThem()
+    {
+        const QDir book(sourceDir() + QStringLiteral("/data/help"));
+        QFile index(book.filePath(QStringLiteral("index.html")));
+        QVERIFY2(index.open(QIODevice::ReadOnly), qPrintable(index.fileName()));
+        const QString indexText = QString::fromUtf8(index.readAll());
+        for (int context : {170, 200, 220, 240, 530, 550, 570, 580, 590, 600}) {
+            const QString name = QStringLiteral("%1.html").arg(context);
+            QFile page(book.filePath(name));
+            QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(name));
+            const QString html = QString::fromUtf8(page.readAll());
+            QVERIFY2(html.contains(QStringLiteral("lang=\"it\"")) && html.contains(QStringLiteral("<h1>")),
+                     qPrintable(name));
+            QVERIFY2(indexText.contains(QStringLiteral("href=\"%1\"").arg(name)), qPrintable(name));
+        }
+        // Every link of the index leads to a page of the book.
+        const QRegularExpression link(QStringLiteral("href=\"([^\"]+\\.html)\""));
+        for (auto it = link.globalMatch(indexText); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            QVERIFY2(QFile::exists(book.filePath(target)), qPrintable(target));
+        }
+        // The build puts the book beside the program.
+        const QString build = qEnvironmentVariable("QV_BUILD_DIR");
+        if (!build.isEmpty())
+            QVERIFY(QFile::exists(build + QStringLiteral("/app/help/530.html")));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(HelpTest)
+#include "HelpTest.moc"
