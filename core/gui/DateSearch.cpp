@@ -1,6 +1,7 @@
 #include "core/gui/DateSearch.h"
 
 #include "core/AppState.h"
+#include "core/DateLookup.h"
 #include "platform/gui/Prompter.h"
 
 #include <QScrollBar>
@@ -14,26 +15,12 @@ DateSearch::DateSearch(AppState &state, QScrollBar *bar, const DateSearchSpec &s
     connect(this, &QToolButton::clicked, this, &DateSearch::search);
 }
 
-int DateSearch::findDraw(const DrawTable &t, const QString &text, DrawLimit limit, bool viaModelOrder)
-{
-    if (!viaModelOrder)
-        return t.findDate(text, limitOf(t, limit));
-    for (int i = 1; i <= t.modelCount(); ++i) {
-        const int d = t.modelOrder(i);
-        if (d >= 1 && t.date(d) == text)
-            return d;
-    }
-    return 0;
-}
-
 void DateSearch::search()
 {
     const auto answer = Prompter::instance().input(
         QStringLiteral("Data ?"), m_spec.titled ? QStringLiteral("Ricerca per data GG/MM/AAAA") : QString());
-    // An empty answer matches no draw: every stored draw has a date text.
-    const int d = answer && !answer->isEmpty()
-                      ? findDraw(m_state.draws(), *answer, m_spec.limit, m_spec.viaModelOrder)
-                      : 0;
+    const DrawTable &t = m_state.draws();
+    const int d = answer ? findDrawByDate(t, *answer, limitOf(t, m_spec.limit), m_spec.viaModelOrder) : 0;
     if (d >= 1) {
         moveBarTo(m_bar, d);
         return;

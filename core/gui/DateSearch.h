@@ -9,7 +9,6 @@ class QScrollBar;
 namespace qv {
 
 class AppState;
-class DrawTable;
 
 struct DateSearchSpec {
     ButtonSpec button;
@@ -28,9 +27,6 @@ class DateSearch : public QToolButton {
     Q_OBJECT
 public:
     DateSearch(AppState &state, QScrollBar *bar, const DateSearchSpec &spec, QWidget *parent);
-
-    // The draw the search would move to for text on table t; 0 when none.
-    static int findDraw(const DrawTable &t, const QString &text, DrawLimit limit, bool viaModelOrder);
 
 public slots:
     void search();
