@@ -150,9 +150,11 @@ void SelectionControlsTest::wheelGridClicks()
     auto *g = new WheelSelectionGrid(fx.state, p, &parent);
     g->load();
 
-    const std::array<bool, kWheelCount> atLoad = p.atLoad == WheelsAtLoad::All        ? wheelsOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
-                                                 : p.atLoad == WheelsAtLoad::BariOnly ? wheelsOf({0})
-                                                                                      : wheelsOf({});
+    std::array<bool, kWheelCount> atLoad{};
+    if (p.atLoad == WheelsAtLoad::All)
+        atLoad = wheelsOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    else if (p.atLoad == WheelsAtLoad::BariOnly)
+        atLoad = wheelsOf({0});
     QCOMPARE(g->selection(), atLoad);
     QCOMPARE(g->grid()->text(0, 10), QStringLiteral("NZ"));
     QCOMPARE(g->grid()->rows(), 1);
