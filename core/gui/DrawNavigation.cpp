@@ -1,0 +1,49 @@
+#include "core/gui/DrawNavigation.h"
+
+#include "core/DrawTable.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+int limitOf(const DrawTable &t, DrawLimit l)
+{
+    return l == DrawLimit::DrawCount ? t.drawCount() : t.lastDrawIndex();
+}
+
+void setUpNavButton(QToolButton *b, const ButtonSpec &spec, QStyle::StandardPixmap icon,
+                    const QString &fallbackName)
+{
+    b->setObjectName(spec.name);
+    b->setIcon(b->style()->standardIcon(icon));
+    b->setAutoRaise(false);
+    if (!spec.toolTip.isEmpty())
+        b->setToolTip(spec.toolTip);
+    b->setAccessibleName(spec.toolTip.isEmpty() ? fallbackName : spec.toolTip);
+}
+
+void moveBarTo(QScrollBar *bar, int v)
+{
+    v = std::max(v, bar->minimum());
+    if (v > bar->maximum())
+        bar->setMaximum(v);
+    bar->setValue(v);
+}
+
+double roundHalfEven(double x)
+{
+    const double f = std::floor(x);
+    const double d = x - f;
+    if (d > 0.5)
+        return f + 1;
+    if (d < 0.5)
+        return f;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
+
+}  // namespace qv

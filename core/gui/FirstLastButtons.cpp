@@ -1,0 +1,34 @@
+#include "core/gui/FirstLastButtons.h"
+
+#include "core/AppState.h"
+
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace qv {
+
+FirstLastButtons::FirstLastButtons(AppState &state, QScrollBar *bar, const FirstLastSpec &spec, QWidget *parent)
+    : QObject(parent), m_state(state), m_bar(bar), m_target(spec.lastTarget)
+{
+    if (spec.last.present()) {
+        m_last = new QToolButton(parent);
+        setUpNavButton(m_last, spec.last, QStyle::SP_MediaSkipForward, QStringLiteral("Ultima estrazione"));
+        connect(m_last, &QToolButton::clicked, this, &FirstLastButtons::goLast);
+    }
+    if (spec.first.present()) {
+        m_first = new QToolButton(parent);
+        setUpNavButton(m_first, spec.first, QStyle::SP_MediaSkipBackward, QStringLiteral("Prima estrazione"));
+        connect(m_first, &QToolButton::clicked, this, &FirstLastButtons::goFirst);
+    }
+}
+
+void FirstLastButtons::goLast()
+{
+    const int target = limitOf(m_state.draws(), m_target);
+    if (target >= 1)
+        moveBarTo(m_bar, target);
+}
+
+void FirstLastButtons::goFirst() { m_bar->setValue(1); }
+
+}  // namespace qv

@@ -1,0 +1,99 @@
+#include "core/gui/NumberBoard.h"
+
+#include "core/Tables.h"
+#include "core/gui/SelectionStrip.h"
+
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+constexpr int kRows = 9;
+constexpr int kCols = 10;
+}  // namespace
+
+NumberBoard::NumberBoard(const NumberBoardPreset &preset, QWidget *parent) : FlexGrid(parent, preset.gridName)
+{
+    shapeStrip(this, kCols, kRows);
+    if (preset.clickable)
+        connect(this, &FlexGrid::cellClicked, this, [this](int r, int c) {
+            if (r >= 0 && r < kRows && c >= 0 && c < kCols)
+                clickNumber(numberAt(r, c));
+        });
+    if (!preset.clearButtonName.isEmpty()) {
+        m_clearButton = new QPushButton(parent);
+        m_clearButton->setObjectName(preset.clearButtonName);
+        m_clearButton->setAccessibleName(QStringLiteral("Deseleziona numeri"));
+        QPalette pal = m_clearButton->palette();
+        pal.setColor(QPalette::Button, Palette::White);
+        m_clearButton->setPalette(pal);
+        m_clearButton->setAutoFillBackground(true);
+        connect(m_clearButton, &QPushButton::clicked, this, &NumberBoard::clear);
+    }
+}
+
+void NumberBoard::load()
+{
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            grid()->setNumber(r, c, numberAt(r, c));
+    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+}
+
+bool NumberBoard::isMarked(int n) const
+{
+    return n >= 1 && n <= 90 && grid()->backColor((n - 1) / kCols, (n - 1) % kCols) == Palette::SelectGreen;
+}
+
+int NumberBoard::markedCount() const
+{
+    int k = 0;
+    for (int n = 1; n <= 90; ++n)
+        k += isMarked(n) ? 1 : 0;
+    return k;
+}
+
+std::vector<int> NumberBoard::markedNumbers() const
+{
+    std::vector<int> out;
+    for (int n = 1; n <= 90; ++n)
+        if (isMarked(n))
+            out.push_back(n);
+    return out;
+}
+
+void NumberBoard::paint(int n, const QColor &c) { grid()->setBackColor((n - 1) / kCols, (n - 1) % kCols, c); }
+
+void NumberBoard::clickNumber(int n)
+{
+    if (n < 1 || n > 90)
+        return;
+    if (isMarked(n))
+        paint(n, Palette::White);
+    else if (markedCount() < kMaxMarked)
+        paint(n, Palette::SelectGreen);
+    else
+        return;
+    emit boardChanged();
+}
+
+void NumberBoard::clear()
+{
+    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+    emit boardChanged();
+}
+
+void NumberBoard::showNumbers(const std::vector<int> &numbers)
+{
+    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+    int marked = 0;
+    for (int n : numbers) {
+        if (n < 1 || n > 90 || isMarked(n) || marked >= kMaxMarked)
+            continue;
+        paint(n, Palette::SelectGreen);
+        ++marked;
+    }
+    emit boardChanged();
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/gui/FlexGrid.h"
+
+#include <vector>
+
+class QPushButton;
+
+namespace qv {
+
+struct NumberBoardPreset {
+    QString gridName = QStringLiteral("Fg90");
+    QString clearButtonName;  // a white button without caption that clears the board; empty = none
+    bool clickable = true;    // false: the board only shows what the window paints
+};
+
+// The board of the numbers 1..90 in 9 rows of 10 (row r, column c holds 10r + c + 1).
+// A number is marked while its cell is green (0, 255, 0) exactly; at most 10 are
+// marked at a time, and a click on an eleventh number does nothing.
+class NumberBoard : public FlexGrid {
+    Q_OBJECT
+public:
+    static constexpr int kMaxMarked = 10;
+
+    NumberBoard(const NumberBoardPreset &preset, QWidget *parent);
+
+    QPushButton *clearButton() const { return m_clearButton; }  // nullptr when absent
+
+    // The window's load: the numbers written, every cell white.
+    void load();
+
+    bool isMarked(int n) const;
+    int markedCount() const;
+    std::vector<int> markedNumbers() const;  // ascending
+
+    // Clears the board and marks the given numbers (numbers outside 1..90 and any
+    // beyond the tenth are skipped), as a window does to show a formation on it.
+    void showNumbers(const std::vector<int> &numbers);
+
+    static int numberAt(int row, int col) { return 10 * row + col + 1; }
+
+public slots:
+    void clickNumber(int n);
+    void clear();
+
+signals:
+    void boardChanged();
+
+private:
+    void paint(int n, const QColor &c);
+
+    QPushButton *m_clearButton = nullptr;
+};
+
+}  // namespace qv

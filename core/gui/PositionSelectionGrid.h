@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "core/gui/SelectionTypes.h"
+#include "platform/gui/FlexGrid.h"
+
+#include <array>
+
+namespace qv {
+
+class ColorLabel;
+
+struct PositionGridPreset {
+    QString gridName;
+    SelectionReaction reaction = SelectionReaction::None;  // None or RebuildOwn
+    SelectAllSpec labels;                                  // absent in some windows
+};
+
+// A one-row strip of the positions 1..5 (column p - 1 for position p). A position is
+// used while its cell is green (0, 255, 0) exactly; a click turns a green cell white
+// and any other green.
+class PositionSelectionGrid : public FlexGrid {
+    Q_OBJECT
+public:
+    using Flags = std::array<bool, kPositions + 1>;  // by position 1..5; [0] unused
+
+    PositionSelectionGrid(const PositionGridPreset &preset, QWidget *parent);
+
+    ColorLabel *selectAllLabel() const { return m_selectAll; }  // nullptr when absent
+    ColorLabel *clearLabel() const { return m_clear; }
+
+    // The window's load: "1" .. "5", all green.
+    void load();
+
+    bool isUsed(int position) const;
+    Flags used() const;
+    const Flags &ownFlags() const { return m_flags; }
+
+public slots:
+    void clickPosition(int position);
+    void selectAll();
+    void clearAll();
+
+signals:
+    void selectionChanged();
+
+private:
+    void rebuildOwn();
+
+    SelectionReaction m_reaction;
+    ColorLabel *m_selectAll = nullptr;
+    ColorLabel *m_clear = nullptr;
+    Flags m_flags{};
+};
+
+}  // namespace qv

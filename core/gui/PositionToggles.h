@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "core/gui/SelectionTypes.h"
+
+#include <QObject>
+
+#include <array>
+
+class QWidget;
+
+namespace qv {
+
+class ColorLabel;
+
+struct PositionTogglesPreset {
+    QString baseName = QStringLiteral("LblPN");  // labels "LblPN_1" .. "LblPN_5"
+    SelectionReaction reaction = SelectionReaction::None;
+};
+
+// Five labels "1" .. "5" for the positions; a position is used while its label is
+// green (0, 255, 0) exactly. A click turns a green label white and any other green.
+// The labels are children of the parent widget; the window lays them out.
+class PositionToggles : public QObject {
+    Q_OBJECT
+public:
+    // Flags indexed by position 1..5; index 0 is never set.
+    using Flags = std::array<bool, kPositions + 1>;
+
+    PositionToggles(const PositionTogglesPreset &preset, QWidget *parent);
+
+    ColorLabel *label(int position) const;  // 1..5; nullptr outside
+
+    // The window's load: all five green.
+    void load();
+
+    bool isUsed(int position) const;
+    Flags used() const;
+    // The flags of a RebuildOwn instance, as last rebuilt.
+    const Flags &ownFlags() const { return m_flags; }
+
+public slots:
+    void toggle(int position);
+
+signals:
+    void toggled(int position);
+
+private:
+    void rebuildOwn();
+
+    SelectionReaction m_reaction;
+    std::array<ColorLabel *, kPositions> m_labels{};
+    Flags m_flags{};
+};
+
+}  // namespace qv

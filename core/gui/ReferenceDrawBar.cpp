@@ -1,0 +1,81 @@
+#include "core/gui/ReferenceDrawBar.h"
+
+#include "core/AppState.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace qv {
+
+ReferenceDrawBar::ReferenceDrawBar(AppState &state, const ReferenceBarPreset &preset, QWidget *parent)
+    : QScrollBar(Qt::Horizontal, parent), m_state(state), m_preset(preset)
+{
+    setObjectName(preset.barName);
+    setAccessibleName(preset.barName);
+    setRange(1, 1);
+    setSingleStep(1);
+    setPageStep(25);
+    if (preset.labelStyle != RefLabelStyle::None) {
+        m_label = new QLabel(parent);
+        m_label->setObjectName(preset.labelName);
+        QFont f = m_label->font();
+        f.setBold(true);
+        m_label->setFont(f);
+    }
+    if (!preset.secondLabelName.isEmpty()) {
+        m_secondLabel = new QLabel(parent);
+        m_secondLabel->setObjectName(preset.secondLabelName);
+    }
+    m_firstLast = new FirstLastButtons(state, this, preset.buttons, parent);
+    if (preset.index.present())
+        m_index = new IndexChoice(state, this, preset.index, parent);
+    if (preset.date.present())
+        m_date = new DateSearch(state, this, preset.date, parent);
+    connect(this, &QScrollBar::valueChanged, this, &ReferenceDrawBar::react);
+}
+
+void ReferenceDrawBar::load()
+{
+    const int n = std::max(1, limitOf(m_state.draws(), m_preset.load));
+    const int before = value();
+    setMaximum(n);
+    setValue(n);
+    if (value() == before)
+        react(before);
+}
+
+void ReferenceDrawBar::rerun() { react(value()); }
+
+void ReferenceDrawBar::react(int v)
+{
+    const DrawTable &t = m_state.draws();
+    if (m_preset.resetsMaximum) {
+        const int last = std::max(1, t.lastDrawIndex());
+        if (maximum() != last) {
+            setMaximum(last);
+            // A smaller maximum may have moved the value; that change ran its own reaction.
+            if (value() != v)
+                return;
+        }
+    }
+    const QString number = QString::number(v);
+    switch (m_preset.labelStyle) {
+    case RefLabelStyle::None:
+        break;
+    case RefLabelStyle::ValueDelDate:
+        m_label->setText(number + QStringLiteral(" del ") + t.date(v));
+        break;
+    case RefLabelStyle::ValueDateMonth:
+        m_label->setText(number + QLatin1Char(' ') + t.date(t.modelOrder(v)) + QStringLiteral("  M-") +
+                         QString::number(t.monthProgressive(v)));
+        break;
+    }
+    if (m_secondLabel)
+        m_secondLabel->setText(number + QStringLiteral("  ") + t.date(v));
+    if (m_preset.writesRangeEnd)
+        m_state.rangeEnd = v;
+    emit drawChanged(v);
+}
+
+}  // namespace qv

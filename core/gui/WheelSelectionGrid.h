@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "core/Tables.h"
+#include "core/gui/SelectionTypes.h"
+#include "platform/gui/FlexGrid.h"
+
+#include <QColor>
+
+#include <array>
+
+namespace qv {
+
+class AppState;
+class ColorLabel;
+
+enum class WheelsAtLoad { None, BariOnly, All };
+
+struct WheelGridPreset {
+    QString gridName;
+    QColor selectionColor = Palette::SelectGreen;
+    SelectionReaction reaction = SelectionReaction::None;
+    SelectAllSpec labels;
+    WheelsAtLoad atLoad = WheelsAtLoad::None;
+    bool singleChoice = false;  // a click selects the clicked wheel alone
+    bool shown = true;          // false: the strip and its labels stay hidden
+};
+
+// The one-row strip of the 11 wheels. A wheel is selected while its cell's back colour
+// equals the instance's selection colour exactly; any other colour (green on a yellow
+// strip included) counts as not selected. The select-all and clear labels are children
+// of the parent widget.
+class WheelSelectionGrid : public FlexGrid {
+    Q_OBJECT
+public:
+    WheelSelectionGrid(AppState &state, const WheelGridPreset &preset, QWidget *parent);
+
+    ColorLabel *selectAllLabel() const { return m_selectAll; }  // nullptr when absent
+    ColorLabel *clearLabel() const { return m_clear; }
+    QColor selectionColor() const { return m_preset.selectionColor; }
+
+    // The window's load: abbreviations in the cells and the load selection painted.
+    void load();
+
+    // Read from the colours, as a computation reads the strip when it starts.
+    bool isSelected(int wheel) const;
+    std::array<bool, kWheelCount> selection() const;
+    // The flags of a RebuildOwn instance, as last rebuilt.
+    const std::array<bool, kWheelCount> &ownFlags() const { return m_flags; }
+
+public slots:
+    void clickWheel(int wheel);
+    void selectAll();
+    void clearAll();
+
+signals:
+    // After every click, select-all and clear, once the reaction has run.
+    void selectionChanged();
+
+private:
+    void paintAll(const QColor &c);
+    void rebuildOwn();
+
+    AppState &m_state;
+    WheelGridPreset m_preset;
+    ColorLabel *m_selectAll = nullptr;
+    ColorLabel *m_clear = nullptr;
+    std::array<bool, kWheelCount> m_flags{};
+};
+
+}  // namespace qv

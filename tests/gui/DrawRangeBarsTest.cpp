@@ -1,0 +1,398 @@
+// The range pair, its buttons and the last-N box, checked over every window's preset.
+
+#include "ControlsFixture.h"
+#include "core/gui/NavPresets.h"
+#include "platform/testing/FakePrompter.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace qv;
+using qvtest::dateOf;
+
+namespace {
+
+struct Named {
+    const char *name;
+    std::function<RangeBarsPreset()> make;
+};
+
+const std::vector<Named> &allPresets()
+{
+    static const std::vector<Named> p{
+        {"ambateFrmNN", NavPresets::ambateFrmNNRange},
+        {"combinazioniDiRuote", NavPresets::combinazioniDiRuoteRange},
+        {"amboCardine", NavPresets::amboCardineRange},
+        {"novanta", NavPresets::novantaRange},
+        {"unaRuota", NavPresets::unaRuotaRange},
+    };
+    return p;
+}
+
+struct Window {
+    qvtest::StateFixture fx;
+    QWidget parent;
+    DrawRangeBars *range = nullptr;
+
+    Window(const RangeBarsPreset &p, std::shared_ptr<const DrawTable> t)
+    {
+        fx.state.setDraws(std::move(t));
+        range = new DrawRangeBars(fx.state, p, &parent);
+        range->load();
+    }
+    QToolButton *button(const QString &name) const { return parent.findChild<QToolButton *>(name); }
+    // Both bars at once, end first so that the start can go anywhere below it.
+    void set(int start, int end)
+    {
+        range->endBar()->setValue(end);
+        range->startBar()->setValue(start);
+    }
+};
+
+QString label(const RangeBarsPreset &p, const DrawTable &t, int v)
+{
+    QString s = QString::number(v) + QLatin1Char(' ') + dateOf(v);
+    if (p.labelStyle == RangeLabelStyle::ValueDateMonth)
+        s += QStringLiteral(" PM:") + QString::number(t.monthProgressive(v));
+    return s;
+}
+
+}  // namespace
+
+class DrawRangeBarsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadSetsRangeAndLabels_data();
+    void loadSetsRangeAndLabels();
+    void barsNeverCross_data();
+    void barsNeverCross();
+    void firstAndLastButtons_data();
+    void firstAndLastButtons();
+    void indexChoice_data();
+    void indexChoice();
+    void dateSearch_data();
+    void dateSearch();
+    void lastNDraws_data();
+    void lastNDraws();
+    void lastNBoxKeys_data();
+    void lastNBoxKeys();
+};
+
+void DrawRangeBarsTest::loadSetsRangeAndLabels_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("start");
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        const int span = allPresets()[i].make().span;
+        QTest::addRow("%s 2000 draws", allPresets()[i].name) << int(i) << 2000 << 2000 - span;
+        // A short archive puts the start on draw 1 instead of below the bar.
+        QTest::addRow("%s 100 draws", allPresets()[i].name) << int(i) << 100 << 1;
+    }
+}
+
+void DrawRangeBarsTest::loadSetsRangeAndLabels()
+{
+    QFETCH(int, preset);
+    QFETCH(int, draws);
+    QFETCH(int, start);
+    const RangeBarsPreset p = allPresets()[preset].make();
+    Window w(p, qvtest::table(draws));
+    const DrawTable &t = w.fx.state.draws();
+
+    QCOMPARE(w.range->start(), start);
+    QCOMPARE(w.range->end(), draws);
+    QCOMPARE(w.range->startBar()->maximum(), draws);
+    QCOMPARE(w.range->endBar()->maximum(), draws);
+    QCOMPARE(w.range->startBar()->pageStep(), 25);
+    QCOMPARE(w.parent.findChild<QScrollBar *>(QStringLiteral("HsInizio")), w.range->startBar());
+    QCOMPARE(w.parent.findChild<QScrollBar *>(QStringLiteral("HsFine")), w.range->endBar());
+    QCOMPARE(w.parent.findChild<QLabel *>(QStringLiteral("LabelInizio"))->text(), label(p, t, start));
+    QCOMPARE(w.parent.findChild<QLabel *>(QStringLiteral("LabelFine"))->text(), label(p, t, draws));
+    if (!p.countLabelName.isEmpty())
+        QCOMPARE(w.parent.findChild<QLabel *>(p.countLabelName)->text(), QString::number(draws - start + 1));
+    // A start bar that the window keeps out of sight takes its buttons along.
+    QCOMPARE(w.range->startBar()->isHidden(), !p.startShown);
+    QCOMPARE(w.range->startIndex()->isHidden(), !p.startShown);
+    QVERIFY(!w.range->endBar()->isHidden());
+}
+
+void DrawRangeBarsTest::barsNeverCross_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("moves");  // "S<v>" or "E<v>" in order
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        const char *n = allPresets()[i].name;
+        QTest::addRow("%s end below start pulls the start", n) << int(i) << u"S1500 E1200"_qs << 1200 << 1200;
+        QTest::addRow("%s start above end pushes the end", n) << int(i) << u"E1000 S1300"_qs << 1300 << 1300;
+        QTest::addRow("%s start up to the end stays", n) << int(i) << u"E1000 S1000"_qs << 1000 << 1000;
+        QTest::addRow("%s free moves", n) << int(i) << u"E900 S100 E1700 S400"_qs << 400 << 1700;
+    }
+}
+
+void DrawRangeBarsTest::barsNeverCross()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, moves);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const RangeBarsPreset p = allPresets()[preset].make();
+    Window w(p, qvtest::table(2000));
+    for (const QString &m : moves.split(QLatin1Char(' '))) {
+        QScrollBar *bar = m.startsWith(QLatin1Char('S')) ? w.range->startBar() : w.range->endBar();
+        bar->setValue(m.mid(1).toInt());
+        QVERIFY(w.range->start() <= w.range->end());
+    }
+    QCOMPARE(w.range->start(), start);
+    QCOMPARE(w.range->end(), end);
+    // The bar that was dragged along shows its new value too.
+    QCOMPARE(w.range->startLabel()->text(), label(p, w.fx.state.draws(), start));
+    QCOMPARE(w.range->endLabel()->text(), label(p, w.fx.state.draws(), end));
+    if (w.range->countLabel())
+        QCOMPARE(w.range->countLabel()->text(), QString::number(end - start + 1));
+}
+
+void DrawRangeBarsTest::firstAndLastButtons_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<bool>("onStart");
+    QTest::addColumn<bool>("last");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // The range starts as 500..1500 on 2000 draws.
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        const RangeBarsPreset p = allPresets()[i].make();
+        const char *n = allPresets()[i].name;
+        if (p.start.buttons.last.present())
+            QTest::addRow("%s start to last", n) << int(i) << true << true << 2000 << 2000;
+        if (p.start.buttons.first.present())
+            QTest::addRow("%s start to first", n) << int(i) << true << false << 1 << 1500;
+        if (p.end.buttons.last.present())
+            QTest::addRow("%s end to last", n) << int(i) << false << true << 500 << 2000;
+        if (p.end.buttons.first.present())
+            QTest::addRow("%s end to first", n) << int(i) << false << false << 1 << 1;
+    }
+}
+
+void DrawRangeBarsTest::firstAndLastButtons()
+{
+    QFETCH(int, preset);
+    QFETCH(bool, onStart);
+    QFETCH(bool, last);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const RangeBarsPreset p = allPresets()[preset].make();
+    Window w(p, qvtest::table(2000));
+    w.set(500, 1500);
+    const RangeSideSpec &side = onStart ? p.start : p.end;
+    QToolButton *b = w.button(last ? side.buttons.last.name : side.buttons.first.name);
+    QVERIFY(b);
+    QVERIFY(!b->accessibleName().isEmpty());
+
+    b->click();
+    QCOMPARE(w.range->start(), start);
+    QCOMPARE(w.range->end(), end);
+
+    if (last) {
+        // After the archive grew, the last buttons raise both bars' maxima and still
+        // keep the range in order.
+        w.fx.state.setDraws(qvtest::table(2100));
+        b->click();
+        QCOMPARE(onStart ? w.range->start() : w.range->end(), 2100);
+        QCOMPARE(w.range->end(), 2100);
+        QCOMPARE(w.range->startBar()->maximum(), 2100);
+        QCOMPARE(w.range->endBar()->maximum(), 2100);
+    }
+}
+
+void DrawRangeBarsTest::indexChoice_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<bool>("onStart");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // 2000 draws with lastDrawIndex 1990 (the bars' maximum); the range starts as 500..1500.
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        const char *n = allPresets()[i].name;
+        for (bool onStart : {true, false}) {
+            const auto row = [&](const char *what, std::optional<QString> a, int s, int e) {
+                QTest::addRow("%s %s %s", n, onStart ? "start" : "end", what) << int(i) << onStart << a << s << e;
+            };
+            row("cancel", std::nullopt, 500, 1500);
+            row("not a number", QStringLiteral("x"), 500, 1500);
+            row("zero", QStringLiteral("0"), 500, 1500);
+            row("negative", QStringLiteral("-1"), 500, 1500);
+            row("above drawCount", QStringLiteral("2001"), 500, 1500);
+            row("above the bar", QStringLiteral("1995"), 500, 1500);
+            row("inside", QStringLiteral("1000"), onStart ? 1000 : 500, onStart ? 1500 : 1000);
+            row("past the other bar", QStringLiteral("1800"), onStart ? 1800 : 500, 1800);
+            row("draw 1", QStringLiteral("1"), 1, onStart ? 1500 : 1);
+        }
+    }
+}
+
+void DrawRangeBarsTest::indexChoice()
+{
+    QFETCH(int, preset);
+    QFETCH(bool, onStart);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    FakePrompter prompter;
+    Window w(allPresets()[preset].make(), qvtest::table(2000, 1990));
+    w.set(500, 1500);
+    prompter.answerInput(answer);
+
+    (onStart ? w.range->startIndex() : w.range->endIndex())->click();
+
+    QCOMPARE(w.range->start(), start);
+    QCOMPARE(w.range->end(), end);
+    QCOMPARE(prompter.shown()[0].title, QStringLiteral("Scelta estrazione"));
+    QVERIFY(prompter.messageTexts().isEmpty());
+}
+
+void DrawRangeBarsTest::dateSearch_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<bool>("onStart");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");  // start 0: "Data non trovata"
+    // 2000 draws with lastDrawIndex 1990; the range starts as 500..1500.
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        const RangeBarsPreset p = allPresets()[i].make();
+        const char *n = allPresets()[i].name;
+        const auto row = [&](const char *what, bool onStart, std::optional<QString> a, int s, int e) {
+            QTest::addRow("%s %s %s", n, onStart ? "start" : "end", what) << int(i) << onStart << a << s << e;
+        };
+        const int missStart = p.start.date.firstOnMiss ? 1 : 500;
+        row("found", true, dateOf(700), 700, 1500);
+        row("found past the end", true, dateOf(1600), 1600, 1600);
+        row("typed without zeros", true, QStringLiteral("4/1/2000"), missStart, 1500);
+        row("cancel", true, std::nullopt, missStart, 1500);
+        if (p.start.date.limit == DrawLimit::DrawCount)
+            row("beyond lastDrawIndex", true, dateOf(1995), 1995, 1995);
+        else
+            row("beyond lastDrawIndex", true, dateOf(1995), missStart, 1500);
+        row("found", false, dateOf(1700), 500, 1700);
+        row("found below the start", false, dateOf(300), 300, 300);
+        row("beyond lastDrawIndex", false, dateOf(1995), 500, 1995);
+        row("cancel", false, std::nullopt, 500, 1500);
+    }
+}
+
+void DrawRangeBarsTest::dateSearch()
+{
+    QFETCH(int, preset);
+    QFETCH(bool, onStart);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    FakePrompter prompter;
+    Window w(allPresets()[preset].make(), qvtest::table(2000, 1990));
+    w.set(500, 1500);
+    prompter.answerInput(answer);
+
+    (onStart ? w.range->startDate() : w.range->endDate())->click();
+
+    QCOMPARE(prompter.shown()[0].text, QStringLiteral("Data ?"));
+    QCOMPARE(prompter.shown()[0].title, QString());
+    QCOMPARE(w.range->start(), start);
+    QCOMPARE(w.range->end(), end);
+    const bool found = answer && (onStart ? start : end) == w.fx.state.draws().findDate(*answer, 2000);
+    QCOMPARE(prompter.messageTexts(), found ? QStringList() : QStringList{QStringLiteral("Data non trovata")});
+    if (!found) {
+        QCOMPARE(prompter.lastMessage().title, QStringLiteral("Cerca data"));
+        QCOMPARE(prompter.lastMessage().icon, MsgIcon::Information);
+    }
+}
+
+void DrawRangeBarsTest::lastNDraws_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("start");  // after the button; the range starts as 50..end
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        if (!allPresets()[i].make().lastN.present())
+            continue;
+        const char *n = allPresets()[i].name;
+        QTest::addRow("%s 900 of 2000", n) << int(i) << u"900"_qs << 2000 << 1101;
+        QTest::addRow("%s 1950 leaves 50 before", n) << int(i) << u"1950"_qs << 2000 << 50;
+        QTest::addRow("%s end 1000, exactly 100 before", n) << int(i) << u"900"_qs << 1000 << 50;
+        QTest::addRow("%s end 1001, 101 before", n) << int(i) << u"900"_qs << 1001 << 102;
+        QTest::addRow("%s blanks skipped", n) << int(i) << u" 9 0"_qs << 2000 << 1911;
+        QTest::addRow("%s trailing text ignored", n) << int(i) << u"36x"_qs << 2000 << 1965;
+        QTest::addRow("%s half rounds to even", n) << int(i) << u"12.5"_qs << 2000 << 1989;
+        QTest::addRow("%s comma ends the number", n) << int(i) << u"1,5"_qs << 2000 << 2000;
+        QTest::addRow("%s zero", n) << int(i) << u"0"_qs << 2000 << 50;
+        QTest::addRow("%s negative", n) << int(i) << u"-5"_qs << 2000 << 50;
+        QTest::addRow("%s empty", n) << int(i) << QString() << 2000 << 50;
+    }
+}
+
+void DrawRangeBarsTest::lastNDraws()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, text);
+    QFETCH(int, end);
+    QFETCH(int, start);
+    const RangeBarsPreset p = allPresets()[preset].make();
+    Window w(p, qvtest::table(2000));
+    LastNDraws *l = w.range->lastN();
+    QCOMPARE(w.parent.findChild<QLineEdit *>(QStringLiteral("Txt_Ultime")), l->box());
+    QCOMPARE(l->box()->text(), p.lastN.initial);
+    QCOMPARE(l->box()->maxLength(), 4);
+    QCOMPARE(l->button()->toolTip(), QStringLiteral("Imposta le ultime... N.. estrazioni"));
+    w.set(50, end);
+    l->box()->setText(text);
+
+    l->button()->click();
+
+    QCOMPARE(w.range->start(), start);
+    QCOMPARE(w.range->end(), end);
+}
+
+void DrawRangeBarsTest::lastNBoxKeys_data()
+{
+    QTest::addColumn<int>("preset");
+    for (std::size_t i = 0; i < allPresets().size(); ++i)
+        if (allPresets()[i].make().lastN.present())
+            QTest::addRow("%s", allPresets()[i].name) << int(i);
+}
+
+void DrawRangeBarsTest::lastNBoxKeys()
+{
+    QFETCH(int, preset);
+    const RangeBarsPreset p = allPresets()[preset].make();
+    FakePrompter prompter;
+    Window w(p, qvtest::table(2000));
+    QLineEdit *box = w.range->lastN()->box();
+
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("a1b,2"));
+    QCOMPARE(box->text(), p.lastN.digitsOnly ? u"1,2"_qs : u"a1b,"_qs);
+
+    QTest::mouseDClick(box, Qt::LeftButton);
+    QCOMPARE(box->text().isEmpty(), p.lastN.digitsOnly);
+
+    // Enter opens the end bar's date search (cancelled here, so it also says "not found").
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(prompter.shown().empty(), !p.lastN.digitsOnly);
+    if (p.lastN.digitsOnly) {
+        QCOMPARE(prompter.shown()[0].kind, FakePrompter::Shown::Input);
+        QCOMPARE(prompter.shown()[0].text, QStringLiteral("Data ?"));
+    }
+}
+
+QTEST_MAIN(DrawRangeBarsTest)
+#include "DrawRangeBarsTest.moc"

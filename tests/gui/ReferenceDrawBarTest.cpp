@@ -1,0 +1,324 @@
+// The single draw bar and its buttons, checked over every window's preset.
+
+#include "ControlsFixture.h"
+#include "core/gui/NavPresets.h"
+#include "platform/testing/FakePrompter.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace qv;
+using qvtest::dateOf;
+
+namespace {
+
+struct Named {
+    const char *name;
+    std::function<ReferenceBarPreset()> make;
+};
+
+const std::vector<Named> &allPresets()
+{
+    static const std::vector<Named> p{
+        {"simpa90", NavPresets::simpa90ReferenceBar},
+        {"dopo", NavPresets::dopoReferenceBar},
+        {"numeriPrecursori", NavPresets::numeriPrecursoriReferenceBar},
+        {"metodino", NavPresets::metodinoReferenceBar},
+        {"undiciRuote", NavPresets::undiciRuoteReferenceBar},
+        {"ultimePresenze", NavPresets::ultimePresenzeReferenceBar},
+        {"supernumber", NavPresets::supernumberReferenceBar},
+        {"supernumberTest", NavPresets::supernumberTestBar},
+        {"ccliTop", NavPresets::ccliTopDrawBar},
+        {"miniElenco", NavPresets::miniElencoDrawBar},
+        {"archivio", NavPresets::archivioDrawBar},
+    };
+    return p;
+}
+
+// One window's bar on its own parent widget.
+struct Window {
+    qvtest::StateFixture fx;
+    QWidget parent;
+    ReferenceDrawBar *bar = nullptr;
+
+    Window(const ReferenceBarPreset &p, std::shared_ptr<const DrawTable> t)
+    {
+        fx.state.setDraws(std::move(t));
+        fx.state.rangeEnd = -7;
+        bar = new ReferenceDrawBar(fx.state, p, &parent);
+    }
+};
+
+}  // namespace
+
+class ReferenceDrawBarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadFillsBarLabelsAndSharedEnd_data();
+    void loadFillsBarLabelsAndSharedEnd();
+    void lastButton_data();
+    void lastButton();
+    void indexChoice_data();
+    void indexChoice();
+    void dateSearch_data();
+    void dateSearch();
+    void maximumFollowsReloadOnlyWhereAsked_data();
+    void maximumFollowsReloadOnlyWhereAsked();
+};
+
+void ReferenceDrawBarTest::loadFillsBarLabelsAndSharedEnd_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("rangeEnd");
+    // 30 draws of which the last re-read is 28: the load bound tells them apart.
+    const auto month = [](int v) { return qvtest::table(30, 28)->monthProgressive(v); };
+    const auto del = [](int v) -> QString { return QString::number(v) + QStringLiteral(" del ") + dateOf(v); };
+    const auto two = [](int v) -> QString { return QString::number(v) + QStringLiteral("  ") + dateOf(v); };
+    const QString none;
+    const int untouched = -7;
+    struct Row {
+        int preset, expected;
+        QString label, second;
+        int rangeEnd;
+    };
+    const std::vector<Row> rows{
+        {0, 30, del(30), two(30), untouched},
+        {1, 30, del(30), none, untouched},
+        {2, 30, del(30), none, untouched},
+        {3, 30, del(30), none, 30},
+        {4, 28, del(28), none, 28},
+        {5, 30, del(30), none, 30},
+        {6, 30, del(30), two(30), untouched},
+        {7, 30, del(30), none, untouched},
+        {8, 28, QStringLiteral("28 ") + dateOf(28) + QStringLiteral("  M-") + QString::number(month(28)), none,
+         untouched},
+        {9, 28, none, none, untouched},
+        {10, 30, none, none, untouched},
+    };
+    for (const Row &r : rows)
+        QTest::addRow("%s", allPresets()[r.preset].name)
+            << r.preset << 30 << r.expected << r.label << r.second << r.rangeEnd;
+    // On a one-draw archive the value does not change, yet the window opens filled.
+    QTest::addRow("simpa90 one draw") << 0 << 1 << 1 << del(1) << two(1) << untouched;
+    QTest::addRow("metodino one draw") << 3 << 1 << 1 << del(1) << none << 1;
+}
+
+void ReferenceDrawBarTest::loadFillsBarLabelsAndSharedEnd()
+{
+    QFETCH(int, preset);
+    QFETCH(int, draws);
+    QFETCH(int, expected);
+    QFETCH(QString, label);
+    QFETCH(QString, second);
+    QFETCH(int, rangeEnd);
+    const ReferenceBarPreset p = allPresets()[preset].make();
+    Window w(p, draws == 30 ? qvtest::table(30, 28) : qvtest::table(draws));
+    QSignalSpy changed(w.bar, &ReferenceDrawBar::drawChanged);
+
+    w.bar->load();
+
+    QCOMPARE(w.bar->maximum(), expected);
+    QCOMPARE(w.bar->value(), expected);
+    QCOMPARE(w.bar->minimum(), 1);
+    QCOMPARE(w.bar->singleStep(), 1);
+    QCOMPARE(w.bar->pageStep(), 25);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(w.parent.findChild<QScrollBar *>(p.barName), w.bar);
+    if (label.isEmpty()) {
+        QVERIFY(!w.bar->label());
+    } else {
+        QCOMPARE(w.parent.findChild<QLabel *>(p.labelName), w.bar->label());
+        QCOMPARE(w.bar->label()->text(), label);
+    }
+    if (second.isEmpty())
+        QVERIFY(!w.bar->secondLabel());
+    else
+        QCOMPARE(w.parent.findChild<QLabel *>(p.secondLabelName)->text(), second);
+    QCOMPARE(w.fx.state.rangeEnd, rangeEnd);
+}
+
+void ReferenceDrawBarTest::lastButton_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("target");
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        const ReferenceBarPreset p = allPresets()[i].make();
+        if (p.buttons.last.present())
+            QTest::addRow("%s", allPresets()[i].name)
+                << int(i) << (p.buttons.lastTarget == DrawLimit::DrawCount ? 30 : 28);
+    }
+}
+
+void ReferenceDrawBarTest::lastButton()
+{
+    QFETCH(int, preset);
+    QFETCH(int, target);
+    const ReferenceBarPreset p = allPresets()[preset].make();
+    Window w(p, qvtest::table(30, 28));
+    w.bar->load();
+    w.bar->setValue(5);
+    QToolButton *last = w.parent.findChild<QToolButton *>(p.buttons.last.name);
+    QVERIFY(last);
+    QCOMPARE(last->accessibleName(), p.buttons.last.toolTip);
+    QCOMPARE(last->toolTip(), p.buttons.last.toolTip);
+
+    last->click();
+    QCOMPARE(w.bar->value(), target);
+
+    // Already on the last draw: nothing runs.
+    QSignalSpy changed(w.bar, &ReferenceDrawBar::drawChanged);
+    last->click();
+    QCOMPARE(changed.count(), 0);
+
+    // The archive grew while the window stayed open: the button still reaches the last draw.
+    w.fx.state.setDraws(qvtest::table(40));
+    last->click();
+    QCOMPARE(w.bar->value(), 40);
+    QCOMPARE(changed.count(), 1);
+}
+
+void ReferenceDrawBarTest::indexChoice_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<int>("expected");
+    // 30 draws, lastDrawIndex 28; the bar starts on 25.
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        const ReferenceBarPreset p = allPresets()[i].make();
+        if (!p.index.present())
+            continue;
+        const bool from20 = p.index.lowerBound == 20;
+        const auto row = [&](const char *what, std::optional<QString> a, int expected) {
+            QTest::addRow("%s %s", allPresets()[i].name, what) << int(i) << a << expected;
+        };
+        row("cancel", std::nullopt, 25);
+        row("empty", QString(), 25);
+        row("not a number", QStringLiteral("dieci"), 25);
+        row("number then text", QStringLiteral("12a"), 25);
+        row("zero", QStringLiteral("0"), 25);
+        row("negative", QStringLiteral("-3"), 25);
+        row("beyond lastDrawIndex", QStringLiteral("29"), 25);
+        row("beyond 16 bits", QStringLiteral("70000"), 25);
+        row("limit", QStringLiteral("28"), 28);
+        row("20", QStringLiteral("20"), 20);
+        row("19", QStringLiteral("19"), from20 ? 25 : 19);
+        row("1", QStringLiteral("1"), from20 ? 25 : 1);
+        row("half rounds to even down", QStringLiteral("22,5"), 22);
+        row("half rounds to even up", QStringLiteral(" 23.5 "), 24);
+    }
+}
+
+void ReferenceDrawBarTest::indexChoice()
+{
+    QFETCH(int, preset);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(int, expected);
+    FakePrompter prompter;
+    const ReferenceBarPreset p = allPresets()[preset].make();
+    Window w(p, qvtest::table(30, 28));
+    w.bar->load();
+    w.bar->setValue(25);
+    prompter.answerInput(answer);
+
+    w.parent.findChild<QToolButton *>(p.index.button.name)->click();
+
+    QCOMPARE(w.bar->value(), expected);
+    QCOMPARE(prompter.shown().size(), std::size_t{1});
+    QCOMPARE(prompter.shown()[0].text, QStringLiteral("Inserire il n° indice dell'archivio modello."));
+    QCOMPARE(prompter.shown()[0].title, QStringLiteral("Scelta estrazione"));
+    QVERIFY(prompter.messageTexts().isEmpty());
+}
+
+void ReferenceDrawBarTest::dateSearch_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("firstModel");
+    QTest::addColumn<int>("lastDrawIndex");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<int>("expected");  // 0: "Data non trovata"
+    // 30 draws; draws 11 and 12 share the date of draw 11.
+    for (std::size_t i = 0; i < allPresets().size(); ++i) {
+        const ReferenceBarPreset p = allPresets()[i].make();
+        if (!p.date.present())
+            continue;
+        const auto row = [&](const char *what, int firstModel, std::optional<QString> a, int expected,
+                             int last = -1) {
+            QTest::addRow("%s %s", allPresets()[i].name, what) << int(i) << firstModel << last << a << expected;
+        };
+        row("exact date", 1, dateOf(7), 7);
+        row("first of two equal dates", 1, dateOf(11), 11);
+        row("last draw", 1, dateOf(30), 30);
+        row("no leading zeros", 1, QStringLiteral("4/1/2000"), 0);
+        row("unknown date", 1, QStringLiteral("01/01/1999"), 0);
+        row("empty", 1, QString(), 0);
+        row("cancel", 1, std::nullopt, 0);
+        // A draw before the model archive is found only by the plain searches.
+        row("before the model archive", 5, dateOf(3), p.date.viaModelOrder ? 0 : 3);
+        if (!p.date.viaModelOrder)
+            row("beyond lastDrawIndex", 1, dateOf(29), 0, 28);
+    }
+}
+
+void ReferenceDrawBarTest::dateSearch()
+{
+    QFETCH(int, preset);
+    QFETCH(int, firstModel);
+    QFETCH(int, lastDrawIndex);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(int, expected);
+    FakePrompter prompter;
+    const ReferenceBarPreset p = allPresets()[preset].make();
+    std::vector<DrawRecord> recs = qvtest::records(30);
+    recs[11].date = recs[10].date;
+    Window w(p, qvtest::table(std::move(recs), lastDrawIndex, firstModel));
+    w.bar->load();
+    w.bar->setValue(20);
+    prompter.answerInput(answer);
+
+    w.parent.findChild<QToolButton *>(p.date.button.name)->click();
+
+    QCOMPARE(prompter.shown()[0].text, QStringLiteral("Data ?"));
+    QCOMPARE(prompter.shown()[0].title, QStringLiteral("Ricerca per data GG/MM/AAAA"));
+    if (expected) {
+        QCOMPARE(w.bar->value(), expected);
+        QVERIFY(prompter.messageTexts().isEmpty());
+    } else {
+        QCOMPARE(w.bar->value(), 20);
+        QCOMPARE(prompter.messageTexts(), QStringList{QStringLiteral("Data non trovata")});
+        QCOMPARE(prompter.lastMessage().title, QStringLiteral("Cerca data"));
+        QCOMPARE(prompter.lastMessage().icon, MsgIcon::Information);
+    }
+}
+
+void ReferenceDrawBarTest::maximumFollowsReloadOnlyWhereAsked_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("maximum");
+    for (std::size_t i = 0; i < allPresets().size(); ++i)
+        QTest::addRow("%s", allPresets()[i].name) << int(i) << (allPresets()[i].make().resetsMaximum ? 25 : 20);
+}
+
+void ReferenceDrawBarTest::maximumFollowsReloadOnlyWhereAsked()
+{
+    QFETCH(int, preset);
+    QFETCH(int, maximum);
+    Window w(allPresets()[preset].make(), qvtest::table(20));
+    w.bar->load();
+    w.fx.state.setDraws(qvtest::table(25));
+
+    w.bar->setValue(10);
+
+    QCOMPARE(w.bar->maximum(), maximum);
+    QCOMPARE(w.bar->value(), 10);
+}
+
+QTEST_MAIN(ReferenceDrawBarTest)
+#include "ReferenceDrawBarTest.moc"

@@ -1,0 +1,413 @@
+// Wheel, position and number selections, the Colpi list and the row highlight,
+// checked over every window's preset.
+
+#include "ControlsFixture.h"
+#include "core/gui/ColorLabel.h"
+#include "core/gui/SelectionPresets.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+using namespace qv;
+
+namespace {
+
+template <typename P>
+struct Named {
+    const char *name;
+    std::function<P()> make;
+};
+
+const std::vector<Named<WheelGridPreset>> &wheelPresets()
+{
+    using namespace SelectionPresets;
+    static const std::vector<Named<WheelGridPreset>> p{
+        {"simpa90", simpa90Wheels},
+        {"numeriPrecursori", numeriPrecursoriWheels},
+        {"metodino", metodinoWheels},
+        {"ambateFrmNN", ambateFrmNNWheels},
+        {"dopo", dopoWheels},
+        {"ultimePresenze", ultimePresenzeWheels},
+        {"ccliTop", ccliTopWheels},
+        {"amboCardine", amboCardineWheels},
+        {"combinazioniDiRuote", combinazioniDiRuoteWheels},
+        {"supernumber", supernumberWheels},
+        {"novanta", novantaWheels},
+        {"novantaPrecursor", novantaPrecursorWheel},
+    };
+    return p;
+}
+
+const std::vector<Named<PositionTogglesPreset>> &togglePresets()
+{
+    using namespace SelectionPresets;
+    static const std::vector<Named<PositionTogglesPreset>> p{
+        {"dopo", dopoPositions},         {"undiciRuote", undiciRuotePositions},
+        {"ccliTop", ccliTopPositions},   {"supernumber", supernumberPositions},
+        {"novanta", novantaPositions},   {"unaRuota", unaRuotaPositions},
+    };
+    return p;
+}
+
+const std::vector<Named<PositionGridPreset>> &positionGridPresets()
+{
+    using namespace SelectionPresets;
+    static const std::vector<Named<PositionGridPreset>> p{
+        {"combinazioniDiRuote", combinazioniDiRuotePositionGrid},
+        {"amboCardine", amboCardinePositionGrid},
+        {"novanta", novantaPositionGrid},
+        {"unaRuota", unaRuotaPositionGrid},
+    };
+    return p;
+}
+
+const std::vector<Named<NumberBoardPreset>> &boardPresets()
+{
+    using namespace SelectionPresets;
+    static const std::vector<Named<NumberBoardPreset>> p{
+        {"simpa90", simpa90Board}, {"supernumber", supernumberBoard}, {"dopo", dopoBoard}};
+    return p;
+}
+
+const std::vector<Named<PlayCountPreset>> &colpiPresets()
+{
+    using namespace SelectionPresets;
+    static const std::vector<Named<PlayCountPreset>> p{
+        {"simpa90", simpa90Colpi}, {"supernumber", supernumberColpi},
+        {"dopo", dopoColpi},       {"numeriPrecursori", numeriPrecursoriColpi},
+        {"metodino", metodinoColpi}, {"amboCardine", amboCardineColpi},
+    };
+    return p;
+}
+
+const std::vector<Named<RowHighlightPreset>> &rowPresets()
+{
+    using namespace SelectionPresets;
+    static const std::vector<Named<RowHighlightPreset>> p{
+        {"simpa90Candidates", simpa90CandidateRows},
+        {"simpa90Groups", simpa90GroupRows},
+        {"simpa90Board", simpa90BoardRows},
+        {"supernumberCandidates", supernumberCandidateRows},
+        {"archivio", archivioDrawList},
+        {"combinazioniDiRuote", combinazioniDiRuoteRows},
+    };
+    return p;
+}
+
+template <typename P>
+void addPresetRows(const std::vector<Named<P>> &presets)
+{
+    QTest::addColumn<int>("preset");
+    for (std::size_t i = 0; i < presets.size(); ++i)
+        QTest::addRow("%s", presets[i].name) << int(i);
+}
+
+// A shared wheel selection no strip would write: set on odd wheels only.
+constexpr std::array<bool, 12> kSentinel{false, true, false, true, false, true,
+                                         false, true, false, true, false, true};
+
+std::array<bool, kWheelCount> wheelsOf(std::initializer_list<int> ws)
+{
+    std::array<bool, kWheelCount> a{};
+    for (int w : ws)
+        a[w] = true;
+    return a;
+}
+
+}  // namespace
+
+class SelectionControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wheelGridClicks_data() { addPresetRows(wheelPresets()); }
+    void wheelGridClicks();
+    void wheelGridSelectAllAndClear_data() { addPresetRows(wheelPresets()); }
+    void wheelGridSelectAllAndClear();
+    void wheelGridExactColour_data() { addPresetRows(wheelPresets()); }
+    void wheelGridExactColour();
+    void positionToggles_data() { addPresetRows(togglePresets()); }
+    void positionToggles();
+    void positionGrid_data() { addPresetRows(positionGridPresets()); }
+    void positionGrid();
+    void numberBoard_data() { addPresetRows(boardPresets()); }
+    void numberBoard();
+    void playCountCombo_data() { addPresetRows(colpiPresets()); }
+    void playCountCombo();
+    void rowHighlight_data() { addPresetRows(rowPresets()); }
+    void rowHighlight();
+};
+
+void SelectionControlsTest::wheelGridClicks()
+{
+    QFETCH(int, preset);
+    const WheelGridPreset p = wheelPresets()[preset].make();
+    qvtest::StateFixture fx;
+    fx.state.wheelSelected = kSentinel;
+    QWidget parent;
+    auto *g = new WheelSelectionGrid(fx.state, p, &parent);
+    g->load();
+
+    std::array<bool, kWheelCount> atLoad{};
+    if (p.atLoad == WheelsAtLoad::All)
+        atLoad = wheelsOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    else if (p.atLoad == WheelsAtLoad::BariOnly)
+        atLoad = wheelsOf({0});
+    QCOMPARE(g->selection(), atLoad);
+    QCOMPARE(g->grid()->text(0, 10), QStringLiteral("NZ"));
+    QCOMPARE(g->grid()->rows(), 1);
+    QCOMPARE(g->grid()->cols(), kWheelCount);
+    QCOMPARE(parent.findChild<FlexGrid *>(p.gridName), g);
+    QCOMPARE(g->accessibleName(), p.gridName);
+
+    emit g->cellClicked(0, 3);
+    std::array<bool, kWheelCount> after = p.singleChoice ? wheelsOf({3}) : atLoad;
+    if (!p.singleChoice)
+        after[3] = !after[3];
+    QCOMPARE(g->selection(), after);
+    QCOMPARE(g->grid()->backColor(0, 3), after[3] ? p.selectionColor : Palette::White);
+
+    std::array<bool, 12> shared = kSentinel;
+    if (p.reaction == SelectionReaction::RewriteShared)
+        std::copy(after.begin(), after.end(), shared.begin());  // flag 11 left alone
+    QCOMPARE(fx.state.wheelSelected, shared);
+    if (p.reaction == SelectionReaction::RebuildOwn)
+        QCOMPARE(g->ownFlags(), after);
+
+    // A second click restores the previous state (a single-choice strip keeps its one wheel).
+    emit g->cellClicked(0, 3);
+    QCOMPARE(g->selection(), p.singleChoice ? wheelsOf({3}) : atLoad);
+}
+
+void SelectionControlsTest::wheelGridSelectAllAndClear()
+{
+    QFETCH(int, preset);
+    const WheelGridPreset p = wheelPresets()[preset].make();
+    qvtest::StateFixture fx;
+    fx.state.wheelSelected = kSentinel;
+    QWidget parent;
+    auto *g = new WheelSelectionGrid(fx.state, p, &parent);
+    g->load();
+    auto *all = parent.findChild<ColorLabel *>(p.labels.selectAllName);
+    auto *none = parent.findChild<ColorLabel *>(p.labels.clearName);
+    QVERIFY(all && none);
+    QCOMPARE(all->toolTip(), QStringLiteral("Seleziona tutti"));
+    QCOMPARE(none->toolTip(), QStringLiteral("Deseleziona"));
+    QCOMPARE(all->backColor(), Palette::SelectAllFace);
+    QCOMPARE(none->backColor(), Palette::White);
+
+    QTest::mouseClick(all, Qt::LeftButton);
+    QCOMPARE(g->selection(), wheelsOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    if (p.reaction == SelectionReaction::RebuildOwn)
+        QCOMPARE(g->ownFlags(), g->selection());
+
+    QTest::mouseClick(none, Qt::LeftButton);
+    QCOMPARE(g->selection(), wheelsOf({}));
+    if (p.reaction == SelectionReaction::RebuildOwn)
+        QCOMPARE(g->ownFlags(), wheelsOf({}));
+
+    // The two labels only paint the strip: the shared flags wait for the next click or computation.
+    QCOMPARE(fx.state.wheelSelected, kSentinel);
+}
+
+void SelectionControlsTest::wheelGridExactColour()
+{
+    QFETCH(int, preset);
+    const WheelGridPreset p = wheelPresets()[preset].make();
+    qvtest::StateFixture fx;
+    QWidget parent;
+    auto *g = new WheelSelectionGrid(fx.state, p, &parent);
+    g->load();
+    g->clearAll();
+    // The other strip colour, and a near green, count as not selected.
+    const QColor foreign = p.selectionColor == Palette::SelectYellow ? Palette::SelectGreen : Palette::SelectYellow;
+    g->grid()->setBackColor(0, 4, foreign);
+    g->grid()->setBackColor(0, 5, Palette::Green);
+    QCOMPARE(g->selection(), wheelsOf({}));
+
+    // A click on such a cell selects it, as on a white one.
+    emit g->cellClicked(0, 4);
+    QVERIFY(g->isSelected(4));
+    QCOMPARE(g->grid()->backColor(0, 4), p.selectionColor);
+}
+
+void SelectionControlsTest::positionToggles()
+{
+    QFETCH(int, preset);
+    const PositionTogglesPreset p = togglePresets()[preset].make();
+    QWidget parent;
+    auto *t = new PositionToggles(p, &parent);
+    t->load();
+    const PositionToggles::Flags all{false, true, true, true, true, true};
+    QCOMPARE(t->used(), all);
+    auto *l3 = parent.findChild<ColorLabel *>(QStringLiteral("LblPN_3"));
+    QVERIFY(l3);
+    QCOMPARE(l3->text(), QStringLiteral("3"));
+    QVERIFY(l3->font().bold());
+
+    QTest::mouseClick(l3, Qt::LeftButton);
+    PositionToggles::Flags without3 = all;
+    without3[3] = false;
+    QCOMPARE(t->used(), without3);
+    QCOMPARE(l3->backColor(), Palette::White);
+    QCOMPARE(t->ownFlags(), p.reaction == SelectionReaction::RebuildOwn ? without3 : PositionToggles::Flags{});
+
+    // Any colour other than the exact green is "not used", and a click makes it green.
+    t->label(5)->setBackColor(Palette::Green);
+    QVERIFY(!t->isUsed(5));
+    QTest::mouseClick(t->label(5), Qt::LeftButton);
+    QCOMPARE(t->label(5)->backColor(), Palette::SelectGreen);
+
+    QTest::mouseClick(l3, Qt::LeftButton);
+    QCOMPARE(t->used(), all);
+}
+
+void SelectionControlsTest::positionGrid()
+{
+    QFETCH(int, preset);
+    const PositionGridPreset p = positionGridPresets()[preset].make();
+    QWidget parent;
+    auto *g = new PositionSelectionGrid(p, &parent);
+    g->load();
+    const PositionSelectionGrid::Flags all{false, true, true, true, true, true};
+    const bool own = p.reaction == SelectionReaction::RebuildOwn;
+    QCOMPARE(g->used(), all);
+    QCOMPARE(g->grid()->text(0, 1), QStringLiteral("2"));
+    QCOMPARE(parent.findChild<FlexGrid *>(p.gridName), g);
+
+    emit g->cellClicked(0, 1);
+    PositionSelectionGrid::Flags without2 = all;
+    without2[2] = false;
+    QCOMPARE(g->used(), without2);
+    QCOMPARE(g->ownFlags(), own ? without2 : PositionSelectionGrid::Flags{});
+
+    QCOMPARE(g->selectAllLabel() != nullptr, p.labels.present());
+    if (!p.labels.present())
+        return;
+    QCOMPARE(g->selectAllLabel()->toolTip(), QStringLiteral("Seleziona"));
+    QTest::mouseClick(g->clearLabel(), Qt::LeftButton);
+    QCOMPARE(g->used(), PositionSelectionGrid::Flags{});
+    QCOMPARE(g->ownFlags(), PositionSelectionGrid::Flags{});
+    QTest::mouseClick(g->selectAllLabel(), Qt::LeftButton);
+    QCOMPARE(g->used(), all);
+    QCOMPARE(g->ownFlags(), own ? all : PositionSelectionGrid::Flags{});
+}
+
+void SelectionControlsTest::numberBoard()
+{
+    QFETCH(int, preset);
+    const NumberBoardPreset p = boardPresets()[preset].make();
+    QWidget parent;
+    auto *b = new NumberBoard(p, &parent);
+    b->load();
+    QCOMPARE(b->grid()->text(0, 0), QStringLiteral("1"));
+    QCOMPARE(b->grid()->text(1, 0), QStringLiteral("11"));
+    QCOMPARE(b->grid()->text(8, 9), QStringLiteral("90"));
+
+    // Click numbers 1..11 through the grid: r, c of n are (n - 1) / 10, (n - 1) % 10.
+    for (int n = 1; n <= 11; ++n)
+        emit b->cellClicked((n - 1) / 10, (n - 1) % 10);
+    if (!p.clickable) {
+        QCOMPARE(b->markedCount(), 0);
+        return;
+    }
+    QCOMPARE(b->markedNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QVERIFY(!b->isMarked(11));
+
+    // Unmarking one makes room for another.
+    emit b->cellClicked(0, 4);
+    emit b->cellClicked(8, 9);
+    QCOMPARE(b->markedNumbers(), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 90}));
+
+    auto *clear = parent.findChild<QPushButton *>(p.clearButtonName);
+    QVERIFY(clear);
+    clear->click();
+    QCOMPARE(b->markedCount(), 0);
+
+    // A formation shown on the board keeps to ten numbers, skipping what is not a number.
+    b->showNumbers({0, 5, 91, 17, 5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
+    QCOMPARE(b->markedNumbers(), (std::vector<int>{5, 17, 20, 21, 22, 23, 24, 25, 26, 27}));
+}
+
+void SelectionControlsTest::playCountCombo()
+{
+    QFETCH(int, preset);
+    const PlayCountPreset p = colpiPresets()[preset].make();
+    qvtest::StateFixture fx;
+    fx.state.playCount = -1;
+    QWidget parent;
+    auto *c = new PlayCountCombo(fx.state, p, &parent);
+    QSignalSpy picked(c, &PlayCountCombo::picked);
+
+    c->load();
+    QCOMPARE(c->count(), p.entries);
+    QCOMPARE(c->itemText(p.entries - 1), QString::number(p.entries));
+    QCOMPARE(c->currentText(), QString::number(p.atLoad));
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(fx.state.playCount, p.writesPlayCount ? p.atLoad : -1);
+
+    // A change by code, a user's pick of another entry and a click on the entry
+    // already chosen each count once. Events run between them, as between user actions.
+    c->setCurrentIndex(2);
+    QCOMPARE(fx.state.playCount, p.writesPlayCount ? 3 : -1);
+    QCoreApplication::processEvents();
+    QTest::keyClick(c, Qt::Key_Down);
+    QCOMPARE(picked.count(), 3);
+    QCOMPARE(fx.state.playCount, p.writesPlayCount ? 4 : -1);
+    QCoreApplication::processEvents();
+    fx.state.playCount = -1;
+    emit c->activated(3);
+    QCOMPARE(fx.state.playCount, p.writesPlayCount ? 4 : -1);
+    QCOMPARE(picked.count(), 4);
+    QCOMPARE(c->colpi(), 4);
+}
+
+void SelectionControlsTest::rowHighlight()
+{
+    QFETCH(int, preset);
+    const RowHighlightPreset p = rowPresets()[preset].make();
+    FlexGrid grid(nullptr, p.gridName);
+    FlexGridModel *m = grid.grid();
+    m->setRows(1);
+    m->setCols(8);
+    auto *h = new RowHighlight(&grid, p);
+    QSignalSpy add(h, &RowHighlight::addRequested);
+    const int last = p.lastCol >= 0 ? p.lastCol : 7;
+
+    // No data rows: neither a click nor a double-click does anything, except where the
+    // add command is run regardless.
+    emit grid.cellClicked(0, 2);
+    QCOMPARE(h->highlightedRow(), -1);
+    emit grid.cellDoubleClicked(0, 2);
+    QCOMPARE(add.count(), p.doubleClick == AddOnDoubleClick::Always ? 1 : 0);
+    add.clear();
+
+    m->setRows(5);
+    m->setBackColor(2, 0, Palette::Red);
+    m->setBackColor(3, last, Palette::Orange);
+    emit grid.cellClicked(3, 0);
+    QCOMPARE(h->highlightedRow(), 3);
+    emit grid.cellClicked(2, 5);
+    QCOMPARE(h->highlightedRow(), 2);
+    for (int c = 0; c < 8; ++c) {
+        const bool painted = c >= p.firstCol && c <= last;
+        QCOMPARE(m->backColor(2, c), painted ? Palette::SelectYellow : (c == 0 ? Palette::Red : Palette::White));
+        QCOMPARE(m->backColor(3, c), Palette::White);  // the window's own colour is lost too
+    }
+
+    // A click on the header leaves the highlight as it was.
+    emit grid.cellClicked(0, 3);
+    QCOMPARE(h->highlightedRow(), 2);
+
+    emit grid.cellDoubleClicked(2, 3);
+    emit grid.cellDoubleClicked(0, 3);
+    const int expected = p.doubleClick == AddOnDoubleClick::Never             ? 0
+                         : p.doubleClick == AddOnDoubleClick::WhenRowSelected ? 1
+                                                                              : 2;
+    QCOMPARE(add.count(), expected);
+}
+
+QTEST_MAIN(SelectionControlsTest)
+#include "SelectionControlsTest.moc"
