@@ -4,7 +4,7 @@
 #include "core/gui/PlayCountCombo.h"
 #include "core/gui/PositionSelectionGrid.h"
 #include "core/gui/PositionToggles.h"
-#include "core/gui/RowHighlight.h"
+#include "platform/gui/RowHighlight.h"
 #include "core/gui/WheelSelectionGrid.h"
 
 namespace qv::SelectionPresets {

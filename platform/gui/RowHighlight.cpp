@@ -4,14 +4,27 @@
 
 namespace qv {
 
-RowHighlight::RowHighlight(FlexGrid *grid, int firstCol, int lastCol, std::function<void()> onDoubleClick)
-    : QObject(grid), m_grid(grid), m_firstCol(firstCol), m_lastCol(lastCol), m_action(std::move(onDoubleClick))
+RowHighlight::RowHighlight(FlexGrid *grid, const RowHighlightPreset &preset, std::function<void()> onAdd)
+    : QObject(grid), m_grid(grid), m_preset(preset), m_action(std::move(onAdd))
 {
     connect(grid, &FlexGrid::cellClicked, this, [this](int r, int) { highlight(r); });
-    connect(grid, &FlexGrid::cellDoubleClicked, this, [this](int r, int) {
-        if (isDataRow(r) && m_action)
-            m_action();
-    });
+    connect(grid, &FlexGrid::cellDoubleClicked, this, [this](int r, int) { doubleClicked(r); });
+}
+
+namespace {
+RowHighlightPreset plainPreset(int firstCol, int lastCol)
+{
+    RowHighlightPreset p;
+    p.firstCol = firstCol;
+    p.lastCol = lastCol;
+    p.doubleClick = AddOnDoubleClick::WhenRowSelected;
+    return p;
+}
+}  // namespace
+
+RowHighlight::RowHighlight(FlexGrid *grid, int firstCol, int lastCol, std::function<void()> onDoubleClick)
+    : RowHighlight(grid, plainPreset(firstCol, lastCol), std::move(onDoubleClick))
+{
 }
 
 bool RowHighlight::isDataRow(int r) const
@@ -23,7 +36,7 @@ bool RowHighlight::isDataRow(int r) const
 int RowHighlight::lastCol() const
 {
     const int last = m_grid->grid()->cols() - 1;
-    return m_lastCol < 0 ? last : std::min(m_lastCol, last);
+    return m_preset.lastCol < 0 ? last : std::min(m_preset.lastCol, last);
 }
 
 bool RowHighlight::highlight(int r)
@@ -32,12 +45,12 @@ bool RowHighlight::highlight(int r)
         return false;
     FlexGridModel *m = m_grid->grid();
     const int c2 = lastCol();
-    if (m_firstCol > c2)
+    if (m_preset.firstCol > c2)
         return true;
     // One batch, so a grid of thousands of rows repaints once.
     FlexGridModel::Batch batch(*m);
-    m->setBackColor(m->fixedRows(), m_firstCol, m->rows() - 1, c2, plainColor());
-    m->setBackColor(r, m_firstCol, r, c2, highlightColor());
+    m->setBackColor(m->fixedRows(), m_preset.firstCol, m->rows() - 1, c2, plainColor());
+    m->setBackColor(r, m_preset.firstCol, r, c2, highlightColor());
     return true;
 }
 
@@ -45,9 +58,27 @@ int RowHighlight::highlightedRow() const
 {
     const FlexGridModel *m = m_grid->grid();
     for (int r = m->fixedRows(); r < m->rows(); ++r)
-        if (m->backColor(r, m_firstCol) == highlightColor())
+        if (m->backColor(r, m_preset.firstCol) == highlightColor())
             return r;
     return -1;
+}
+
+void RowHighlight::doubleClicked(int r)
+{
+    const FlexGridModel *m = m_grid->grid();
+    const bool hasData = m->rows() > m->fixedRows();
+    bool run = false;
+    switch (m_preset.doubleClick) {
+    case AddOnDoubleClick::Never: break;
+    case AddOnDoubleClick::Always: run = true; break;
+    case AddOnDoubleClick::WhenDataRows: run = hasData; break;
+    case AddOnDoubleClick::WhenRowSelected: run = isDataRow(r); break;
+    }
+    if (!run)
+        return;
+    emit addRequested();
+    if (m_action)
+        m_action();
 }
 
 }  // namespace qv
