@@ -1,5 +1,7 @@
 #include "core/ArchiveSchema.h"
 
+#include "core/WheelField.h"
+
 namespace qv {
 
 void createArchiveSchema(db::Database &db)
@@ -18,6 +20,32 @@ void createArchiveSchema(db::Database &db)
         "        CAST(substr(DataEstrazione, 9, 2) AS INTEGER) AS G,"
         "        DataEstrazione"
         " FROM EstrazioniLotto;"));
+}
+
+void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws)
+{
+    QString sql = QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione");
+    for (const char *w : kWheelColumns)
+        sql += QStringLiteral(", ") + db::quoteIdentifier(QLatin1String(w));
+    sql += QStringLiteral(") VALUES (?1");
+    for (int w = 0; w < kWheelCount; ++w)
+        sql += QStringLiteral(", ?%1").arg(w + 2);
+    sql += QLatin1Char(')');
+
+    db::Transaction tx(db);
+    db::Statement st = db.prepare(sql);
+    for (const DrawRecord &r : draws) {
+        st.reset();
+        st.bind(1, isoFromShownDate(r.date));
+        for (int w = 0; w < kWheelCount; ++w) {
+            std::array<int, 5> n{};
+            for (int p = 0; p < kPositions; ++p)
+                n[p] = r.numbers[w][p];
+            st.bind(w + 2, formatWheelField(n));
+        }
+        st.run();
+    }
+    tx.commit();
 }
 
 }  // namespace qv

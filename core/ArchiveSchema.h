@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawTable.h"
 #include "platform/db/Database.h"
 
 #include <array>
@@ -12,5 +13,9 @@ inline const std::array<const char *, 11> kWheelColumns{"Ba", "Ca", "Fi", "Ge", 
 
 // Creates the draw table and its year/month/day view in an empty archive file.
 void createArchiveSchema(db::Database &db);
+
+// Adds the draws to the archive table in one transaction (dates as the ISO key,
+// wheels in their stored form; a wheel of five zeros is stored empty).
+void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws);
 
 }  // namespace qv
