@@ -6,6 +6,7 @@
 #include "platform/gui/Help.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,12 @@ QLabel *rangeLabel(const QString &name, const QString &tooltip, const QColor &ba
     l->setObjectName(name);
     l->setToolTip(tooltip);
     l->setAlignment(Qt::AlignCenter);
-    l->setMinimumWidth(name.endsWith(u"NE"_qs) || name == u"Lbl_Ev"_qs ? 44 : 78);
+    QFont f = l->font();
+    f.setBold(bold);
+    const QFontMetrics fm(f);
+    // Wide enough for a four-digit index or a whole date.
+    const QString widest = name.endsWith(u"NE"_qs) || name == u"Lbl_Ev"_qs ? u"99999"_qs : u"00/00/0000"_qs;
+    l->setMinimumWidth(fm.horizontalAdvance(widest) + 12);
     l->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: %1; border: 1px solid #404040;"
                                     " padding: 0 3px; font-weight: %2; }")
                          .arg(back.name(), bold ? QStringLiteral("bold") : QStringLiteral("normal")));
@@ -90,6 +96,8 @@ void MainWindow::SettaValoriBase()
 QWidget *MainWindow::buildRangeLabels()
 {
     auto *box = new QWidget;
+    // The range must stay readable when the window is narrow; the bars give way first.
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(2, 1, 2, 1);
     grid->setHorizontalSpacing(3);
@@ -172,6 +180,8 @@ QWidget *MainWindow::buildStrip()
     }
 
     auto *bars = new QWidget;
+    bars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bars->setMaximumWidth(6 * kButtonSize + 4);
     auto *barsLayout = new QVBoxLayout(bars);
     barsLayout->setContentsMargins(2, 2, 2, 2);
     barsLayout->setSpacing(2);
@@ -183,10 +193,12 @@ QWidget *MainWindow::buildStrip()
         pb->setRange(0, 100);
         pb->setValue(0);
         pb->setTextVisible(false);
-        pb->setFixedWidth(6 * kButtonSize);
+        pb->setMinimumWidth(kButtonSize);
+        pb->setMaximumWidth(6 * kButtonSize);
+        pb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         barsLayout->addWidget(pb);
     }
-    row->addWidget(bars);
+    row->addWidget(bars, 1);
 
     auto *fine = new QToolButton;
     fine->setObjectName(QStringLiteral("Command45"));
@@ -202,7 +214,7 @@ QWidget *MainWindow::buildStrip()
     help->setObjectName(QStringLiteral("CmDHelp"));
     help->setToolTip(QStringLiteral("Help in linea"));
     help->setAccessibleName(QStringLiteral("Help in linea"));
-    help->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
+    help->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
     help->setIconSize(QSize(16, 16));
     help->setFixedSize(24, 24);
     connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kMainHelpContext); });
