@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 // The program's data folder: beside the executable when writable, else the user's
 // data folder (DECISIONS: XDG data home).
 QString dataFolder()
@@ -34,7 +35,7 @@ void registerWindows(qv::WindowRegistry &windows)
 {
     (void)windows;
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 using qv::testing::ArchiveFixture;
 
@@ -50,4 +51,4 @@ void BM_Reload(benchmark::State &st)
 }
 BENCHMARK(BM_Reload)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

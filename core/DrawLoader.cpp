@@ -5,9 +5,11 @@
 
 #include <QFileInfo>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 const QString kDrawTable = QStringLiteral("EstrazioniLotto");
 const QString kDateColumn = QStringLiteral("DataEstrazione");
@@ -50,7 +52,8 @@ bool samePath(const QString &a, const QString &b)
 
 // The connection a load reads through: the open archive connection when it already
 // refers to archivePath, else a new one that replaces it once the load succeeded.
-class ArchiveSource {
+class ArchiveSource
+{
 public:
     explicit ArchiveSource(AppState &state) : m_state(state)
     {
@@ -74,14 +77,15 @@ private:
     db::Database m_fresh;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<DrawRecord> ReadDrawRows(const db::Database &archive, ProgressSink &progress, int every)
 {
     std::vector<DrawRecord> out;
     try {
         checkLayout(archive);
-        db::Statement count = archive.prepare(QStringLiteral("SELECT count(*) FROM ") + db::quoteIdentifier(kDrawTable));
+        db::Statement count =
+            archive.prepare(QStringLiteral("SELECT count(*) FROM ") + db::quoteIdentifier(kDrawTable));
         count.step();
         const qint64 rows = count.integer(0);
         if (rows == 0)
@@ -100,16 +104,16 @@ std::vector<DrawRecord> ReadDrawRows(const db::Database &archive, ProgressSink &
             ++r;
             // The file may have changed since the count; the capacity still holds.
             if (r > kMaxDraws)
-                throw LoadError(QStringLiteral("L'archivio %1 contiene più di %2 estrazioni")
-                                    .arg(archive.path())
-                                    .arg(kMaxDraws));
+                throw LoadError(
+                    QStringLiteral("L'archivio %1 contiene più di %2 estrazioni").arg(archive.path()).arg(kMaxDraws));
             if (every > 0 && r % every == 0)
                 progress.setValue(r);
             DrawRecord rec;
             const QString stored = st.text(0);
             rec.date = shownFromIsoDate(stored.left(10));
             if (rec.date.isEmpty())
-                throw LoadError(QStringLiteral("Nell'archivio %1 la data \"%2\" non è valida").arg(archive.path(), stored));
+                throw LoadError(
+                    QStringLiteral("Nell'archivio %1 la data \"%2\" non è valida").arg(archive.path(), stored));
             for (int w = 0; w < kWheelCount; ++w) {
                 const std::array<int, 5> n = parseWheelField(st.text(w + 1));
                 for (int p = 0; p < kPositions; ++p)
@@ -162,4 +166,4 @@ void CaricaTabellaArchivio(AppState &state)
     state.setDraws(std::move(table));
 }
 
-}  // namespace qv
+} // namespace qv

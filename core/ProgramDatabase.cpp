@@ -4,13 +4,15 @@
 
 #include <limits>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 const QString kParamTable = QStringLiteral("ParametriProgramma");
 const QString kKey = QStringLiteral("Parametro");
 const QString kValue = QStringLiteral("Valore1");
-}  // namespace
+} // namespace
 
 db::Database ProgramDatabase::open(const QString &path)
 {
@@ -34,8 +36,7 @@ db::Database ProgramDatabase::open(const QString &path)
         if (!hasValue)
             throw db::DbError(QStringLiteral("nella tabella %1 manca il campo %2").arg(kParamTable, kValue));
     } catch (const db::DbError &e) {
-        throw db::DbError(
-            QStringLiteral("Database del programma non utilizzabile (%1): %2").arg(path, e.message()));
+        throw db::DbError(QStringLiteral("Database del programma non utilizzabile (%1): %2").arg(path, e.message()));
     }
     return d;
 }
@@ -88,4 +89,4 @@ int leadingNumber(const QString &text)
     return static_cast<int>(negative ? -v : v);
 }
 
-}  // namespace qv
+} // namespace qv

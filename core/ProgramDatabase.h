@@ -7,24 +7,27 @@
 #include <array>
 #include <optional>
 
-namespace qv {
+namespace qv
+{
 
 // Parameter keys of the program database.
-namespace Param {
+namespace Param
+{
 inline const QString ArchivePath = QStringLiteral("PercorsoArchivio");
 inline const QString UpdateAddress = QStringLiteral("IndirizzoInternet");
 inline const QString FirstModelDraw = QStringLiteral("EstrazioneIniziale");
 inline const QString ExportPath = QStringLiteral("PercorsoDati.iii");
-}  // namespace Param
+} // namespace Param
 
 // The program's own database (Db90.db in the data folder): its parameters and its
 // tables. The parameter rows are fixed by the shipped file; the program changes the
 // value of a row that exists and never adds, renames or deletes one.
-class ProgramDatabase {
+class ProgramDatabase
+{
 public:
     // The tables the program relies on; every one must exist for the start to go on.
-    static constexpr std::array<const char *, 8> kTables{"ParametriProgramma", "Salvataggi",   "Giocate",
-                                                         "Impostazioni",       "Matrix",       "Matrix_composizione",
+    static constexpr std::array<const char *, 8> kTables{"ParametriProgramma", "Salvataggi",  "Giocate",
+                                                         "Impostazioni",       "Matrix",      "Matrix_composizione",
                                                          "Configurazioni",     "ConfigNumeri"};
 
     // Opens the file and checks its tables and parameter fields. Throws db::DbError
@@ -53,4 +56,4 @@ private:
 // "abc" give 0). Values beyond the int range saturate.
 int leadingNumber(const QString &text);
 
-}  // namespace qv
+} // namespace qv

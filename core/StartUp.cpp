@@ -6,9 +6,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace qv {
+namespace qv
+{
 
-void OpenProgramDatabase(AppState &state) { state.programDb = ProgramDatabase::open(state.programDbPath()); }
+void OpenProgramDatabase(AppState &state)
+{
+    state.programDb = ProgramDatabase::open(state.programDbPath());
+}
 
 void ReadArchivePath(AppState &state)
 {
@@ -72,4 +76,4 @@ QStringList SelectArchive(AppState &state, const QString &path)
     return problems;
 }
 
-}  // namespace qv
+} // namespace qv

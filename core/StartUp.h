@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace qv {
+namespace qv
+{
 
 // The start-up steps over the shared state, in the order the start window runs them.
 
@@ -41,4 +42,4 @@ void writeArchivePathFile(const QString &folder, const QString &archivePath);
 // run whatever failed.
 QStringList SelectArchive(AppState &state, const QString &path);
 
-}  // namespace qv
+} // namespace qv

@@ -16,9 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 constexpr int kStripHeight = 44;
 constexpr int kButtonSize = 40;
@@ -49,7 +51,7 @@ QLabel *caption(const QString &name, const QString &text)
     return l;
 }
 
-}  // namespace
+} // namespace
 
 MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_windows(windows)
@@ -107,7 +109,8 @@ QWidget *MainWindow::buildRangeLabels()
     m_inizio = rangeLabel(QStringLiteral("LblInizio"), QStringLiteral("Data inizio"), Qt::black, false);
     m_fineNE = rangeLabel(QStringLiteral("Lbl_fineNE"), QStringLiteral("Indice fine"), darkBlue, true);
     m_fine = rangeLabel(QStringLiteral("LblFine"), QStringLiteral("Data fine"), darkBlue, true);
-    m_ev = rangeLabel(QStringLiteral("Lbl_Ev"), QStringLiteral("Estrazioni archivio modello"), Palette::DarkGreen, false);
+    m_ev =
+        rangeLabel(QStringLiteral("Lbl_Ev"), QStringLiteral("Estrazioni archivio modello"), Palette::DarkGreen, false);
     grid->addWidget(caption(QStringLiteral("Label4_0"), QStringLiteral("Inizio")), 0, 0);
     grid->addWidget(m_inizioNE, 0, 1);
     grid->addWidget(m_inizio, 0, 2);
@@ -240,7 +243,7 @@ void MainWindow::updateButtons()
         const bool available = m_windows.has(b.window);
         b.button->setEnabled(available);
         const QString missing = QStringLiteral("finestra non ancora disponibile");
-        b.button->setToolTip(available           ? b.tooltip
+        b.button->setToolTip(available             ? b.tooltip
                              : b.tooltip.isEmpty() ? missing
                                                    : b.tooltip + QStringLiteral(" (") + missing + QLatin1Char(')'));
     }
@@ -274,4 +277,4 @@ void MainWindow::endProgram()
     QCoreApplication::quit();
 }
 
-}  // namespace qv
+} // namespace qv

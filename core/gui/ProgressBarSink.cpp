@@ -7,16 +7,18 @@
 #include <cmath>
 #include <limits>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 int toBarUnits(double v)
 {
     if (!std::isfinite(v) || v <= 0)
         return 0;
     return static_cast<int>(std::min(std::round(v), static_cast<double>(std::numeric_limits<int>::max())));
 }
-}  // namespace
+} // namespace
 
 ProgressBarSink::ProgressBarSink(QProgressBar *bar) : m_bar(bar) {}
 
@@ -49,4 +51,4 @@ void ProgressBarSink::keepPainted()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
-}  // namespace qv
+} // namespace qv

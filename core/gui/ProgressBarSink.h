@@ -7,12 +7,14 @@
 
 class QProgressBar;
 
-namespace qv {
+namespace qv
+{
 
 // Shows a long computation's progress on a bar while the computation keeps the
 // user-interface thread: values are clamped into 0..maximum, and pending paint events
 // are processed now and then (user input is not), so the window stays painted.
-class ProgressBarSink final : public ProgressSink {
+class ProgressBarSink final : public ProgressSink
+{
 public:
     explicit ProgressBarSink(QProgressBar *bar);
 
@@ -30,4 +32,4 @@ private:
     QElapsedTimer m_sincePaint;
 };
 
-}  // namespace qv
+} // namespace qv

@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 constexpr int kStartHelpContext = 530;
 
@@ -38,7 +40,7 @@ QPushButton *button(const QString &name, const QString &text, const QColor &face
     return b;
 }
 
-}  // namespace
+} // namespace
 
 StartWindow::StartWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -69,7 +71,8 @@ void StartWindow::buildControls()
     m_pb1->setValue(0);
     m_pb1->setTextVisible(false);
 
-    QPushButton *choose = button(QStringLiteral("Command4"), QStringLiteral("SELEZIONE ARCHIVIO"), Palette::SelectYellow);
+    QPushButton *choose =
+        button(QStringLiteral("Command4"), QStringLiteral("SELEZIONE ARCHIVIO"), Palette::SelectYellow);
     auto *note = new QLabel(
         QStringLiteral("Da utilizzare solamente al primo utilizzo del programma. Consultare l'help in linea ------->"));
     note->setObjectName(QStringLiteral("Label1"));
@@ -142,8 +145,8 @@ void StartWindow::load()
 
 void StartWindow::SelectArchiveFile()
 {
-    const std::optional<QString> chosen = Prompter::instance().openFile(
-        QString(), m_state.dataFolder(), QStringLiteral("File di archivio (*.db)"));
+    const std::optional<QString> chosen =
+        Prompter::instance().openFile(QString(), m_state.dataFolder(), QStringLiteral("File di archivio (*.db)"));
     if (!chosen || chosen->isEmpty())
         return;
     const QStringList problems = SelectArchive(m_state, *chosen);
@@ -189,4 +192,4 @@ void StartWindow::paintEvent(QPaintEvent *)
     p.drawText(rect().adjusted(0, 0, 0, -170), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Quirvale"));
 }
 
-}  // namespace qv
+} // namespace qv

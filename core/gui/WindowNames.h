@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace qv::WindowName {
+namespace qv::WindowName
+{
 
 // The names under which the child windows are registered and shown; each is also the
 // window's objectName.
@@ -21,4 +22,4 @@ inline const QString OneWheel = QStringLiteral("UnaRuota");
 inline const QString Followers = QStringLiteral("Dopo");
 inline const QString Workbench = QStringLiteral("Supernumber");
 
-}  // namespace qv::WindowName
+} // namespace qv::WindowName

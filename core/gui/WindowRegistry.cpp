@@ -8,7 +8,8 @@
 
 #include <exception>
 
-namespace qv {
+namespace qv
+{
 
 WindowRegistry::WindowRegistry(AppState &state, QObject *parent) : QObject(parent), m_state(state) {}
 
@@ -51,7 +52,8 @@ QWidget *WindowRegistry::show(const QString &name)
             frame->setAttribute(Qt::WA_DeleteOnClose);
             // A window that closes itself takes its frame along (queued: when the frame
             // itself is closing, the call is dropped with it).
-            connect(w, &QObject::destroyed, frame, [frame] { frame->close(); }, Qt::QueuedConnection);
+            connect(
+                w, &QObject::destroyed, frame, [frame] { frame->close(); }, Qt::QueuedConnection);
             entry.frame = frame;
         }
         m_open[name] = entry;
@@ -70,4 +72,4 @@ QWidget *WindowRegistry::show(const QString &name)
     return w;
 }
 
-}  // namespace qv
+} // namespace qv

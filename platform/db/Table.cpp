@@ -1,13 +1,17 @@
 #include "platform/db/Table.h"
 
-namespace qv::db {
+#include <sqlite3.h>
 
-namespace {
+namespace qv::db
+{
+
+namespace
+{
 
 QString storedTableName(const Database &db, const QString &table)
 {
-    Statement st = db.prepare(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+    Statement st =
+        db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
     st.bind(1, table);
     if (!st.step())
         throw DbError(QStringLiteral("Nel database %1 manca la tabella %2").arg(db.path(), table));
@@ -25,16 +29,16 @@ bool isUniqueColumn(const Database &db, const QString &table, const QString &col
     if (pkColumns.size() == 1 && pkColumns.front().compare(column, Qt::CaseInsensitive) == 0)
         return true;
 
-    Statement idx = db.prepare(QStringLiteral(
-        "SELECT l.name FROM pragma_index_list(?1) AS l WHERE l.\"unique\" = 1"
-        " AND (SELECT count(*) FROM pragma_index_info(l.name)) = 1"
-        " AND (SELECT i.name FROM pragma_index_info(l.name) AS i) = ?2 COLLATE NOCASE"));
+    Statement idx =
+        db.prepare(QStringLiteral("SELECT l.name FROM pragma_index_list(?1) AS l WHERE l.\"unique\" = 1"
+                                  " AND (SELECT count(*) FROM pragma_index_info(l.name)) = 1"
+                                  " AND (SELECT i.name FROM pragma_index_info(l.name) AS i) = ?2 COLLATE NOCASE"));
     idx.bind(1, table);
     idx.bind(2, column);
     return idx.step();
 }
 
-}  // namespace
+} // namespace
 
 Table::Table(const Database &db, const QString &table, const QString &keyColumn, KeyCase keyCase)
     : m_db(db), m_keyCase(keyCase)
@@ -131,7 +135,7 @@ void Table::update(const Fields &values)
     readCurrent(newKey);
 }
 
-void Table::insert(const Fields &values)
+qint64 Table::insert(const Fields &values)
 {
     if (values.empty())
         throw DbError(QStringLiteral("Nessun campo da inserire nella tabella %1").arg(m_table));
@@ -150,6 +154,7 @@ void Table::insert(const Fields &values)
     for (std::size_t i = 0; i < values.size(); ++i)
         st.bind(static_cast<int>(i) + 1, values[i].second);
     st.run();
+    return sqlite3_last_insert_rowid(m_db.handle());
 }
 
 void Table::remove()
@@ -163,4 +168,4 @@ void Table::remove()
     m_values.clear();
 }
 
-}  // namespace qv::db
+} // namespace qv::db

@@ -8,14 +8,16 @@
 #include <utility>
 #include <vector>
 
-namespace qv::db {
+namespace qv::db
+{
 
 // A table opened for keyed access: seek one row by a unique key column, read its
 // fields by name, change them, delete the row, or add new rows. Table and column
 // names are checked against the file's real schema when the object is made, so only
 // names written in the program's code reach SQL (quoted); values travel only as
 // bound parameters.
-class Table {
+class Table
+{
 public:
     enum class KeyCase { Exact, Insensitive };
     using Fields = std::vector<std::pair<QString, QVariant>>;
@@ -42,8 +44,9 @@ public:
     // Changes the given fields of the current row, which stays current (also when its
     // key changes). Throws when there is no current row or a column is unknown.
     void update(const Fields &values);
-    // Adds a row; the current row does not move.
-    void insert(const Fields &values);
+    // Adds a row and returns its rowid (the key of an INTEGER PRIMARY KEY, as given or
+    // assigned); the current row does not move.
+    qint64 insert(const Fields &values);
     // Deletes the current row; afterwards there is none.
     void remove();
 
@@ -59,8 +62,8 @@ private:
     KeyCase m_keyCase;
     std::vector<QString> m_columns;
     bool m_hasRow = false;
-    QVariant m_currentKey;         // the key exactly as stored
-    std::vector<QVariant> m_values;  // by m_columns
+    QVariant m_currentKey;          // the key exactly as stored
+    std::vector<QVariant> m_values; // by m_columns
 };
 
-}  // namespace qv::db
+} // namespace qv::db

@@ -1,8 +1,8 @@
+#include "core/gui/MainWindow.h"
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
 #include "core/ProgramDatabase.h"
 #include "core/StartUp.h"
-#include "core/gui/MainWindow.h"
 #include "core/gui/StartWindow.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
@@ -23,7 +23,8 @@
 using namespace qv;
 using qv::testing::ArchiveFixture;
 
-namespace {
+namespace
+{
 // The road of a normal start: the start window's "PROCEDI", then the main window.
 struct Started {
     ArchiveFixture fx;
@@ -55,9 +56,10 @@ QWidget *countedWindow(int &made)
     ++made;
     return new QWidget;
 }
-}  // namespace
+} // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject
+{
     Q_OBJECT
 private slots:
     void rangeLabelsShowTheModelArchive_data()
@@ -108,7 +110,7 @@ private slots:
     void toolbarButtonsInOrderWithTheirNames()
     {
         Started s(10);
-        const char *order[] = {"Command1", "Command8",  "Command10", "Command9", "Command7", "Command11",
+        const char *order[] = {"Command1",  "Command8", "Command10", "Command9",  "Command7", "Command11",
                                "Command12", "Command5", "Command14", "Command15", "Command2", "Command45"};
         int lastX = -1;
         for (const char *name : order) {
@@ -162,8 +164,9 @@ private slots:
             double v;
             int max, value;
         };
-        const Step steps[] = {{true, 10, 10, 0},  {false, 4, 10, 4}, {false, 25, 10, 10}, {false, -3, 10, 0},
-                              {false, 9.6, 10, 10}, {true, 5, 5, 5},  {true, 0, 1, 1},    {true, 1e12, 2147483647, 1}};
+        const Step steps[] = {{true, 10, 10, 0},  {false, 4, 10, 4},          {false, 25, 10, 10},
+                              {false, -3, 10, 0}, {false, 9.6, 10, 10},       {true, 5, 5, 5},
+                              {true, 0, 1, 1},    {true, 1e12, 2147483647, 1}};
         for (const Step &st : steps) {
             if (st.isMax)
                 s.state.pb1().setMaximum(st.v);
@@ -175,6 +178,15 @@ private slots:
         s.state.pb2().setMaximum(4);
         s.state.pb2().setValue(3);
         QCOMPARE(pb2->value(), 3);
+    }
+
+    void fineClosesTheDatabases()
+    {
+        Started s(10);
+        QVERIFY(s.state.archiveDb.isOpen());
+        QTest::mouseClick(s.button("Command45"), Qt::LeftButton);
+        QVERIFY(!s.state.archiveDb.isOpen());
+        QVERIFY(!s.state.programDb.isOpen());
     }
 };
 

@@ -1,7 +1,7 @@
+#include "core/gui/StartWindow.h"
 #include "core/AppState.h"
 #include "core/ProgramDatabase.h"
 #include "core/StartUp.h"
-#include "core/gui/StartWindow.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
 
@@ -16,7 +16,8 @@
 using namespace qv;
 using qv::testing::ArchiveFixture;
 
-namespace {
+namespace
+{
 // A data folder, the program database open, a fake prompter, and the start window
 // made afresh by start() once the test has set the parameters and queued answers.
 struct Start {
@@ -46,9 +47,10 @@ struct Start {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
-}  // namespace
+} // namespace
 
-class StartWindowTest : public QObject {
+class StartWindowTest : public QObject
+{
     Q_OBJECT
 private slots:
     void normalStartShowsTheStoredPathAndTheVersion()
@@ -80,7 +82,8 @@ private slots:
 
         const auto &shown = s.prompter.shown();
         QCOMPARE(shown.size(), std::size_t{2});
-        QCOMPARE(shown[0].text, QStringLiteral("Attenzione, la prima volta è necessario configurare l'origine dell'archivio"));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Attenzione, la prima volta è necessario configurare l'origine dell'archivio"));
         QCOMPARE(shown[0].title, QStringLiteral("Selezionare Archivio"));
         QCOMPARE(shown[0].icon, MsgIcon::Warning);
         QCOMPARE(shown[1].kind, FakePrompter::Shown::OpenFile);
@@ -98,7 +101,7 @@ private slots:
     {
         Start s;
         s.fx.setParameter(Param::ArchivePath, QStringLiteral(""));
-        s.start();  // no answer queued: the dialog is cancelled
+        s.start(); // no answer queued: the dialog is cancelled
         QCOMPARE(s.prompter.shown().size(), std::size_t{2});
         QCOMPARE(s.label(), QString());
         QVERIFY(s.state.archivePath.isEmpty());

@@ -1,5 +1,5 @@
-#include "core/AppState.h"
 #include "core/gui/WindowRegistry.h"
+#include "core/AppState.h"
 #include "platform/testing/FakePrompter.h"
 
 #include <QLineEdit>
@@ -11,7 +11,8 @@
 
 using namespace qv;
 
-namespace {
+namespace
+{
 struct Area {
     AppState state{QStringLiteral("/nonexistent")};
     FakePrompter prompter;
@@ -36,9 +37,10 @@ struct Area {
     }
     QWidget *active() const { return area.activeSubWindow() ? area.activeSubWindow()->widget() : nullptr; }
 };
-}  // namespace
+} // namespace
 
-class WindowRegistryTest : public QObject {
+class WindowRegistryTest : public QObject
+{
     Q_OBJECT
 private slots:
     void aWindowIsMadeOnceAndBroughtToTheFront()

@@ -8,7 +8,8 @@
 
 #include <stdexcept>
 
-namespace qv::testing {
+namespace qv::testing
+{
 
 QString sourceDir()
 {
@@ -35,9 +36,15 @@ ArchiveFixture::ArchiveFixture()
     buildProgramDatabase(programDbPath());
 }
 
-QString ArchiveFixture::programDbPath() const { return path(QStringLiteral("Db90.db")); }
+QString ArchiveFixture::programDbPath() const
+{
+    return path(QStringLiteral("Db90.db"));
+}
 
-QString ArchiveFixture::path(const QString &fileName) const { return m_dir.filePath(fileName); }
+QString ArchiveFixture::path(const QString &fileName) const
+{
+    return m_dir.filePath(fileName);
+}
 
 QString ArchiveFixture::writeArchive(const QString &fileName, const std::vector<DrawRecord> &draws) const
 {
@@ -71,7 +78,7 @@ QString ArchiveFixture::writeRawArchive(const QString &fileName, const std::vect
         st.bind(1, r.isoDate);
         for (int w = 0; w < kWheelCount; ++w) {
             if (r.fields[w])
-                st.bind(w + 2, r.fields[w]->isNull() ? QStringLiteral("") : *r.fields[w]);  // text, never NULL
+                st.bind(w + 2, r.fields[w]->isNull() ? QStringLiteral("") : *r.fields[w]); // text, never NULL
             else
                 st.bindNull(w + 2);
         }
@@ -121,6 +128,9 @@ std::optional<QString> ArchiveFixture::parameter(const QString &key) const
     return st.text(0);
 }
 
-DrawTable makeDrawTable(int n, std::uint64_t seed) { return DrawTable(syntheticDraws(n, seed)); }
+DrawTable makeDrawTable(int n, std::uint64_t seed)
+{
+    return DrawTable(syntheticDraws(n, seed));
+}
 
-}  // namespace qv::testing
+} // namespace qv::testing

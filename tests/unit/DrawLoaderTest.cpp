@@ -1,5 +1,5 @@
-#include "core/AppState.h"
 #include "core/DrawLoader.h"
+#include "core/AppState.h"
 #include "core/StartUp.h"
 #include "core/SyntheticDraws.h"
 #include "tests/support/ArchiveFixture.h"
@@ -13,7 +13,8 @@ using namespace qv;
 using qv::testing::ArchiveFixture;
 using qv::testing::RawDraw;
 
-namespace {
+namespace
+{
 
 struct RecordingProgress final : ProgressSink {
     std::vector<double> maxima;
@@ -173,7 +174,8 @@ TEST(DrawLoader, UnusableArchivesAreRefusedWithoutAnyChange)
     db::Database noTable = db::Database::open(fx.path(u"notable.db"_qs), db::Database::Mode::Create);
     noTable.exec(u"CREATE TABLE Altro (x)"_qs);
     db::Database noField = db::Database::open(fx.path(u"nofield.db"_qs), db::Database::Mode::Create);
-    noField.exec(u"CREATE TABLE EstrazioniLotto (DataEstrazione TEXT PRIMARY KEY, Ba, Ca, Fi, Ge, Mi, Na, Pa, Ro, Ve, Nz)"_qs);
+    noField.exec(
+        u"CREATE TABLE EstrazioniLotto (DataEstrazione TEXT PRIMARY KEY, Ba, Ca, Fi, Ge, Mi, Na, Pa, Ro, Ve, Nz)"_qs);
     const std::vector<RawDraw> badDate{raw("2022-02-30")};
     const QString cases[] = {QString(),
                              fx.path(u"missing.db"_qs),
@@ -326,4 +328,4 @@ TEST(SyntheticDraws, RealisticCalendarAndFiveDifferentNumbersPerWheel)
     EXPECT_EQ(syntheticDraws(50, 7).back().numbers, syntheticDraws(50, 7).back().numbers);
 }
 
-}  // namespace
+} // namespace

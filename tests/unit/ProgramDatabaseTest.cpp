@@ -1,5 +1,5 @@
-#include "core/AppState.h"
 #include "core/ProgramDatabase.h"
+#include "core/AppState.h"
 #include "core/StartUp.h"
 #include "tests/support/ArchiveFixture.h"
 
@@ -11,7 +11,8 @@
 using namespace qv;
 using qv::testing::ArchiveFixture;
 
-namespace {
+namespace
+{
 
 void exec(const QString &dbPath, const QString &sql)
 {
@@ -34,8 +35,8 @@ TEST(ProgramDatabase, UnusableFileStopsWithItsNameAndTheFault)
 {
     struct Case {
         const char *what;
-        QString sql;        // run on the shipped file before opening; empty: none
-        QString fileSetup;  // "missing", "garbage", "empty" or empty
+        QString sql;       // run on the shipped file before opening; empty: none
+        QString fileSetup; // "missing", "garbage", "empty" or empty
         QString mentions;
     };
     std::vector<Case> cases{
@@ -79,7 +80,7 @@ TEST(ProgramDatabase, SeekIgnoresCaseWhileTheAddressScanDoesNot)
     struct Case {
         const char *storedKey;
         bool seekFinds;
-        QString address;  // what the start-up scan leaves in updateAddress
+        QString address; // what the start-up scan leaves in updateAddress
     };
     const Case cases[] = {{"IndirizzoInternet", true, u"http://x/"_qs},
                           {"indirizzointernet", true, QString()},
@@ -103,8 +104,8 @@ TEST(ProgramDatabase, FirstModelDrawReadsTheLeadingNumber)
         std::optional<QString> stored;
         int expected;
     };
-    const Case cases[] = {{u"1"_qs, 1},      {u"12abc"_qs, 12}, {u""_qs, 0},   {u"abc"_qs, 0},
-                          {u"  7"_qs, 7},    {u"3 4"_qs, 3},    {u"-2"_qs, -2}, {u"99999999999"_qs, 2147483647},
+    const Case cases[] = {{u"1"_qs, 1},     {u"12abc"_qs, 12}, {u""_qs, 0},    {u"abc"_qs, 0},
+                          {u"  7"_qs, 7},   {u"3 4"_qs, 3},    {u"-2"_qs, -2}, {u"99999999999"_qs, 2147483647},
                           {std::nullopt, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored.value_or(u"<no row>"_qs).toStdString());
@@ -141,7 +142,7 @@ TEST(ProgramDatabase, ArchivePathIsTakenFromTheDataFolderWhenRelative)
 {
     struct Case {
         std::optional<QString> stored;
-        QString expected;  // "@" stands for the data folder
+        QString expected; // "@" stands for the data folder
     };
     const Case cases[] = {{u"ArchivioDemo.db"_qs, u"@/ArchivioDemo.db"_qs},
                           {u"sub/a.db"_qs, u"@/sub/a.db"_qs},
@@ -205,8 +206,7 @@ TEST(ProgramDatabase, ArchiveChoiceHoldsForTheRunWhenAStepFails)
 TEST(ProgramDatabase, OpeningTheArchiveFailsOnEveryUnusablePath)
 {
     ArchiveFixture fx;
-    const QString paths[] = {QString(), fx.path(u"missing.db"_qs), fx.writeGarbage(u"junk.db"_qs),
-                             fx.dataFolder()};
+    const QString paths[] = {QString(), fx.path(u"missing.db"_qs), fx.writeGarbage(u"junk.db"_qs), fx.dataFolder()};
     for (const QString &p : paths) {
         SCOPED_TRACE(p.toStdString());
         AppState state(fx.dataFolder());
@@ -216,4 +216,4 @@ TEST(ProgramDatabase, OpeningTheArchiveFailsOnEveryUnusablePath)
     }
 }
 
-}  // namespace
+} // namespace

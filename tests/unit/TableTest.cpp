@@ -6,9 +6,11 @@
 
 using namespace qv::db;
 
-namespace {
+namespace
+{
 
-class TableTest : public ::testing::Test {
+class TableTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -81,7 +83,10 @@ TEST_F(TableTest, UpdateInsertAndRemoveActOnTheFoundRowOnly)
 TEST_F(TableTest, UpdateThatChangesTheKeyKeepsTheRowCurrent)
 {
     Table t(m_db, QStringLiteral("Items"), QStringLiteral("id"));
-    t.insert({{QStringLiteral("id"), 7}, {QStringLiteral("Name"), u"seven"_qs}});
+    EXPECT_EQ(t.insert({{QStringLiteral("id"), 7}, {QStringLiteral("Name"), u"seven"_qs}}), 7);
+    EXPECT_EQ(t.insert({{QStringLiteral("Name"), u"next"_qs}}), 8) << "an assigned key comes back";
+    ASSERT_TRUE(t.seek(8));
+    t.remove();
     ASSERT_TRUE(t.seek(7));
     t.update({{QStringLiteral("id"), 8}, {QStringLiteral("Owner"), 3}});
     EXPECT_EQ(t.field(QStringLiteral("ID")).toInt(), 8);
@@ -108,4 +113,4 @@ TEST_F(TableTest, NamesAreCheckedAgainstTheSchema)
     EXPECT_EQ(count(QStringLiteral("Params")), 2);
 }
 
-}  // namespace
+} // namespace
