@@ -1,3 +1,4 @@
+#include "core/ArchiveSchema.h"
 #include "platform/db/Table.h"
 
 #include <QTemporaryDir>
@@ -103,6 +104,8 @@ TEST_F(TableTest, NamesAreCheckedAgainstTheSchema)
     EXPECT_THROW(Table(m_db, QStringLiteral("Loose"), QStringLiteral("k")), DbError);
     EXPECT_THROW(Table(m_db, QStringLiteral("Items"), QStringLiteral("Owner")), DbError);
     EXPECT_NO_THROW(Table(m_db, QStringLiteral("Items"), QStringLiteral("name")));
+    qv::createArchiveSchema(m_db);
+    EXPECT_NO_THROW(Table(m_db, QStringLiteral("estrazionilotto"), QStringLiteral("DataEstrazione")));
 
     Table t(m_db, QStringLiteral("Params"), QStringLiteral("Parametro"));
     EXPECT_THROW(t.field(QStringLiteral("Valore1")), DbError) << "no current row";
