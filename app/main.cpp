@@ -1,11 +1,20 @@
 #include "core/AppState.h"
+#include "core/StartUp.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/StartWindow.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/Help.h"
+#include "platform/gui/Prompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
+#include <memory>
+
+namespace
+{
 // The program's data folder: beside the executable when writable, else the user's
 // data folder (DECISIONS: XDG data home).
 QString dataFolder()
@@ -20,13 +29,40 @@ QString dataFolder()
     QDir().mkpath(dir);
     return dir;
 }
-}  // namespace
+
+// Every child window the toolbar can show, by name (core/gui/WindowNames.h). A window
+// library adds its factories here; a button whose window has none stays disabled.
+void registerWindows(qv::WindowRegistry &windows)
+{
+    (void)windows;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quirvale"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+    QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
     qv::AppState state(dataFolder());
-    return 0;
+    qv::setHelpBookFolder(state.helpBookFolder());
+    qv::installHelpKey();
+    try {
+        qv::OpenProgramDatabase(state);
+    } catch (const qv::db::DbError &e) {
+        qv::Prompter::instance().message(e.message(), QStringLiteral("Quirvale"), qv::MsgIcon::Critical);
+        return 1;
+    }
+
+    qv::WindowRegistry windows(state);
+    registerWindows(windows);
+    std::unique_ptr<qv::MainWindow> mainWindow;
+
+    auto *start = new qv::StartWindow(state);
+    start->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(start, &qv::StartWindow::drawsLoaded, [&] {
+        mainWindow = std::make_unique<qv::MainWindow>(state, windows);
+        mainWindow->showMaximized();
+    });
+    start->show();
+    return app.exec();
 }

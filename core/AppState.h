@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace qv {
@@ -51,6 +52,15 @@ public:
 
     Random &random() { return m_random; }
 
+    // Run after a reload replaced the draw table; the main window installs its
+    // range-label refresh here (windows cannot be reached from the core).
+    void setDrawsReloadedHook(std::function<void()> hook) { m_drawsReloaded = std::move(hook); }
+    void notifyDrawsReloaded()
+    {
+        if (m_drawsReloaded)
+            m_drawsReloaded();
+    }
+
     // The main window's two bars; a null sink until the main window exists.
     ProgressSink &pb1() { return m_pb1 ? *m_pb1 : m_null; }
     ProgressSink &pb2() { return m_pb2 ? *m_pb2 : m_null; }
@@ -67,6 +77,7 @@ private:
     NullProgress m_null;
     ProgressSink *m_pb1 = nullptr;
     ProgressSink *m_pb2 = nullptr;
+    std::function<void()> m_drawsReloaded;
 };
 
 }  // namespace qv

@@ -104,6 +104,13 @@ public:
     }
     // Rebuilds the model list as first..drawCount(); false when first < 1.
     bool buildModelOrder(int first);
+    // Takes the model list and lastDrawIndex of an earlier table, for a re-read that
+    // renews only the draws themselves.
+    void keepModelOf(const DrawTable &previous)
+    {
+        m_modelOrder = previous.m_modelOrder;
+        m_lastDrawIndex = previous.m_lastDrawIndex;
+    }
 
     // First draw i in 1..limit whose date text equals text exactly; 0 when none.
     int findDate(const QString &text, int limit) const;

@@ -1,0 +1,280 @@
+#include "core/gui/MainWindow.h"
+
+#include "core/Tables.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/Help.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv
+{
+
+namespace
+{
+
+constexpr int kStripHeight = 44;
+constexpr int kButtonSize = 40;
+constexpr int kMainHelpContext = 550;
+
+QLabel *rangeLabel(const QString &name, const QString &tooltip, const QColor &back, bool bold)
+{
+    auto *l = new QLabel;
+    l->setObjectName(name);
+    l->setToolTip(tooltip);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setBold(bold);
+    const QFontMetrics fm(f);
+    // Wide enough for a four-digit index or a whole date.
+    const QString widest = name.endsWith(u"NE"_qs) || name == u"Lbl_Ev"_qs ? u"99999"_qs : u"00/00/0000"_qs;
+    l->setMinimumWidth(fm.horizontalAdvance(widest) + 12);
+    l->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: %1; border: 1px solid #404040;"
+                                    " padding: 0 3px; font-weight: %2; }")
+                         .arg(back.name(), bold ? QStringLiteral("bold") : QStringLiteral("normal")));
+    return l;
+}
+
+QLabel *caption(const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_windows(windows)
+{
+    setObjectName(QStringLiteral("Container"));
+    setWindowTitle(QStringLiteral("Quirvale"));
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("MdiArea"));
+    m_area->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_area);
+    setMenuWidget(buildStrip());
+    m_windows.setArea(m_area);
+
+    m_pb1Sink = ProgressBarSink(m_pb1);
+    m_pb2Sink = ProgressBarSink(m_pb2);
+    m_state.setProgressBars(&m_pb1Sink, &m_pb2Sink);
+    m_state.setDrawsReloadedHook([this] { ImpostazioniArchivioModello(); });
+    connect(&m_windows, &WindowRegistry::registered, this, &MainWindow::updateButtons);
+
+    // The load: the shared range ends at the last draw, the shared tables stand ready,
+    // every window button whose window exists is enabled, and the range is shown.
+    m_state.rangeEnd = m_state.draws().drawCount();
+    SettaValoriBase();
+    updateButtons();
+    ImpostazioniArchivioModello();
+}
+
+MainWindow::~MainWindow()
+{
+    m_state.setProgressBars(nullptr, nullptr);
+    m_state.setDrawsReloadedHook({});
+    if (m_windows.area() == m_area)
+        m_windows.setArea(nullptr);
+}
+
+void MainWindow::SettaValoriBase()
+{
+    // The palette and the name and number tables are constants of the core; only the
+    // play-wheel selection is set here.
+    for (int w = 0; w < kWheelCount - 1; ++w)
+        m_state.wheelSelected[w] = true;
+}
+
+QWidget *MainWindow::buildRangeLabels()
+{
+    auto *box = new QWidget;
+    // The range must stay readable when the window is narrow; the bars give way first.
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(2, 1, 2, 1);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    const QColor darkBlue = Palette::DarkBlue;
+    m_inizioNE = rangeLabel(QStringLiteral("Lbl_inizioNE"), QStringLiteral("Indice inizio"), Qt::black, false);
+    m_inizio = rangeLabel(QStringLiteral("LblInizio"), QStringLiteral("Data inizio"), Qt::black, false);
+    m_fineNE = rangeLabel(QStringLiteral("Lbl_fineNE"), QStringLiteral("Indice fine"), darkBlue, true);
+    m_fine = rangeLabel(QStringLiteral("LblFine"), QStringLiteral("Data fine"), darkBlue, true);
+    m_ev =
+        rangeLabel(QStringLiteral("Lbl_Ev"), QStringLiteral("Estrazioni archivio modello"), Palette::DarkGreen, false);
+    grid->addWidget(caption(QStringLiteral("Label4_0"), QStringLiteral("Inizio")), 0, 0);
+    grid->addWidget(m_inizioNE, 0, 1);
+    grid->addWidget(m_inizio, 0, 2);
+    grid->addWidget(caption(QStringLiteral("Label4_2"), QStringLiteral("N° estr")), 0, 3, Qt::AlignCenter);
+    grid->addWidget(caption(QStringLiteral("Label4_1"), QStringLiteral("Fine")), 1, 0);
+    grid->addWidget(m_fineNE, 1, 1);
+    grid->addWidget(m_fine, 1, 2);
+    grid->addWidget(m_ev, 1, 3);
+    return box;
+}
+
+QToolButton *MainWindow::addWindowButton(const QString &name, const QString &window, const QString &tooltip)
+{
+    auto *b = new QToolButton;
+    b->setObjectName(name);
+    b->setToolTip(tooltip);
+    b->setAccessibleName(tooltip);
+    b->setFixedSize(kButtonSize, kButtonSize);
+    b->setIconSize(QSize(26, 26));
+    b->setAutoRaise(false);
+    connect(b, &QToolButton::clicked, this, [this, window] { m_windows.show(window); });
+    m_buttons.push_back({b, window, tooltip});
+    return b;
+}
+
+QWidget *MainWindow::buildStrip()
+{
+    auto *strip = new QWidget;
+    strip->setObjectName(QStringLiteral("Picture1"));
+    strip->setAutoFillBackground(true);
+    strip->setBackgroundRole(QPalette::Button);
+    strip->setFixedHeight(kStripHeight);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    row->addWidget(buildRangeLabels());
+
+    QStyle *st = style();
+    struct Spec {
+        const char *name;
+        const QString &window;
+        const char *tooltip;
+        QStyle::StandardPixmap icon;
+    };
+    const Spec specs[] = {
+        {"Command1", WindowName::Archive, "Gestione archivio", QStyle::SP_DriveHDIcon},
+        {"Command8", WindowName::Spy, "Modulo spia", QStyle::SP_FileDialogContentsView},
+        {"Command10", WindowName::Cycles, "Modulo cicli", QStyle::SP_BrowserReload},
+        {"Command9", WindowName::Precursors, "Numeri precursori", QStyle::SP_CustomBase},
+        {"Command7", WindowName::Last360, "Ultime 360 estrazioni", QStyle::SP_FileDialogListView},
+        {"Command11", WindowName::AmbataMethod, "Ambata Magica", QStyle::SP_DialogApplyButton},
+        {"Command12", WindowName::AllAbout90, "Tutto sul 90", QStyle::SP_MessageBoxInformation},
+        {"Command5", WindowName::WheelCombinations, "Combinazioni di ruote", QStyle::SP_FileDialogDetailedView},
+        {"Command14", WindowName::AbsentNumbers, "Numeri assenti", QStyle::SP_DialogDiscardButton},
+        {"Command15", WindowName::PivotAmbo, "Ambo Cardine", QStyle::SP_CommandLink},
+        {"Command2", WindowName::MiniDrawList, "Mini elenco estrazioni", QStyle::SP_FileIcon},
+    };
+    for (const Spec &s : specs) {
+        QToolButton *b = addWindowButton(QLatin1String(s.name), s.window, QString::fromUtf8(s.tooltip));
+        if (s.icon == QStyle::SP_CustomBase) {
+            // The precursor button is known by its caption rather than an icon.
+            b->setText(QStringLiteral("NP"));
+            b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; font-weight: bold; font-size: 13pt;"
+                                            " border: 1px solid #808080; }")
+                                 .arg(QColor(0, 255, 255).name()));
+        } else {
+            b->setIcon(st->standardIcon(s.icon));
+        }
+        row->addWidget(b);
+    }
+
+    auto *bars = new QWidget;
+    bars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bars->setMaximumWidth(6 * kButtonSize + 4);
+    auto *barsLayout = new QVBoxLayout(bars);
+    barsLayout->setContentsMargins(2, 2, 2, 2);
+    barsLayout->setSpacing(2);
+    m_pb2 = new QProgressBar;
+    m_pb2->setObjectName(QStringLiteral("Pb2"));
+    m_pb1 = new QProgressBar;
+    m_pb1->setObjectName(QStringLiteral("Pb1"));
+    for (QProgressBar *pb : {m_pb2, m_pb1}) {
+        pb->setRange(0, 100);
+        pb->setValue(0);
+        pb->setTextVisible(false);
+        pb->setMinimumWidth(kButtonSize);
+        pb->setMaximumWidth(6 * kButtonSize);
+        pb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        barsLayout->addWidget(pb);
+    }
+    row->addWidget(bars, 1);
+
+    auto *fine = new QToolButton;
+    fine->setObjectName(QStringLiteral("Command45"));
+    fine->setText(QStringLiteral("FINE"));
+    fine->setFixedSize(kButtonSize + 16, kButtonSize);
+    fine->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; font-weight: bold;"
+                                       " border: 1px solid #808080; }")
+                            .arg(Palette::Yellow.name()));
+    connect(fine, &QToolButton::clicked, this, &MainWindow::endProgram);
+    row->addWidget(fine);
+
+    auto *help = new QToolButton;
+    help->setObjectName(QStringLiteral("CmDHelp"));
+    help->setToolTip(QStringLiteral("Help in linea"));
+    help->setAccessibleName(QStringLiteral("Help in linea"));
+    help->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
+    help->setIconSize(QSize(16, 16));
+    help->setFixedSize(24, 24);
+    connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kMainHelpContext); });
+    row->addWidget(help);
+    row->addStretch(1);
+
+    // Buttons that stand on the strip but are never shown: their windows open only
+    // from code of this kind, never from the user's toolbar.
+    QToolButton *oneWheel = addWindowButton(QStringLiteral("Command3"), WindowName::OneWheel, QString());
+    oneWheel->setText(QStringLiteral("R1"));
+    QToolButton *followers = addWindowButton(QStringLiteral("Command4"), WindowName::Followers, QStringLiteral("Dopo"));
+    QToolButton *workbench = addWindowButton(QStringLiteral("Command6"), WindowName::Workbench, QString());
+    for (QToolButton *b : {oneWheel, followers, workbench}) {
+        b->setParent(strip);
+        b->hide();
+    }
+    return strip;
+}
+
+void MainWindow::updateButtons()
+{
+    for (const ToolButton &b : m_buttons) {
+        const bool available = m_windows.has(b.window);
+        b.button->setEnabled(available);
+        const QString missing = QStringLiteral("finestra non ancora disponibile");
+        b.button->setToolTip(available             ? b.tooltip
+                             : b.tooltip.isEmpty() ? missing
+                                                   : b.tooltip + QStringLiteral(" (") + missing + QLatin1Char(')'));
+    }
+}
+
+void MainWindow::ImpostazioniArchivioModello()
+{
+    const DrawTable &t = m_state.draws();
+    const int n = t.modelCount();
+    if (n < 1) {
+        // No model archive: nothing to show but its count.
+        for (QLabel *l : {m_inizio, m_inizioNE, m_fine, m_fineNE})
+            l->clear();
+        m_ev->setText(QStringLiteral("0"));
+        return;
+    }
+    const int first = t.modelOrder(1);
+    const int last = t.modelOrder(n);
+    m_inizio->setText(t.date(first));
+    m_inizioNE->setText(QString::number(first));
+    m_fine->setText(t.date(last));
+    m_fineNE->setText(QString::number(last));
+    m_ev->setText(QString::number(last - first + 1));
+}
+
+void MainWindow::endProgram()
+{
+    // Ends at once, without a question: the databases close, the windows get no notice.
+    m_state.archiveDb.close();
+    m_state.programDb.close();
+    QCoreApplication::quit();
+}
+
+} // namespace qv

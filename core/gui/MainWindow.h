@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "core/gui/ProgressBarSink.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class QLabel;
+class QMdiArea;
+class QProgressBar;
+class QToolButton;
+
+namespace qv
+{
+
+class WindowRegistry;
+
+// The frame of the program: the child windows open in its area; its top strip shows
+// the range of the model archive, one button per window, the two progress bars that
+// long computations move, "FINE" and the help button. Made once the draw table is
+// loaded; it installs its progress bars and its range-label refresh in the state.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the first and last entry of the model list, their indices and the count on
+    // the range labels. A reload (CaricaArchivioExNovo) runs it through the state's hook.
+    void ImpostazioniArchivioModello();
+
+    QMdiArea *area() const { return m_area; }
+
+private:
+    struct ToolButton {
+        QToolButton *button;
+        QString window;
+        QString tooltip;
+    };
+
+    QWidget *buildStrip();
+    QWidget *buildRangeLabels();
+    QToolButton *addWindowButton(const QString &name, const QString &window, const QString &tooltip);
+    void SettaValoriBase();
+    // Enables each window button whose window has a factory.
+    void updateButtons();
+    void endProgram();
+
+    AppState &m_state;
+    WindowRegistry &m_windows;
+    QMdiArea *m_area = nullptr;
+    QLabel *m_inizio = nullptr;
+    QLabel *m_inizioNE = nullptr;
+    QLabel *m_fine = nullptr;
+    QLabel *m_fineNE = nullptr;
+    QLabel *m_ev = nullptr;
+    QProgressBar *m_pb1 = nullptr;
+    QProgressBar *m_pb2 = nullptr;
+    ProgressBarSink m_pb1Sink{nullptr};
+    ProgressBarSink m_pb2Sink{nullptr};
+    std::vector<ToolButton> m_buttons;
+};
+
+} // namespace qv

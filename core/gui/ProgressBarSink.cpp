@@ -1,0 +1,54 @@
+#include "core/gui/ProgressBarSink.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qv
+{
+
+namespace
+{
+int toBarUnits(double v)
+{
+    if (!std::isfinite(v) || v <= 0)
+        return 0;
+    return static_cast<int>(std::min(std::round(v), static_cast<double>(std::numeric_limits<int>::max())));
+}
+} // namespace
+
+ProgressBarSink::ProgressBarSink(QProgressBar *bar) : m_bar(bar) {}
+
+void ProgressBarSink::setMaximum(double max)
+{
+    if (!m_bar)
+        return;
+    const int m = std::max(1, toBarUnits(max));
+    // QProgressBar resets a value that falls outside a new range; keep it at the edge instead.
+    const int old = m_bar->value();
+    m_bar->setRange(0, m);
+    m_bar->setValue(std::clamp(old, 0, m));
+    keepPainted();
+}
+
+void ProgressBarSink::setValue(double value)
+{
+    if (!m_bar)
+        return;
+    m_bar->setValue(std::clamp(toBarUnits(value), 0, m_bar->maximum()));
+    keepPainted();
+}
+
+void ProgressBarSink::keepPainted()
+{
+    if (m_sincePaint.isValid() && m_sincePaint.elapsed() < kPaintIntervalMs)
+        return;
+    m_sincePaint.start();
+    // Only painting and window-system events: a click must not start another command mid-way.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+} // namespace qv

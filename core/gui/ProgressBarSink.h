@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Progress.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+class QProgressBar;
+
+namespace qv
+{
+
+// Shows a long computation's progress on a bar while the computation keeps the
+// user-interface thread: values are clamped into 0..maximum, and pending paint events
+// are processed now and then (user input is not), so the window stays painted.
+class ProgressBarSink final : public ProgressSink
+{
+public:
+    explicit ProgressBarSink(QProgressBar *bar);
+
+    // A maximum below 1 is taken as 1; a value left above a new maximum drops to it.
+    void setMaximum(double max) override;
+    void setValue(double value) override;
+
+    // The longest wait between two rounds of painting while values keep coming.
+    static constexpr int kPaintIntervalMs = 40;
+
+private:
+    void keepPainted();
+
+    QPointer<QProgressBar> m_bar;
+    QElapsedTimer m_sincePaint;
+};
+
+} // namespace qv

@@ -1,0 +1,75 @@
+#include "core/gui/WindowRegistry.h"
+
+#include "platform/gui/Prompter.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include <exception>
+
+namespace qv
+{
+
+WindowRegistry::WindowRegistry(AppState &state, QObject *parent) : QObject(parent), m_state(state) {}
+
+WindowRegistry::~WindowRegistry() = default;
+
+void WindowRegistry::add(const QString &name, Factory factory)
+{
+    m_factories[name] = std::move(factory);
+    emit registered(name);
+}
+
+QWidget *WindowRegistry::find(const QString &name) const
+{
+    const auto it = m_open.find(name);
+    return it == m_open.end() ? nullptr : it->second.widget.data();
+}
+
+QWidget *WindowRegistry::show(const QString &name)
+{
+    QWidget *w = find(name);
+    if (!w) {
+        const auto f = m_factories.find(name);
+        if (f == m_factories.end())
+            return nullptr;
+        try {
+            w = f->second(Context{m_state, *this});
+        } catch (const std::exception &e) {
+            // A window whose load cannot complete is not shown; the program goes on.
+            Prompter::instance().message(QString::fromUtf8(e.what()), QStringLiteral("Avviso"), MsgIcon::Critical);
+            return nullptr;
+        }
+        if (!w)
+            return nullptr;
+        if (w->objectName().isEmpty())
+            w->setObjectName(name);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        Open entry{w, nullptr};
+        if (m_area) {
+            QMdiSubWindow *frame = m_area->addSubWindow(w);
+            frame->setAttribute(Qt::WA_DeleteOnClose);
+            // A window that closes itself takes its frame along (queued: when the frame
+            // itself is closing, the call is dropped with it).
+            connect(
+                w, &QObject::destroyed, frame, [frame] { frame->close(); }, Qt::QueuedConnection);
+            entry.frame = frame;
+        }
+        m_open[name] = entry;
+    }
+    const Open &entry = m_open[name];
+    if (entry.frame && m_area) {
+        entry.frame->show();
+        w->show();
+        m_area->setActiveSubWindow(entry.frame);
+        entry.frame->raise();
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+} // namespace qv

@@ -1,0 +1,194 @@
+#include "core/gui/MainWindow.h"
+#include "core/AppState.h"
+#include "core/DrawLoader.h"
+#include "core/ProgramDatabase.h"
+#include "core/StartUp.h"
+#include "core/gui/StartWindow.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/testing/FakePrompter.h"
+#include "tests/support/ArchiveFixture.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <memory>
+
+using namespace qv;
+using qv::testing::ArchiveFixture;
+
+namespace
+{
+// The road of a normal start: the start window's "PROCEDI", then the main window.
+struct Started {
+    ArchiveFixture fx;
+    AppState state{fx.dataFolder()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    std::unique_ptr<MainWindow> main;
+
+    explicit Started(int draws, const QString &firstModelDraw = QStringLiteral("1"))
+    {
+        state.archivePath = fx.writeArchive(QStringLiteral("a.db"), draws, 5);
+        fx.setParameter(Param::ArchivePath, state.archivePath);
+        fx.setParameter(Param::FirstModelDraw, firstModelDraw);
+        OpenProgramDatabase(state);
+        StartWindow start(state);
+        QObject::connect(&start, &StartWindow::drawsLoaded,
+                         [this] { main = std::make_unique<MainWindow>(state, windows); });
+        QTest::mouseClick(start.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        if (main)
+            main->show();
+    }
+    QString text(const char *label) const { return main->findChild<QLabel *>(QLatin1String(label))->text(); }
+    QToolButton *button(const char *name) const { return main->findChild<QToolButton *>(QLatin1String(name)); }
+};
+
+// A window that remembers how often one was made.
+QWidget *countedWindow(int &made)
+{
+    ++made;
+    return new QWidget;
+}
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rangeLabelsShowTheModelArchive_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("firstIndex");
+        QTest::newRow("one draw") << 1 << QStringLiteral("1") << 1;
+        QTest::newRow("whole archive") << 300 << QStringLiteral("1") << 1;
+        QTest::newRow("model from draw 40") << 300 << QStringLiteral("40") << 40;
+    }
+    void rangeLabelsShowTheModelArchive()
+    {
+        QFETCH(int, draws);
+        QFETCH(QString, first);
+        QFETCH(int, firstIndex);
+        Started s(draws, first);
+        QVERIFY(s.main);
+        QCOMPARE(s.main->objectName(), QStringLiteral("Container"));
+        QCOMPARE(s.main->windowTitle(), QStringLiteral("Quirvale"));
+        const DrawTable &t = s.state.draws();
+        QCOMPARE(s.text("LblInizio"), t.date(firstIndex));
+        QCOMPARE(s.text("Lbl_inizioNE"), QString::number(firstIndex));
+        QCOMPARE(s.text("LblFine"), t.date(draws));
+        QCOMPARE(s.text("Lbl_fineNE"), QString::number(draws));
+        QCOMPARE(s.text("Lbl_Ev"), QString::number(draws - firstIndex + 1));
+        QCOMPARE(s.state.rangeEnd, draws);
+    }
+
+    void reloadRewritesTheRangeLabels()
+    {
+        Started s(120, QStringLiteral("10"));
+        db::Database d = db::Database::open(s.state.archivePath);
+        d.exec(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione = "
+                              "(SELECT max(DataEstrazione) FROM EstrazioniLotto)"));
+        CaricaArchivioExNovo(s.state);
+        QCOMPARE(s.text("Lbl_inizioNE"), QStringLiteral("1"));
+        QCOMPARE(s.text("LblInizio"), s.state.draws().date(1));
+        QCOMPARE(s.text("Lbl_fineNE"), QStringLiteral("119"));
+        QCOMPARE(s.text("LblFine"), s.state.draws().date(119));
+        QCOMPARE(s.text("Lbl_Ev"), QStringLiteral("119"));
+        // The reload moved Pb1 on every 50th draw.
+        auto *pb1 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QCOMPARE(pb1->maximum(), 120);
+        QCOMPARE(pb1->value(), 100);
+    }
+
+    void toolbarButtonsInOrderWithTheirNames()
+    {
+        Started s(10);
+        const char *order[] = {"Command1",  "Command8", "Command10", "Command9",  "Command7", "Command11",
+                               "Command12", "Command5", "Command14", "Command15", "Command2", "Command45"};
+        int lastX = -1;
+        for (const char *name : order) {
+            QToolButton *b = s.button(name);
+            QVERIFY2(b, name);
+            QVERIFY2(b->isVisible(), name);
+            const int x = b->mapTo(s.main.get(), QPoint(0, 0)).x();
+            QVERIFY2(x > lastX, name);
+            lastX = x;
+            // A button known only by its icon is known to screen readers by its tooltip.
+            if (b->text().isEmpty())
+                QVERIFY2(!b->accessibleName().isEmpty(), name);
+        }
+        QCOMPARE(s.button("Command9")->text(), QStringLiteral("NP"));
+        QCOMPARE(s.button("Command45")->text(), QStringLiteral("FINE"));
+        QCOMPARE(s.button("Command1")->accessibleName(), QStringLiteral("Gestione archivio"));
+        QCOMPARE(s.button("CmDHelp")->toolTip(), QStringLiteral("Help in linea"));
+        for (const char *hidden : {"Command3", "Command4", "Command6"}) {
+            QVERIFY2(s.button(hidden), hidden);
+            QVERIFY2(!s.button(hidden)->isVisible(), hidden);
+        }
+        QCOMPARE(s.button("Command3")->text(), QStringLiteral("R1"));
+    }
+
+    void buttonsWithoutAWindowAreDisabledUntilOneIsRegistered()
+    {
+        Started s(10);
+        QToolButton *spy = s.button("Command8");
+        QVERIFY(!spy->isEnabled());
+        QVERIFY2(spy->toolTip().contains(QStringLiteral("non ancora disponibile")), qPrintable(spy->toolTip()));
+        QCOMPARE(spy->accessibleName(), QStringLiteral("Modulo spia"));
+
+        int made = 0;
+        s.windows.add(WindowName::Spy, [&made](const WindowRegistry::Context &) { return countedWindow(made); });
+        QVERIFY(spy->isEnabled());
+        QCOMPARE(spy->toolTip(), QStringLiteral("Modulo spia"));
+        QTest::mouseClick(spy, Qt::LeftButton);
+        QCOMPARE(made, 1);
+        QCOMPARE(s.main->area()->subWindowList().size(), 1);
+        QCOMPARE(s.main->area()->activeSubWindow()->widget()->objectName(), WindowName::Spy);
+    }
+
+    void progressBarsClampTheirValues()
+    {
+        Started s(10);
+        auto *pb1 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        auto *pb2 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb2"));
+        QVERIFY(pb2->mapTo(s.main.get(), QPoint(0, 0)).y() < pb1->mapTo(s.main.get(), QPoint(0, 0)).y());
+        struct Step {
+            bool isMax;
+            double v;
+            int max, value;
+        };
+        const Step steps[] = {{true, 10, 10, 0},  {false, 4, 10, 4},          {false, 25, 10, 10},
+                              {false, -3, 10, 0}, {false, 9.6, 10, 10},       {true, 5, 5, 5},
+                              {true, 0, 1, 1},    {true, 1e12, 2147483647, 1}};
+        for (const Step &st : steps) {
+            if (st.isMax)
+                s.state.pb1().setMaximum(st.v);
+            else
+                s.state.pb1().setValue(st.v);
+            QCOMPARE(pb1->maximum(), st.max);
+            QCOMPARE(pb1->value(), st.value);
+        }
+        s.state.pb2().setMaximum(4);
+        s.state.pb2().setValue(3);
+        QCOMPARE(pb2->value(), 3);
+    }
+
+    void fineClosesTheDatabases()
+    {
+        Started s(10);
+        QVERIFY(s.state.archiveDb.isOpen());
+        QTest::mouseClick(s.button("Command45"), Qt::LeftButton);
+        QVERIFY(!s.state.archiveDb.isOpen());
+        QVERIFY(!s.state.programDb.isOpen());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

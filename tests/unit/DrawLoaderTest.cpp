@@ -1,0 +1,331 @@
+#include "core/DrawLoader.h"
+#include "core/AppState.h"
+#include "core/StartUp.h"
+#include "core/SyntheticDraws.h"
+#include "tests/support/ArchiveFixture.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qv::testing::ArchiveFixture;
+using qv::testing::RawDraw;
+
+namespace
+{
+
+struct RecordingProgress final : ProgressSink {
+    std::vector<double> maxima;
+    std::vector<double> values;
+    void setMaximum(double m) override { maxima.push_back(m); }
+    void setValue(double v) override { values.push_back(v); }
+};
+
+RawDraw raw(const char *iso, const char *bari = "01-02-03-04-05")
+{
+    RawDraw r;
+    r.isoDate = QString::fromLatin1(iso);
+    for (auto &f : r.fields)
+        f = QStringLiteral("10-20-30-40-50");
+    r.fields[0] = QString::fromLatin1(bari);
+    return r;
+}
+
+QByteArray fileHash(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+}
+
+// A state as the start window leaves it, over an archive file.
+struct Loaded {
+    ArchiveFixture fx;
+    AppState state{fx.dataFolder()};
+    explicit Loaded(const QString &archiveName = QString(), int draws = 0)
+    {
+        state.firstModelDraw = 1;
+        if (!archiveName.isEmpty())
+            state.archivePath = fx.writeArchive(archiveName, draws);
+    }
+};
+
+TEST(DrawLoader, WheelFieldsLoadAsStored)
+{
+    struct Case {
+        std::optional<QString> field;
+        std::array<int, 5> numbers;
+    };
+    const Case cases[] = {{u"05-17-33-48-90"_qs, {5, 17, 33, 48, 90}},
+                          {u"12-34"_qs, {12, 34, 0, 0, 0}},
+                          {u""_qs, {0, 0, 0, 0, 0}},
+                          {std::nullopt, {0, 0, 0, 0, 0}},
+                          {u"  -  -  -  -  "_qs, {0, 0, 0, 0, 0}},
+                          {u" 7- 8-09-1x-x1"_qs, {7, 8, 9, 1, 0}},
+                          // Numbers outside 1..90 load as "not drawn".
+                          {u"95-00-91-45-99"_qs, {0, 0, 0, 45, 0}}};
+    ArchiveFixture fx;
+    std::vector<RawDraw> rows;
+    int day = 1;
+    for (const Case &c : cases) {
+        RawDraw r = raw(QStringLiteral("2020-01-%1").arg(day++, 2, 10, QLatin1Char('0')).toLatin1().constData());
+        r.fields[5] = c.field;
+        rows.push_back(r);
+    }
+    db::Database d = db::Database::open(fx.writeRawArchive(u"a.db"_qs, rows));
+    NullProgress none;
+    const std::vector<DrawRecord> read = ReadDrawRows(d, none, 0);
+    ASSERT_EQ(read.size(), std::size(cases));
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(cases[i].field.value_or(u"NULL"_qs).toStdString());
+        for (int p = 0; p < 5; ++p)
+            EXPECT_EQ(read[i].numbers[5][p], cases[i].numbers[p]) << "position " << p + 1;
+        EXPECT_EQ(read[i].numbers[0][0], 1);
+    }
+}
+
+TEST(DrawLoader, RowsComeInDateOrderWithShownDatesAndProgressives)
+{
+    ArchiveFixture fx;
+    // Stored out of order on purpose; the key orders them.
+    const std::vector<RawDraw> rows{raw("2023-01-02"), raw("2022-01-03"), raw("2022-01-10"), raw("2022-01-06"),
+                                    raw("2022-02-01"), raw("2022-12-31"), raw("2023-12-30"), raw("2024-12-28")};
+    AppState state(fx.dataFolder());
+    state.archivePath = fx.writeRawArchive(u"a.db"_qs, rows);
+    state.firstModelDraw = 1;
+    NullProgress none;
+    LoadDrawTableAtStart(state, none);
+    const DrawTable &t = state.draws();
+    ASSERT_EQ(t.drawCount(), 8);
+    const char *dates[] = {"03/01/2022", "06/01/2022", "10/01/2022", "01/02/2022",
+                           "31/12/2022", "02/01/2023", "30/12/2023", "28/12/2024"};
+    const int monthProg[] = {1, 2, 3, 1, 1, 1, 1, 1};
+    const int yearProg[] = {1, 2, 3, 4, 5, 1, 2, 1};
+    for (int d = 1; d <= 8; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(t.date(d), QLatin1String(dates[d - 1]));
+        EXPECT_EQ(t.monthProgressive(d), monthProg[d - 1]);
+        EXPECT_EQ(t.yearProgressive(d), yearProg[d - 1]);
+    }
+}
+
+TEST(DrawLoader, ModelListFollowsTheFirstModelDraw)
+{
+    struct Case {
+        int first;
+        bool loads;
+    };
+    const Case cases[] = {{1, true}, {3, true}, {10, true}, {0, false}, {-1, false}, {11, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        Loaded l(u"a.db"_qs, 10);
+        l.state.firstModelDraw = c.first;
+        NullProgress none;
+        if (!c.loads) {
+            EXPECT_THROW(LoadDrawTableAtStart(l.state, none), LoadError);
+            EXPECT_EQ(l.state.draws().drawCount(), 0);
+            continue;
+        }
+        LoadDrawTableAtStart(l.state, none);
+        const DrawTable &t = l.state.draws();
+        EXPECT_EQ(t.lastDrawIndex(), 10);
+        EXPECT_EQ(t.modelCount(), 10 - c.first + 1);
+        EXPECT_EQ(t.modelOrder(1), c.first);
+        EXPECT_EQ(t.modelOrder(t.modelCount()), 10);
+    }
+}
+
+TEST(DrawLoader, CapacityIsOneTo9999Draws)
+{
+    ArchiveFixture fx;
+    const std::vector<DrawRecord> full = syntheticDraws(kMaxDraws + 1, 3);
+    struct Case {
+        int draws;
+        bool loads;
+    };
+    for (const Case c : {Case{1, true}, Case{kMaxDraws, true}, Case{kMaxDraws + 1, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.draws);
+        AppState state(fx.dataFolder());
+        state.firstModelDraw = 1;
+        state.archivePath = fx.writeArchive(QStringLiteral("cap%1.db").arg(c.draws),
+                                            std::vector<DrawRecord>(full.begin(), full.begin() + c.draws));
+        NullProgress none;
+        if (c.loads) {
+            LoadDrawTableAtStart(state, none);
+            EXPECT_EQ(state.draws().drawCount(), c.draws);
+            EXPECT_EQ(state.draws().date(c.draws), full[static_cast<std::size_t>(c.draws) - 1].date);
+            CaricaArchivioExNovo(state);
+            EXPECT_EQ(state.draws().drawCount(), c.draws);
+        } else {
+            EXPECT_THROW(LoadDrawTableAtStart(state, none), LoadError);
+            EXPECT_THROW(CaricaArchivioExNovo(state), LoadError);
+            EXPECT_THROW(CaricaTabellaArchivio(state), LoadError);
+            EXPECT_EQ(state.draws().drawCount(), 0);
+        }
+    }
+}
+
+TEST(DrawLoader, UnusableArchivesAreRefusedWithoutAnyChange)
+{
+    ArchiveFixture fx;
+    db::Database noTable = db::Database::open(fx.path(u"notable.db"_qs), db::Database::Mode::Create);
+    noTable.exec(u"CREATE TABLE Altro (x)"_qs);
+    db::Database noField = db::Database::open(fx.path(u"nofield.db"_qs), db::Database::Mode::Create);
+    noField.exec(
+        u"CREATE TABLE EstrazioniLotto (DataEstrazione TEXT PRIMARY KEY, Ba, Ca, Fi, Ge, Mi, Na, Pa, Ro, Ve, Nz)"_qs);
+    const std::vector<RawDraw> badDate{raw("2022-02-30")};
+    const QString cases[] = {QString(),
+                             fx.path(u"missing.db"_qs),
+                             fx.writeGarbage(u"garbage.db"_qs),
+                             noTable.path(),
+                             noField.path(),
+                             fx.writeRawArchive(u"baddate.db"_qs, badDate),
+                             fx.writeArchive(u"empty.db"_qs, 0)};
+
+    using Load = void (*)(AppState &);
+    const Load loads[] = {[](AppState &s) {
+                              NullProgress none;
+                              LoadDrawTableAtStart(s, none);
+                          },
+                          CaricaArchivioExNovo, CaricaTabellaArchivio};
+    for (const QString &bad : cases) {
+        for (Load load : loads) {
+            SCOPED_TRACE(bad.toStdString());
+            Loaded l(u"good.db"_qs, 12);
+            NullProgress none;
+            LoadDrawTableAtStart(l.state, none);
+            l.state.rangeEnd = 5;
+            const auto before = l.state.drawsPtr();
+            const QString goodDb = l.state.archiveDb.path();
+            int hooks = 0;
+            l.state.setDrawsReloadedHook([&] { ++hooks; });
+            const QByteArray hash = fileHash(bad);
+
+            l.state.archivePath = bad;
+            try {
+                load(l.state);
+                ADD_FAILURE() << "loaded an unusable archive";
+            } catch (const LoadError &e) {
+                if (!bad.isEmpty()) {
+                    EXPECT_TRUE(e.message().contains(bad)) << e.message().toStdString();
+                }
+            }
+            EXPECT_EQ(l.state.drawsPtr(), before);
+            EXPECT_EQ(l.state.rangeEnd, 5);
+            EXPECT_EQ(l.state.archiveDb.path(), goodDb);
+            EXPECT_EQ(hooks, 0);
+            EXPECT_EQ(fileHash(bad), hash) << "a failed load must not write the file";
+        }
+    }
+}
+
+TEST(DrawLoader, ProgressRulesOfTheStartAndOfTheReload)
+{
+    Loaded l(u"a.db"_qs, 120);
+    RecordingProgress start;
+    LoadDrawTableAtStart(l.state, start);
+    EXPECT_EQ(start.maxima, std::vector<double>{121});
+    ASSERT_EQ(start.values.size(), 120u);
+    EXPECT_EQ(start.values.front(), 1);
+    EXPECT_EQ(start.values.back(), 120);
+
+    RecordingProgress pb1;
+    l.state.setProgressBars(&pb1, nullptr);
+    CaricaArchivioExNovo(l.state);
+    EXPECT_EQ(pb1.maxima, std::vector<double>{121});
+    EXPECT_EQ(pb1.values, (std::vector<double>{50, 100}));
+
+    RecordingProgress untouched;
+    l.state.setProgressBars(&untouched, nullptr);
+    CaricaTabellaArchivio(l.state);
+    EXPECT_TRUE(untouched.values.empty());
+}
+
+TEST(DrawLoader, ReloadRebuildsEverythingAndTellsTheMainWindow)
+{
+    Loaded l(u"a.db"_qs, 30);
+    l.state.firstModelDraw = 5;
+    NullProgress none;
+    LoadDrawTableAtStart(l.state, none);
+    int hooks = 0;
+    l.state.setDrawsReloadedHook([&] { ++hooks; });
+
+    // The archive lost its last draw: the reload shrinks the table and renumbers the model.
+    db::Database d = db::Database::open(l.state.archivePath);
+    d.exec(u"DELETE FROM EstrazioniLotto WHERE DataEstrazione = (SELECT max(DataEstrazione) FROM EstrazioniLotto)"_qs);
+    CaricaArchivioExNovo(l.state);
+    const DrawTable &t = l.state.draws();
+    EXPECT_EQ(t.drawCount(), 29);
+    EXPECT_EQ(t.lastDrawIndex(), 29);
+    EXPECT_EQ(t.modelCount(), 29);
+    EXPECT_EQ(t.modelOrder(1), 1);
+    EXPECT_EQ(t.number(30, 0, 1), 0);
+    EXPECT_EQ(l.state.rangeEnd, 29);
+    EXPECT_EQ(hooks, 1);
+}
+
+TEST(DrawLoader, PartialReReadKeepsTheModelAndTheLastIndex)
+{
+    Loaded l(u"a.db"_qs, 30);
+    l.state.firstModelDraw = 5;
+    NullProgress none;
+    LoadDrawTableAtStart(l.state, none);
+    l.state.rangeEnd = 17;
+    int hooks = 0;
+    l.state.setDrawsReloadedHook([&] { ++hooks; });
+
+    db::Database d = db::Database::open(l.state.archivePath);
+    d.exec(u"INSERT INTO EstrazioniLotto (DataEstrazione, Ba) VALUES ('2027-01-02', '90-89-88-87-86')"_qs);
+    CaricaTabellaArchivio(l.state);
+    const DrawTable &t = l.state.draws();
+    EXPECT_EQ(t.drawCount(), 31);
+    EXPECT_EQ(t.number(31, 0, 1), 90);
+    EXPECT_EQ(t.date(31), u"02/01/2027"_qs);
+    EXPECT_EQ(t.lastDrawIndex(), 30);
+    EXPECT_EQ(t.modelOrder(1), 5);
+    EXPECT_EQ(t.modelCount(), 26);
+    EXPECT_EQ(l.state.rangeEnd, 17);
+    EXPECT_EQ(hooks, 0);
+}
+
+TEST(DrawLoader, ArchiveConnectionFollowsTheLoadedFile)
+{
+    Loaded l(u"a.db"_qs, 10);
+    const QString other = l.fx.writeArchive(u"b.db"_qs, 20);
+    l.state.archivePath = l.fx.path(u"a.db"_qs);
+    ASSERT_TRUE(OpenArchiveDatabase(l.state));
+    NullProgress none;
+    LoadDrawTableAtStart(l.state, none);
+    EXPECT_EQ(l.state.archiveDb.path(), l.fx.path(u"a.db"_qs));
+
+    // A later path: the load reads the new file and the connection moves with it.
+    l.state.archivePath = other;
+    CaricaArchivioExNovo(l.state);
+    EXPECT_EQ(l.state.draws().drawCount(), 20);
+    EXPECT_EQ(l.state.archiveDb.path(), other);
+}
+
+TEST(SyntheticDraws, RealisticCalendarAndFiveDifferentNumbersPerWheel)
+{
+    const std::vector<DrawRecord> draws = syntheticDraws(2000, 90);
+    ASSERT_EQ(draws.size(), 2000u);
+    EXPECT_EQ(draws.back().date, u"12/12/2026"_qs);
+    for (const DrawRecord &r : draws) {
+        const QDate d = QDate::fromString(r.date, u"dd/MM/yyyy"_qs);
+        ASSERT_TRUE(d.isValid());
+        const int dow = d.dayOfWeek();
+        EXPECT_TRUE(dow == Qt::Tuesday || dow == Qt::Thursday || dow == Qt::Saturday) << r.date.toStdString();
+        for (int w = 0; w < kWheelCount; ++w) {
+            NumberMask m;
+            for (int p = 0; p < kPositions; ++p)
+                m.set(r.numbers[w][p]);
+            EXPECT_EQ(m.count(), w == 10 && d.year() < 2005 ? 0 : 5);
+        }
+    }
+    EXPECT_EQ(syntheticDraws(50, 7).back().numbers, syntheticDraws(50, 7).back().numbers);
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// Builds the program database from SQL scripts: the main script first, then any
+// further scripts (the stored formation tables, for instance), all in one transaction.
+// Usage: make_program_db <out.db> <script.sql> [more.sql ...]
+
+#include "platform/db/Database.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <out.db> <script.sql> [more.sql ...]\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QFile::remove(out);
+    try {
+        qv::db::Database db = qv::db::Database::open(out, qv::db::Database::Mode::Create);
+        qv::db::Transaction tx(db);
+        for (int i = 2; i < argc; ++i) {
+            QFile script(QString::fromLocal8Bit(argv[i]));
+            if (!script.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read %s\n", argv[i]);
+                return 1;
+            }
+            db.exec(QString::fromUtf8(script.readAll()));
+        }
+        tx.commit();
+    } catch (const qv::db::DbError &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        QFile::remove(out);
+        return 1;
+    }
+    return 0;
+}
