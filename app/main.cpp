@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -27,6 +28,12 @@ QString dataFolder()
         base = QDir::homePath() + QStringLiteral("/.local/share");
     const QString dir = base + QStringLiteral("/quirvale");
     QDir().mkpath(dir);
+    // First run from a read-only install: start from copies of the shipped databases.
+    for (const QString &name : {QStringLiteral("Db90.db"), QStringLiteral("ArchivioDemo.db")}) {
+        const QString target = QDir(dir).filePath(name);
+        if (!QFileInfo::exists(target))
+            QFile::copy(QDir(exeDir).filePath(name), target);
+    }
     return dir;
 }
 

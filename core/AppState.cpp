@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace qv {
@@ -8,6 +9,14 @@ AppState::AppState(QString dataFolder) : m_dataFolder(std::move(dataFolder)), m_
 
 QString AppState::programDbPath() const { return QDir(m_dataFolder).filePath(QStringLiteral("Db90.db")); }
 
-QString AppState::helpBookFolder() const { return QDir(m_dataFolder).filePath(QStringLiteral("help")); }
+QString AppState::helpBookFolder() const
+{
+    // The help book is read only: when the data folder has no copy (a read-only
+    // install), it is read where the program was installed.
+    const QString own = QDir(m_dataFolder).filePath(QStringLiteral("help"));
+    if (QDir(own).exists() || !QCoreApplication::instance())
+        return own;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+}
 
 }  // namespace qv
