@@ -48,6 +48,7 @@ struct GroupCoverage {
     int sorte = 0;    // "S"
     int hits = 0;     // "ET": play wheels reaching the sorte in each case's first such draw
     int covered = 0;  // "CC": uncovered cases whose window holds the sorte on a play wheel
+    friend bool operator==(const GroupCoverage &, const GroupCoverage &) = default;
 };
 
 // "ELABORA": every group on the uncovered cases' windows as listed ("Inizio".."End"),
