@@ -22,7 +22,7 @@ void forEachCovered(const CaseWindows &windows, const NumberMask &set, int sorte
         for (int j = 0; j < w.drawCount; ++j, m += wheels) {
             bool any = false;
             for (int k = 0; k < wheels && !any; ++k)
-                any = m[k].commonWith(set) >= sorte;
+                any = hasAtLeast(m[k], set, sorte);
             if (any) {
                 hit(w, m);
                 break;
@@ -39,7 +39,7 @@ SetCoverage measureSetCoverage(const CaseWindows &windows, const NumberMask &set
     forEachCovered(windows, set, sorte, [&](const CaseWindows::Window &, const NumberMask *draw) {
         ++out.covered;
         for (std::size_t k = 0; k < wheels.size(); ++k)
-            if (draw[k].commonWith(set) >= sorte) {
+            if (hasAtLeast(draw[k], set, sorte)) {
                 ++out.hits;
                 ++out.wheelHits[static_cast<std::size_t>(wheels[k])];
             }

@@ -4,6 +4,7 @@
 #include "spy/CaseWindows.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,25 @@ struct SetCoverage {
     int hits = 0;                             // hit wheels in those first draws ("ET", "TOT")
     std::array<int, kWheelCount> wheelHits{};  // the hits by wheel 0..10
 };
+
+// True when at least k of the set's numbers stand in the drawn numbers. Counted without
+// the popcount instruction, which the baseline instruction set lacks: the usual sortes
+// of 1 and 2 need only a test, the others an inline bit count.
+inline bool hasAtLeast(const NumberMask &drawn, const NumberMask &set, int k)
+{
+    const std::uint64_t lo = drawn.lo & set.lo, hi = drawn.hi & set.hi;
+    if (k <= 1)
+        return k <= 0 || (lo | hi) != 0;
+    if (k == 2)
+        return (lo & (lo - 1)) != 0 || (hi & (hi - 1)) != 0 || (lo != 0 && hi != 0);
+    const auto bits = [](std::uint64_t x) {
+        x = x - ((x >> 1) & 0x5555555555555555ULL);
+        x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+    };
+    return bits(lo) + bits(hi) >= k;
+}
 
 // The numbers 1..90 of a list as a set; 0 and values outside 1..90 are no number.
 NumberMask maskOf(std::span<const int> numbers);

@@ -1,5 +1,6 @@
 #include "spy/StoredTableEvaluation.h"
 
+#include "spy/BitSlice.h"
 #include "spy/LastOccurrenceIndex.h"
 #include "spy/NumberGroups.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 // Bit s of number n's row is set when the number stands in window slot s (one slot per
 // case window, draw and play wheel, in the order of CaseWindows::masks()). The slots
-// where a row reaches the sorte then come out of one pass of bit-sliced counting over
-// the rows of its numbers, 64 slots at a time.
+// where a row reaches the sorte then come out of bit-sliced counting over the rows of
+// its numbers, 64 slots at a time.
 class SlotBits {
 public:
     explicit SlotBits(const CaseWindows &windows) : m_windows(windows)
@@ -29,7 +30,7 @@ public:
             for (std::uint64_t hi = masks[s].hi; hi; hi &= hi - 1)
                 m_bits[static_cast<std::size_t>(64 + std::countr_zero(hi)) * m_words + s / 64] |= bit;
         }
-        m_planes.assign(6 * m_words, 0);
+        m_hit.assign(m_words + 1, 0);
     }
 
     // The cases covered and the hits of a set (ascending, distinct numbers) at the sorte.
@@ -37,48 +38,38 @@ public:
     {
         if (static_cast<int>(numbers.size()) < sorte || m_words == 0)
             return;
-        // Plane l holds the slots where at least l of the numbers seen so far stand.
-        std::fill(m_planes.begin() + static_cast<std::ptrdiff_t>(m_words), m_planes.end(), 0);
-        for (int n : numbers) {
-            const std::uint64_t *b = m_bits.data() + static_cast<std::size_t>(n) * m_words;
-            for (int l = sorte; l >= 2; --l) {
-                std::uint64_t *hi = plane(l);
-                const std::uint64_t *lo = plane(l - 1);
-                for (std::size_t w = 0; w < m_words; ++w)
-                    hi[w] |= lo[w] & b[w];
-            }
-            std::uint64_t *first = plane(1);
-            for (std::size_t w = 0; w < m_words; ++w)
-                first[w] |= b[w];
-        }
-        const std::uint64_t *hit = plane(sorte);
-        const int wheels = m_windows.wheelCount();
+        m_rows.clear();
+        for (int n : numbers)
+            m_rows.push_back(m_bits.data() + static_cast<std::size_t>(n) * m_words);
+        markAtLeast(sorte, m_rows.data(), m_rows.size(), 0, m_words, m_hit.data());
+        const std::size_t wheels = static_cast<std::size_t>(m_windows.wheelCount());
         for (const CaseWindows::Window &win : m_windows.windows()) {
             const std::size_t begin = static_cast<std::size_t>(win.offset);
-            const std::size_t end = begin + static_cast<std::size_t>(win.drawCount) * static_cast<std::size_t>(wheels);
-            const std::size_t s = firstSet(hit, begin, end);
+            const std::size_t end = begin + static_cast<std::size_t>(win.drawCount) * wheels;
+            const std::size_t s = firstSet(begin, end);
             if (s >= end)
                 continue;
             ++out.covered;
-            const std::size_t drawStart = s - (s - begin) % static_cast<std::size_t>(wheels);
-            for (int k = 0; k < wheels; ++k) {
-                const std::size_t t = drawStart + static_cast<std::size_t>(k);
-                if ((hit[t / 64] >> (t % 64)) & 1U) {
-                    ++out.hits;
-                    ++out.wheelHits[static_cast<std::size_t>(m_windows.wheels()[static_cast<std::size_t>(k)])];
-                }
+            // The play wheels of the first draw with a hit, as bits 0..wheels-1.
+            const std::size_t drawStart = s - (s - begin) % wheels;
+            const std::size_t word = drawStart / 64, shift = drawStart % 64;
+            std::uint64_t draw = m_hit[word] >> shift;
+            if (shift + wheels > 64)
+                draw |= m_hit[word + 1] << (64 - shift);
+            draw &= (std::uint64_t{1} << wheels) - 1;
+            for (; draw; draw &= draw - 1) {
+                ++out.hits;
+                ++out.wheelHits[static_cast<std::size_t>(m_windows.wheels()[static_cast<std::size_t>(std::countr_zero(draw))])];
             }
         }
     }
 
 private:
-    std::uint64_t *plane(int l) { return m_planes.data() + static_cast<std::size_t>(l) * m_words; }
-
-    static std::size_t firstSet(const std::uint64_t *bits, std::size_t from, std::size_t to)
+    std::size_t firstSet(std::size_t from, std::size_t to) const
     {
         std::size_t s = from;
         while (s < to) {
-            const std::uint64_t word = bits[s / 64] >> (s % 64);
+            const std::uint64_t word = m_hit[s / 64] >> (s % 64);
             if (word)
                 return s + static_cast<std::size_t>(std::countr_zero(word));
             s = (s / 64 + 1) * 64;
@@ -89,7 +80,8 @@ private:
     const CaseWindows &m_windows;
     std::size_t m_words = 0;
     std::vector<std::uint64_t> m_bits;
-    std::vector<std::uint64_t> m_planes;  // planes 0..5; plane 0 is never read
+    std::vector<std::uint64_t> m_hit;  // one spare word for reading a draw across a word end
+    std::vector<const std::uint64_t *> m_rows;
 };
 
 std::vector<int> distinctNumbers(const QString &composition)
@@ -114,7 +106,7 @@ std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const
                               {settings.uncoveredOnly ? CaseFilter::Uncovered : CaseFilter::All, kNoDrawLimit});
     SlotBits slotBits(windows);
     const int lastDraw = table.lastDrawIndex();
-    const LastOccurrenceIndex newest(table, tablePlayWheels, sorte, lastDraw);
+    LastOccurrenceIndex newest(table, tablePlayWheels, sorte, lastDraw);
     std::vector<StoredRowOutcome> out(rows.size());
     if (progress)
         progress->setMaximum(static_cast<double>(rows.size()));

@@ -1,6 +1,7 @@
 #include "spy/FormationCoverage.h"
 #include "spy/FormationSearch.h"
 #include "spy/FormationSearchReference.h"
+#include "spy/SetCoverage.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -282,4 +283,18 @@ TEST(FormationCoverage, AllPairsCountedUpToTheReferenceDrawCoveredUpToTheSearchE
                                  [](const FormationCandidate &c) { return c.numbers == std::vector<int>{30, 31}; });
     ASSERT_NE(it, late.candidates.end());
     EXPECT_EQ(it->covered, 0);
+}
+
+TEST(SetCoverage, AtLeastCountsTheCommonNumbersOnBothHalves)
+{
+    Random r(3);
+    for (int i = 0; i < 2000; ++i) {
+        NumberMask drawn, set;
+        for (int k = 0; k < 5; ++k)
+            drawn.set(r.oneTo(90));
+        for (int k = 0; k < 1 + i % 20; ++k)
+            set.set(r.oneTo(90));
+        for (int k = 0; k <= 6; ++k)
+            ASSERT_EQ(hasAtLeast(drawn, set, k), drawn.commonWith(set) >= k) << i << " " << k;
+    }
 }
