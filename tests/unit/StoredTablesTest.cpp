@@ -99,9 +99,12 @@ TEST(StoredTables, ListsQueriesAndFiltersReadTheDatabase)
 // Play wheels Bari, Cagliari, Firenze. Case 0 (draws 21..24): 1 and 3 on Bari and 2 and 3
 // on Cagliari in draw 21, again 1-2 in draw 22. Case 1, covered: 1-2 on Firenze in draw
 // 16. Case 2: only 2, on three wheels, in draw 6. Draw 30, the last: 1-2 on Cagliari.
-// 10-20-30 comes out only on Genova, which is not played.
-TEST(StoredTableEvaluation, SmallTableWorkedByHand)
+// 10-20-30 comes out only on Genova, which is not played. The third row is malformed:
+// only its 2 is read.
+TEST(StoredTableEvaluation, SmallStoredTableWorkedByHand)
 {
+    TempProgramDb p;
+    addStoredTable(p.db, 1, 3, u"Piccola"_qs, {u"01-02-03"_qs, u"10-20-30"_qs, u"x1-2"_qs});
     const DrawTable t = ArchiveBuilder(30)
                             .set(21, 0, {1, 3, 50, 51, 52})
                             .set(21, 1, {53, 2, 54, 3, 55})
@@ -116,7 +119,8 @@ TEST(StoredTableEvaluation, SmallTableWorkedByHand)
     const SpyCaseList cases = caseList({windowCase(21, 24), windowCase(15, 17, true), windowCase(5, 8)});
     PlayWheels wheels{};
     wheels[0] = wheels[1] = wheels[2] = true;
-    const std::vector<StoredRow> rows{{3, u"Piccola"_qs, 1, u"01-02-03"_qs}, {3, u"Piccola"_qs, 2, u"10-20-30"_qs}};
+    const std::vector<StoredRow> rows = QueryStoredTables(p.db, StoredTableFilter::withTitle(u"Piccola"_qs));
+    ASSERT_EQ(rows.size(), 3U);
 
     StoredRowOutcome first;
     first.wheelHits = {1, 1, 1};
@@ -138,8 +142,8 @@ TEST(StoredTableEvaluation, SmallTableWorkedByHand)
     };
     for (const Evaluate &evaluate : {fast, plain}) {
         const auto run = [&](StoredTableSettings s) { return evaluate(cases, s); };
-        EXPECT_EQ(run({2, false}), (std::vector<StoredRowOutcome>{first, never}));
-        EXPECT_EQ(run({2, true}), (std::vector<StoredRowOutcome>{firstUncovered, never}));
+        EXPECT_EQ(run({2, false}), (std::vector<StoredRowOutcome>{first, never, never}));
+        EXPECT_EQ(run({2, true}), (std::vector<StoredRowOutcome>{firstUncovered, never, never}));
         const std::vector<StoredRowOutcome> terno = run({3, false});
         EXPECT_EQ(terno[0].covered, 0);
         EXPECT_FALSE(terno[0].delay);
