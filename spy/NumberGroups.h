@@ -25,8 +25,8 @@ enum class GroupFamily {
 };
 
 inline constexpr std::array<GroupFamily, 7> kGroupFamilies{
-    GroupFamily::Decades,          GroupFamily::Figures,  GroupFamily::Cadences,           GroupFamily::SymmetricTriplets,
-    GroupFamily::Radicals,         GroupFamily::PentagonalQuintets, GroupFamily::HexagonalSextets};
+    GroupFamily::Decades,  GroupFamily::Figures,           GroupFamily::Cadences,        GroupFamily::SymmetricTriplets,
+    GroupFamily::Radicals, GroupFamily::PentagonalQuintets, GroupFamily::HexagonalSextets};
 
 // The family's name as the family list shows it.
 QString groupFamilyName(GroupFamily family);

@@ -58,8 +58,9 @@ public:
                 draw |= m_hit[word + 1] << (64 - shift);
             draw &= (std::uint64_t{1} << wheels) - 1;
             for (; draw; draw &= draw - 1) {
+                const int wheel = m_windows.wheels()[static_cast<std::size_t>(std::countr_zero(draw))];
                 ++out.hits;
-                ++out.wheelHits[static_cast<std::size_t>(m_windows.wheels()[static_cast<std::size_t>(std::countr_zero(draw))])];
+                ++out.wheelHits[static_cast<std::size_t>(wheel)];
             }
         }
     }

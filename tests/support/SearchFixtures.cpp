@@ -19,9 +19,9 @@ ArchiveBuilder::ArchiveBuilder(int draws) : m_draws(static_cast<std::size_t>(dra
 
 ArchiveBuilder &ArchiveBuilder::set(int draw, int wheel, std::array<int, 5> numbers)
 {
-    for (int p = 0; p < 5; ++p)
-        m_draws[static_cast<std::size_t>(draw - 1)].numbers[static_cast<std::size_t>(wheel)][static_cast<std::size_t>(p)] =
-            static_cast<std::uint8_t>(numbers[static_cast<std::size_t>(p)]);
+    auto &row = m_draws[static_cast<std::size_t>(draw - 1)].numbers[static_cast<std::size_t>(wheel)];
+    for (std::size_t p = 0; p < 5; ++p)
+        row[p] = static_cast<std::uint8_t>(numbers[p]);
     return *this;
 }
 

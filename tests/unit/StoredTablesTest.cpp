@@ -63,7 +63,8 @@ TEST(StoredTables, ListsQueriesAndFiltersReadTheDatabase)
     addStoredTable(p.db, 1, 3, u"Piccola"_qs, {u"01-02-03"_qs, u"10-20-30"_qs});
     addStoredTable(p.db, 2, 3, u"l'ambo terzo"_qs, {u"04-05-06"_qs});
     addStoredTable(p.db, 3, 5, u"Cinque"_qs, {u"01-02-03-04-05"_qs});
-    addStoredTable(p.db, 4, 10, u"Dieci"_qs, {u"01-02-03-04-05-06-07-08-09-10"_qs, u"11-12-13-14-15-16-17-18-19-20"_qs});
+    addStoredTable(p.db, 4, 10, u"Dieci"_qs,
+                   {u"01-02-03-04-05-06-07-08-09-10"_qs, u"11-12-13-14-15-16-17-18-19-20"_qs});
     p.db.exec(u"INSERT INTO Matrix_composizione (MATRIX, RIGA, COMPOSIZIONE) VALUES (99, 1, '01-02-03')"_qs);
 
     const std::vector<ColumnCount> counts = storedColumnCounts(p.db);
