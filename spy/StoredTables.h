@@ -57,7 +57,8 @@ struct StoredRow {
 };
 
 // The rows that pass the filter, joined to their table, ordered by COLONNE, TITOLO and
-// RIGA. Throws db::DbError when the tables cannot be read.
+// RIGA (two tables of one title each keep their rows together). Throws db::DbError when
+// the tables cannot be read.
 std::vector<StoredRow> QueryStoredTables(const db::Database &db, const StoredTableFilter &filter);
 
 // The numbers of a stored row: two characters at characters 1, 4, 7, .. each read as a

@@ -65,20 +65,23 @@ TEST(StoredTables, ListsQueriesAndFiltersReadTheDatabase)
     addStoredTable(p.db, 3, 5, u"Cinque"_qs, {u"01-02-03-04-05"_qs});
     addStoredTable(p.db, 4, 10, u"Dieci"_qs,
                    {u"01-02-03-04-05-06-07-08-09-10"_qs, u"11-12-13-14-15-16-17-18-19-20"_qs});
+    addStoredTable(p.db, 5, 3, u"piccola"_qs, {u"07-08-09"_qs, u"11-12-13"_qs});  // same title, any case
     p.db.exec(u"INSERT INTO Matrix_composizione (MATRIX, RIGA, COMPOSIZIONE) VALUES (99, 1, '01-02-03')"_qs);
 
     const std::vector<ColumnCount> counts = storedColumnCounts(p.db);
-    EXPECT_EQ(counts, (std::vector<ColumnCount>{{3, 2}, {5, 1}, {10, 1}}));
-    EXPECT_EQ(counts[0].label(), u"03 - 2"_qs);
+    EXPECT_EQ(counts, (std::vector<ColumnCount>{{3, 3}, {5, 1}, {10, 1}}));
+    EXPECT_EQ(counts[0].label(), u"03 - 3"_qs);
     EXPECT_EQ(counts[2].label(), u"10 - 1"_qs);
-    EXPECT_EQ(storedTitles(p.db), (QStringList{u"Cinque"_qs, u"Dieci"_qs, u"l'ambo terzo"_qs, u"Piccola"_qs}));
-    EXPECT_EQ(storedTitles(p.db, 3), (QStringList{u"l'ambo terzo"_qs, u"Piccola"_qs}));
+    EXPECT_EQ(storedTitles(p.db),
+              (QStringList{u"Cinque"_qs, u"Dieci"_qs, u"l'ambo terzo"_qs, u"Piccola"_qs, u"piccola"_qs}));
+    EXPECT_EQ(storedTitles(p.db, 3), (QStringList{u"l'ambo terzo"_qs, u"Piccola"_qs, u"piccola"_qs}));
     EXPECT_TRUE(storedTitles(p.db, 4).isEmpty());
 
     struct Case { const char *name; StoredTableFilter filter; std::vector<QString> rows; };
     const Case cases[] = {
         {"selected columns", StoredTableFilter::selectedColumns(3),
-         {u"l'ambo terzo:04-05-06"_qs, u"Piccola:01-02-03"_qs, u"Piccola:10-20-30"_qs}},
+         {u"l'ambo terzo:04-05-06"_qs, u"Piccola:01-02-03"_qs, u"Piccola:10-20-30"_qs, u"piccola:07-08-09"_qs,
+          u"piccola:11-12-13"_qs}},
         {"all at terno", StoredTableFilter::all(4),
          {u"Cinque:01-02-03-04-05"_qs, u"Dieci:01-02-03-04-05-06-07-08-09-10"_qs,
           u"Dieci:11-12-13-14-15-16-17-18-19-20"_qs}},
@@ -93,7 +96,7 @@ TEST(StoredTables, ListsQueriesAndFiltersReadTheDatabase)
         EXPECT_EQ(compositions(QueryStoredTables(p.db, c.filter)), c.rows);
     }
     const std::vector<StoredRow> all = QueryStoredTables(p.db, StoredTableFilter::columnsAtLeast(0));
-    EXPECT_EQ(all.size(), 6U);  // the row of no table is left out
+    EXPECT_EQ(all.size(), 8U);  // the row of no table is left out
     EXPECT_EQ(all.front(), (StoredRow{3, u"l'ambo terzo"_qs, 1, u"04-05-06"_qs}));
 }
 
