@@ -213,9 +213,9 @@ TEST(FormationSearch, FastSearchMatchesThePlainLoops)
 
 TEST(FormationCoverage, ACaseCountsOnceAtTheThreshold)
 {
-    // Case 0: 1 and 2 on one wheel. Case 1: 1, 2, 3 together, in two draws and on two
-    // wheels. Case 2: 1 and 2 on different wheels. Case 3: 1, 2, 3 only after the last
-    // draw read. Case 4: covered, so not counted.
+    // Window 1..3: 1 and 2 on one wheel. Window 5..8: 1, 2, 3 together, in two draws and
+    // on two wheels. Window 10..12: 1 and 2 on different wheels. Window 15..17: 1, 2, 3
+    // only after draw 15, the last read. Window 20..24: covered, so not counted.
     const DrawTable t = ArchiveBuilder(30)
                             .set(2, 0, {1, 2, 40, 41, 42})
                             .set(6, 0, {3, 2, 1, 50, 51})
