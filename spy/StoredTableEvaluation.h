@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "core/Progress.h"
+#include "spy/CaseWindows.h"
+#include "spy/SpyCase.h"
+#include "spy/StoredTables.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+// The evaluation of one stored row on the spy cases.
+struct StoredRowOutcome {
+    std::array<int, kWheelCount> wheelHits{};  // "BA".."NZ": hits by wheel 0..10
+    int covered = 0;                           // "CC": cases covered
+    int hits = 0;                              // "TOT": hits in all
+    // "RIT": lastDrawIndex minus the newest draw in which a play wheel held the sorte of
+    // the row's numbers; empty when no draw did.
+    std::optional<int> delay;
+    friend bool operator==(const StoredRowOutcome &, const StoredRowOutcome &) = default;
+};
+
+// What "ELABORA" evaluates: the sorte (1 "Ambata" .. 5 "Cinquina") and whether only the
+// cases no forecast covered count ("Elabora solo casi scoperti").
+struct StoredTableSettings {
+    int sorte = 2;
+    bool uncoveredOnly = false;
+};
+
+// Every row on the cases' windows ("Inizio".."End"): a case counts at the first draw in
+// which a play wheel holds at least the sorte of the row's numbers, and every play wheel
+// that does in that draw is a hit. One outcome per row, in the rows' order. A sorte
+// outside 1..5 is refused: no outcome at all. The progress maximum is the row count,
+// its value the row under way.
+std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const SpyCaseList &cases,
+                                                   const PlayWheels &tablePlayWheels,
+                                                   std::span<const StoredRow> rows, StoredTableSettings settings,
+                                                   ProgressSink *progress = nullptr);
+
+// The same evaluation written as plain loops over the case rows, draws, wheels and
+// positions, with a walk back through the archive for "RIT"; it serves to check the
+// fast one.
+std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &table, const SpyCaseList &cases,
+                                                            const PlayWheels &tablePlayWheels,
+                                                            std::span<const StoredRow> rows,
+                                                            StoredTableSettings settings);
+
+}  // namespace qv
