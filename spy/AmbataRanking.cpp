@@ -94,9 +94,8 @@ ForecastCandidate AddAmbataForecast(const AmbataRow &row)
 {
     ForecastCandidate f;
     f.sorte = 1;
-    f.numbers.push_back(row.first);
-    if (row.second != 0)
-        f.numbers.push_back(row.second);
+    f.numbers[0] = row.first;
+    f.numbers[1] = row.second;
     f.covered = row.covered;
     return f;
 }

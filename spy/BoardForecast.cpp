@@ -8,15 +8,17 @@ std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table,
                                                          const PlayWheels &wheels,
                                                          const std::vector<int> &boardNumbers, int chosenSorte)
 {
-    ForecastCandidate f;
+    std::vector<int> picked;
     for (int n : boardNumbers)
-        if (n >= 1 && n <= 90 && static_cast<int>(f.numbers.size()) < kBoardLimit)
-            f.numbers.push_back(n);
-    if (f.numbers.empty())
+        if (n >= 1 && n <= 90 && static_cast<int>(picked.size()) < kBoardLimit)
+            picked.push_back(n);
+    if (picked.empty())
         return std::nullopt;
-    f.sorte = f.numbers.size() == 1 ? 1 : chosenSorte;
+    ForecastCandidate f;
+    f.setNumbers(picked);
+    f.sorte = picked.size() == 1 ? 1 : chosenSorte;
     const CaseWindows windows(table, cases, wheels, {CaseFilter::WithoutHit, kNoDrawLimit});
-    f.coveredCases = casesCoveredBy(windows, maskOf(f.numbers), f.sorte);
+    f.coveredCases = casesCoveredBy(windows, maskOf(picked), f.sorte);
     f.covered = static_cast<int>(f.coveredCases.size());
     return f;
 }

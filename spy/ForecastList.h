@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spy/ForecastCandidate.h"
+
 #include "core/DrawTable.h"
 
 #include <QString>
@@ -11,7 +13,6 @@
 namespace qv {
 
 inline constexpr int kForecastCapacity = 9;
-inline constexpr int kForecastNumbers = 10;
 
 // One forecast of a list: up to 10 numbers with a sorte. The row's id ("N°") is its
 // place in the list, 1 for the first, so removing a forecast renumbers the rest.
@@ -41,21 +42,6 @@ struct Forecast {
         return k;
     }
     QString sorteText() const { return sorte > 0 ? QString::number(sorte) : QString(); }
-};
-
-// What a candidate grid row offers to the list: its number cells in column order (0
-// for an empty cell) and the ranking's count, -1 when the row has none (board picks).
-struct ForecastCandidate {
-    std::array<int, kForecastNumbers> numbers{};
-    int score = -1;
-
-    int size() const
-    {
-        int k = 0;
-        for (int n : numbers)
-            k += n != 0;
-        return k;
-    }
 };
 
 // Why an add left the list unchanged. Every refusal is silent in the windows.

@@ -101,7 +101,7 @@ ForecastCandidate AddGroupForecast(const NumberGroup &group, const std::optional
 {
     ForecastCandidate f;
     f.sorte = chosenSorte;
-    f.numbers = group.numbers;
+    f.setNumbers(group.numbers);
     if (lastCount) {
         f.covered = lastCount->covered;
         f.hits = lastCount->hits;

@@ -107,7 +107,7 @@ TEST(NumberGroups, AddTakesTheChosenSorteAndTheLastCounts)
     const NumberGroup g{3, {3, 33, 63}};
     const ForecastCandidate counted = AddGroupForecast(g, GroupCoverage{2, 5, 4}, 3);
     EXPECT_EQ(counted.sorte, 3);
-    EXPECT_EQ(counted.numbers, g.numbers);
+    EXPECT_EQ(counted.numberList(), g.numbers);
     EXPECT_EQ(counted.covered, 4);
     EXPECT_EQ(counted.hits, 5);
     const ForecastCandidate fresh = AddGroupForecast(g, std::nullopt, 2);
