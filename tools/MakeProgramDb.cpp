@@ -1,8 +1,10 @@
 // Builds the program database from SQL scripts: the main script first, then any
-// further scripts (the stored formation tables, for instance), all in one transaction.
+// further scripts, then the classic formation tables the number groups define, all in
+// one transaction.
 // Usage: make_program_db <out.db> <script.sql> [more.sql ...]
 
 #include "platform/db/Database.h"
+#include "spy/ClassicTables.h"
 
 #include <QFile>
 
@@ -28,6 +30,7 @@ int main(int argc, char **argv)
             db.exec(QString::fromUtf8(script.readAll()));
         }
         tx.commit();
+        qv::writeClassicTables(db);
     } catch (const qv::db::DbError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         QFile::remove(out);
