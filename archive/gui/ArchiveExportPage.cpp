@@ -22,12 +22,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 // The hourglass for the length of an export.
-class WaitCursor {
+class WaitCursor
+{
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -52,7 +55,7 @@ void reportFailure(const ExportWriteResult &r)
     Prompter::instance().message(r.message, archivetext::storedTitle(), MsgIcon::Critical);
 }
 
-}  // namespace
+} // namespace
 
 ArchiveExportPage::ArchiveExportPage(ArchiveWindowContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
@@ -78,8 +81,7 @@ void ArchiveExportPage::buildControls()
     QPushButton *storePath = archiveButton(QStringLiteral("Command35"), QStringLiteral("RENDE PREDEFINITA"));
     QPushButton *dati32 = archiveButton(QStringLiteral("Command7"), QStringLiteral("SALVA IN FORMATO RAPIDESTRO"));
     m_dati32Note = archiveLabel(QStringLiteral("Label14"), archivetext::dati32Note(QString()));
-    QPushButton *national =
-        archiveButton(QStringLiteral("Command34"), QStringLiteral("SALVA NAZIONALE FORMATO TESTO"));
+    QPushButton *national = archiveButton(QStringLiteral("Command34"), QStringLiteral("SALVA NAZIONALE FORMATO TESTO"));
     QPushButton *help = archiveHelpButton(QStringLiteral("Command23"), kHelpContext);
 
     auto *addressCaption = archiveLabel(QStringLiteral("Label15"), QStringLiteral("Indirizzo Internet"));
@@ -194,13 +196,25 @@ void ArchiveExportPage::showStored(const QString &key, const QString &value)
                                  stored ? MsgIcon::Information : MsgIcon::Warning);
 }
 
-void ArchiveExportPage::StoreExportPath() { showStored(archiveparam::iiiPath(), m_iiiPath->text()); }
+void ArchiveExportPage::StoreExportPath()
+{
+    showStored(archiveparam::iiiPath(), m_iiiPath->text());
+}
 
-void ArchiveExportPage::PasteUpdateAddress() { m_address->setText(QApplication::clipboard()->text()); }
+void ArchiveExportPage::PasteUpdateAddress()
+{
+    m_address->setText(QApplication::clipboard()->text());
+}
 
-void ArchiveExportPage::ClearUpdateAddress() { m_address->clear(); }
+void ArchiveExportPage::ClearUpdateAddress()
+{
+    m_address->clear();
+}
 
-void ArchiveExportPage::StoreUpdateAddress() { showStored(archiveparam::updateAddress(), m_address->text()); }
+void ArchiveExportPage::StoreUpdateAddress()
+{
+    showStored(archiveparam::updateAddress(), m_address->text());
+}
 
 bool ArchiveExportPage::eventFilter(QObject *watched, QEvent *event)
 {
@@ -211,4 +225,4 @@ bool ArchiveExportPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace qv
+} // namespace qv

@@ -6,14 +6,16 @@
 class QLabel;
 class QLineEdit;
 
-namespace qv {
+namespace qv
+{
 
 class ArchiveWindowContext;
 
 // The archive window's page "Salvataggi": the three exports of the draw table (the
 // *.iii records, "DATI32.III" and the Nazionale text) and the stored Internet
 // address. Every export file is written whole or not at all, and a failure is shown.
-class ArchiveExportPage : public QWidget {
+class ArchiveExportPage : public QWidget
+{
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 590;
@@ -43,9 +45,9 @@ private:
     void showStored(const QString &key, const QString &value);
 
     ArchiveWindowContext &m_context;
-    QLabel *m_iiiPath = nullptr;     // Label13
-    QLabel *m_dati32Note = nullptr;  // Label14
-    QLineEdit *m_address = nullptr;  // Text2
+    QLabel *m_iiiPath = nullptr;    // Label13
+    QLabel *m_dati32Note = nullptr; // Label14
+    QLineEdit *m_address = nullptr; // Text2
 };
 
-}  // namespace qv
+} // namespace qv

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace qv {
+namespace qv
+{
 
 QPushButton *archiveButton(const QString &name, const QString &caption, const QString &tip)
 {
@@ -36,8 +37,7 @@ QPushButton *archiveHelpButton(const QString &name, int context)
     return b;
 }
 
-QLabel *archiveLabel(const QString &name, const QString &text, const QColor &textColor, const QColor &ground,
-                     bool bold)
+QLabel *archiveLabel(const QString &name, const QString &text, const QColor &textColor, const QColor &ground, bool bold)
 {
     auto *l = new QLabel(text);
     l->setObjectName(name);
@@ -54,4 +54,4 @@ QLabel *archiveLabel(const QString &name, const QString &text, const QColor &tex
     return l;
 }
 
-}  // namespace qv
+} // namespace qv

@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace qv {
+namespace qv
+{
 
 // Builders of the plain controls shared by the archive window's pages, so that every
 // page names its controls and draws its captions the same way.
@@ -23,4 +24,4 @@ QPushButton *archiveHelpButton(const QString &name, int context);
 QLabel *archiveLabel(const QString &name, const QString &text, const QColor &textColor = QColor(),
                      const QColor &ground = QColor(), bool bold = false);
 
-}  // namespace qv
+} // namespace qv

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-namespace qv {
+namespace qv
+{
 
 ArchiveSiteLink::ArchiveSiteLink(ArchiveWindowContext &context, QWidget *parent) : QWidget(parent)
 {
@@ -31,9 +32,15 @@ ArchiveSiteLink::ArchiveSiteLink(ArchiveWindowContext &context, QWidget *parent)
     layout->addWidget(open);
 }
 
-QString ArchiveSiteLink::address() const { return m_address->text(); }
+QString ArchiveSiteLink::address() const
+{
+    return m_address->text();
+}
 
-void ArchiveSiteLink::OpenSite() { openSiteAddress(address()); }
+void ArchiveSiteLink::OpenSite()
+{
+    openSiteAddress(address());
+}
 
 bool ArchiveSiteLink::openSiteAddress(const QString &address)
 {
@@ -46,7 +53,8 @@ bool ArchiveSiteLink::openSiteAddress(const QString &address)
     // a program to run.
     const QUrl url = QUrl::fromUserInput(text);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         Prompter::instance().message(archivetext::siteNotWeb(text), archivetext::siteTitle(), MsgIcon::Warning);
         return false;
     }
@@ -58,4 +66,4 @@ bool ArchiveSiteLink::openSiteAddress(const QString &address)
     return true;
 }
 
-}  // namespace qv
+} // namespace qv

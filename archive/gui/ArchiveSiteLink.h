@@ -5,14 +5,16 @@
 
 class QLabel;
 
-namespace qv {
+namespace qv
+{
 
 class ArchiveWindowContext;
 
 // The stored Internet address on the archive window's editor page: the caption
 // "Indirizzo Internet" (Label6), the address read at start-up (Label5) and
 // "COLLEGA AL SITO" (Command5), which opens it in the browser.
-class ArchiveSiteLink : public QWidget {
+class ArchiveSiteLink : public QWidget
+{
     Q_OBJECT
 public:
     ArchiveSiteLink(ArchiveWindowContext &context, QWidget *parent = nullptr);
@@ -29,7 +31,7 @@ public slots:
     void OpenSite();
 
 private:
-    QLabel *m_address;  // Label5
+    QLabel *m_address; // Label5
 };
 
-}  // namespace qv
+} // namespace qv

@@ -23,12 +23,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 constexpr int kDateCol = 1;
 constexpr int kFirstWheelCol = 2;
-}  // namespace
+} // namespace
 
 ArchiveUpdatePage::ArchiveUpdatePage(ArchiveWindowContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_download(new UpdateDownload(this))
@@ -45,9 +47,15 @@ QString ArchiveUpdatePage::keptTextPath(const QString &dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("Estr_Agg.txt"));
 }
 
-void ArchiveUpdatePage::setFetchTimeout(int ms) { m_download->setTimeout(ms); }
+void ArchiveUpdatePage::setFetchTimeout(int ms)
+{
+    m_download->setTimeout(ms);
+}
 
-bool ArchiveUpdatePage::isFetching() const { return m_download->running(); }
+bool ArchiveUpdatePage::isFetching() const
+{
+    return m_download->running();
+}
 
 void ArchiveUpdatePage::buildControls()
 {
@@ -59,8 +67,8 @@ void ArchiveUpdatePage::buildControls()
     m_correct->setChecked(false);
     QPushButton *help = archiveHelpButton(QStringLiteral("Command25"), kHelpContext);
 
-    auto *title = archiveLabel(QStringLiteral("Label19"), QStringLiteral("Elenco estrazioni mancanti"), QColor(),
-                               QColor(), true);
+    auto *title =
+        archiveLabel(QStringLiteral("Label19"), QStringLiteral("Elenco estrazioni mancanti"), QColor(), QColor(), true);
     m_grid = new FlexGrid(this, QStringLiteral("FgImporta"));
     FlexGridModel *g = m_grid->grid();
     g->setFormatString(archivetext::updateGridHeader());
@@ -280,4 +288,4 @@ void ArchiveUpdatePage::ApplyUpdate()
     m_context.reloadAfterWrite();
 }
 
-}  // namespace qv
+} // namespace qv

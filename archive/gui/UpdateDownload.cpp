@@ -6,7 +6,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-namespace qv {
+namespace qv
+{
 
 UpdateDownload::UpdateDownload(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
@@ -49,7 +50,7 @@ void UpdateDownload::stop(bool timedOut, bool tooLarge)
         return;
     m_timedOut = timedOut;
     m_tooLarge = tooLarge;
-    m_reply->abort();  // finishes the reply, which reports through replyFinished
+    m_reply->abort(); // finishes the reply, which reports through replyFinished
 }
 
 void UpdateDownload::replyFinished()
@@ -68,8 +69,8 @@ void UpdateDownload::replyFinished()
     else if (m_tooLarge)
         error = archivetext::fetchTooLarge(kMaxBytes);
     else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
-        error = archivetext::fetchHttpStatus(
-            status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+        error = archivetext::fetchHttpStatus(status.toInt(),
+                                             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     else if (reply->error() != QNetworkReply::NoError)
         error = archivetext::fetchNetworkError(reply->errorString());
 
@@ -80,4 +81,4 @@ void UpdateDownload::replyFinished()
     emit finished(true, reply->readAll(), QString());
 }
 
-}  // namespace qv
+} // namespace qv

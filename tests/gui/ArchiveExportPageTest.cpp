@@ -24,13 +24,15 @@
 using namespace qv;
 using pagetest::LoadedArchive;
 
-namespace {
+namespace
+{
 
 constexpr int kDraws = 25;
 
 // Lets the process write no file larger than `bytes` while it lives, as a full disk
 // would; permissions cannot stand in for that when the tests run as root.
-class FileSizeLimit {
+class FileSizeLimit
+{
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -76,15 +78,19 @@ struct Page {
 };
 
 enum Export { Iii, Dati32, National };
-const char *buttonOf(Export e) { return e == Iii ? "Command10" : e == Dati32 ? "Command7" : "Command34"; }
+const char *buttonOf(Export e)
+{
+    return e == Iii ? "Command10" : e == Dati32 ? "Command7" : "Command34";
+}
 QByteArray bytesOf(Export e, const DrawTable &t)
 {
     return e == Iii ? exportIiiRecords(t) : e == Dati32 ? exportDati32Lines(t) : exportNationalText(t);
 }
 
-}  // namespace
+} // namespace
 
-class ArchiveExportPageTest : public QObject {
+class ArchiveExportPageTest : public QObject
+{
     Q_OBJECT
 public slots:
     // Stands in for the browser: records every address handed to the desktop.
@@ -100,7 +106,7 @@ private slots:
     void exportsWriteTheirFiles_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("answer");  // the name typed in the save dialog, or the DATI32 folder setting
+        QTest::addColumn<QString>("answer"); // the name typed in the save dialog, or the DATI32 folder setting
         QTest::addColumn<QString>("written");
         QTest::newRow("iii, suffix added") << int(Iii) << u"archivio"_qs << u"archivio.iii"_qs;
         QTest::newRow("iii, suffix typed") << int(Iii) << u"vecchio.III"_qs << u"vecchio.III"_qs;
@@ -123,10 +129,11 @@ private slots:
         else
             p.a.prompter.answerFile(p.a.fx.path(answer));
         if (answer == u"vecchio.III"_qs)
-            writeFile(target, QByteArray(20000, 'x'));  // longer than the export: nothing of it may stay
+            writeFile(target, QByteArray(20000, 'x')); // longer than the export: nothing of it may stay
         p.open();
         if (e == Dati32)
-            QVERIFY2(p.label("Label14").contains(QFileInfo(target).absolutePath() + u"/"_qs), qPrintable(p.label("Label14")));
+            QVERIFY2(p.label("Label14").contains(QFileInfo(target).absolutePath() + u"/"_qs),
+                     qPrintable(p.label("Label14")));
         p.click(buttonOf(e));
         qputenv("HOME", oldHome);
 
@@ -163,7 +170,7 @@ private slots:
     void failedExportKeepsTheOldFile_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("fullDisk");  // otherwise the DATI32 folder cannot be made
+        QTest::addColumn<bool>("fullDisk"); // otherwise the DATI32 folder cannot be made
         QTest::newRow("iii, disk full") << int(Iii) << true;
         QTest::newRow("DATI32, disk full") << int(Dati32) << true;
         QTest::newRow("Nazionale, disk full") << int(National) << true;
@@ -247,7 +254,7 @@ private slots:
     void siteLinkOpensOnlyWebAddresses_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("opened");  // empty: refused with a message
+        QTest::addColumn<QString>("opened"); // empty: refused with a message
         QTest::newRow("http") << u"http://www.esempio.it/lotto"_qs << u"http://www.esempio.it/lotto"_qs;
         QTest::newRow("https") << u" https://esempio.it "_qs << u"https://esempio.it"_qs;
         QTest::newRow("bare host") << u"www.esempio.it"_qs << u"http://www.esempio.it"_qs;

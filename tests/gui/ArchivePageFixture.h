@@ -15,11 +15,15 @@
 
 #include <vector>
 
-namespace pagetest {
+namespace pagetest
+{
 
 // Draw d (1-based) falls every third day from 4 January 2000; five different
 // numbers on every wheel.
-inline QString dateOf(int d) { return QDate(2000, 1, 4).addDays(3 * (d - 1)).toString(QStringLiteral("dd/MM/yyyy")); }
+inline QString dateOf(int d)
+{
+    return QDate(2000, 1, 4).addDays(3 * (d - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 inline std::vector<qv::DrawRecord> draws(int n)
 {
@@ -81,4 +85,4 @@ struct LoadedArchive {
     }
 };
 
-}  // namespace pagetest
+} // namespace pagetest

@@ -22,9 +22,10 @@ using namespace qv;
 using pagetest::dateOf;
 using pagetest::LoadedArchive;
 
-namespace {
+namespace
+{
 
-constexpr int kStored = 20;  // draws in the archive; the texts reach up to draw 23
+constexpr int kStored = 20; // draws in the archive; the texts reach up to draw 23
 
 // The line of draw d in the update text, with Nazionale replaced when asked.
 QString recordOf(const DrawRecord &r, const QString &nazionale = QString())
@@ -59,10 +60,20 @@ QString updateText(int first, int last)
     return text;
 }
 
-QString isoOf(int d) { return isoFromShownDate(dateOf(d)); }
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString isoOf(int d)
+{
+    return isoFromShownDate(dateOf(d));
+}
 
 // A small HTTP server on the loopback address, answering every request one way.
-class LoopbackServer {
+class LoopbackServer
+{
 public:
     enum Mode { Good, Cut, NotFound, Silent };
 
@@ -139,12 +150,16 @@ struct Page {
         a.prompter.answerFile(path);
         click("Command21");
     }
-    std::optional<archivefix::StoredDraw> stored(int d) const { return archivefix::readStoredDraw(a.state.archiveDb, isoOf(d)); }
+    std::optional<archivefix::StoredDraw> stored(int d) const
+    {
+        return archivefix::readStoredDraw(a.state.archiveDb, isoOf(d));
+    }
 };
 
-}  // namespace
+} // namespace
 
-class ArchiveUpdatePageTest : public QObject {
+class ArchiveUpdatePageTest : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
@@ -238,7 +253,8 @@ private slots:
         QCOMPARE(p.a.context.reloads, 1);
         QCOMPARE(p.a.state.draws().drawCount(), added ? 23 : kStored);
         QCOMPARE(p.stored(19)->fields[10], correct ? kOtherNazionale : oldNazionale);
-        QCOMPARE(p.a.state.draws().number(19, 10, 1), correct ? 1 : static_cast<int>(pagetest::draws(19)[18].numbers[10][0]));
+        QCOMPARE(p.a.state.draws().number(19, 10, 1),
+                 correct ? 1 : static_cast<int>(pagetest::draws(19)[18].numbers[10][0]));
         QCOMPARE(g->rows(), 1);
         QVERIFY(p.page.lastCheck().rows.empty());
     }
@@ -274,7 +290,8 @@ private slots:
         const QStringList before = p.list();
         p.click("Command28");
         QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Critical);
-        QVERIFY2(p.a.prompter.lastMessage().text.contains(u"disco pieno"_qs), qPrintable(p.a.prompter.lastMessage().text));
+        QVERIFY2(p.a.prompter.lastMessage().text.contains(u"disco pieno"_qs),
+                 qPrintable(p.a.prompter.lastMessage().text));
         QCOMPARE(archivefix::storedCount(p.a.state.archiveDb), kStored);
         QCOMPARE(p.a.context.reloads, 0);
         QCOMPARE(p.grid()->rows(), 4);
@@ -283,7 +300,7 @@ private slots:
 
     void refusedFileChangesNothing_data()
     {
-        QTest::addColumn<QString>("firstLine");  // empty: the dialog is cancelled
+        QTest::addColumn<QString>("firstLine"); // empty: the dialog is cancelled
         QTest::addColumn<bool>("missingFile");
         QTest::addColumn<QString>("message");
         const QString good = updateText(21, 21).trimmed();
@@ -325,7 +342,7 @@ private slots:
     void downloadIsKeptAndChecked_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("reason");  // empty: the download succeeds
+        QTest::addColumn<QString>("reason"); // empty: the download succeeds
         QTest::newRow("good text") << int(LoopbackServer::Good) << QString();
         QTest::newRow("cut text") << int(LoopbackServer::Cut) << u"Errore di rete"_qs;
         QTest::newRow("not found") << int(LoopbackServer::NotFound) << u"404"_qs;
@@ -351,7 +368,7 @@ private slots:
         QVERIFY(p.page.isFetching());
         for (const char *name : {"Command18", "Command21", "Command28"})
             QVERIFY2(!p.button(name)->isEnabled(), name);
-        p.page.CheckForUpdates();  // a second press while waiting does nothing
+        p.page.CheckForUpdates(); // a second press while waiting does nothing
         QVERIFY(done.wait(10000));
         QCOMPARE(done.count(), 1);
         QCOMPARE(server.requests, 1);
@@ -379,14 +396,45 @@ private slots:
         }
     }
 
+    void emptyDownloadEmptiesTheGridAndKeepsTheReport()
+    {
+        LoopbackServer server(LoopbackServer::Good, QByteArray());
+        Page p;
+        p.importText(updateText(17, 23));
+        const QStringList before = p.list();
+        p.a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
+        QSignalSpy done(&p.page, &ArchiveUpdatePage::fetchFinished);
+        p.click("Command18");
+        QVERIFY(done.wait(10000));
+        QVERIFY(p.a.prompter.messageTexts().isEmpty());
+        QCOMPARE(p.grid()->rows(), 1);
+        QCOMPARE(p.list(), before);
+        QCOMPARE(readAll(ArchiveUpdatePage::keptTextPath(p.a.state.dataFolder())), QByteArray("\r\n"));
+    }
+
+    void closingDuringADownloadIsQuiet()
+    {
+        LoopbackServer server(LoopbackServer::Silent, QByteArray());
+        LoadedArchive a(pagetest::draws(kStored));
+        a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
+        auto *page = new ArchiveUpdatePage(a.context);
+        page->setFetchTimeout(100);
+        page->CheckForUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
+        delete page;
+        QTest::qWait(300); // past the timeout: nothing may answer for the closed page
+        QVERIFY(a.prompter.messageTexts().isEmpty());
+        QCOMPARE(a.context.busy, std::vector<bool>{true});
+    }
+
     void downloadWithoutAHostSaysSo()
     {
         Page p;
         p.click("Command18");
         QVERIFY(!p.page.isFetching());
         QVERIFY(p.a.context.busy.empty());
-        QCOMPARE(p.a.prompter.lastMessage().text,
-                 archivetext::stepFailed(u"Collegamento al sito"_qs) + u"\nNessun indirizzo di aggiornamento impostato."_qs);
+        QCOMPARE(p.a.prompter.lastMessage().text, archivetext::stepFailed(u"Collegamento al sito"_qs) +
+                                                      u"\nNessun indirizzo di aggiornamento impostato."_qs);
     }
 
     void editorWriteEmptiesTheList()
