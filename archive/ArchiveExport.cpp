@@ -116,7 +116,10 @@ ExportWriteResult writeExportFile(const QString &path, const QByteArray &bytes)
     ExportWriteResult r;
     r.path = QFileInfo(path).absoluteFilePath();
     QSaveFile file(r.path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that fits in the buffer is flushed only at commit,
+    // where a short write (a full disk) goes unreported and the cut file would replace
+    // the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         r.message = QStringLiteral("Impossibile scrivere il file %1: %2").arg(r.path, file.errorString());
         return r;
     }

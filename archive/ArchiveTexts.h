@@ -66,6 +66,46 @@ inline QString rapidestroMissing() { return QStringLiteral("Attenzione Rapidestr
 inline QString iiiFilter() { return QStringLiteral("File di archivio (*.iii)"); }
 inline QString nationalFilter() { return QStringLiteral("File di archivio (*.Txt)"); }
 
+// Download of the update text.
+inline QString fetchTimedOut(int seconds)
+{
+    return QStringLiteral("Il sito non ha risposto entro %1 secondi.").arg(seconds);
+}
+inline QString fetchTooLarge(qint64 bytes)
+{
+    return QStringLiteral("Il testo scaricato supera %1 byte: non è un testo di estrazioni.").arg(bytes);
+}
+inline QString fetchHttpStatus(int status, const QString &reason)
+{
+    return QStringLiteral("Il sito ha risposto con il codice HTTP %1 %2").arg(status).arg(reason).trimmed();
+}
+inline QString fetchNetworkError(const QString &reason)
+{
+    return QStringLiteral("Errore di rete: %1").arg(reason);
+}
+inline QString updateFileTitle() { return QStringLiteral("Aggiorna da file"); }
+
+// The site link and the stored address.
+inline QString siteTitle() { return QStringLiteral("Collegamento al sito"); }
+inline QString siteEmpty() { return QStringLiteral("Nessun indirizzo Internet impostato."); }
+inline QString siteNotWeb(const QString &address)
+{
+    return QStringLiteral("Si possono aprire solo indirizzi http o https: \"%1\" non lo è.").arg(address);
+}
+inline QString siteNotOpened(const QString &address)
+{
+    return QStringLiteral("Impossibile aprire il browser sull'indirizzo %1").arg(address);
+}
+
+// Export dialogs.
+inline QString iiiSaveTitle() { return QStringLiteral("Salva in formato Cartavela 3"); }
+inline QString nationalSaveTitle() { return QStringLiteral("Salva Nazionale formato testo"); }
+inline QString dati32Note(const QString &folder)
+{
+    return QStringLiteral("Attenzione, questo file deve essere obbligatoriamente salvato nella cartella %1 .....")
+        .arg(folder);
+}
+
 // Year calendar legend.
 inline QString calendarLegend()
 {

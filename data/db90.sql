@@ -10,13 +10,17 @@ CREATE TABLE ParametriProgramma (
 
 -- PercorsoArchivio: a file name alone is taken from the program's data folder.
 -- IndirizzoInternet: the update address is an installation setting, empty by default.
+-- HostAggiornamento: the host (and port) the update text is downloaded from; empty: none.
+-- CartellaDati32: the folder of DATI32.III; empty: KVEL3 in the user's home folder.
 INSERT INTO ParametriProgramma (Parametro, Valore1, Valore2) VALUES
     ('PercorsoArchivio',   'ArchivioDemo.db', NULL),
     ('IndirizzoInternet',  '',                NULL),
     ('EstrazioneIniziale', '1',               NULL),
     ('PercorsoDati.iii',   '',                NULL),
     ('Ruote',              '',                NULL),
-    ('RuotaPrincipale',    '',                NULL);
+    ('RuotaPrincipale',    '',                NULL),
+    ('HostAggiornamento',  '',                NULL),
+    ('CartellaDati32',     '',                NULL);
 
 -- Stored formation tables (read only); their rows come with the formation tables.
 CREATE TABLE Matrix (

@@ -115,6 +115,35 @@ TEST(ArchiveExport, WriterReplacesWholeOrLeavesTheOldFile)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("manca/Dati.iii"))));
 }
 
+TEST(ArchiveExport, WriterNoticesAFullDiskWhateverTheSize)
+{
+    // Small exports (an archive of a few dozen draws) fit in the file's write buffer,
+    // so the failure comes only when the buffer is flushed; it must still be seen.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dati.iii"));
+    for (const qsizetype size : {qsizetype(1001), qsizetype(2750), qsizetype(16000), qsizetype(70000)}) {
+        SCOPED_TRACE(size);
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("precedente");
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const ExportWriteResult r = writeExportFile(path, QByteArray(size, 'y'));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(r.ok);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("precedente"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("Dati.iii")}));
+    }
+}
+
 TEST(ArchiveExport, Dati32GoesToKvel3InTheHomeFolder)
 {
     QTemporaryDir home;

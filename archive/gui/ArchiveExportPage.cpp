@@ -1,0 +1,228 @@
+#include "archive/gui/ArchiveExportPage.h"
+
+#include "archive/ArchiveExport.h"
+#include "archive/ArchiveParameters.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/gui/ArchivePageControls.h"
+#include "archive/gui/ArchiveWindowContext.h"
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "platform/gui/Prompter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv
+{
+
+namespace
+{
+
+// The hourglass for the length of an export.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// A chosen name without an extension gets the format's own.
+QString withDefaultSuffix(const QString &path, const QString &suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+// The note beside the button names the folder as the user would type it.
+QString dati32NoteText(const QString &folder)
+{
+    return archivetext::dati32Note(QDir::toNativeSeparators(QDir::cleanPath(folder)) + QDir::separator());
+}
+
+void reportFailure(const ExportWriteResult &r)
+{
+    Prompter::instance().message(r.message, archivetext::storedTitle(), MsgIcon::Critical);
+}
+
+} // namespace
+
+ArchiveExportPage::ArchiveExportPage(ArchiveWindowContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("Salvataggi"));
+    buildControls();
+    AppState &state = m_context.appState();
+    m_address->setText(state.updateAddress);
+    // The stored default path; a missing or unreadable row leaves the label empty.
+    m_iiiPath->setText(readArchiveSettings(state.programDb, QDir::homePath()).iiiPath);
+}
+
+void ArchiveExportPage::buildControls()
+{
+    auto *warning = archiveLabel(QStringLiteral("Label8"),
+                                 QStringLiteral("Attenzione: questi due formati non prevedono i dati della ruota "
+                                                "nazionale. Vengono salvate le estrazioni delle 10 ruote classiche."),
+                                 Palette::Red, QColor(), true);
+    QPushButton *iii =
+        archiveButton(QStringLiteral("Command10"), QStringLiteral("SALVA IN FORMATO CARTAVELA 3 (Dati.iii)"));
+    m_iiiPath = archiveLabel(QStringLiteral("Label13"), QString(), QColor(), Palette::LightYellow);
+    m_iiiPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton *storePath = archiveButton(QStringLiteral("Command35"), QStringLiteral("RENDE PREDEFINITA"));
+    QPushButton *dati32 = archiveButton(QStringLiteral("Command7"), QStringLiteral("SALVA IN FORMATO RAPIDESTRO"));
+    m_dati32Note = archiveLabel(QStringLiteral("Label14"), archivetext::dati32Note(QString()));
+    QPushButton *national = archiveButton(QStringLiteral("Command34"), QStringLiteral("SALVA NAZIONALE FORMATO TESTO"));
+    QPushButton *help = archiveHelpButton(QStringLiteral("Command23"), kHelpContext);
+
+    auto *addressCaption = archiveLabel(QStringLiteral("Label15"), QStringLiteral("Indirizzo Internet"));
+    m_address = new QLineEdit;
+    m_address->setObjectName(QStringLiteral("Text2"));
+    m_address->installEventFilter(this);
+    QPushButton *paste = archiveButton(QStringLiteral("Command16"), QStringLiteral("Incolla"),
+                                       QStringLiteral("Incolla contenuto appunti"));
+    QPushButton *storeAddress = archiveButton(QStringLiteral("Command15"), QStringLiteral("RENDE PREDEFINITO"));
+    auto *addressNote = archiveLabel(
+        QStringLiteral("Label12"),
+        QStringLiteral("Per modificare l'indirizzo internet predefinito, copiare l'indirizzo desiderato ed incollarlo "
+                       "in questa casella dopodichè usare il pulsante RENDE PREDEFINITO"));
+
+    connect(iii, &QPushButton::clicked, this, &ArchiveExportPage::ExportCartavela);
+    connect(storePath, &QPushButton::clicked, this, &ArchiveExportPage::StoreExportPath);
+    connect(dati32, &QPushButton::clicked, this, &ArchiveExportPage::ExportRapidestro);
+    connect(national, &QPushButton::clicked, this, &ArchiveExportPage::ExportNational);
+    connect(paste, &QPushButton::clicked, this, &ArchiveExportPage::PasteUpdateAddress);
+    connect(storeAddress, &QPushButton::clicked, this, &ArchiveExportPage::StoreUpdateAddress);
+
+    auto *exports = new QGridLayout;
+    exports->addWidget(iii, 0, 0);
+    exports->addWidget(m_iiiPath, 0, 1);
+    exports->addWidget(storePath, 0, 2);
+    exports->addWidget(dati32, 1, 0);
+    exports->addWidget(m_dati32Note, 1, 1, 1, 2);
+    exports->addWidget(national, 2, 0);
+    exports->setColumnStretch(1, 1);
+
+    auto *addressRow = new QHBoxLayout;
+    addressRow->addWidget(m_address, 1);
+    addressRow->addWidget(paste);
+    addressRow->addWidget(storeAddress);
+    auto *address = new QVBoxLayout;
+    address->addWidget(addressCaption);
+    address->addLayout(addressRow);
+    address->addWidget(addressNote);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(warning, 1);
+    top->addWidget(help, 0, Qt::AlignTop);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(exports);
+    layout->addSpacing(24);
+    layout->addLayout(address);
+    layout->addStretch(1);
+    m_dati32Note->setText(dati32NoteText(dati32Folder()));
+}
+
+QString ArchiveExportPage::dati32Folder() const
+{
+    return readArchiveSettings(m_context.appState().programDb, QDir::homePath()).dati32Folder;
+}
+
+void ArchiveExportPage::ExportCartavela()
+{
+    AppState &state = m_context.appState();
+    const QString start = m_iiiPath->text().isEmpty() ? state.dataFolder() : m_iiiPath->text();
+    const std::optional<QString> chosen =
+        Prompter::instance().saveFile(archivetext::iiiSaveTitle(), start, archivetext::iiiFilter());
+    if (!chosen || chosen->isEmpty())
+        return;
+    WaitCursor wait;
+    const ExportWriteResult r = writeExportFile(withDefaultSuffix(*chosen, QStringLiteral("iii")),
+                                                exportIiiRecords(state.draws(), &state.pb1()));
+    if (!r.ok) {
+        reportFailure(r);
+        return;
+    }
+    m_iiiPath->setText(r.path);
+}
+
+void ArchiveExportPage::ExportRapidestro()
+{
+    AppState &state = m_context.appState();
+    const QString folder = dati32Folder();
+    m_dati32Note->setText(dati32NoteText(folder));
+    ExportWriteResult r;
+    {
+        WaitCursor wait;
+        r = writeDati32Export(state.draws(), folder, &state.pb1());
+    }
+    // Without a dialog the user would not know where the file went: the message names it.
+    if (r.ok)
+        Prompter::instance().message(r.message, archivetext::storedTitle(), MsgIcon::Information);
+    else
+        Prompter::instance().message(r.message, QString(), MsgIcon::None);
+}
+
+void ArchiveExportPage::ExportNational()
+{
+    AppState &state = m_context.appState();
+    const std::optional<QString> chosen = Prompter::instance().saveFile(
+        archivetext::nationalSaveTitle(), state.dataFolder(), archivetext::nationalFilter());
+    if (!chosen || chosen->isEmpty())
+        return;
+    WaitCursor wait;
+    const ExportWriteResult r = writeExportFile(withDefaultSuffix(*chosen, QStringLiteral("Txt")),
+                                                exportNationalText(state.draws(), &state.pb1()));
+    if (!r.ok)
+        reportFailure(r);
+}
+
+void ArchiveExportPage::showStored(const QString &key, const QString &value)
+{
+    const ParameterWriteResult r = storeParameter(m_context.appState().programDb, key, value);
+    const bool stored = r.status == ParameterWriteResult::Status::Stored;
+    Prompter::instance().message(r.message, archivetext::storedTitle(),
+                                 stored ? MsgIcon::Information : MsgIcon::Warning);
+}
+
+void ArchiveExportPage::StoreExportPath()
+{
+    showStored(archiveparam::iiiPath(), m_iiiPath->text());
+}
+
+void ArchiveExportPage::PasteUpdateAddress()
+{
+    m_address->setText(QApplication::clipboard()->text());
+}
+
+void ArchiveExportPage::ClearUpdateAddress()
+{
+    m_address->clear();
+}
+
+void ArchiveExportPage::StoreUpdateAddress()
+{
+    showStored(archiveparam::updateAddress(), m_address->text());
+}
+
+bool ArchiveExportPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_address && event->type() == QEvent::MouseButtonDblClick) {
+        ClearUpdateAddress();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qv

@@ -1,0 +1,84 @@
+#include "archive/gui/UpdateDownload.h"
+
+#include "archive/ArchiveTexts.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace qv
+{
+
+UpdateDownload::UpdateDownload(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { stop(true, false); });
+}
+
+UpdateDownload::~UpdateDownload()
+{
+    // Nobody is left to hear the answer: drop the request without reporting it.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        delete m_reply;
+    }
+}
+
+bool UpdateDownload::start(const QUrl &url)
+{
+    if (m_reply)
+        return false;
+    m_timedOut = false;
+    m_tooLarge = false;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::replyFinished);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (received > kMaxBytes || total > kMaxBytes)
+            stop(false, true);
+    });
+    m_deadline.start(m_timeoutMs);
+    return true;
+}
+
+void UpdateDownload::stop(bool timedOut, bool tooLarge)
+{
+    if (!m_reply || m_reply->isFinished())
+        return;
+    m_timedOut = timedOut;
+    m_tooLarge = tooLarge;
+    m_reply->abort(); // finishes the reply, which reports through replyFinished
+}
+
+void UpdateDownload::replyFinished()
+{
+    m_deadline.stop();
+    QNetworkReply *reply = m_reply;
+    m_reply.clear();
+    if (!reply)
+        return;
+    reply->deleteLater();
+
+    QString error;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (m_timedOut)
+        error = archivetext::fetchTimedOut((m_timeoutMs + 999) / 1000);
+    else if (m_tooLarge)
+        error = archivetext::fetchTooLarge(kMaxBytes);
+    else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        error = archivetext::fetchHttpStatus(status.toInt(),
+                                             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    else if (reply->error() != QNetworkReply::NoError)
+        error = archivetext::fetchNetworkError(reply->errorString());
+
+    if (!error.isEmpty()) {
+        emit finished(false, QByteArray(), error);
+        return;
+    }
+    emit finished(true, reply->readAll(), QString());
+}
+
+} // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace qv
+{
+
+// One HTTP GET of the update text at a time, bounded in time and size. The body
+// counts only when the whole answer arrived with a 2xx status; anything else comes
+// back as an Italian reason.
+class UpdateDownload : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kDefaultTimeoutMs = 15000;
+    // Far above any text of recent draws (about 180 bytes a draw).
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+
+    explicit UpdateDownload(QObject *parent = nullptr);
+    ~UpdateDownload() override;
+
+    // The time the whole download may take, from the request to the last byte.
+    void setTimeout(int ms) { m_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
+    int timeout() const { return m_timeoutMs; }
+
+    // Starts the download; false (and nothing started) while another one runs.
+    bool start(const QUrl &url);
+    bool running() const { return !m_reply.isNull(); }
+
+signals:
+    // Exactly once per successful start, never from inside start().
+    void finished(bool ok, const QByteArray &body, const QString &error);
+
+private:
+    void replyFinished();
+    void stop(bool timedOut, bool tooLarge);
+
+    QNetworkAccessManager *m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_deadline;
+    int m_timeoutMs = kDefaultTimeoutMs;
+    bool m_timedOut = false;
+    bool m_tooLarge = false;
+};
+
+} // namespace qv
