@@ -1,10 +1,14 @@
+#include "archive/gui/MiniDrawListWindow.h"
 #include "core/AppState.h"
 #include "core/StartUp.h"
 #include "core/gui/MainWindow.h"
 #include "core/gui/StartWindow.h"
+#include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
+#include "spy/gui/Simpa90Window.h"
+#include "spy/gui/VerificationPeriodsWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +38,11 @@ QString dataFolder()
 // library adds its factories here; a button whose window has none stays disabled.
 void registerWindows(qv::WindowRegistry &windows)
 {
-    (void)windows;
+    using Context = qv::WindowRegistry::Context;
+    windows.add(qv::WindowName::Spy, [](const Context &c) { return new qv::Simpa90Window(c.state, &c.windows); });
+    windows.add(qv::WindowName::MiniDrawList, [](const Context &c) { return new qv::MiniDrawListWindow(c.state); });
+    windows.add(qv::WindowName::VerificationPeriods,
+                [](const Context &) { return new qv::VerificationPeriodsWindow; });
 }
 } // namespace
 
