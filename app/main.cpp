@@ -3,12 +3,10 @@
 #include "core/StartUp.h"
 #include "core/gui/MainWindow.h"
 #include "core/gui/StartWindow.h"
-#include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 #include "spy/gui/Simpa90Window.h"
-#include "spy/gui/VerificationPeriodsWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,11 +36,8 @@ QString dataFolder()
 // library adds its factories here; a button whose window has none stays disabled.
 void registerWindows(qv::WindowRegistry &windows)
 {
-    using Context = qv::WindowRegistry::Context;
-    windows.add(qv::WindowName::Spy, [](const Context &c) { return new qv::Simpa90Window(c.state, &c.windows); });
-    windows.add(qv::WindowName::MiniDrawList, [](const Context &c) { return new qv::MiniDrawListWindow(c.state); });
-    windows.add(qv::WindowName::VerificationPeriods,
-                [](const Context &) { return new qv::VerificationPeriodsWindow; });
+    qv::Simpa90Window::registerWindows(windows);
+    qv::MiniDrawListWindow::registerWindow(windows);
 }
 } // namespace
 

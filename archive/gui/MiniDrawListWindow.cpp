@@ -4,6 +4,8 @@
 #include "core/Tables.h"
 #include "core/gui/NavPresets.h"
 #include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 
 #include <QGridLayout>
@@ -89,6 +91,12 @@ MiniDrawListWindow::MiniDrawListWindow(AppState &state, QWidget *parent) : QWidg
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &MiniDrawListWindow::display);
     // The load shows the last draw.
     m_bar->load();
+}
+
+void MiniDrawListWindow::registerWindow(WindowRegistry &windows)
+{
+    windows.add(WindowName::MiniDrawList,
+                [](const WindowRegistry::Context &c) { return new MiniDrawListWindow(c.state); });
 }
 
 void MiniDrawListWindow::showDraw(int draw) { moveBarTo(m_bar, draw); }

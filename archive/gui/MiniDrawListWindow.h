@@ -10,6 +10,7 @@ namespace qv {
 class AppState;
 class FlexGrid;
 class ReferenceDrawBar;
+class WindowRegistry;
 
 // "Mini elenco": one draw at a time with its index, date, month and year progressive
 // and its 55 numbers by wheel. The user steps with the bar, jumps by index or date,
@@ -19,6 +20,9 @@ class MiniDrawListWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MiniDrawListWindow(AppState &state, QWidget *parent = nullptr);
+
+    // Registers the window under its name, for the toolbar and the spy window.
+    static void registerWindow(WindowRegistry &windows);
 
     // Moves the bar to draw (1..lastDrawIndex); the bar's reaction shows it.
     void showDraw(int draw);

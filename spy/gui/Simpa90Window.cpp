@@ -1,6 +1,8 @@
 #include "spy/gui/Simpa90Window.h"
 
 #include "core/AppState.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/FlexGrid.h"
@@ -10,6 +12,7 @@
 #include "spy/gui/SpyCaseGridView.h"
 #include "spy/gui/SpyDrawTab.h"
 #include "spy/gui/SpySettingsBar.h"
+#include "spy/gui/VerificationPeriodsWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +35,13 @@ Simpa90Window::Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *
 }
 
 Simpa90Window::~Simpa90Window() = default;
+
+void Simpa90Window::registerWindows(WindowRegistry &windows)
+{
+    using Context = WindowRegistry::Context;
+    windows.add(WindowName::Spy, [](const Context &c) { return new Simpa90Window(c.state, &c.windows); });
+    windows.add(WindowName::VerificationPeriods, [](const Context &) { return new VerificationPeriodsWindow; });
+}
 
 void Simpa90Window::buildLayout()
 {

@@ -33,6 +33,9 @@ public:
     Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
     ~Simpa90Window() override;
 
+    // Registers the spy window and the verification-periods window it fills.
+    static void registerWindows(WindowRegistry &windows);
+
     // SpyWindowContext
     AppState &appState() override { return m_state; }
     SpyCaseList &cases() override { return m_cases; }
