@@ -8,12 +8,13 @@
 #include "spy/ForecastList.h"
 #include "spy/gui/SpyColours.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace qv {
 
@@ -23,6 +24,7 @@ constexpr int kFirstNumberCol = 4;
 constexpr int kForecastCols = kFirstNumberCol + kForecastNumbers;
 constexpr int kCoveredCol = 2;
 constexpr int kEventsCol = 3;
+constexpr std::array<int, kFirstNumberCol> kHeadWidths{450, 650, 800, 650};
 
 QToolButton *toolButton(QWidget *parent, const QString &name, const QString &tip, QStyle::StandardPixmap icon)
 {
@@ -120,9 +122,11 @@ void ForecastArea::load()
         z->setRowTexts(0, headers);
         for (int c = 0; c < kForecastCols; ++c) {
             z->setColAlignment(c, Qt::AlignCenter);
-            z->setColWidthTwips(c, c < kFirstNumberCol ? 700 : 420);
+            z->setColWidthTwips(c, c < kFirstNumberCol ? kHeadWidths[static_cast<std::size_t>(c)] : 360);
         }
         z->setColEditable(1, ForecastList::sorteChoices());
+        // A light bar keeps the "Coperti" count readable.
+        z->setGridFloodColor(Palette::Blue);
     }
 
     FlexGridModel *e = m_outcomes->grid();

@@ -77,6 +77,8 @@ QWidget *SpySettingsBar::buildFirstRow()
                    QString());
 
     m_fine = check(QStringLiteral("Ch_Fine"), QStringLiteral("Fine ricerca"), row);
+    m_autoVerify = check(QStringLiteral("Ch_verificaPrev"), QStringLiteral("Verifica automatica"), row);
+    m_avoidOverlaps = check(QStringLiteral("Ch_S"), QStringLiteral("Evita sovrapposizioni"), row);
     auto *presenze = presetLabel(QStringLiteral("Label10"), QStringLiteral("Presenze"),
                                  QStringLiteral("Imposta 200 casistiche"), kMostCases);
     m_presenze = list(QStringLiteral("ComboPresenze"), row);
@@ -94,6 +96,8 @@ QWidget *SpySettingsBar::buildFirstRow()
     h->addWidget(m_reload);
     h->addSpacing(12);
     h->addWidget(m_fine);
+    h->addWidget(m_autoVerify);
+    h->addWidget(m_avoidOverlaps);
     h->addSpacing(12);
     h->addWidget(presenze);
     h->addWidget(m_presenze);
@@ -121,8 +125,6 @@ QWidget *SpySettingsBar::buildSecondRow()
     m_count->setFrameShadow(QFrame::Sunken);
     m_count->setMinimumWidth(36);
     m_count->setAlignment(Qt::AlignCenter);
-    m_autoVerify = check(QStringLiteral("Ch_verificaPrev"), QStringLiteral("Verifica automatica"), row);
-    m_avoidOverlaps = check(QStringLiteral("Ch_S"), QStringLiteral("Evita sovrapposizioni"), row);
     m_wheels = new WheelSelectionGrid(m_state, SelectionPresets::simpa90Wheels(), row);
 
     auto *h = new QHBoxLayout(row);
@@ -141,9 +143,6 @@ QWidget *SpySettingsBar::buildSecondRow()
     h->addSpacing(8);
     h->addWidget(m_elenco);
     h->addWidget(m_count);
-    h->addSpacing(8);
-    h->addWidget(m_autoVerify);
-    h->addWidget(m_avoidOverlaps);
     h->addStretch(1);
     h->addWidget(label(QStringLiteral("Label4_0"), QStringLiteral("Ruote gioco"), row));
     h->addWidget(m_wheels);

@@ -1,5 +1,6 @@
 #include "archive/gui/MiniDrawListWindow.h"
 #include "core/AppState.h"
+#include "core/DrawLoader.h"
 #include "core/Tables.h"
 #include "core/gui/MainWindow.h"
 #include "core/gui/ReferenceDrawBar.h"
@@ -22,6 +23,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -304,6 +307,39 @@ private slots:
         QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
         w->scrollToCaseDraw(0);  // the header row moves nothing
         QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
+    }
+
+    // Not a check: with QV_SCREENSHOT naming a .png, run under a display server
+    // (xvfb-run), it photographs the window on the demo archive for the docs.
+    void screenshotOnTheDemoArchive()
+    {
+        const QString out = qEnvironmentVariable("QV_SCREENSHOT");
+        if (out.isEmpty())
+            QSKIP("QV_SCREENSHOT names no picture to take");
+        QTemporaryDir dir;
+        AppState state(dir.path());
+        state.archivePath = qEnvironmentVariable("QV_BUILD_DIR") + QStringLiteral("/app/ArchivioDemo.db");
+        state.firstModelDraw = 1;
+        NullProgress progress;
+        LoadDrawTableAtStart(state, progress);
+        WindowRegistry windows(state);
+        Simpa90Window::registerWindows(windows);
+        MiniDrawListWindow::registerWindow(windows);
+        MainWindow main(state, windows);
+        // No window manager maximises under a bare display server: take the whole screen.
+        main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        main.show();
+        main.findChild<QToolButton *>(QStringLiteral("Command8"))->click();
+        auto *spy = qobject_cast<Simpa90Window *>(windows.find(WindowName::Spy));
+        QVERIFY(spy);
+        spy->parentWidget()->showMaximized();
+        spy->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        ForecastCandidate c;
+        c.numbers = {45, 18, 7};
+        static_cast<SpyWindowContext *>(spy)->addCandidate(c, 1);
+        QTest::qWait(800);
+        QCOMPARE(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out}),
+                 0);
     }
 };
 
