@@ -115,6 +115,7 @@ void SpaziogrammaView::draw(const Spaziogramma &space, int requestedCases)
                     g->setBackColor(r, c, SpyColours::spaceHeaderColor(space.headerState(c)));
                 else if (r > 0 && c > 0 && space.isHit(r, c)) {
                     g->setBackColor(r, c, SpyColours::Blue);
+                    g->setForeColor(r, c, Palette::White);  // readable on the blue
                     if (const auto flood = space.flood(r, c))
                         g->setFlood(r, c, *flood);
                 }

@@ -33,7 +33,8 @@ VerificationPeriodsWindow::VerificationPeriodsWindow(QWidget *parent) : QWidget(
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    m_view->setShowGrid(true);
+    // Grid lines would hatch the narrow strip columns; the windows read as bars without them.
+    m_view->setShowGrid(false);
     m_view->horizontalHeader()->setMinimumSectionSize(0);
     m_view->horizontalHeader()->setDefaultSectionSize(kStripColumnPixels);
     m_view->horizontalHeader()->setHighlightSections(false);
@@ -62,7 +63,7 @@ VerificationPeriodsWindow::VerificationPeriodsWindow(QWidget *parent) : QWidget(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_view);
-    setFixedSize(1000, 554);
+    resize(1000, 554);
 }
 
 void VerificationPeriodsWindow::fill(VerificationPeriods periods)
