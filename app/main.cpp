@@ -1,3 +1,4 @@
+#include "archive/gui/MiniDrawListWindow.h"
 #include "core/AppState.h"
 #include "core/StartUp.h"
 #include "core/gui/MainWindow.h"
@@ -5,6 +6,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
+#include "spy/gui/Simpa90Window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +43,8 @@ QString dataFolder()
 // library adds its factories here; a button whose window has none stays disabled.
 void registerWindows(qv::WindowRegistry &windows)
 {
-    (void)windows;
+    qv::Simpa90Window::registerWindows(windows);
+    qv::MiniDrawListWindow::registerWindow(windows);
 }
 } // namespace
 

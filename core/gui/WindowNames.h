@@ -21,5 +21,7 @@ inline const QString MiniDrawList = QStringLiteral("Estrazioni_minielenco");
 inline const QString OneWheel = QStringLiteral("UnaRuota");
 inline const QString Followers = QStringLiteral("Dopo");
 inline const QString Workbench = QStringLiteral("Supernumber");
+// Opened only by the spy window, which fills it first.
+inline const QString VerificationPeriods = QStringLiteral("Distribuzione");
 
 } // namespace qv::WindowName

@@ -1,0 +1,180 @@
+#include "spy/gui/Simpa90Window.h"
+
+#include "core/AppState.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "platform/gui/FlexGrid.h"
+#include "spy/CaseViews.h"
+#include "spy/gui/ForecastArea.h"
+#include "spy/gui/SpaziogrammaView.h"
+#include "spy/gui/SpyCaseGridView.h"
+#include "spy/gui/SpyDrawTab.h"
+#include "spy/gui/SpySettingsBar.h"
+#include "spy/gui/VerificationPeriodsWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+Simpa90Window::Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *parent)
+    : QWidget(parent), m_state(state), m_windows(windows)
+{
+    setObjectName(QStringLiteral("Simpa90"));
+    setWindowTitle(QStringLiteral("Modulo spia 90"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    buildLayout();
+    load();
+}
+
+Simpa90Window::~Simpa90Window() = default;
+
+void Simpa90Window::registerWindows(WindowRegistry &windows)
+{
+    using Context = WindowRegistry::Context;
+    windows.add(WindowName::Spy, [](const Context &c) { return new Simpa90Window(c.state, &c.windows); });
+    windows.add(WindowName::VerificationPeriods, [](const Context &) { return new VerificationPeriodsWindow; });
+}
+
+void Simpa90Window::buildLayout()
+{
+    m_settings = new SpySettingsBar(m_state, this);
+
+    m_caseTabs = new QTabWidget(this);
+    m_caseTabs->setObjectName(QStringLiteral("SSTab2"));
+    m_caseView = new SpyCaseGridView(m_caseTabs);
+    m_space = new SpaziogrammaView(m_caseTabs);
+    m_caseTabs->addTab(m_caseView, QStringLiteral("Visione tabellare"));
+    m_caseTabs->addTab(m_space, QStringLiteral("Spaziogramma"));
+
+    m_candidateTabs = new QTabWidget(this);
+    m_candidateTabs->setObjectName(QStringLiteral("SSTab1"));
+    makeCandidatePages();
+    m_drawTab = new SpyDrawTab(m_settings->bar()->secondLabel(), m_candidateTabs);
+    m_candidateTabs->addTab(m_drawTab, QStringLiteral("Estrazione"));
+
+    m_forecastArea = new ForecastArea(this);
+
+    auto *lower = new QSplitter(Qt::Horizontal, this);
+    lower->addWidget(m_candidateTabs);
+    lower->addWidget(m_forecastArea);
+    lower->setStretchFactor(0, 1);
+    lower->setStretchFactor(1, 1);
+    lower->setChildrenCollapsible(false);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_caseTabs);
+    split->addWidget(lower);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(m_settings);
+    layout->addWidget(split, 1);
+    setMinimumSize(1000, 560);
+    resize(1240, 680);
+
+    connect(m_settings->bar(), &ReferenceDrawBar::drawChanged, this, &Simpa90Window::referenceChanged);
+    connect(m_settings->reloadButton(), &QToolButton::clicked, m_settings->bar(), &ReferenceDrawBar::rerun);
+    connect(m_settings->elencoButton(), &QPushButton::clicked, this, &Simpa90Window::ListSpyCases);
+
+    connect(m_caseView, &SpyCaseGridView::caseClicked, this, &Simpa90Window::caseClicked);
+    connect(m_caseView, &SpyCaseGridView::showSelectedRequested, this, &Simpa90Window::ShowSelectedDraw);
+    connect(m_caseView, &SpyCaseGridView::hitsAfterReferenceRequested, this, &Simpa90Window::ListHitsAfterReference);
+    connect(m_caseView, &SpyCaseGridView::periodsRequested, this, &Simpa90Window::FillVerificationPeriods);
+
+    connect(m_forecastArea, &ForecastArea::verifyRequested, this, &Simpa90Window::VerifyForecasts);
+    connect(m_forecastArea, &ForecastArea::removeRequested, this, &Simpa90Window::RemoveForecast);
+    connect(m_forecastArea, &ForecastArea::reportRequested, this, &Simpa90Window::CopyMethodDescription);
+    connect(m_forecastArea, &ForecastArea::toggleRequested, this, [this](int row) {
+        if (m_forecasts.toggle(row))
+            redrawForecasts();
+    });
+    connect(m_forecastArea, &ForecastArea::highlightRequested, this, [this](int row) {
+        m_forecasts.highlight(row);
+        redrawForecasts();
+    });
+    connect(m_forecastArea, &ForecastArea::activateAllRequested, this, [this] {
+        if (m_forecasts.empty())
+            return;
+        m_forecasts.activateAll();
+        redrawForecasts();
+    });
+    connect(m_forecastArea, &ForecastArea::sorteEdited, this,
+            [this](int row, int sorte) { m_forecasts.setSorte(row, sorte); });
+}
+
+// ---------------------------------------------------------------------------------
+// The candidate pages of "SSTab1". Each page is made here, with its tab caption, and
+// every page that implements SpyCandidatePage goes into m_candidatePages, which
+// "ELENCO" tells after each successful listing. To plug a page in, replace its
+// placeholder line by, for example:
+//     auto *ambate = new AmbatePage(*this, m_candidateTabs);
+//     m_candidateTabs->addTab(ambate, QStringLiteral("Ambate"));
+//     m_candidatePages.push_back(ambate);
+// ---------------------------------------------------------------------------------
+void Simpa90Window::makeCandidatePages()
+{
+    const auto placeholder = [this](const QString &name, const QString &caption) {
+        auto *page = new QWidget(m_candidateTabs);
+        page->setObjectName(name);
+        m_candidateTabs->addTab(page, caption);
+    };
+    placeholder(QStringLiteral("TabAmbate"), QStringLiteral("Ambate"));
+    placeholder(QStringLiteral("TabAmbi"), QStringLiteral("Ambi"));
+    placeholder(QStringLiteral("TabFormazioni"), QStringLiteral("Formazioni"));
+    placeholder(QStringLiteral("TabSelezione"), QStringLiteral("Selezione"));
+    placeholder(QStringLiteral("TabNumeri"), QStringLiteral("Numeri"));
+}
+
+void Simpa90Window::load()
+{
+    m_caseView->load();
+    m_candidateTabs->setCurrentIndex(0);
+    m_settings->loadStrip();
+    m_forecastArea->load();
+    m_settings->loadBar();
+    m_settings->loadLists();
+}
+
+std::array<bool, 11> Simpa90Window::playWheels() const
+{
+    std::array<bool, 11> wheels{};
+    const unsigned bits = playWheelBits();
+    for (int w = 0; w < kWheelCount; ++w)
+        wheels[static_cast<std::size_t>(w)] = (bits >> w) & 1U;
+    return wheels;
+}
+
+unsigned Simpa90Window::playWheelBits() const { return m_settings->playWheelBits(); }
+
+int Simpa90Window::referenceDraw() const { return m_settings->referenceDraw(); }
+
+int Simpa90Window::refreshSearchEnd()
+{
+    m_cases.searchEnd = m_settings->endAtReference() ? referenceDraw() : m_state.draws().drawCount();
+    return m_cases.searchEnd;
+}
+
+void Simpa90Window::referenceChanged(int draw)
+{
+    const ReferenceDisplay display = ReferenceDrawDisplay(m_state.draws(), draw, m_settings->positionBits());
+    m_settings->showReference(display);
+    m_drawTab->showDraw(display.view);
+}
+
+void Simpa90Window::redrawCases() { m_caseView->draw(m_cases, m_state.draws()); }
+
+void Simpa90Window::redrawForecasts() { m_forecastArea->drawForecasts(m_forecasts); }
+
+}  // namespace qv

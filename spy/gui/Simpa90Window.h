@@ -1,0 +1,103 @@
+#pragma once
+
+#include "spy/ForecastList.h"
+#include "spy/ForecastVerification.h"
+#include "spy/SpyCase.h"
+#include "spy/gui/SpyWindowContext.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QTabWidget;
+
+namespace qv {
+
+class ForecastArea;
+class SpaziogrammaView;
+class SpyCaseGridView;
+class SpyDrawTab;
+class SpySettingsBar;
+class WindowRegistry;
+
+// "Modulo spia 90", the program's main analysis window: the cases of the 90 on a
+// detection wheel before a reference draw, their play windows, the forecast list
+// verified on every case and the views of the outcome. The window holds the case list
+// and the forecast list; its grids are drawn from them. The candidate pages of the
+// lower tab set read them and add forecasts through SpyWindowContext.
+class Simpa90Window : public QWidget, public SpyWindowContext {
+    Q_OBJECT
+public:
+    // windows opens the mini draw list and the verification-periods window; without it
+    // those views do nothing.
+    Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
+    ~Simpa90Window() override;
+
+    // Registers the spy window and the verification-periods window it fills.
+    static void registerWindows(WindowRegistry &windows);
+
+    // SpyWindowContext
+    AppState &appState() override { return m_state; }
+    SpyCaseList &cases() override { return m_cases; }
+    ForecastList &forecasts() override { return m_forecasts; }
+    std::array<bool, 11> playWheels() const override;
+    unsigned playWheelBits() const override;
+    int referenceDraw() const override;
+    int searchEnd() const override { return m_cases.searchEnd; }
+    int refreshSearchEnd() override;
+    int requestedCases() const override { return m_cases.requestedCases; }
+    int searchSorte() const override { return m_searchSorte; }
+    void setSearchSorte(int sorte) override { m_searchSorte = sorte; }
+    bool addCandidate(const ForecastCandidate &candidate, int sorte) override;
+
+    SpySettingsBar *settingsBar() const { return m_settings; }
+    SpyCaseGridView *caseView() const { return m_caseView; }
+    SpaziogrammaView *spaziogramma() const { return m_space; }
+    ForecastArea *forecastArea() const { return m_forecastArea; }
+    SpyDrawTab *drawTab() const { return m_drawTab; }
+    QTabWidget *caseTabs() const { return m_caseTabs; }
+    QTabWidget *candidateTabs() const { return m_candidateTabs; }
+
+public slots:
+    // "ELENCO": lists the cases and empties what belonged to the previous list.
+    void ListSpyCases();
+    // "Elabora previsione": verifies every active forecast on every case.
+    void VerifyForecasts();
+    void RemoveForecast();
+    // "Elenca previsoni sfaldate.": the hits after the reference draw, tab "Estrazione".
+    void ListHitsAfterReference();
+    // The method report on the clipboard.
+    void CopyMethodDescription();
+    // "Visualizza estrazione selezionata": the mini draw list at the current case's draw.
+    void ShowSelectedDraw();
+    // "Visualizza evoluzione dei colpi di gioco": the verification-periods window.
+    void FillVerificationPeriods();
+
+private:
+    void buildLayout();
+    // THE place where the candidate pages of "SSTab1" are made; the "Estrazione" tab
+    // follows them.
+    void makeCandidatePages();
+    void load();
+    void referenceChanged(int draw);
+    void caseClicked(int row, int col);
+    void redrawCases();
+    void redrawForecasts();
+
+    AppState &m_state;
+    WindowRegistry *m_windows;
+    SpyCaseList m_cases;
+    ForecastList m_forecasts;
+    int m_searchSorte = 2;
+    std::vector<SpyCandidatePage *> m_candidatePages;
+
+    SpySettingsBar *m_settings = nullptr;
+    QTabWidget *m_caseTabs = nullptr;       // SSTab2
+    QTabWidget *m_candidateTabs = nullptr;  // SSTab1
+    SpyCaseGridView *m_caseView = nullptr;
+    SpaziogrammaView *m_space = nullptr;
+    ForecastArea *m_forecastArea = nullptr;
+    SpyDrawTab *m_drawTab = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,145 @@
+#include "spy/gui/SpyCaseGridView.h"
+
+#include "core/DrawTable.h"
+#include "core/gui/DrawNavigation.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/GridOutput.h"
+#include "spy/SpyCaseGrid.h"
+#include "spy/gui/SpyColours.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+constexpr int kPrintMargin = 350;
+}
+
+SpyCaseGridView::SpyCaseGridView(QWidget *parent) : QWidget(parent)
+{
+    m_grid = new FlexGrid(this, QStringLiteral("Fg1"));
+    m_drawsInvolved = new QLabel(this);
+    m_drawsInvolved->setObjectName(QStringLiteral("Label15"));
+    m_drawsInvolved->setToolTip(QStringLiteral("Numero di estrazioni coinvolte"));
+    m_wheel = new QLabel(this);
+    m_wheel->setObjectName(QStringLiteral("Label16"));
+    for (QLabel *l : {m_drawsInvolved, m_wheel}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(40);
+        l->setAutoFillBackground(true);
+    }
+    QPalette yellow = m_wheel->palette();
+    yellow.setColor(QPalette::Window, SpyColours::Yellow);
+    m_wheel->setPalette(yellow);
+
+    auto *side = new QVBoxLayout;
+    side->setSpacing(2);
+    side->addWidget(m_wheel);
+    side->addWidget(m_drawsInvolved);
+    auto *hits =
+        button(QStringLiteral("Command9"), QStringLiteral("Elenca previsoni sfaldate."), QStyle::SP_FileDialogListView);
+    connect(hits, &QToolButton::clicked, this, &SpyCaseGridView::hitsAfterReferenceRequested);
+    side->addWidget(hits);
+    auto *show = button(QStringLiteral("Command26"), QStringLiteral("Visualizza estrazione selezionata"),
+                        QStyle::SP_FileDialogContentsView);
+    connect(show, &QToolButton::clicked, this, &SpyCaseGridView::showSelectedRequested);
+    side->addWidget(show);
+    auto *copy = button(QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_grid); });
+    side->addWidget(copy);
+    auto *print = button(QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
+    connect(print, &QToolButton::clicked, this, [this] {
+        PrintGrid(*m_grid, QString(), true, Orientation::Landscape, kPrintMargin, kPrintMargin);
+    });
+    side->addWidget(print);
+    auto *periods = button(QStringLiteral("Command28"), QStringLiteral("Visualizza evoluzione dei colpi di gioco"),
+                           QStyle::SP_ArrowRight);
+    connect(periods, &QToolButton::clicked, this, &SpyCaseGridView::periodsRequested);
+    side->addWidget(periods);
+    side->addStretch(1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(side);
+
+    connect(m_grid, &FlexGrid::cellClicked, this, [this](int r, int c) {
+        if (r >= 1)
+            emit caseClicked(r, c);
+    });
+}
+
+QToolButton *SpyCaseGridView::button(const QString &name, const QString &tip, int icon)
+{
+    auto *b = new QToolButton(this);
+    setUpNavButton(b, {name, tip}, static_cast<QStyle::StandardPixmap>(icon), QString());
+    return b;
+}
+
+void SpyCaseGridView::load()
+{
+    FlexGridModel *g = m_grid->grid();
+    FlexGridModel::Batch batch(*g);
+    g->setFormatString(SpyCaseGridFormat());
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setColHidden(SpyCaseColumn::Fine, true);
+    g->setColHidden(SpyCaseColumn::Pr, true);
+    showWheelColumns(0);
+    for (int c = 0; c < SpyCaseColumn::Count; ++c)
+        g->setColAlignment(c, Qt::AlignCenter);
+    g->setRows(1);
+}
+
+void SpyCaseGridView::showWheelColumns(unsigned wheelBits)
+{
+    FlexGridModel *g = m_grid->grid();
+    for (int w = 0; w < kWheelCount; ++w)
+        g->setColHidden(SpyCaseColumn::FirstWheel + w, !((wheelBits >> w) & 1U));
+}
+
+void SpyCaseGridView::draw(const SpyCaseList &cases, const DrawTable &table)
+{
+    FlexGridModel *g = m_grid->grid();
+    FlexGridModel::Batch batch(*g);
+    // The same number of rows keeps the current cell (a reshape would lose it).
+    if (g->rows() != cases.size() + 1)
+        g->setRows(cases.size() + 1);
+    for (int i = 0; i < cases.size(); ++i) {
+        const int r = i + 1;
+        for (int c = 0; c < SpyCaseColumn::Count; ++c) {
+            g->setText(r, c, SpyCaseCellText(cases, i, c, table));
+            if (const auto colour = SpyColours::caseMarkColor(SpyCaseCellMark(cases, i, c)))
+                g->setBackColor(r, c, *colour);
+            else
+                g->resetBackColor(r, c);
+        }
+        // Styles of the columns the verification fills.
+        g->setBackColor(r, SpyCaseColumn::Pr, Palette::LightCyan);
+        g->setBold(r, SpyCaseColumn::Pr, true);
+        g->setBackColor(r, SpyCaseColumn::Colpo, Palette::Yellow);
+        g->setBold(r, SpyCaseColumn::Colpo, true);
+        g->setBackColor(r, SpyCaseColumn::HitDraw, Palette::LightCyan);
+        g->setBackColor(r, SpyCaseColumn::HitDate, Palette::LightCyan);
+        g->setForeColor(r, SpyCaseColumn::HitCount, SpyColours::Blue);
+        g->setForeColor(r, SpyCaseColumn::HitIds, SpyColours::Red);
+    }
+}
+
+void SpyCaseGridView::fitOutcomeColumns() { m_grid->autoSizeColumns(SpyCaseColumn::FirstWheel, SpyCaseColumn::HitIds); }
+
+void SpyCaseGridView::setDrawsInvolved(const QString &text) { m_drawsInvolved->setText(text); }
+
+void SpyCaseGridView::setDetectionWheel(const QString &text) { m_wheel->setText(text); }
+
+QString SpyCaseGridView::drawsInvolved() const { return m_drawsInvolved->text(); }
+
+QString SpyCaseGridView::detectionWheel() const { return m_wheel->text(); }
+
+}  // namespace qv

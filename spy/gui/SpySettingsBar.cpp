@@ -1,0 +1,267 @@
+#include "spy/gui/SpySettingsBar.h"
+
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "core/gui/ColorLabel.h"
+#include "core/gui/NavPresets.h"
+#include "core/gui/PlayCountCombo.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/SelectionPresets.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "spy/gui/SpyColours.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+constexpr int kFewestCases = 5;
+constexpr int kMostCases = 200;
+constexpr int kDefaultCases = 12;
+
+QCheckBox *check(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    c->setChecked(true);
+    return c;
+}
+
+QLabel *label(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QComboBox *list(const QString &name, QWidget *parent)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setAccessibleName(name);
+    c->setEditable(false);
+    return c;
+}
+
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+}  // namespace
+
+SpySettingsBar::SpySettingsBar(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(buildFirstRow());
+    layout->addWidget(buildSecondRow());
+    setElencoColor(Palette::Yellow);
+    setLabelColor(buttonFace());
+}
+
+QWidget *SpySettingsBar::buildFirstRow()
+{
+    auto *row = new QWidget(this);
+    m_bar = new ReferenceDrawBar(m_state, NavPresets::simpa90ReferenceBar(), row);
+    m_bar->setMinimumWidth(260);
+    m_bar->label()->setAutoFillBackground(true);
+    m_bar->label()->setMinimumWidth(150);
+    m_reload = new QToolButton(row);
+    setUpNavButton(m_reload, {QStringLiteral("Command12"), QStringLiteral("Ricarica")}, QStyle::SP_BrowserReload,
+                   QString());
+
+    m_fine = check(QStringLiteral("Ch_Fine"), QStringLiteral("Fine ricerca"), row);
+    m_autoVerify = check(QStringLiteral("Ch_verificaPrev"), QStringLiteral("Verifica automatica"), row);
+    m_avoidOverlaps = check(QStringLiteral("Ch_S"), QStringLiteral("Evita sovrapposizioni"), row);
+    auto *presenze = presetLabel(QStringLiteral("Label10"), QStringLiteral("Presenze"),
+                                 QStringLiteral("Imposta 200 casistiche"), kMostCases);
+    m_presenze = list(QStringLiteral("ComboPresenze"), row);
+    m_presenze->setMaxVisibleItems(20);
+
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(m_bar->label());
+    h->addWidget(m_bar, 1);
+    if (m_bar->dateSearch())
+        h->addWidget(m_bar->dateSearch());
+    if (m_bar->indexChoice())
+        h->addWidget(m_bar->indexChoice());
+    h->addWidget(m_bar->lastButton());
+    h->addWidget(m_reload);
+    h->addSpacing(12);
+    h->addWidget(m_fine);
+    h->addWidget(m_autoVerify);
+    h->addWidget(m_avoidOverlaps);
+    h->addSpacing(12);
+    h->addWidget(presenze);
+    h->addWidget(m_presenze);
+    h->addWidget(presetLabel(QStringLiteral("Label17"), QStringLiteral("A"), QStringLiteral("50"), 50));
+    h->addWidget(presetLabel(QStringLiteral("Label18"), QStringLiteral("B"), QStringLiteral("100"), 100));
+    h->addWidget(presetLabel(QStringLiteral("Label19"), QStringLiteral("C"), QStringLiteral("150"), 150));
+    return row;
+}
+
+QWidget *SpySettingsBar::buildSecondRow()
+{
+    auto *row = new QWidget(this);
+    m_wheel = list(QStringLiteral("ComboR"), row);
+    m_colpi = new PlayCountCombo(m_state, SelectionPresets::simpa90Colpi(), row);
+
+    m_elenco = new QPushButton(QStringLiteral("ELENCO"), row);
+    m_elenco->setObjectName(QStringLiteral("Command1"));
+    m_elenco->setAutoFillBackground(true);
+    QFont bold = m_elenco->font();
+    bold.setBold(true);
+    m_elenco->setFont(bold);
+    m_count = label(QStringLiteral("LBL_NC"), QString(), row);
+    m_count->setToolTip(QStringLiteral("Numero casistiche esaminate"));
+    m_count->setFrameShape(QFrame::Panel);
+    m_count->setFrameShadow(QFrame::Sunken);
+    m_count->setMinimumWidth(36);
+    m_count->setAlignment(Qt::AlignCenter);
+    m_wheels = new WheelSelectionGrid(m_state, SelectionPresets::simpa90Wheels(), row);
+
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(label(QStringLiteral("Label6"), QStringLiteral("Rilevaz"), row));
+    h->addWidget(m_wheel);
+    h->addWidget(label(QStringLiteral("Label5"), QStringLiteral("Colpi"), row));
+    h->addWidget(m_colpi);
+    h->addSpacing(8);
+    h->addWidget(label(QStringLiteral("Label3"), QStringLiteral("POSIZIONI RILEVAZIONE "), row));
+    for (int p = 1; p <= kPositions; ++p) {
+        auto *c = check(QStringLiteral("Ch_P_") + QString::number(p), QString::number(p), row);
+        m_positions[static_cast<std::size_t>(p - 1)] = c;
+        h->addWidget(c);
+    }
+    h->addSpacing(8);
+    h->addWidget(m_elenco);
+    h->addWidget(m_count);
+    h->addStretch(1);
+    h->addWidget(label(QStringLiteral("Label4_0"), QStringLiteral("Ruote gioco"), row));
+    h->addWidget(m_wheels);
+    auto *allNone = new QVBoxLayout;
+    allNone->setSpacing(2);
+    allNone->addWidget(m_wheels->selectAllLabel());
+    allNone->addWidget(m_wheels->clearLabel());
+    h->addLayout(allNone);
+    return row;
+}
+
+ColorLabel *SpySettingsBar::presetLabel(const QString &name, const QString &caption, const QString &tip, int cases)
+{
+    auto *l = new ColorLabel(this);
+    l->setObjectName(name);
+    l->setText(caption);
+    l->setToolTip(tip);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(caption.size() > 1 ? 0 : 18);
+    l->setBackColor(Palette::LightYellow);
+    l->setFrameShape(QFrame::Box);
+    connect(l, &ColorLabel::clicked, this, [this, cases] { selectCases(cases); });
+    return l;
+}
+
+void SpySettingsBar::loadStrip() { m_wheels->load(); }
+
+void SpySettingsBar::loadBar() { m_bar->load(); }
+
+void SpySettingsBar::loadLists()
+{
+    m_colpi->load();
+    m_wheel->clear();
+    for (int w = 0; w < kWheelCount; ++w)
+        m_wheel->addItem(wheelAbbrev(w));
+    m_wheel->setCurrentIndex(0);
+    m_presenze->clear();
+    for (int n = kFewestCases; n <= kMostCases; ++n)
+        m_presenze->addItem(QString::number(n));
+    m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
+}
+
+void SpySettingsBar::selectCases(int n) { m_presenze->setCurrentIndex(n - kFewestCases); }
+
+QLabel *SpySettingsBar::referenceLabel() const { return m_bar->label(); }
+
+int SpySettingsBar::referenceDraw() const { return m_bar->value(); }
+
+bool SpySettingsBar::endAtReference() const { return m_fine->isChecked(); }
+
+bool SpySettingsBar::autoVerify() const { return m_autoVerify->isChecked(); }
+
+unsigned SpySettingsBar::positionBits() const
+{
+    unsigned bits = 0;
+    for (int p = 1; p <= kPositions; ++p)
+        if (m_positions[static_cast<std::size_t>(p - 1)]->isChecked())
+            bits |= 1U << p;
+    return bits;
+}
+
+unsigned SpySettingsBar::playWheelBits() const { return WheelBits(m_wheels->selection()); }
+
+int SpySettingsBar::detectionWheel() const { return std::max(0, m_wheel->currentIndex()); }
+
+QString SpySettingsBar::casesText() const { return m_presenze->currentText(); }
+
+QString SpySettingsBar::detectionWheelText() const { return m_wheel->currentText(); }
+
+QString SpySettingsBar::colpiText() const { return m_colpi->currentText(); }
+
+CaseSearchSettings SpySettingsBar::settings() const
+{
+    CaseSearchSettings s;
+    s.referenceDraw = referenceDraw();
+    s.endAtReference = endAtReference();
+    s.detectionWheel = detectionWheel();
+    s.playWheels = playWheelBits();
+    s.positions = positionBits();
+    s.requestedCases = casesText().toInt();
+    s.playCount = m_state.playCount;
+    s.avoidOverlaps = m_avoidOverlaps->isChecked();
+    return s;
+}
+
+void SpySettingsBar::showReference(const ReferenceDisplay &display)
+{
+    FlexGridModel *g = m_wheels->grid();
+    {
+        FlexGridModel::Batch batch(*g);
+        for (int w = 0; w < kWheelCount; ++w) {
+            const WheelNinetyMark mark = display.wheels[static_cast<std::size_t>(w)];
+            g->setBold(0, w, mark != WheelNinetyMark::None);
+            g->setForeColor(0, w,
+                            mark == WheelNinetyMark::Ticked     ? SpyColours::Red
+                            : mark == WheelNinetyMark::Unticked ? SpyColours::Blue
+                                                                : SpyColours::Black);
+        }
+    }
+    setElencoColor(display.ninetyAtTickedPosition ? Palette::DarkOrange : Palette::Yellow);
+    setLabelColor(display.holdsNinety ? SpyColours::Yellow : buttonFace());
+}
+
+void SpySettingsBar::setElencoColor(const QColor &c)
+{
+    m_elencoColor = c;
+    QPalette p = m_elenco->palette();
+    p.setColor(QPalette::Button, c);
+    m_elenco->setPalette(p);
+}
+
+void SpySettingsBar::setLabelColor(const QColor &c)
+{
+    m_labelColor = c;
+    QPalette p = m_bar->label()->palette();
+    p.setColor(QPalette::Window, c);
+    m_bar->label()->setPalette(p);
+}
+
+void SpySettingsBar::setCaseCount(const QString &text) { m_count->setText(text); }
+
+}  // namespace qv

@@ -1,0 +1,93 @@
+#include "archive/gui/MiniDrawListWindow.h"
+#include "core/AppState.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "tests/support/SpyFixtures.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qv;
+
+namespace {
+const QColor kGreen{0, 255, 0};
+
+// Ten draws; draw 5 holds 7 23 45 61 90 on Bari and no Napoli.
+struct MiniRoad {
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    std::unique_ptr<MainWindow> main;
+    MiniDrawListWindow *mini = nullptr;
+
+    MiniRoad()
+    {
+        test::SpyArchiveBuilder b(10);
+        b.wheel(5, 0, {7, 23, 45, 61, 90}).notDrawn(5, 5);
+        state.setDraws(std::make_shared<DrawTable>(b.build()));
+        MiniDrawListWindow::registerWindow(windows);
+        main = std::make_unique<MainWindow>(state, windows);
+        main->show();
+        main->findChild<QToolButton *>(QStringLiteral("Command2"))->click();
+        mini = qobject_cast<MiniDrawListWindow *>(windows.find(WindowName::MiniDrawList));
+    }
+    QString label(const char *name) const { return mini->findChild<QLabel *>(QLatin1String(name))->text(); }
+};
+}  // namespace
+
+class MiniDrawListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensAtTheLastDrawAndShowsAnother()
+    {
+        MiniRoad r;
+        QVERIFY(r.mini);
+        QCOMPARE(r.mini->windowTitle(), QStringLiteral("Mini elenco"));
+        QCOMPARE(r.label("Label2"), QStringLiteral("10"));
+        QCOMPARE(r.label("Label1"), test::FixtureDate(10));
+
+        r.mini->showDraw(5);
+        FlexGridModel *g = r.mini->numbers()->grid();
+        QCOMPARE(r.label("Label2"), QStringLiteral("5"));
+        QCOMPARE(r.label("Label3"), QStringLiteral("PM=") + QString::number(r.state.draws().monthProgressive(5)) +
+                                        QStringLiteral("   PA=") + QString::number(r.state.draws().yearProgressive(5)));
+        const QStringList bari{g->text(1, 1), g->text(1, 2), g->text(1, 3), g->text(1, 4), g->text(1, 5)};
+        QCOMPARE(bari, (QStringList{u"7"_qs, u"23"_qs, u"45"_qs, u"61"_qs, u"90"_qs}));
+        QCOMPARE(g->text(6, 0), QStringLiteral("NA"));
+        QCOMPARE(g->text(6, 3), QStringLiteral("0"));
+    }
+
+    void marksToggleAndVanishWithTheDraw()
+    {
+        MiniRoad r;
+        FlexGrid *grid = r.mini->numbers();
+        FlexGridModel *g = grid->grid();
+        for (int c : {1, 2, 3})
+            emit grid->cellClicked(1, c);
+        emit grid->cellClicked(1, 2);  // a second click unmarks
+        QCOMPARE(g->backColor(1, 1), kGreen);
+        QVERIFY(g->backColor(1, 2) != kGreen);
+        emit grid->cellClicked(0, 1);  // headers are no numbers
+        QVERIFY(g->backColor(0, 1) != kGreen);
+
+        r.mini->bar()->setValue(9);
+        QVERIFY(g->backColor(1, 1) != kGreen);
+        QVERIFY(g->backColor(1, 3) != kGreen);
+
+        emit grid->cellClicked(2, 2);
+        QTest::mouseClick(r.mini->findChild<QToolButton *>(QStringLiteral("Command81")), Qt::LeftButton);
+        QVERIFY(g->backColor(2, 2) != kGreen);
+    }
+};
+
+QTEST_MAIN(MiniDrawListTest)
+#include "MiniDrawListTest.moc"

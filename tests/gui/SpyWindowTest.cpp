@@ -1,0 +1,347 @@
+#include "archive/gui/MiniDrawListWindow.h"
+#include "core/AppState.h"
+#include "core/DrawLoader.h"
+#include "core/Tables.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "spy/gui/ForecastArea.h"
+#include "spy/gui/Simpa90Window.h"
+#include "spy/gui/SpaziogrammaView.h"
+#include "spy/gui/SpySettingsBar.h"
+#include "spy/gui/VerificationPeriodsModel.h"
+#include "spy/gui/VerificationPeriodsWindow.h"
+#include "tests/support/SpyFixtures.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+const QColor kGreen{0, 255, 0};
+const QColor kYellow{255, 255, 0};
+const QColor kRed{255, 0, 0};
+const QColor kBlue{0, 0, 255};
+const QColor kCyan{0, 255, 255};
+
+// The hand-worked archive: the 90 on Bari at draws 60, 57, 50, 40, 30 and 10; the
+// window is opened from the main window's toolbar and set to reference 60, Colpi 5,
+// play wheels Bari, Napoli, Roma and Venezia.
+struct SpyRoad {
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    std::unique_ptr<MainWindow> main;
+    Simpa90Window *spy = nullptr;
+
+    SpyRoad()
+    {
+        state.setDraws(std::make_shared<DrawTable>(test::MakeHandWorkedSpy().table));
+        Simpa90Window::registerWindows(windows);
+        MiniDrawListWindow::registerWindow(windows);
+        main = std::make_unique<MainWindow>(state, windows);
+        main->show();
+        main->findChild<QToolButton *>(QStringLiteral("Command8"))->click();
+        spy = qobject_cast<Simpa90Window *>(windows.find(WindowName::Spy));
+        if (!spy)
+            return;
+        spy->settingsBar()->bar()->setValue(60);
+        find<QComboBox>("ComboC")->setCurrentIndex(4);  // Colpi 5
+        for (int w : {5, 7, 9})
+            spy->settingsBar()->wheels()->clickWheel(w);
+    }
+    template <class T> T *find(const char *name) const { return spy->findChild<T *>(QLatin1String(name)); }
+    FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
+    void elenco() const { QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton); }
+    bool addForecast(std::array<int, kForecastNumbers> numbers, int sorte) const
+    {
+        ForecastCandidate c;
+        c.numbers = numbers;
+        return static_cast<SpyWindowContext *>(spy)->addCandidate(c, sorte);
+    }
+};
+
+// A case row of the clipboard text: the listing writes columns 0..5 and leaves the rest empty.
+QString caseLine(int n, int d, int start, int fine, int end)
+{
+    QStringList cells{QString::number(n), QString::number(d), test::FixtureDate(d), QString::number(start),
+                      QString::number(fine), QString::number(end)};
+    for (int c = 6; c < 23; ++c)
+        cells << QString();
+    return cells.join(QLatin1Char('\t'));
+}
+
+}  // namespace
+
+class SpyWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void elencoListsTheCasesWithTheirMarks()
+    {
+        SpyRoad r;
+        QVERIFY(r.spy);
+        QCOMPARE(r.spy->windowTitle(), QStringLiteral("Modulo spia 90"));
+        r.elenco();
+
+        QStringList lines{QStringLiteral("N°   |Estr     |Data Estraz    |Inizio   |Fine    |End    |Pr   |"
+                                         "BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ|C  |N° Est  |Data Esito     |S |NP")
+                              .replace(QLatin1Char('|'), QLatin1Char('\t'))};
+        lines << caseLine(1, 60, 61, 60, 60) << caseLine(2, 57, 58, 60, 60) << caseLine(3, 50, 51, 55, 55)
+              << caseLine(4, 40, 41, 45, 45) << caseLine(5, 30, 31, 35, 35) << caseLine(6, 10, 11, 15, 15);
+        QTest::mouseClick(r.find<QToolButton>("Command25"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+
+        FlexGridModel *g = r.grid("Fg1");
+        QCOMPARE(g->backColor(1, 1), kRed);     // the newest case stands on the search end
+        QCOMPARE(g->backColor(1, 0), kYellow);  // pending windows
+        QCOMPARE(g->backColor(2, 0), kYellow);
+        QVERIFY(g->backColor(3, 0) != kYellow);
+        QVERIFY(g->colHidden(4) && g->colHidden(6));
+        QVERIFY(!g->colHidden(7) && g->colHidden(8) && !g->colHidden(12) && !g->colHidden(14));
+        QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("6"));
+        QCOMPARE(r.find<QLabel>("Label15")->text(), QStringLiteral("51"));
+        QCOMPARE(r.find<QLabel>("Label16")->text(), QStringLiteral("BA"));
+    }
+
+    void noCaseClearsTheOldList()
+    {
+        SpyRoad r;
+        r.elenco();
+        for (int p = 1; p <= 5; ++p)
+            r.find<QCheckBox>(QStringLiteral("Ch_P_%1").arg(p).toLatin1().constData())->setChecked(false);
+        r.elenco();
+        QCOMPARE(r.grid("Fg1")->rows(), 1);
+        QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("0"));
+    }
+
+    void addedForecastIsVerifiedOnEveryCase()
+    {
+        SpyRoad r;
+        r.elenco();
+        QVERIFY(r.addForecast({7, 45}, 2));
+
+        FlexGridModel *g = r.grid("Fg1");
+        // Covered: case 50 (draw 52) and case 30 (draw 33); the pending marks are gone.
+        for (int row = 1; row <= 6; ++row)
+            QCOMPARE(g->backColor(row, 0) == kGreen, row == 3 || row == 5);
+        QVERIFY(g->backColor(1, 0) != kYellow);
+        QCOMPARE(g->text(3, 18), QStringLiteral("2"));
+        QCOMPARE(g->text(3, 19), QStringLiteral("52"));
+        QCOMPARE(g->text(3, 7), QStringLiteral("7-45"));
+        QCOMPARE(g->text(3, 14), QStringLiteral("7-45"));
+        QCOMPARE(g->text(3, 21), QStringLiteral("22"));
+        QCOMPARE(g->text(5, 18), QStringLiteral("3"));
+
+        FlexGridModel *zz = r.grid("Fg_ZZ");
+        QCOMPARE(zz->text(1, 2), QStringLiteral("2"));  // Coperti
+        QCOMPARE(zz->text(1, 3), QStringLiteral("3"));  // Totali: Bari and Roma in 52, Roma in 33
+        QCOMPARE(zz->backColor(1, 0), kGreen);
+
+        FlexGridModel *e = r.grid("FgEsiti");
+        const QStringList counts{e->text(1, 1), e->text(2, 1), e->text(3, 1)};
+        QCOMPARE(counts, (QStringList{u"2"_qs, u"3"_qs, u"1"_qs}));
+        QCOMPARE(e->text(1, 2), QStringLiteral("16,7"));  // of the 12 cases asked for
+        QCOMPARE(e->floodColor(2, 2), kRed);
+        QCOMPARE(r.grid("Fg10")->text(2, 2), QStringLiteral("3"));
+
+        FlexGridModel *s = r.grid("Fg0");
+        QCOMPARE(s->cols(), 13);
+        QCOMPARE(s->backColor(0, 1), kRed);
+        QCOMPARE(s->backColor(0, 3), kGreen);
+        QCOMPARE(s->backColor(0, 4), kYellow);
+        QCOMPARE(s->text(1, 3), QStringLiteral("2"));
+        QCOMPARE(s->backColor(1, 3), kBlue);
+        QCOMPARE(r.spy->spaziogramma()->width(), 540);
+        QCOMPARE(r.find<QScrollBar>("HsX")->value(), 540);
+    }
+
+    void hitsAfterReferenceAndMethodReport()
+    {
+        SpyRoad r;
+        r.elenco();
+        r.addForecast({7, 45}, 2);
+        QTest::mouseClick(r.find<QToolButton>("Command9"), Qt::LeftButton);
+        QTabWidget *tabs = r.spy->candidateTabs();
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Estrazione"));
+        FlexGridModel *s = r.grid("FgS");
+        QCOMPARE(s->rows(), 2);
+        const QStringList row{s->text(1, 0), s->text(1, 1), s->text(1, 2), s->text(1, 3), s->text(1, 4)};
+        QCOMPARE(row, (QStringList{u"1"_qs, u"3"_qs, u"2"_qs, u"RO"_qs, u"45-7"_qs}));
+
+        QTest::mouseClick(r.find<QToolButton>("Command30"), Qt::LeftButton);
+        const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(report.value(0), QStringLiteral("Estrazione di riferimento: 60 del ") + test::FixtureDate(60));
+        QVERIFY(report.contains(QStringLiteral("Ruote gioco:  BA NA RO VE")));
+        QVERIFY(report.contains(QStringLiteral("Sorte: 2 :  07 45")));
+    }
+
+    void forecastListRefusesAndRemoves()
+    {
+        SpyRoad r;
+        r.elenco();
+        for (int i = 1; i <= 9; ++i)
+            QVERIFY(r.addForecast({i}, 1));
+        QVERIFY(!r.addForecast({10}, 1));
+        QCOMPARE(r.grid("Fg_ZZ")->rows(), 10);
+
+        FlexGrid *zz = r.find<FlexGrid>("Fg_ZZ");
+        zz->setCurrentCell(2, 4);
+        QTest::mouseClick(r.find<QToolButton>("Cmd_Rimuove"), Qt::LeftButton);
+        QCOMPARE(zz->grid()->rows(), 9);
+        QCOMPARE(zz->grid()->text(2, 0), QStringLiteral("2"));
+        QCOMPARE(zz->grid()->text(2, 4), QStringLiteral("3"));
+
+        // A new list empties the forecasts and the outcome summary.
+        r.elenco();
+        QCOMPARE(zz->grid()->rows(), 1);
+        QCOMPARE(r.grid("FgEsiti")->text(1, 1), QString());
+    }
+
+    void referenceDrawShowsItsNinety_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("90 at a ticked position") << true;
+        QTest::newRow("90 at an unticked position") << false;
+    }
+    void referenceDrawShowsItsNinety()
+    {
+        QFETCH(bool, ticked);
+        SpyRoad r;
+        r.find<QCheckBox>("Ch_P_1")->setChecked(ticked);
+        r.spy->settingsBar()->bar()->setValue(59);
+        r.spy->settingsBar()->bar()->setValue(60);  // the 90 on Bari, position 1
+
+        SpySettingsBar *bar = r.spy->settingsBar();
+        QCOMPARE(bar->elencoColor(), ticked ? Palette::DarkOrange : Palette::Yellow);
+        QCOMPARE(bar->referenceLabelColor(), kYellow);
+        FlexGridModel *strip = r.grid("FgRG");
+        QVERIFY(strip->bold(0, 0));
+        QVERIFY(!strip->bold(0, 1));
+        QCOMPARE(strip->foreColor(0, 0), ticked ? kRed : kBlue);
+        QCOMPARE(r.grid("fga")->backColor(0, 1), ticked ? kYellow : kCyan);
+        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("60  ") + test::FixtureDate(60));
+
+        r.spy->settingsBar()->bar()->setValue(59);
+        QCOMPARE(bar->elencoColor(), Palette::Yellow);
+        QVERIFY(bar->referenceLabelColor() != kYellow);
+        QVERIFY(!strip->bold(0, 0));
+    }
+
+    void casePresets()
+    {
+        SpyRoad r;
+        auto *combo = r.find<QComboBox>("ComboPresenze");
+        QCOMPARE(combo->currentText(), QStringLiteral("12"));
+        const std::pair<const char *, const char *> presets[] = {
+            {"Label10", "200"}, {"Label17", "50"}, {"Label18", "100"}, {"Label19", "150"}};
+        for (const auto &[label, cases] : presets) {
+            QTest::mouseClick(r.find<QLabel>(label), Qt::LeftButton);
+            QCOMPARE(combo->currentText(), QLatin1String(cases));
+        }
+    }
+
+    void caseViewsShowTheDraw()
+    {
+        SpyRoad r;
+        r.elenco();
+        r.addForecast({7, 45}, 2);
+        FlexGrid *fg1 = r.find<FlexGrid>("Fg1");
+
+        emit fg1->cellClicked(3, 19);  // the hit draw of case 50
+        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("Esito: 52 del ") + test::FixtureDate(52));
+        FlexGridModel *fga = r.grid("fga");
+        QCOMPARE(fga->text(0, 1), QStringLiteral("7"));
+        QCOMPARE(fga->backColor(0, 1), kGreen);
+        QCOMPARE(fga->backColor(0, 3), kGreen);
+        QCOMPARE(fga->backColor(0, 2), Palette::White);
+
+        fg1->setCurrentCell(4, 1);  // case 40
+        QTest::mouseClick(r.find<QToolButton>("Command26"), Qt::LeftButton);
+        auto *mini = qobject_cast<MiniDrawListWindow *>(r.windows.find(WindowName::MiniDrawList));
+        QVERIFY(mini);
+        QVERIFY(mini->isVisible());
+        QCOMPARE(mini->shownDraw(), 40);
+        QCOMPARE(mini->findChild<QLabel *>(QStringLiteral("Label1"))->text(), test::FixtureDate(40));
+    }
+
+    void verificationPeriodsDrawEveryCase()
+    {
+        SpyRoad r;
+        r.elenco();
+        QTest::mouseClick(r.find<QToolButton>("Command28"), Qt::LeftButton);
+        auto *w = qobject_cast<VerificationPeriodsWindow *>(r.windows.find(WindowName::VerificationPeriods));
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->model()->rowCount(), 6);
+        QCOMPARE(w->cornerText(), QStringLiteral("BA"));
+        const VerificationPeriods &p = w->model()->periods();
+        QCOMPARE(w->model()->backColor(1, p.columnOfDraw(60)), kRed);
+        // Case 57's window 58..62 shares 61 and 62 with case 60's window.
+        QCOMPARE(w->model()->backColor(2, p.columnOfDraw(58)), kGreen);
+        QCOMPARE(w->model()->backColor(2, p.columnOfDraw(61)), Palette::Blue);
+
+        // Wider columns than the strip's, so that it scrolls in the fixture's few draws.
+        w->view()->horizontalHeader()->setDefaultSectionSize(40);
+        QCoreApplication::processEvents();
+        w->scrollToCaseDraw(4);  // case 40: its draw at the left edge of the strip
+        QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
+        w->scrollToCaseDraw(0);  // the header row moves nothing
+        QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
+    }
+
+    // Not a check: with QV_SCREENSHOT naming a .png, run under a display server
+    // (xvfb-run), it photographs the window on the demo archive for the docs.
+    void screenshotOnTheDemoArchive()
+    {
+        const QString out = qEnvironmentVariable("QV_SCREENSHOT");
+        if (out.isEmpty())
+            QSKIP("QV_SCREENSHOT names no picture to take");
+        QTemporaryDir dir;
+        AppState state(dir.path());
+        state.archivePath = qEnvironmentVariable("QV_BUILD_DIR") + QStringLiteral("/app/ArchivioDemo.db");
+        state.firstModelDraw = 1;
+        NullProgress progress;
+        LoadDrawTableAtStart(state, progress);
+        WindowRegistry windows(state);
+        Simpa90Window::registerWindows(windows);
+        MiniDrawListWindow::registerWindow(windows);
+        MainWindow main(state, windows);
+        // No window manager maximises under a bare display server: take the whole screen.
+        main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        main.show();
+        main.findChild<QToolButton *>(QStringLiteral("Command8"))->click();
+        auto *spy = qobject_cast<Simpa90Window *>(windows.find(WindowName::Spy));
+        QVERIFY(spy);
+        spy->parentWidget()->showMaximized();
+        spy->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        ForecastCandidate c;
+        c.numbers = {45, 18, 7};
+        static_cast<SpyWindowContext *>(spy)->addCandidate(c, 1);
+        QTest::qWait(800);
+        QCOMPARE(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out}),
+                 0);
+    }
+};
+
+QTEST_MAIN(SpyWindowTest)
+#include "SpyWindowTest.moc"
