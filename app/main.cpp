@@ -1,3 +1,4 @@
+#include "archive/gui/ArchiveWindow.h"
 #include "core/AppState.h"
 #include "core/StartUp.h"
 #include "core/gui/MainWindow.h"
@@ -34,7 +35,7 @@ QString dataFolder()
 // library adds its factories here; a button whose window has none stays disabled.
 void registerWindows(qv::WindowRegistry &windows)
 {
-    (void)windows;
+    qv::ArchiveWindow::registerIn(windows);
 }
 } // namespace
 
