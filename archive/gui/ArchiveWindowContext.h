@@ -2,15 +2,13 @@
 
 #include <QString>
 
-namespace qv
-{
+namespace qv {
 
 class AppState;
 
 // What the archive window's pages ("Aggiornamento", "Esportazione", ...) need of
 // the window around them.
-class ArchiveWindowContext
-{
+class ArchiveWindowContext {
 public:
     virtual ~ArchiveWindowContext() = default;
 
@@ -25,4 +23,4 @@ public:
     virtual void setBusy(bool busy) = 0;
 };
 
-} // namespace qv
+}  // namespace qv
