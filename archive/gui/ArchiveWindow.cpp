@@ -47,6 +47,12 @@ ArchiveWindow::ArchiveWindow(AppState &state, QWidget *parent) : QWidget(parent)
 
 ArchiveWindow::~ArchiveWindow() = default;
 
+QSize ArchiveWindow::sizeHint() const
+{
+    // Room for the year calendar's 31 day columns beside the boxes, within 1280x800.
+    return QSize(1236, 650).expandedTo(minimumSizeHint());
+}
+
 // ---------------------------------------------------------------------------------
 // The pages of the exports (tab 2) and of the update (tab 3) are made here and only
 // here. Each is a page class that takes this window as its ArchiveWindowContext:

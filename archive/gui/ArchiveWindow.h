@@ -33,6 +33,8 @@ public:
     // Registers the window's factory under WindowName::Archive.
     static void registerIn(WindowRegistry &windows);
 
+    QSize sizeHint() const override;
+
     // Refreshes the summary labels, puts the bar on the last draw and rewrites the
     // main window's range labels from the draw table.
     void ShowArchiveSummary();

@@ -97,6 +97,9 @@ QWidget *DrawEditorPage::buildDrawBand()
     m_index->setObjectName(QStringLiteral("pAN_DC"));
     m_index->setToolTip(QStringLiteral("Numero indice dell'estrazione: clic per sceglierne un altro"));
     m_index->setAlignment(Qt::AlignCenter);
+    m_index->setFrameShape(QFrame::Panel);
+    m_index->setFrameShadow(QFrame::Raised);
+    m_index->setCursor(Qt::PointingHandCursor);
     m_index->setMinimumWidth(QFontMetrics(m_index->font()).horizontalAdvance(QStringLiteral("99999")) + 12);
     m_date = valueLabel(band, QStringLiteral("LBLESTRAZIONE"), QStringLiteral("00/00/0000"));
     m_monthProgressive = valueLabel(band, QStringLiteral("LabelPM"), QStringLiteral("999"));

@@ -92,15 +92,22 @@ void DrawListPage::fillDrawList(FlexGridModel &m, const DrawTable &table)
         for (int w = 0; w < kWheelCount; ++w)
             m.setText(d, w + 2, formatWheelField(table.wheel(d, w)));
     }
-    m.setColWidthTwips(0, 180);
-    m.setColWidthTwips(1, 1500);
-    for (int c = 2; c < kListColumns; ++c)
-        m.setColWidthTwips(c, 1500);
 }
 
 void DrawListPage::showDraws(const DrawTable &table)
 {
-    fillDrawList(*m_grid->grid(), table);
+    FlexGridModel &m = *m_grid->grid();
+    {
+        FlexGridModel::Batch batch(m);
+        fillDrawList(m, table);
+        // Widths from the widest texts a column can hold, so no wheel is cut short.
+        const QFontMetrics fm(m_grid->font());
+        auto twips = [&fm](const QString &widest) { return (fm.horizontalAdvance(widest) + 8) * 15; };
+        m.setColWidthTwips(0, 12 * 15);
+        m.setColWidthTwips(1, twips(QStringLiteral("DataEstrazione")));
+        for (int c = 2; c < kListColumns; ++c)
+            m.setColWidthTwips(c, twips(QStringLiteral("00-00-00-00-00")));
+    }
     m_count->setText(QString::number(table.drawCount()));
     m_grid->setTopRow(m_grid->grid()->rows() - 1);
 }

@@ -12,13 +12,6 @@
 namespace qv
 {
 
-namespace
-{
-constexpr int kDayColumnTwips = 260;
-constexpr int kYearColumnTwips = 600;
-constexpr int kMonthColumnTwips = 360;
-} // namespace
-
 YearCalendarPanel::YearCalendarPanel(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("YearCalendar"));
@@ -93,13 +86,12 @@ void YearCalendarPanel::showCalendar()
                     m.resetBackColor(r, c);
             }
         m.setColWidthTwips(0, 150);
-        m.setColWidthTwips(1, kYearColumnTwips);
-        m.setColWidthTwips(2, kMonthColumnTwips);
-        for (int c = 3; c < m.cols(); ++c)
-            m.setColWidthTwips(c, kDayColumnTwips);
         for (int c = 0; c < m.cols(); ++c)
             m.setColAlignment(c, Qt::AlignCenter);
     }
+    // The year and the two-digit days need more room than the narrow day columns give
+    // in this font.
+    m_grid->autoSizeColumns(1, -1);
     const auto [row, col] = m_calendar.cursorCell();
     if (row >= 0) {
         m_grid->setCurrentCell(row, col);
