@@ -250,6 +250,35 @@ private slots:
         QCOMPARE(main.findChild<QLabel *>(QStringLiteral("Lbl_Ev"))->text(), QStringLiteral("26"));
     }
 
+    void whatThePagesGetFromTheWindow()
+    {
+        OpenArchiveWindow w(syntheticDraws(12, 4));
+        // A page's write, then its reload: the table, the list and the summary follow.
+        const QDate next = DrawEditorPage::parseDate(w.state.draws().date(12)).addDays(3);
+        archivefix::insertStoredDraw(w.state.archiveDb, next.toString(Qt::ISODate),
+                                     archivefix::fieldsOf(drawNumbersOf(w.state.draws(), 12)));
+        QVERIFY(w.window->reloadAfterWrite());
+        QCOMPARE(w.state.draws().drawCount(), 13);
+        QCOMPARE(w.list()->grid()->rows(), 14);
+        QCOMPARE(w.text("LBLAGGIORNATO"), DrawEditorPage::dateText(next));
+        QCOMPARE(w.bar()->value(), 13);
+
+        w.window->showTab(ArchiveWindow::UpdateTab);
+        QCOMPARE(w.window->tabs()->currentWidget()->objectName(), QStringLiteral("Aggiornamenti"));
+        w.window->setBusy(true);
+        QVERIFY(!w.window->tabs()->isEnabled());
+        QVERIFY(!w.window->close());
+        QVERIFY(w.window->isVisible());
+        w.window->setBusy(false);
+        QVERIFY(w.window->tabs()->isEnabled());
+
+        // Each tab's help button opens its own page of the help book.
+        w.click("CmDHelp");
+        QCOMPARE(w.window->property("helpContext").toInt(), 570);
+        w.click("Command22");
+        QCOMPARE(w.window->property("helpContext").toInt(), 580);
+    }
+
     void unreadableArchiveKeepsTheWindowClosedAndSaysWhy()
     {
         LoadedArchive a(syntheticDraws(10, 2));
