@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Widgets need an application; it is never deleted (see GridBench).
 void ensureApplication()
@@ -79,4 +80,4 @@ void BM_ArchiveWindowOpen9999(benchmark::State &st)
 }
 BENCHMARK(BM_ArchiveWindowOpen9999)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

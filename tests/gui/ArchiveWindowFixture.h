@@ -26,7 +26,8 @@
 #include <memory>
 #include <vector>
 
-namespace qvtest {
+namespace qvtest
+{
 
 // Loads the archive the way "PROCEDI" does; the window itself is opened on demand.
 struct LoadedArchive {
@@ -86,6 +87,9 @@ struct OpenArchiveWindow : LoadedArchive {
     }
 };
 
-inline QString iso(const QString &shown) { return qv::isoFromShownDate(shown); }
+inline QString iso(const QString &shown)
+{
+    return qv::isoFromShownDate(shown);
+}
 
-}  // namespace qvtest
+} // namespace qvtest

@@ -21,7 +21,8 @@
 using namespace qv;
 using namespace qvtest;
 
-namespace {
+namespace
+{
 
 DrawRecord record(const QString &date, int seed)
 {
@@ -33,9 +34,10 @@ DrawRecord record(const QString &date, int seed)
     return r;
 }
 
-}  // namespace
+} // namespace
 
-class ArchiveWindowTest : public QObject {
+class ArchiveWindowTest : public QObject
+{
     Q_OBJECT
 private slots:
     void loadShowsTheLastDrawTheSummaryAndTheList()
@@ -96,8 +98,8 @@ private slots:
         QTest::newRow("index past the end") << u"Command42_1"_qs << std::optional(u"31"_qs) << 30 << QString();
         QTest::newRow("index box cancelled") << u"Command42_1"_qs << none << 30 << QString();
         QTest::newRow("date found") << u"Command59"_qs << std::optional(u"@12"_qs) << 12 << QString();
-        QTest::newRow("date without zeros") << u"Command59"_qs << std::optional(u"short"_qs) << 30
-                                            << u"Data non trovata"_qs;
+        QTest::newRow("date without zeros")
+            << u"Command59"_qs << std::optional(u"short"_qs) << 30 << u"Data non trovata"_qs;
         QTest::newRow("date search cancelled") << u"Command59"_qs << none << 30 << u"Data non trovata"_qs;
         QTest::newRow("index label") << u"pAN_DC"_qs << std::optional(u"3"_qs) << 3 << QString();
         QTest::newRow("index label default") << u"pAN_DC"_qs << std::optional(u"3894"_qs) << 30 << QString();
@@ -145,8 +147,7 @@ private slots:
         w.click("Command14");
         QCOMPARE(w.list()->topRow(), 1);
         FlexGrid *grid = w.list();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->grid()->index(5, 3)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->grid()->index(5, 3)).center());
         QCOMPARE(page->highlight()->highlightedRow(), 5);
         QCOMPARE(grid->grid()->backColor(5, 12), RowHighlight::highlightColor());
         QCOMPARE(grid->grid()->backColor(6, 1), RowHighlight::plainColor());
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(w.bar()->value(), 13);
 
         w.window->showTab(ArchiveWindow::UpdateTab);
-        QCOMPARE(w.window->tabs()->currentWidget()->objectName(), QStringLiteral("Aggiornamenti"));
+        QCOMPARE(w.window->tabs()->tabText(w.window->tabs()->currentIndex()), QStringLiteral("Aggiornamenti"));
         w.window->setBusy(true);
         QVERIFY(!w.window->tabs()->isEnabled());
         QVERIFY(!w.window->close());

@@ -16,11 +16,18 @@ using namespace qv;
 using namespace qvtest;
 using archivefix::Numbers;
 
-namespace {
+namespace
+{
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString today()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 EntryBoxTexts boxTextsOf(const Numbers &n)
 {
@@ -38,9 +45,10 @@ void checkTableHolds(const DrawTable &t, int draw, const Numbers &n)
             QCOMPARE(t.number(draw, w, p), n[w][p - 1]);
 }
 
-}  // namespace
+} // namespace
 
-class DrawEditorTest : public QObject {
+class DrawEditorTest : public QObject
+{
     Q_OBJECT
 private slots:
     void typingInABox_data()
@@ -228,8 +236,7 @@ private slots:
         w.prompter.answerMessage(MsgAnswer::Yes);
         w.click("Command3");
 
-        QCOMPARE(w.prompter.messageTexts(),
-                 (QStringList{archivetext::confirmModify(date10), archivetext::modified()}));
+        QCOMPARE(w.prompter.messageTexts(), (QStringList{archivetext::confirmModify(date10), archivetext::modified()}));
         const auto after = archivefix::readAllStoredDraws(w.state.archiveDb);
         QCOMPARE(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i) {
