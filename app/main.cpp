@@ -1,3 +1,4 @@
+#include "archive/gui/ArchiveWindow.h"
 #include "archive/gui/MiniDrawListWindow.h"
 #include "core/AppState.h"
 #include "core/StartUp.h"
@@ -43,6 +44,7 @@ QString dataFolder()
 // library adds its factories here; a button whose window has none stays disabled.
 void registerWindows(qv::WindowRegistry &windows)
 {
+    qv::ArchiveWindow::registerIn(windows);
     qv::Simpa90Window::registerWindows(windows);
     qv::MiniDrawListWindow::registerWindow(windows);
 }

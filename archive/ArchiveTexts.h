@@ -20,6 +20,17 @@ inline QString duplicateDate()
     return QStringLiteral("Attenzione probabilmente hai inserito una data già memorizzata...");
 }
 inline QString notFound() { return QStringLiteral("Elemento non trovato. Possibile anomalia"); }
+// A write that stands while the draw table could not be read again afterwards.
+inline QString reloadFailed(const QString &detail)
+{
+    return QStringLiteral("I dati sono stati scritti nell'archivio, ma il ricaricamento delle estrazioni non è "
+                          "riuscito: ") +
+           detail + QStringLiteral(". Le finestre mostrano ancora le estrazioni di prima della modifica.");
+}
+inline QString windowOpenFailed(const QString &detail)
+{
+    return QStringLiteral("Impossibile aprire la gestione archivio: ") + detail;
+}
 
 // The questions asked before a write; dates as "dd/mm/yyyy".
 inline QString confirmSave(const QString &date)

@@ -12,6 +12,9 @@ namespace {
 QApplication &app()
 {
     static QApplication *instance = [] {
+        // Another benchmark file may have made the application already.
+        if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return existing;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "quirvale_bench";

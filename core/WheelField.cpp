@@ -30,6 +30,21 @@ QString formatWheelField(const std::array<int, 5> &numbers)
         any = any || n != 0;
     if (!any)
         return QString();
+    // Lists of thousands of draws format every wheel, so the usual two-digit case is
+    // written directly; other values keep the general form.
+    bool twoDigits = true;
+    for (int n : numbers)
+        twoDigits = twoDigits && n >= 0 && n <= 99;
+    if (twoDigits) {
+        QChar out[14];
+        for (int p = 0; p < 5; ++p) {
+            out[3 * p] = QLatin1Char(static_cast<char>('0' + numbers[p] / 10));
+            out[3 * p + 1] = QLatin1Char(static_cast<char>('0' + numbers[p] % 10));
+            if (p < 4)
+                out[3 * p + 2] = QLatin1Char('-');
+        }
+        return QString(out, 14);
+    }
     QString s;
     for (int p = 0; p < 5; ++p) {
         if (p > 0)

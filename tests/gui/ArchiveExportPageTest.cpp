@@ -3,7 +3,7 @@
 #include "ArchivePageFixture.h"
 #include "archive/ArchiveExport.h"
 #include "archive/ArchiveTexts.h"
-#include "archive/gui/ArchiveSiteLink.h"
+#include "archive/gui/SiteAddress.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -269,11 +269,8 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, opened);
         LoadedArchive a(pagetest::draws(3));
-        a.state.updateAddress = address;
-        ArchiveSiteLink link(a.context);
-        QCOMPARE(link.findChild<QLabel *>(u"Label5"_qs)->text(), address);
         m_opened.clear();
-        QTest::mouseClick(link.findChild<QPushButton *>(u"Command5"_qs), Qt::LeftButton);
+        QCOMPARE(openSiteAddress(address), !opened.isEmpty());
         if (opened.isEmpty()) {
             QVERIFY(m_opened.isEmpty());
             QCOMPARE(a.prompter.messageTexts().size(), 1);

@@ -116,6 +116,9 @@ TEST(WheelField, ReadsTwoCharactersAtEachPlace)
         EXPECT_EQ(parseWheelField(QString::fromLatin1(c.field)), c.want) << c.field;
     EXPECT_EQ(formatWheelField({5, 17, 33, 48, 90}), QStringLiteral("05-17-33-48-90"));
     EXPECT_TRUE(formatWheelField({0, 0, 0, 0, 0}).isEmpty());
+    EXPECT_EQ(formatWheelField({12, 34, 0, 0, 0}), QStringLiteral("12-34-00-00-00"));
+    EXPECT_EQ(formatWheelField({1, 2, 3, 4, 99}), QStringLiteral("01-02-03-04-99"));
+    EXPECT_EQ(formatWheelField({100, 5, 0, 0, 0}), QStringLiteral("100-05-00-00-00"));
 }
 
 TEST(WheelField, DatesConvertOnlyWhenValid)

@@ -1,0 +1,153 @@
+#include "archive/gui/ArchiveWindow.h"
+
+#include "archive/gui/ArchiveExportPage.h"
+#include "archive/gui/ArchiveUpdatePage.h"
+
+#include "archive/ArchiveTexts.h"
+#include "archive/gui/DrawEditorPage.h"
+#include "archive/gui/DrawListPage.h"
+#include "archive/gui/DrawWriteCommands.h"
+#include "archive/gui/YearCalendarPanel.h"
+#include "core/AppState.h"
+#include "core/DrawLoader.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/Prompter.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace qv
+{
+
+ArchiveWindow::ArchiveWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(WindowName::Archive);
+    setWindowTitle(QStringLiteral("Gestione archivio DB"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_editor = new DrawEditorPage(state, m_tabs);
+    m_list = new DrawListPage(m_tabs);
+    m_tabs->addTab(m_editor, QStringLiteral("&Gestione estrazioni"));
+    m_tabs->addTab(m_list, QStringLiteral("Elenco estrazioni"));
+    makeUpdateAndExportPages();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_tabs);
+
+    m_writes = new DrawWriteCommands(*this, *m_editor, this);
+    connect(m_editor, &DrawEditorPage::saveRequested, m_writes, &DrawWriteCommands::SaveDraw);
+    connect(m_editor, &DrawEditorPage::modifyRequested, m_writes, &DrawWriteCommands::ModifyDraw);
+    connect(m_editor, &DrawEditorPage::deleteRequested, m_writes, &DrawWriteCommands::DeleteDraw);
+    connect(m_writes, &DrawWriteCommands::entryWritten, this, &ArchiveWindow::editorDrawWritten);
+    connect(m_list, &DrawListPage::drawSelected, this, &ArchiveWindow::openListedDraw);
+    load();
+}
+
+ArchiveWindow::~ArchiveWindow() = default;
+
+QSize ArchiveWindow::sizeHint() const
+{
+    // Room for the year calendar's 31 day columns beside the boxes, within 1280x800.
+    return QSize(1236, 650).expandedTo(minimumSizeHint());
+}
+
+// The pages of the exports (tab 2) and of the update (tab 3): each takes this window as
+// its ArchiveWindowContext.
+void ArchiveWindow::makeUpdateAndExportPages()
+{
+    auto *exports = new ArchiveExportPage(*this, m_tabs);
+    auto *updates = new ArchiveUpdatePage(*this, m_tabs);
+    m_tabs->insertTab(ExportTab, exports, QStringLiteral("Salvataggi"));
+    m_tabs->insertTab(UpdateTab, updates, QStringLiteral("Aggiornamenti"));
+    // A draw written by the editor makes the update check's marks out of date.
+    connect(this, &ArchiveWindow::editorDrawWritten, updates, &ArchiveUpdatePage::clearUpdateList);
+}
+
+void ArchiveWindow::load()
+{
+    m_tabs->setCurrentIndex(EditorTab);
+    m_editor->setAddress(m_state.updateAddress);
+    ShowArchiveSummary();
+    m_editor->bar()->load();
+    // The list and the table are read afresh from the file, so the window shows the
+    // archive as it is stored now.
+    try {
+        CaricaTabellaArchivio(m_state);
+    } catch (const db::DbError &e) {
+        throw std::runtime_error(archivetext::windowOpenFailed(e.message()).toStdString());
+    }
+    const DrawTable &t = m_state.draws();
+    m_list->showDraws(t);
+    m_editor->showSummary(t);
+    m_editor->setCalendarDate(DrawEditorPage::parseDate(t.date(t.drawCount())));
+    m_editor->setCalendarDate(QDate::currentDate());
+    m_editor->setSelectedDateText(DrawEditorPage::dateText(m_editor->calendarDate()));
+    m_editor->yearCalendar()->fillYears(QDate::currentDate().year());
+}
+
+void ArchiveWindow::ShowArchiveSummary()
+{
+    m_editor->showSummary(m_state.draws());
+    // The main window shows the range of the reloaded table through the state's hook.
+    m_state.notifyDrawsReloaded();
+}
+
+bool ArchiveWindow::reloadAfterWrite()
+{
+    try {
+        CaricaArchivioExNovo(m_state);
+    } catch (const db::DbError &e) {
+        Prompter::instance().message(archivetext::reloadFailed(e.message()), archivetext::anomalyTitle(),
+                                     MsgIcon::Critical);
+        return false;
+    }
+    m_list->showDraws(m_state.draws());
+    ShowArchiveSummary();
+    return true;
+}
+
+void ArchiveWindow::showTab(int index)
+{
+    m_tabs->setCurrentIndex(index);
+}
+
+void ArchiveWindow::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_tabs->setEnabled(!busy);
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void ArchiveWindow::closeEvent(QCloseEvent *event)
+{
+    // A page waiting for a download still needs the window.
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void ArchiveWindow::openListedDraw(int draw, const QString &date)
+{
+    m_editor->showDraw(draw);
+    m_editor->setCalendarDate(DrawEditorPage::parseDate(date));
+    m_editor->setSelectedDateText(date);
+    showTab(EditorTab);
+}
+
+void ArchiveWindow::registerIn(WindowRegistry &windows)
+{
+    windows.add(WindowName::Archive,
+                [](const WindowRegistry::Context &c) -> QWidget * { return new ArchiveWindow(c.state); });
+}
+
+} // namespace qv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "archive/gui/ArchiveWindowContext.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace qv
+{
+
+class DrawEditorPage;
+class DrawListPage;
+class DrawWriteCommands;
+class WindowRegistry;
+
+// The archive window "Gestione archivio DB" (objectName "archivio"), the one place
+// where the user sees and changes the stored draws. Its tab set SSTab1 holds the draw
+// editor (tab 0), the list of every draw (tab 1), and the pages of the exports
+// ("Salvataggi", tab 2) and of the update ("Aggiornamenti", tab 3). After every
+// write it rebuilds the draw table and refreshes itself and the main window's range.
+class ArchiveWindow : public QWidget, public ArchiveWindowContext
+{
+    Q_OBJECT
+public:
+    enum Tab { EditorTab = 0, ListTab = 1, ExportTab = 2, UpdateTab = 3 };
+
+    // Builds the window and runs its load. Throws std::runtime_error, with a message
+    // fit for the user, when the archive cannot be read.
+    explicit ArchiveWindow(AppState &state, QWidget *parent = nullptr);
+    ~ArchiveWindow() override;
+
+    // Registers the window's factory under WindowName::Archive.
+    static void registerIn(WindowRegistry &windows);
+
+    QSize sizeHint() const override;
+
+    // Refreshes the summary labels, puts the bar on the last draw and rewrites the
+    // main window's range labels from the draw table.
+    void ShowArchiveSummary();
+
+    // ArchiveWindowContext
+    AppState &appState() override { return m_state; }
+    bool reloadAfterWrite() override;
+    void showTab(int index) override;
+    void setBusy(bool busy) override;
+    bool isBusy() const { return m_busy; }
+
+    QTabWidget *tabs() const { return m_tabs; }
+    DrawEditorPage *editor() const { return m_editor; }
+    DrawListPage *list() const { return m_list; }
+    DrawWriteCommands *writes() const { return m_writes; }
+
+signals:
+    // The editor saved or modified a draw: the update check's marks no longer hold,
+    // so the update page empties its grid.
+    void editorDrawWritten();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void makeUpdateAndExportPages();
+    void load();
+    void openListedDraw(int draw, const QString &date);
+
+    AppState &m_state;
+    QTabWidget *m_tabs = nullptr;
+    DrawEditorPage *m_editor = nullptr;
+    DrawListPage *m_list = nullptr;
+    DrawWriteCommands *m_writes = nullptr;
+    bool m_busy = false;
+};
+
+} // namespace qv

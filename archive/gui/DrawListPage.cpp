@@ -1,0 +1,124 @@
+#include "archive/gui/DrawListPage.h"
+
+#include "core/ArchiveSchema.h"
+#include "core/DrawTable.h"
+#include "core/WheelField.h"
+#include "core/gui/SelectionPresets.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/Help.h"
+#include "platform/gui/RowHighlight.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv
+{
+
+namespace
+{
+
+constexpr int kListHelpContext = 580;
+constexpr int kListColumns = 13;
+
+QToolButton *iconButton(QWidget *parent, const QString &name, const QString &tip, QStyle::StandardPixmap icon)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setIcon(parent->style()->standardIcon(icon));
+    return b;
+}
+
+} // namespace
+
+DrawListPage::DrawListPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ElencoEstrazioni"));
+    m_grid = new FlexGrid(this, QStringLiteral("FgDB"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_highlight = new RowHighlight(m_grid, SelectionPresets::archivioDrawList());
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("Label9"));
+    m_count->setToolTip(QStringLiteral("Numero delle estrazioni"));
+    QFont f = m_count->font();
+    f.setBold(true);
+    m_count->setFont(f);
+
+    auto *first = iconButton(this, QStringLiteral("Command14"), QStringLiteral("Vai alla prima estrazione"),
+                             QStyle::SP_MediaSkipBackward);
+    auto *last = iconButton(this, QStringLiteral("Command13"), QStringLiteral("Vai ultima estrazione"),
+                            QStyle::SP_MediaSkipForward);
+    auto *select = iconButton(this, QStringLiteral("Command11"), QStringLiteral("Selezione estrazione"),
+                              QStyle::SP_DialogApplyButton);
+    auto *help =
+        iconButton(this, QStringLiteral("Command22"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
+    connect(first, &QToolButton::clicked, this, [this] { m_grid->setTopRow(1); });
+    connect(last, &QToolButton::clicked, this, [this] { m_grid->setTopRow(m_grid->grid()->rows() - 1); });
+    connect(select, &QToolButton::clicked, this, &DrawListPage::selectCurrentRow);
+    connect(help, &QToolButton::clicked, this, [this] { HelpButton(window(), kListHelpContext); });
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Estrazioni in archivio:"), this));
+    bar->addWidget(m_count);
+    bar->addSpacing(16);
+    bar->addWidget(first);
+    bar->addWidget(last);
+    bar->addWidget(select);
+    bar->addStretch(1);
+    bar->addWidget(help);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_grid, 1);
+}
+
+void DrawListPage::fillDrawList(FlexGridModel &m, const DrawTable &table)
+{
+    const int n = table.drawCount();
+    FlexGridModel::Batch batch(m);
+    m.clearAll();
+    m.setCols(kListColumns);
+    m.setRows(n + 1);
+    m.setFixedRows(1);
+    m.setFixedCols(1);
+    m.setText(0, 1, QStringLiteral("DataEstrazione"));
+    for (int w = 0; w < kWheelCount; ++w)
+        m.setText(0, w + 2, QString::fromLatin1(kWheelColumns[static_cast<std::size_t>(w)]));
+    for (int d = 1; d <= n; ++d) {
+        m.setText(d, 1, table.date(d));
+        for (int w = 0; w < kWheelCount; ++w)
+            m.setText(d, w + 2, formatWheelField(table.wheel(d, w)));
+    }
+}
+
+void DrawListPage::showDraws(const DrawTable &table)
+{
+    FlexGridModel &m = *m_grid->grid();
+    {
+        FlexGridModel::Batch batch(m);
+        fillDrawList(m, table);
+        // Widths from the widest texts a column can hold, so no wheel is cut short.
+        const QFontMetrics fm(m_grid->font());
+        auto twips = [&fm](const QString &widest) { return (fm.horizontalAdvance(widest) + 8) * 15; };
+        m.setColWidthTwips(0, 12 * 15);
+        m.setColWidthTwips(1, twips(QStringLiteral("DataEstrazione")));
+        for (int c = 2; c < kListColumns; ++c)
+            m.setColWidthTwips(c, twips(QStringLiteral("00-00-00-00-00")));
+    }
+    m_count->setText(QString::number(table.drawCount()));
+    m_grid->setTopRow(m_grid->grid()->rows() - 1);
+}
+
+void DrawListPage::selectCurrentRow()
+{
+    const FlexGridModel &m = *m_grid->grid();
+    const int r = m_grid->row();
+    if (r < m.fixedRows() || r >= m.rows())
+        return;
+    emit drawSelected(r, m.text(r, 1));
+}
+
+} // namespace qv

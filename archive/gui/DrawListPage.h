@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace qv
+{
+
+class DrawTable;
+class FlexGrid;
+class FlexGridModel;
+class RowHighlight;
+
+// The tab "Elenco estrazioni": every draw of the table in date order in the grid
+// FgDB, row i being draw i (column 1 the date, columns 2..12 the wheels Bari ..
+// Nazionale as stored), the count Label9, buttons to its first and last row, and
+// "Selezione estrazione", which opens the highlighted row in the editor.
+class DrawListPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DrawListPage(QWidget *parent = nullptr);
+
+    // Refills the list from the table, shows its count and scrolls to the newest draw.
+    void showDraws(const DrawTable &table);
+    // Writes the list rows of a table into a grid model in one batch: header row 0,
+    // fixed column 0, then one row per draw.
+    static void fillDrawList(FlexGridModel &m, const DrawTable &table);
+
+    FlexGrid *grid() const { return m_grid; }
+    RowHighlight *highlight() const { return m_highlight; }
+
+    // "Selezione estrazione": the current row of the list as a draw; nothing without
+    // a current data row.
+    void selectCurrentRow();
+
+signals:
+    // The user chose a row to open: its draw index and the date text of column 1.
+    void drawSelected(int draw, const QString &date);
+
+private:
+    FlexGrid *m_grid = nullptr;
+    RowHighlight *m_highlight = nullptr;
+    QLabel *m_count = nullptr;
+};
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#include "archive/gui/SiteAddress.h"
+
+#include "archive/ArchiveTexts.h"
+#include "platform/gui/Prompter.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace qv {
+
+bool openSiteAddress(const QString &address)
+{
+    const QString text = address.trimmed();
+    if (text.isEmpty()) {
+        Prompter::instance().message(archivetext::siteEmpty(), archivetext::siteTitle(), MsgIcon::Warning);
+        return false;
+    }
+    // A stored address is handed to the desktop only as a web page, never as a file or
+    // a program to run.
+    const QUrl url = QUrl::fromUserInput(text);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        Prompter::instance().message(archivetext::siteNotWeb(text), archivetext::siteTitle(), MsgIcon::Warning);
+        return false;
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        Prompter::instance().message(archivetext::siteNotOpened(url.toString()), archivetext::siteTitle(),
+                                     MsgIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qv

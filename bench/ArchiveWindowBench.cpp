@@ -1,0 +1,83 @@
+// The archive window on a full archive: its list of every draw and its whole load.
+#include "archive/gui/ArchiveWindow.h"
+#include "archive/gui/DrawListPage.h"
+#include "core/AppState.h"
+#include "core/DrawLoader.h"
+#include "platform/gui/FlexGrid.h"
+#include "tests/support/ArchiveFixture.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+
+// Widgets need an application; it is never deleted (see GridBench).
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quirvale_bench";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+const qv::testing::ArchiveFixture &fullArchive()
+{
+    static const auto fx = [] {
+        auto f = std::make_unique<qv::testing::ArchiveFixture>();
+        f->writeArchive(QStringLiteral("full.db"), qv::kMaxDraws, 13);
+        return f;
+    }();
+    return *fx;
+}
+
+// A state loaded from the full archive, as after the start.
+std::unique_ptr<qv::AppState> loadedState()
+{
+    const auto &fx = fullArchive();
+    auto state = std::make_unique<qv::AppState>(fx.dataFolder());
+    state->archivePath = fx.path(QStringLiteral("full.db"));
+    state->firstModelDraw = 1;
+    qv::NullProgress none;
+    qv::LoadDrawTableAtStart(*state, none);
+    return state;
+}
+
+// The list of 9999 draws refilled (as after every write) and painted at its end.
+void BM_ArchiveDrawList9999(benchmark::State &st)
+{
+    ensureApplication();
+    const auto state = loadedState();
+    qv::DrawListPage page;
+    page.resize(1200, 600);
+    page.show();
+    for (auto _ : st) {
+        page.showDraws(state->draws());
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(page.grid()->grab());
+    }
+}
+BENCHMARK(BM_ArchiveDrawList9999)->Unit(benchmark::kMillisecond);
+
+// Opening the window: the re-read of the archive, the list, the editor and the
+// year calendar.
+void BM_ArchiveWindowOpen9999(benchmark::State &st)
+{
+    ensureApplication();
+    const auto state = loadedState();
+    for (auto _ : st) {
+        qv::ArchiveWindow window(*state);
+        window.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_ArchiveWindowOpen9999)->Unit(benchmark::kMillisecond);
+
+} // namespace

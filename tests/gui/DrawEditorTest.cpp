@@ -1,0 +1,351 @@
+// The draw editor of the archive window: its boxes and keys, and the save, modify and
+// delete buttons, each checked in the archive file and in the reloaded draw table.
+#include "ArchiveWindowFixture.h"
+
+#include "archive/ArchiveTexts.h"
+#include "core/Random.h"
+#include "core/SyntheticDraws.h"
+#include "core/Tables.h"
+#include "tests/support/ArchiveStoreFixtures.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+
+using namespace qv;
+using namespace qvtest;
+using archivefix::Numbers;
+
+namespace
+{
+
+QString today()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+EntryBoxTexts boxTextsOf(const Numbers &n)
+{
+    EntryBoxTexts out;
+    for (int w = 0; w < kWheelCount; ++w)
+        for (int p = 1; p <= kPositions; ++p)
+            out[static_cast<std::size_t>(entryBoxIndex(w, p) - 1)] = twoDigits(n[w][p - 1]);
+    return out;
+}
+
+void checkTableHolds(const DrawTable &t, int draw, const Numbers &n)
+{
+    for (int w = 0; w < kWheelCount; ++w)
+        for (int p = 1; p <= kPositions; ++p)
+            QCOMPARE(t.number(draw, w, p), n[w][p - 1]);
+}
+
+} // namespace
+
+class DrawEditorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typingInABox_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("95 is above 90") << u"95"_qs << false << QString();
+        QTest::newRow("99 stays") << u"99"_qs << false << u"99"_qs;
+        QTest::newRow("90 stays") << u"90"_qs << false << u"90"_qs;
+        QTest::newRow("a letter first") << u"a"_qs << false << QString();
+        QTest::newRow("a letter second empties the box") << u"5a"_qs << false << QString();
+        QTest::newRow("one digit while focused") << u"7"_qs << false << u"7"_qs;
+        QTest::newRow("one digit left behind") << u"7"_qs << true << u"07"_qs;
+    }
+    void typingInABox()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, leave);
+        QFETCH(QString, kept);
+        OpenArchiveWindow w(syntheticDraws(10, 1));
+        EntryBox *b = w.box(12);
+        w.editor()->boxes()->focusBox(12);
+        QCOMPARE(b->backColor(), EntryBox::focusColor());
+        QCOMPARE(b->selectedText(), b->text());
+        QTest::keyClicks(b, keys);
+        if (leave)
+            w.editor()->boxes()->focusBox(13);
+        QCOMPARE(b->text(), kept);
+        QCOMPARE(b->backColor(), leave ? EntryBox::plainColor() : EntryBox::focusColor());
+    }
+
+    void keysMoveOrClear_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("right wraps in its row") << 10 << QString() << int(Qt::Key_Right) << 6 << QString();
+        QTest::newRow("left wraps in its row") << 6 << u"12"_qs << int(Qt::Key_Left) << 10 << u"12"_qs;
+        QTest::newRow("up from Bari to Nazionale") << 3 << QString() << int(Qt::Key_Up) << 53 << QString();
+        QTest::newRow("down from Nazionale to Bari") << 53 << u"45"_qs << int(Qt::Key_Down) << 3 << u"45"_qs;
+        QTest::newRow("enter from the last box") << 55 << u"7"_qs << int(Qt::Key_Return) << 1 << u"07"_qs;
+        QTest::newRow("enter on 00 empties") << 4 << u"00"_qs << int(Qt::Key_Return) << 4 << QString();
+        QTest::newRow("arrow on one digit empties") << 8 << u"7"_qs << int(Qt::Key_Right) << 8 << QString();
+    }
+    void keysMoveOrClear()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(int, focus);
+        QFETCH(QString, left);
+        OpenArchiveWindow w(syntheticDraws(10, 1));
+        w.editor()->boxes()->focusBox(box);
+        w.box(box)->setText(text);
+        QTest::keyClick(w.box(box), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), w.box(focus));
+        QCOMPARE(w.box(box)->text(), left);
+    }
+
+    void pastedDrawIsSavedUnderTheCalendarDate_data()
+    {
+        QTest::addColumn<bool>("atTheEnd");
+        QTest::newRow("after the last draw") << true;
+        QTest::newRow("between two draws") << false;
+    }
+    void pastedDrawIsSavedUnderTheCalendarDate()
+    {
+        QFETCH(bool, atTheEnd);
+        OpenArchiveWindow w(syntheticDraws(30, 5));
+        const DrawTable &before = w.state.draws();
+        Random random(77);
+        const Numbers n = archivefix::randomNumbers(random);
+        // A copied table: wheel names, tabs, dashes and line breaks around 55 numbers.
+        QString text;
+        for (int wheel = 0; wheel < kWheelCount; ++wheel) {
+            text += wheelName(wheel) + QLatin1Char('\t');
+            for (int p = 0; p < kPositions; ++p)
+                text += QString::number(n[wheel][p]) + (p < 4 ? u"-"_qs : u"\n"_qs);
+        }
+        QApplication::clipboard()->setText(text);
+        w.click("Command12");
+        QCOMPARE(w.editor()->boxes()->texts(), boxTextsOf(n));
+
+        // Draw days fall on Tuesday, Thursday and Saturday; the day after one is free.
+        const QDate date = DrawEditorPage::parseDate(before.date(atTheEnd ? 30 : 15)).addDays(1);
+        const int index = atTheEnd ? 31 : 16;
+        w.calendar()->setSelectedDate(date);
+        QSignalSpy written(w.window.get(), &ArchiveWindow::editorDrawWritten);
+        w.prompter.answerMessage(MsgAnswer::Yes);
+        w.click("Command8");
+
+        const QString shown = DrawEditorPage::dateText(date);
+        QCOMPARE(w.prompter.messageTexts(), (QStringList{archivetext::confirmSave(shown), archivetext::saved()}));
+        QCOMPARE(w.prompter.shown()[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(w.prompter.shown()[0].title, QStringLiteral("Salvataggio estrazione"));
+        QCOMPARE(w.prompter.shown()[1].icon, MsgIcon::Information);
+        const auto stored = archivefix::readStoredDraw(w.state.archiveDb, iso(shown));
+        QVERIFY(stored);
+        QCOMPARE(stored->fields, archivefix::fieldsOf(n));
+        QCOMPARE(stored->datareg, today());
+        QCOMPARE(archivefix::storedCount(w.state.archiveDb), 31);
+
+        const DrawTable &t = w.state.draws();
+        QCOMPARE(t.drawCount(), 31);
+        QCOMPARE(t.date(index), shown);
+        checkTableHolds(t, index, n);
+        QCOMPARE(w.bar()->maximum(), 31);
+        QCOMPARE(w.bar()->value(), 31);
+        QCOMPARE(w.editor()->boxes()->texts(), entryBoxesOf(t, 31));
+        QCOMPARE(w.text("LBLAGGIORNATO"), t.date(31));
+        QCOMPARE(w.text("Label2"), QStringLiteral("31"));
+        QCOMPARE(w.list()->grid()->rows(), 32);
+        QCOMPARE(w.list()->grid()->text(index, 1), shown);
+        QCOMPARE(w.text("Label9"), QStringLiteral("31"));
+        QCOMPARE(written.count(), 1);
+    }
+
+    void refusedSavesWriteNothing_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("date already stored") << u"duplicate"_qs << archivetext::duplicateDate() << true << 0;
+        QTest::newRow("95 typed") << u"typed 95"_qs << u"casella 7 (posizione 2)"_qs << false << 7;
+        QTest::newRow("99 in a box") << u"99"_qs << u"il numero 99 non è compreso tra 1 e 90."_qs << false << 23;
+        QTest::newRow("a number twice") << u"twice"_qs << u"è già nella casella 1"_qs << false << 2;
+        QTest::newRow("empty boxes") << u"cleared"_qs << u"Nessuna ruota compilata"_qs << false << 0;
+        QTest::newRow("answered No") << u"no"_qs << QString() << true << 0;
+    }
+    void refusedSavesWriteNothing()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, message);
+        QFETCH(bool, asked);
+        QFETCH(int, focus);
+        OpenArchiveWindow w(syntheticDraws(30, 2));
+        const auto before = archivefix::readAllStoredDraws(w.state.archiveDb);
+        const DrawTable &t = w.state.draws();
+        w.calendar()->setSelectedDate(DrawEditorPage::parseDate(t.date(30)).addDays(1));
+        if (situation == u"duplicate"_qs) {
+            w.calendar()->setSelectedDate(DrawEditorPage::parseDate(t.date(10)));
+        } else if (situation == u"typed 95"_qs) {
+            w.editor()->boxes()->focusBox(7);
+            QTest::keyClicks(w.box(7), u"95"_qs);
+        } else if (situation == u"99"_qs) {
+            w.box(23)->setText(u"99"_qs);
+        } else if (situation == u"twice"_qs) {
+            w.box(2)->setText(w.box(1)->text());
+        } else if (situation == u"cleared"_qs) {
+            w.click("Command1");
+        }
+        w.prompter.answerMessage(situation == u"no"_qs ? MsgAnswer::No : MsgAnswer::Yes);
+        w.click("Command8");
+
+        const auto &shown = w.prompter.shown();
+        QCOMPARE(shown.size(), std::size_t(asked ? 1 : 0) + (message.isEmpty() ? 0 : 1));
+        if (asked)
+            QCOMPARE(shown.front().buttons, MsgButtons::YesNo);
+        if (!message.isEmpty()) {
+            QVERIFY2(shown.back().text.contains(message), qPrintable(shown.back().text));
+            QVERIFY(shown.back().icon == MsgIcon::Critical || shown.back().icon == MsgIcon::Warning);
+        }
+        if (situation == u"duplicate"_qs)
+            QCOMPARE(shown.back().title, QStringLiteral("Anomalia archivio"));
+        if (focus > 0)
+            QCOMPARE(QApplication::focusWidget(), w.box(focus));
+        QCOMPARE(archivefix::readAllStoredDraws(w.state.archiveDb), before);
+        QCOMPARE(w.state.draws().drawCount(), 30);
+    }
+
+    void modifyRewritesTheWheelsOfTheCurrentDrawOnly()
+    {
+        OpenArchiveWindow w(syntheticDraws(30, 6));
+        const QString date10 = w.state.draws().date(10);
+        w.bar()->setValue(10);
+        const auto before = archivefix::readAllStoredDraws(w.state.archiveDb);
+        Numbers n = drawNumbersOf(w.state.draws(), 10);
+        n[0] = {1, 2, 3, 4, 5};
+        w.typeWheel(0, n[0]);
+        QSignalSpy written(w.window.get(), &ArchiveWindow::editorDrawWritten);
+        w.prompter.answerMessage(MsgAnswer::Yes);
+        w.click("Command3");
+
+        QCOMPARE(w.prompter.messageTexts(), (QStringList{archivetext::confirmModify(date10), archivetext::modified()}));
+        const auto after = archivefix::readAllStoredDraws(w.state.archiveDb);
+        QCOMPARE(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i].iso != iso(date10)) {
+                QCOMPARE(after[i], before[i]);
+                continue;
+            }
+            QCOMPARE(after[i].fields[0], QStringLiteral("01-02-03-04-05"));
+            for (int wheel = 1; wheel < kWheelCount; ++wheel)
+                QCOMPARE(after[i].fields[wheel], before[i].fields[wheel]);
+            QCOMPARE(after[i].datareg, today());
+        }
+        checkTableHolds(w.state.draws(), 10, n);
+        QCOMPARE(w.bar()->value(), 10);
+        QCOMPARE(w.text("LBLESTRAZIONE"), date10);
+        QCOMPARE(w.editor()->boxes()->texts(), boxTextsOf(n));
+        QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(date10));
+        QCOMPARE(written.count(), 1);
+    }
+
+    void modifyOfADrawNoLongerStoredWritesNothing()
+    {
+        OpenArchiveWindow w(syntheticDraws(30, 6));
+        const DrawTable &t = w.state.draws();
+        const QString date10 = t.date(10);
+        w.bar()->setValue(10);
+        w.otherConnection()
+            .prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?1"))
+            .bind(1, iso(date10))
+            .run();
+        w.typeWheel(0, {1, 2, 3, 4, 5});
+        w.prompter.answerMessage(MsgAnswer::Yes);
+        w.click("Command3");
+        QCOMPARE(w.prompter.lastMessage().text, archivetext::notFound());
+        QCOMPARE(w.prompter.lastMessage().icon, MsgIcon::None);
+        QCOMPARE(archivefix::storedCount(w.state.archiveDb), 29);
+        QVERIFY(!archivefix::readStoredDraw(w.state.archiveDb, iso(date10)));
+        // The editor shows the draw as the table holds it again.
+        QCOMPARE(w.bar()->value(), 10);
+        QCOMPARE(w.editor()->boxes()->texts(), entryBoxesOf(w.state.draws(), 10));
+    }
+
+    void deleteRemovesExactlyTheCurrentDraw()
+    {
+        OpenArchiveWindow w(syntheticDraws(30, 8));
+        const QString date5 = w.state.draws().date(5);
+        const QString date6 = w.state.draws().date(6);
+        auto expected = archivefix::readAllStoredDraws(w.state.archiveDb);
+        expected.erase(expected.begin() + 4);
+
+        w.bar()->setValue(5);
+        w.prompter.answerMessage(MsgAnswer::No);
+        w.click("Command2");
+        QCOMPARE(archivefix::storedCount(w.state.archiveDb), 30);
+
+        w.prompter.clear();
+        w.prompter.answerMessage(MsgAnswer::Yes);
+        w.click("Command2");
+        const auto &shown = w.prompter.shown();
+        QCOMPARE(shown.size(), std::size_t{2});
+        QCOMPARE(shown[0].text, QStringLiteral("Attenzione: sarà eliminata l'estrazione del ") + date5 +
+                                    QStringLiteral(".  Confermi ?"));
+        QCOMPARE(shown[0].title, QStringLiteral("Eliminazione record"));
+        QCOMPARE(shown[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(shown[1].text, archivetext::deleted());
+        QCOMPARE(shown[1].title, QStringLiteral("Sistemazione Archivio estrazioni"));
+        QCOMPARE(archivefix::readAllStoredDraws(w.state.archiveDb), expected);
+
+        const DrawTable &t = w.state.draws();
+        QCOMPARE(t.drawCount(), 29);
+        QCOMPARE(t.date(5), date6);
+        QCOMPARE(t.findDate(date5, 29), 0);
+        QCOMPARE(w.bar()->maximum(), 29);
+        QCOMPARE(w.bar()->value(), 29);
+        QCOMPARE(w.list()->grid()->rows(), 30);
+        QCOMPARE(w.text("Label2"), QStringLiteral("29"));
+    }
+
+    void deleteNeverEmptiesTheArchive()
+    {
+        OpenArchiveWindow w(syntheticDraws(1, 3));
+        w.prompter.answerMessage(MsgAnswer::Yes);
+        w.click("Command2");
+        QCOMPARE(w.prompter.shown().size(), std::size_t{2});
+        QVERIFY(w.prompter.lastMessage().text.contains(QStringLiteral("non può restare vuoto")));
+        QCOMPARE(archivefix::storedCount(w.state.archiveDb), 1);
+        QCOMPARE(w.state.draws().drawCount(), 1);
+    }
+
+    void failedReloadAfterAStoredDrawSaysBoth()
+    {
+        OpenArchiveWindow w(syntheticDraws(20, 2));
+        // A record with an impossible date makes every later read of the archive fail.
+        w.otherConnection().exec(QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione) VALUES ('2001-02-31')"));
+        const QDate date = DrawEditorPage::parseDate(w.state.draws().date(20)).addDays(2);
+        w.calendar()->setSelectedDate(date);
+        w.prompter.answerMessage(MsgAnswer::Yes);
+        w.click("Command8");
+        const QStringList texts = w.prompter.messageTexts();
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts[1], archivetext::saved());
+        QVERIFY2(texts[2].startsWith(QStringLiteral("I dati sono stati scritti nell'archivio, ma il ricaricamento")),
+                 qPrintable(texts[2]));
+        QVERIFY(texts[2].contains(QStringLiteral("2001-02-31")));
+        QCOMPARE(w.prompter.lastMessage().icon, MsgIcon::Critical);
+        QVERIFY(archivefix::readStoredDraw(w.state.archiveDb, iso(DrawEditorPage::dateText(date))));
+        QCOMPARE(w.state.draws().drawCount(), 20);
+    }
+};
+
+QTEST_MAIN(DrawEditorTest)
+#include "DrawEditorTest.moc"
