@@ -94,14 +94,20 @@ void SpySelezionePage::ExamineAllTables()
         m_tables = new TabelleWindow(m_context, m_board);
         m_tables->setAttribute(Qt::WA_DeleteOnClose);
         if (QMdiArea *area = areaOf(this)) {
-            m_tablesFrame = area->addSubWindow(m_tables, TabelleWindow::frameFlags());
+            m_tablesFrame = area->addSubWindow(m_tables, Qt::SubWindow | TabelleWindow::frameHints());
             m_tablesFrame->setAttribute(Qt::WA_DeleteOnClose);
+            // A window that closes itself takes its frame along.
+            QMdiSubWindow *frame = m_tablesFrame;
+            connect(m_tables, &QObject::destroyed, frame, [frame] { frame->close(); }, Qt::QueuedConnection);
+        } else {
+            m_tables->setWindowFlags(Qt::Window | TabelleWindow::frameHints());
         }
     }
     m_tables->setPlayWheels(m_context.playWheels());
     if (m_tablesFrame) {
         m_tablesFrame->show();
-        m_tablesFrame->mdiArea()->setActiveSubWindow(m_tablesFrame);
+        if (QMdiArea *area = m_tablesFrame->mdiArea())
+            area->setActiveSubWindow(m_tablesFrame);
         m_tablesFrame->raise();
     } else {
         m_tables->show();

@@ -118,10 +118,9 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     setPlayWheels(m_wheels);
 }
 
-Qt::WindowFlags TabelleWindow::frameFlags()
+Qt::WindowFlags TabelleWindow::frameHints()
 {
-    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint;
+    return Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
 void TabelleWindow::load()

@@ -28,8 +28,9 @@ public:
     // The board is the spy window's Fg90, which "Copia numeri riga selezionata" writes.
     TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWidget *parent = nullptr);
 
-    // A child window of fixed size without maximise and minimise buttons.
-    static Qt::WindowFlags frameFlags();
+    // The frame of a child window of fixed size without maximise and minimise buttons
+    // (title and close button only), for a sub-window or a top-level window.
+    static Qt::WindowFlags frameHints();
 
     // The play wheels of the evaluation, handed over at every "Esamina tutte le
     // tabelle"; the wheel columns of the result grid follow them.

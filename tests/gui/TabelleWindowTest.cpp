@@ -67,6 +67,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->objectName(), QStringLiteral("Tabelle"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Analisi formazioni tabellari"));
+        QVERIFY(!(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
         // Fewer than ten column counts: the last one is chosen, and its titles listed.
         QCOMPARE(w->columnCountList()->count(), 2);
         QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("03 - 1"));
