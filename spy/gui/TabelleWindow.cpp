@@ -173,6 +173,7 @@ void TabelleWindow::ListAllTables()
     try {
         titles = storedTitles(m_context.appState().programDb);
     } catch (const db::DbError &) {
+        // As for the titles of one column count: an empty list.
     }
     setTitles(titles);
 }

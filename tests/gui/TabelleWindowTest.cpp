@@ -6,6 +6,7 @@
 #include "core/Tables.h"
 #include "core/gui/NumberBoard.h"
 #include "platform/testing/FakePrompter.h"
+#include "spy/ClassicTables.h"
 #include "spy/gui/SpySelezionePage.h"
 
 #include <QCheckBox>
@@ -23,17 +24,23 @@ using spytest::TestSpyContext;
 namespace {
 enum Col { NC = 1, Title = 2, Riga = 3, Numeri = 4, BA = 5, NA = 10, RO = 12, CC = 16, TOT = 17, RIT = 18 };
 
-// Two stored tables: "Prova" of three columns and "Coppie" of two.
+// Two stored tables: "Prova" of three columns and "Coppie" of two; the spy page whose
+// "Esamina tutte le tabelle" opens the window.
 struct TablesFixture {
     TestSpyContext ctx;
     FakePrompter prompter;
     SpySelezionePage page{ctx};
 
-    TablesFixture()
+    // The shipped tables instead of the two hand-made ones when classic is set.
+    explicit TablesFixture(bool classic = false)
     {
         ctx.state.programDb =
             db::Database::open(ctx.dir.filePath(QStringLiteral("Db90.db")), db::Database::Mode::Create);
         searchfx::createStoredTablesSchema(ctx.state.programDb);
+        if (classic) {
+            writeClassicTables(ctx.state.programDb);
+            return;
+        }
         searchfx::addStoredTable(ctx.state.programDb, 1, 3, QStringLiteral("Prova"),
                                  {QStringLiteral("07-12-45"), QStringLiteral("01-02-03"), QStringLiteral("33-50-51")});
         searchfx::addStoredTable(ctx.state.programDb, 2, 2, QStringLiteral("Coppie"), {QStringLiteral("07-12")});
@@ -86,6 +93,24 @@ private slots:
         QCOMPARE(fx.open(), w);
         QVERIFY(w->playWheels()[spytest::kRoma]);
         QVERIFY(!m->colHidden(RO));
+    }
+
+    void theShippedTablesOpenOnTheirLargestColumnCount()
+    {
+        TablesFixture fx(true);
+        TabelleWindow *w = fx.open();
+        QStringList counts;
+        for (int i = 0; i < w->columnCountList()->count(); ++i)
+            counts << w->columnCountList()->itemText(i);
+        QCOMPARE(counts, (QStringList{QStringLiteral("02 - 1"), QStringLiteral("03 - 1"), QStringLiteral("09 - 1"),
+                                      QStringLiteral("10 - 2")}));
+        QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("10 - 2"));
+        QCOMPARE(w->titleList()->count(), 2);
+        QCOMPARE(w->titleList()->itemText(0), QStringLiteral("Decine"));
+        press(w, "Command85");
+        QCOMPARE(w->titleList()->count(), 5);
+        press(w, "Command4");
+        QCOMPARE(w->resultGrid()->grid()->rows(), 1 + 9 + 9);  // decades and figures
     }
 
     void evaluatesEveryRowOnTheCases_data()
