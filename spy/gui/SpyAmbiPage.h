@@ -1,0 +1,48 @@
+#pragma once
+
+#include "spy/FormationSearch.h"
+#include "spy/gui/SpyWindowContext.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QPushButton;
+
+namespace qv {
+
+class FlexGrid;
+
+// Tab "Ambi" of the spy window: the formation searches "AMBI" and "TERNI", the count of
+// every pair "2", and the candidates grid Fg_CC with the cases each formation covers.
+// The highlighted candidate is added with the sorte the last search left.
+class SpyAmbiPage : public QWidget, public SpyCandidatePage {
+    Q_OBJECT
+public:
+    explicit SpyAmbiPage(SpyWindowContext &context, QWidget *parent = nullptr);
+
+    FlexGrid *candidateGrid() const { return m_grid; }
+    // The value chosen in "QN": the numbers of a searched formation (3..10).
+    int formationSize() const;
+
+    void casesListed() override;
+
+public slots:
+    void SearchPairFormations();    // "AMBI"
+    void SearchTripleFormations();  // "TERNI"
+    void CountAllPairs();           // "2"
+    void AddForecast();             // Cmd_aggiunge, or a double-click on a candidate
+    void copyCandidates();          // Command11
+
+private:
+    void search(const FormationSearchSettings &settings, const PlayWheels &wheels);
+    void showCandidates(const FormationSearchResult &result);
+
+    SpyWindowContext &m_context;
+    FlexGrid *m_grid = nullptr;  // Fg_CC
+    QComboBox *m_size = nullptr; // ComboN
+    QPushButton *m_add = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,149 @@
+#include "spy/gui/SpyFormazioniPage.h"
+
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "core/gui/SelectionPresets.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/RowHighlight.h"
+#include "spy/gui/SpyPageControls.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+enum Col { Label, S, ET, CC, FirstNumber, ColCount = FirstNumber + 10 };
+
+QStringList headers()
+{
+    QStringList h{QString(), QStringLiteral("S"), QStringLiteral("ET"), QStringLiteral("CC")};
+    h << numberItems(1, 10);
+    return h;
+}
+
+QStringList familyNames()
+{
+    QStringList names;
+    for (GroupFamily f : kGroupFamilies)
+        names << groupFamilyName(f);
+    return names;
+}
+}  // namespace
+
+SpyFormazioniPage::SpyFormazioniPage(SpyWindowContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("TabFormazioni"));
+    m_family = pickList(QStringLiteral("Combo1"), familyNames(), -1);
+    auto *sorteLabel = new QLabel(QStringLiteral("Sorte"));
+    sorteLabel->setObjectName(QStringLiteral("Label13"));
+    m_sorte = pickList(QStringLiteral("ComboSorte"), numberItems(1, 5), 1);
+    sorteLabel->setBuddy(m_sorte);
+    auto *count = pageButton(QStringLiteral("Command16"), QStringLiteral("ELABORA"));
+    auto *add = pageButton(QStringLiteral("Command17"), QString(), QStringLiteral("Aggiunge previsione"));
+    m_grid = resultGrid(QStringLiteral("FgF"), headers(), 1, this);
+    new RowHighlight(m_grid, SelectionPresets::simpa90GroupRows(), [add] { add->click(); });
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_family, 0, 0);
+    layout->addWidget(sorteLabel, 0, 1);
+    layout->addWidget(m_sorte, 0, 2);
+    layout->addWidget(count, 0, 3);
+    layout->addWidget(add, 0, 4);
+    layout->addWidget(m_grid, 1, 0, 1, 5);
+    layout->setRowStretch(1, 1);
+
+    connect(m_family, &QComboBox::currentIndexChanged, this, &SpyFormazioniPage::BuildNumberGroups);
+    connect(count, &QPushButton::clicked, this, &SpyFormazioniPage::RankGroupCoverage);
+    connect(add, &QPushButton::clicked, this, &SpyFormazioniPage::AddGroupForecast);
+    // The load chooses the decades, which fills the grid.
+    m_family->setCurrentIndex(0);
+}
+
+int SpyFormazioniPage::sorte() const { return m_sorte->currentText().toInt(); }
+
+void SpyFormazioniPage::casesListed()
+{
+    if (m_context.cases().empty())
+        return;
+    FlexGridModel *m = m_grid->grid();
+    FlexGridModel::Batch batch(*m);
+    for (int r = 1; r < m->rows(); ++r)
+        for (int c = S; c <= CC; ++c)
+            m->setText(r, c, QString());
+}
+
+void SpyFormazioniPage::BuildNumberGroups()
+{
+    const int index = m_family->currentIndex();
+    if (index < 0 || index >= static_cast<int>(kGroupFamilies.size()))
+        return;
+    const std::vector<NumberGroup> groups = qv::BuildNumberGroups(kGroupFamilies[static_cast<std::size_t>(index)]);
+    FlexGridModel *m = m_grid->grid();
+    FlexGridModel::Batch batch(*m);
+    keepHeaderOnly(m_grid);
+    m->setRows(1 + static_cast<int>(groups.size()));
+    for (int i = 0; i < static_cast<int>(groups.size()); ++i) {
+        const NumberGroup &g = groups[static_cast<std::size_t>(i)];
+        const int r = i + 1;
+        m->setNumber(r, Label, g.label);
+        for (int j = 0; j < static_cast<int>(g.numbers.size()) && FirstNumber + j < ColCount; ++j)
+            m->setNumber(r, FirstNumber + j, g.numbers[static_cast<std::size_t>(j)]);
+        m->setBackColor(r, Label, Palette::Cyan);
+        m->setBold(r, Label, true);
+        m->setBackColor(r, ET, Palette::LightGreen);
+        m->setBackColor(r, CC, Palette::LightOrange);
+    }
+}
+
+NumberGroup SpyFormazioniPage::groupAt(int row) const
+{
+    const FlexGridModel *m = m_grid->grid();
+    NumberGroup g;
+    g.label = static_cast<int>(m->value(row, Label));
+    for (int c = FirstNumber; c < ColCount; ++c)
+        if (const int n = static_cast<int>(m->value(row, c)); n != 0)
+            g.numbers.push_back(n);
+    return g;
+}
+
+std::optional<GroupCoverage> SpyFormazioniPage::countsAt(int row) const
+{
+    const FlexGridModel *m = m_grid->grid();
+    if (m->text(row, CC).isEmpty())
+        return std::nullopt;
+    return GroupCoverage{static_cast<int>(m->value(row, S)), static_cast<int>(m->value(row, ET)),
+                         static_cast<int>(m->value(row, CC))};
+}
+
+void SpyFormazioniPage::RankGroupCoverage()
+{
+    FlexGridModel *m = m_grid->grid();
+    std::vector<NumberGroup> groups;
+    for (int r = 1; r < m->rows(); ++r)
+        groups.push_back(groupAt(r));
+    const AppState &state = m_context.appState();
+    const std::vector<GroupCoverage> counts = qv::RankGroupCoverage(
+        groups, state.draws(), m_context.cases(), sharedPlayWheels(state), sorte());
+    FlexGridModel::Batch batch(*m);
+    for (int i = 0; i < static_cast<int>(counts.size()) && i + 1 < m->rows(); ++i) {
+        const GroupCoverage &g = counts[static_cast<std::size_t>(i)];
+        m->setNumber(i + 1, S, g.sorte);
+        m->setNumber(i + 1, ET, g.hits);
+        m->setNumber(i + 1, CC, g.covered);
+    }
+}
+
+void SpyFormazioniPage::AddGroupForecast()
+{
+    const int r = m_grid->row();
+    if (r < 1 || r >= m_grid->grid()->rows())
+        return;
+    const ForecastCandidate candidate = qv::AddGroupForecast(groupAt(r), countsAt(r), sorte());
+    m_context.addCandidate(candidate, candidate.sorte);
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "spy/NumberGroups.h"
+#include "spy/gui/SpyWindowContext.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QPushButton;
+
+namespace qv {
+
+class FlexGrid;
+
+// Tab "Formazioni" of the spy window: the classic families of number groups in FgF,
+// counted with "ELABORA" on the uncovered cases for the sorte of ComboSorte; the
+// highlighted group is added as a forecast of the sorte now chosen.
+class SpyFormazioniPage : public QWidget, public SpyCandidatePage {
+    Q_OBJECT
+public:
+    explicit SpyFormazioniPage(SpyWindowContext &context, QWidget *parent = nullptr);
+
+    FlexGrid *groupGrid() const { return m_grid; }
+    QComboBox *familyList() const { return m_family; }
+    QComboBox *sorteList() const { return m_sorte; }
+    int sorte() const;
+
+    // A new case list empties the counts and keeps the groups.
+    void casesListed() override;
+
+public slots:
+    void BuildNumberGroups();  // a choice in Combo1
+    void RankGroupCoverage();  // "ELABORA"
+    void AddGroupForecast();   // Command17, or a double-click on a group
+
+private:
+    NumberGroup groupAt(int row) const;
+    std::optional<GroupCoverage> countsAt(int row) const;
+
+    SpyWindowContext &m_context;
+    FlexGrid *m_grid = nullptr;     // FgF
+    QComboBox *m_family = nullptr;  // Combo1
+    QComboBox *m_sorte = nullptr;   // ComboSorte
+};
+
+}  // namespace qv

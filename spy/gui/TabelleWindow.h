@@ -1,0 +1,77 @@
+#pragma once
+
+#include "spy/CaseWindows.h"
+#include "spy/StoredTables.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace qv {
+
+class FlexGrid;
+class NumberBoard;
+class SpyWindowContext;
+
+// "Analisi formazioni tabellari": evaluates the rows of the stored tables of the program
+// database on the spy window's cases, with the sorte chosen here and the play wheels the
+// spy window handed over, and puts a row's numbers on the spy window's number board.
+// The spy window's "Selezione" page makes it and keeps it while it is open.
+class TabelleWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The board is the spy window's Fg90, which "Copia numeri riga selezionata" writes.
+    TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWidget *parent = nullptr);
+
+    // The frame of a child window of fixed size without maximise and minimise buttons
+    // (title and close button only), for a sub-window or a top-level window.
+    static Qt::WindowFlags frameHints();
+
+    // The play wheels of the evaluation, handed over at every "Esamina tutte le
+    // tabelle"; the wheel columns of the result grid follow them.
+    void setPlayWheels(const PlayWheels &wheels);
+    const PlayWheels &playWheels() const { return m_wheels; }
+
+    FlexGrid *resultGrid() const { return m_grid; }       // Fg20
+    QComboBox *columnCountList() const { return m_counts; }  // Combo1
+    QComboBox *titleList() const { return m_titles; }        // ComboT
+    QComboBox *sorteList() const { return m_sorteList; }     // Combos
+    // 1 "Ambata" .. 5 "Cinquina".
+    int sorte() const;
+
+public slots:
+    void ListTablesByColumnCount();  // a choice in Combo1
+    void ListAllTables();            // "Elenco completo"
+    void QueryStoredTables();        // "ELABORA": the rows of the chosen option, then their evaluation
+    void CopyRowToNumberBoard();     // "Copia numeri riga selezionata"
+    void copyResults();              // Command24
+    void printResults();             // Command37
+
+private:
+    void load();
+    StoredTableFilter filter() const;
+    void showRows(const std::vector<StoredRow> &rows);
+    void EvaluateStoredTables(const std::vector<StoredRow> &rows);
+    void highlightNumbers(int row);
+    void setTitles(const QStringList &titles);
+
+    SpyWindowContext &m_context;
+    QPointer<NumberBoard> m_board;
+    PlayWheels m_wheels{};
+    FlexGrid *m_grid = nullptr;
+    QComboBox *m_counts = nullptr;
+    QComboBox *m_titles = nullptr;
+    QComboBox *m_sorteList = nullptr;
+    QCheckBox *m_uncoveredOnly = nullptr;  // Check1
+    QRadioButton *m_all = nullptr;         // Option1
+    QRadioButton *m_selected = nullptr;    // Option2
+    QRadioButton *m_atLeast = nullptr;     // Option3
+    QRadioButton *m_title = nullptr;       // Option4
+};
+
+}  // namespace qv

@@ -1,0 +1,362 @@
+// The candidate pages of the spy window on a stand-in window: what each command shows
+// and what each add hands to the forecast list.
+
+#include "SpyPagesFixture.h"
+#include "core/gui/NumberBoard.h"
+#include "platform/gui/RowHighlight.h"
+#include "spy/gui/SpyAmbatePage.h"
+#include "spy/gui/SpyAmbiPage.h"
+#include "spy/gui/SpyCandidatePages.h"
+#include "spy/gui/SpyFormazioniPage.h"
+#include "spy/gui/SpyNumeriPage.h"
+#include "spy/gui/SpySelezionePage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace qv;
+using spytest::cell;
+using spytest::doubleClickRow;
+using spytest::TestSpyContext;
+
+namespace {
+void press(QWidget *page, const char *name)
+{
+    auto *b = page->findChild<QPushButton *>(QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    b->click();
+}
+
+std::vector<int> rowNumbers(const FlexGrid *g, int r, int firstCol, int lastCol)
+{
+    std::vector<int> out;
+    for (int c = firstCol; c <= lastCol; ++c)
+        if (const int n = cell(g, r, c); n != 0)
+            out.push_back(n);
+    return out;
+}
+
+std::vector<int> column(const FlexGrid *g, int c, int rows)
+{
+    std::vector<int> out;
+    for (int r = 1; r <= rows; ++r)
+        out.push_back(cell(g, r, c));
+    return out;
+}
+}  // namespace
+
+class SpyCandidatePagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void factoryMakesTheFivePagesWithTheirControls()
+    {
+        TestSpyContext ctx;
+        QTabWidget tabs;
+        const SpyCandidatePageSet set = makeSpyCandidatePages(ctx, &tabs);
+        QStringList captions;
+        for (const auto &[caption, page] : set.tabs)
+            captions << caption;
+        QCOMPARE(captions, (QStringList{QStringLiteral("Ambate"), QStringLiteral("Ambi"), QStringLiteral("Formazioni"),
+                                        QStringLiteral("Selezione"), QStringLiteral("Numeri")}));
+        QCOMPARE(set.pages.size(), std::size_t(5));
+        QVERIFY(set.selection);
+
+        struct Control {
+            int tab;
+            const char *name;
+            const char *caption;
+            const char *tip;
+        };
+        const Control controls[] = {
+            {0, "Command7", "1 AMBATA", ""},
+            {0, "Command5", "2 AMBATE", ""},
+            {0, "Command14", "", "Aggiunge previsione"},
+            {1, "Command13", "AMBI", ""},
+            {1, "Command18", "TERNI", ""},
+            {1, "Command20", "2", ""},
+            {1, "Cmd_aggiunge", "", "Aggiunge previsione"},
+            {1, "Command11", "", "Copia tabella"},
+            {2, "Command16", "ELABORA", ""},
+            {2, "Command17", "", "Aggiunge previsione"},
+            {3, "Command2", "", "Aggiunge previsione"},
+            {3, "Command21", "", "Esamina tutte le tabelle"},
+            {3, "Command3", "", ""},
+            {4, "Command19", "PRESENZE NUMERI NELLE ESTRAZIONI POSITIVE", ""},
+        };
+        for (const Control &c : controls) {
+            auto *b = set.tabs[static_cast<std::size_t>(c.tab)].second->findChild<QPushButton *>(
+                QString::fromLatin1(c.name));
+            QVERIFY2(b, c.name);
+            QCOMPARE(b->text(), QString::fromUtf8(c.caption));
+            QCOMPARE(b->toolTip(), QString::fromUtf8(c.tip));
+        }
+        for (const char *grid : {"FgSim", "Fg_CC", "FgF", "Fg90", "FgP90", "FgP80"})
+            QVERIFY2(tabs.findChild<FlexGrid *>(QString::fromLatin1(grid)), grid);
+
+        // The lists the user can only pick from, with their load choice.
+        const std::pair<const char *, const char *> lists[] = {
+            {"ComboN", "5"}, {"Combo1", "Decine"}, {"ComboSorte", "2"}, {"ComboS2", "1"}};
+        for (const auto &[name, chosen] : lists) {
+            auto *combo = tabs.findChild<QComboBox *>(QString::fromLatin1(name));
+            QVERIFY2(combo, name);
+            QVERIFY2(!combo->isEditable(), name);
+            QCOMPARE(combo->currentText(), QString::fromLatin1(chosen));
+        }
+        QCOMPARE(tabs.findChild<QComboBox *>(QStringLiteral("ComboN"))->count(), 8);
+        QVERIFY(tabs.findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
+        QVERIFY(set.selection->keepsSelection());
+    }
+
+    void singleAmbateRankOnTheStripWheelsAndTheUncoveredCases_data()
+    {
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<std::vector<int>>("numbers");
+        QTest::addColumn<std::vector<int>>("covered");
+        // Roma (not on the strip) and the covered case add nothing.
+        QTest::newRow("descending") << true << std::vector<int>{7, 12, 45, 33, 34, 44, 46, 60, 61, 70, 71}
+                                    << std::vector<int>{2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("ascending") << false << std::vector<int>{7, 12, 33, 34, 44, 45, 46, 60, 61, 70, 71}
+                                   << std::vector<int>{2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1};
+    }
+
+    void singleAmbateRankOnTheStripWheelsAndTheUncoveredCases()
+    {
+        QFETCH(bool, descending);
+        QFETCH(std::vector<int>, numbers);
+        QFETCH(std::vector<int>, covered);
+        TestSpyContext ctx;
+        ctx.setShared({spytest::kBari, spytest::kNapoli, spytest::kRoma});
+        SpyAmbatePage page(ctx);
+        page.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(descending);
+        press(&page, "Command7");
+
+        const FlexGrid *g = page.rankingGrid();
+        const int rows = static_cast<int>(numbers.size());
+        QCOMPARE(g->grid()->rows(), 1 + rows);
+        QCOMPARE(column(g, 1, rows), numbers);
+        QCOMPARE(column(g, 3, rows), covered);
+        QCOMPARE(column(g, 0, rows), numbers);  // "Prog" is the number
+        QVERIFY(g->grid()->text(1, 2).isEmpty());
+        // The ranking leaves the strip's wheels as the shared play wheels.
+        QVERIFY(!ctx.state.wheelSelected[spytest::kRoma]);
+        QVERIFY(ctx.state.wheelSelected[spytest::kNapoli]);
+    }
+
+    void ambataAddHandsOverTheRowWithSorteOne()
+    {
+        TestSpyContext ctx;
+        SpyAmbatePage page(ctx);
+        FlexGrid *g = page.rankingGrid();
+        doubleClickRow(g, 0);  // no ranking yet: nothing to add
+        press(&page, "Command14");
+        QVERIFY(ctx.added.empty());
+
+        press(&page, "Command7");
+        doubleClickRow(g, 2);
+        QCOMPARE(ctx.added.size(), std::size_t(1));
+        QCOMPARE(ctx.added[0].sorte, 1);
+        QCOMPARE(ctx.added[0].candidate.numberList(), (std::vector<int>{12}));
+        QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(2));
+        QCOMPARE(g->grid()->backColor(2, 1), RowHighlight::highlightColor());
+
+        press(&page, "Command5");
+        QCOMPARE(g->grid()->rows(), 1 + 4005);
+        // Every pair with 7, 12 or 45 covers both cases; ties stay in pair order.
+        QCOMPARE(rowNumbers(g, 1, 1, 2), (std::vector<int>{1, 7}));
+        QCOMPARE(cell(g, 1, 3), 2);
+        doubleClickRow(g, 1);
+        QCOMPARE(ctx.added.size(), std::size_t(2));
+        QCOMPARE(ctx.added[1].candidate.numberList(), (std::vector<int>{1, 7}));
+        QCOMPARE(ctx.added[1].sorte, 1);
+    }
+
+    void formationSearchesFillTheCandidatesAndAddWithTheirSorte_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("sorte");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("refreshes");
+        // 7 12 45 come out together in four window draws: every best formation holds
+        // them and covers both uncovered cases.
+        QTest::newRow("AMBI") << QStringLiteral("Command13") << 2 << 5 << 1;
+        QTest::newRow("TERNI") << QStringLiteral("Command18") << 3 << 5 << 1;
+        QTest::newRow("2") << QStringLiteral("Command20") << 2 << 2 << 0;
+    }
+
+    void formationSearchesFillTheCandidatesAndAddWithTheirSorte()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, sorte);
+        QFETCH(int, size);
+        QFETCH(int, refreshes);
+        TestSpyContext ctx;
+        ctx.setShared({spytest::kBari, spytest::kNapoli});
+        SpyAmbiPage page(ctx);
+        QCOMPARE(page.formationSize(), 5);
+        page.findChild<QPushButton *>(button)->click();
+
+        const FlexGrid *g = page.candidateGrid();
+        QVERIFY(g->grid()->rows() > 1);
+        QVERIFY(g->grid()->rows() <= 100);
+        const std::vector<int> best = rowNumbers(g, 1, 1, 10);
+        QCOMPARE(static_cast<int>(best.size()), size);
+        for (int n : {7, 12})
+            QVERIFY(std::count(best.begin(), best.end(), n) == 1);
+        QCOMPARE(cell(g, 1, 0), 2);
+        QCOMPARE(ctx.sorte, sorte);
+        QCOMPARE(ctx.refreshes, refreshes);
+
+        doubleClickRow(page.candidateGrid(), 1);
+        QCOMPARE(ctx.added.size(), std::size_t(1));
+        QCOMPARE(ctx.added[0].candidate.numberList(), best);
+        QCOMPARE(ctx.added[0].sorte, sorte);
+        // The add counts the cases itself when the forecast is made.
+        QVERIFY(!ctx.added[0].candidate.covered);
+    }
+
+    void groupsCountOnTheSharedWheelsAndAddWithTheSorteNowChosen()
+    {
+        TestSpyContext ctx;
+        ctx.setShared({spytest::kBari, spytest::kNapoli, spytest::kRoma});
+        SpyFormazioniPage page(ctx);
+        FlexGrid *g = page.groupGrid();
+        QCOMPARE(g->grid()->rows(), 1 + 9);
+        QCOMPARE(rowNumbers(g, 1, 4, 13), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}));
+
+        press(&page, "Command16");
+        // Decades 0..8 with sorte 2: the forties on Napoli 13, the fifties on Roma 24;
+        // Cagliari and the covered case count for nothing.
+        QCOMPARE(column(g, 3, 9), (std::vector<int>{0, 0, 0, 0, 1, 1, 0, 0, 0}));
+        QCOMPARE(column(g, 2, 9), (std::vector<int>{0, 0, 0, 0, 1, 1, 0, 0, 0}));
+        QCOMPARE(column(g, 1, 9), std::vector<int>(9, 2));
+
+        page.sorteList()->setCurrentText(QStringLiteral("3"));
+        doubleClickRow(g, 5, 4);
+        QCOMPARE(ctx.added.size(), std::size_t(1));
+        QCOMPARE(ctx.added[0].sorte, 3);
+        QCOMPARE(ctx.added[0].candidate.numberList(),
+                 (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+        QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(1));
+        QCOMPARE(ctx.added[0].candidate.hits, std::optional<int>(1));
+
+        // A family chosen again has no counts to hand over.
+        page.familyList()->setCurrentIndex(1);
+        QVERIFY(g->grid()->text(1, 3).isEmpty());
+        doubleClickRow(g, 1, 4);
+        QCOMPARE(ctx.added.size(), std::size_t(2));
+        QVERIFY(!ctx.added[1].candidate.covered);
+        QCOMPARE(ctx.added[1].candidate.numberList().size(), std::size_t(10));
+    }
+
+    void boardForecastCountsItsOwnCases_data()
+    {
+        QTest::addColumn<std::vector<int>>("picked");
+        QTest::addColumn<QString>("comboSorte");
+        QTest::addColumn<int>("sorte");
+        QTest::addColumn<std::vector<int>>("coveredCases");
+        // Case C is covered but has no hit recorded, so the board counts it.
+        QTest::newRow("three numbers, ambo") << std::vector<int>{33, 7, 12} << QStringLiteral("2") << 2
+                                             << std::vector<int>{0, 1, 2};
+        QTest::newRow("one number is an ambata") << std::vector<int>{7} << QStringLiteral("4") << 1
+                                                 << std::vector<int>{0, 1, 2};
+        QTest::newRow("three numbers, quaterna") << std::vector<int>{7, 12, 33} << QStringLiteral("4") << 4
+                                                 << std::vector<int>{};
+    }
+
+    void boardForecastCountsItsOwnCases()
+    {
+        QFETCH(std::vector<int>, picked);
+        QFETCH(QString, comboSorte);
+        QFETCH(int, sorte);
+        QFETCH(std::vector<int>, coveredCases);
+        TestSpyContext ctx;
+        ctx.setShared({spytest::kBari, spytest::kNapoli});
+        SpySelezionePage page(ctx);
+        press(&page, "Command2");
+        QVERIFY(ctx.added.empty());  // nothing picked
+
+        for (int n : picked)
+            page.board()->clickNumber(n);
+        page.sorteList()->setCurrentText(comboSorte);
+        press(&page, "Command2");
+        QCOMPARE(ctx.added.size(), std::size_t(1));
+        std::vector<int> inBoardOrder = picked;
+        std::sort(inBoardOrder.begin(), inBoardOrder.end());
+        QCOMPARE(ctx.added[0].candidate.numberList(), inBoardOrder);
+        QCOMPARE(ctx.added[0].sorte, sorte);
+        QCOMPARE(ctx.added[0].candidate.coveredCases, coveredCases);
+        QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(static_cast<int>(coveredCases.size())));
+        QCOMPARE(page.board()->markedNumbers(), inBoardOrder);  // the board keeps its picks
+    }
+
+    void presencesCountTheOutcomeDrawsOfThePositiveCases()
+    {
+        TestSpyContext ctx;
+        ctx.setShared({spytest::kBari, spytest::kCagliari, spytest::kNapoli});
+        SpyCase &b = ctx.caseList.cases[1];
+        b.covered = true;
+        b.hitColpo = 3;
+        b.hitDraw = 13;
+        b.hitNumbers[spytest::kNapoli] = QStringLiteral("7-12");
+        SpyNumeriPage page(ctx);
+        press(&page, "Command19");
+
+        const FlexGrid *all = page.playWheelGrid();
+        const FlexGrid *hit = page.hitWheelGrid();
+        QCOMPARE(all->grid()->rows(), 91);
+        QCOMPARE(hit->grid()->rows(), 91);
+        QCOMPARE(column(all, 1, 10), (std::vector<int>{2, 3, 4, 5, 6, 7, 12, 33, 44, 45}));
+        QCOMPARE(column(all, 2, 11), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+        // Only Napoli holds a hit: Cagliari's numbers stay out.
+        QCOMPARE(column(hit, 1, 5), (std::vector<int>{7, 12, 33, 44, 45}));
+        QCOMPARE(column(hit, 2, 6), (std::vector<int>{1, 1, 1, 1, 1, 0}));
+    }
+
+    void aNewCaseListEmptiesWhatBelongedToTheOldOne()
+    {
+        TestSpyContext ctx;
+        ctx.setShared({spytest::kBari, spytest::kNapoli});
+        QTabWidget tabs;
+        const SpyCandidatePageSet set = makeSpyCandidatePages(ctx, &tabs);
+        for (const char *b : {"Command7", "Command20", "Command16", "Command19"})
+            press(&tabs, b);
+        set.selection->board()->clickNumber(7);
+        const auto rows = [&](const char *grid) {
+            return tabs.findChild<FlexGrid *>(QString::fromLatin1(grid))->grid()->rows();
+        };
+        const FlexGrid *groups = tabs.findChild<FlexGrid *>(QStringLiteral("FgF"));
+
+        // A listing that found nothing empties only the presences.
+        const SpyCaseList kept = ctx.caseList;
+        ctx.caseList = SpyCaseList{};
+        for (SpyCandidatePage *p : set.pages)
+            p->casesListed();
+        QCOMPARE(rows("FgP90"), 1);
+        QCOMPARE(rows("FgP80"), 1);
+        QVERIFY(rows("FgSim") > 1);
+        QVERIFY(rows("Fg_CC") > 1);
+        QCOMPARE(groups->grid()->text(5, 3), QStringLiteral("1"));
+
+        ctx.caseList = kept;
+        for (SpyCandidatePage *p : set.pages)
+            p->casesListed();
+        QCOMPARE(rows("FgSim"), 1);
+        QCOMPARE(rows("Fg_CC"), 1);
+        QCOMPARE(rows("FgF"), 1 + 9);
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(groups->grid()->text(5, c).isEmpty());
+        QCOMPARE(cell(groups, 5, 4), 40);
+        QVERIFY(set.selection->board()->isMarked(7));  // "Mantiene selezione" is ticked
+
+        tabs.findChild<QCheckBox *>(QStringLiteral("Check3"))->setChecked(false);
+        for (SpyCandidatePage *p : set.pages)
+            p->casesListed();
+        QCOMPARE(set.selection->board()->markedCount(), 0);
+    }
+};
+
+QTEST_MAIN(SpyCandidatePagesTest)
+#include "SpyCandidatePagesTest.moc"

@@ -1,0 +1,247 @@
+// The stored-tables window over a small program database, evaluated on the stand-in
+// spy window's cases and handing a row back to its number board.
+
+#include "spy/gui/TabelleWindow.h"
+#include "SpyPagesFixture.h"
+#include "core/Tables.h"
+#include "core/gui/NumberBoard.h"
+#include "platform/testing/FakePrompter.h"
+#include "spy/ClassicTables.h"
+#include "spy/gui/SpySelezionePage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace qv;
+using spytest::TestSpyContext;
+
+namespace {
+enum Col { NC = 1, Title = 2, Riga = 3, Numeri = 4, BA = 5, NA = 10, RO = 12, CC = 16, TOT = 17, RIT = 18 };
+
+// Two stored tables: "Prova" of three columns and "Coppie" of two; the spy page whose
+// "Esamina tutte le tabelle" opens the window.
+struct TablesFixture {
+    TestSpyContext ctx;
+    FakePrompter prompter;
+    SpySelezionePage page{ctx};
+
+    // The shipped tables instead of the two hand-made ones when classic is set.
+    explicit TablesFixture(bool classic = false)
+    {
+        ctx.state.programDb =
+            db::Database::open(ctx.dir.filePath(QStringLiteral("Db90.db")), db::Database::Mode::Create);
+        searchfx::createStoredTablesSchema(ctx.state.programDb);
+        if (classic) {
+            writeClassicTables(ctx.state.programDb);
+            return;
+        }
+        searchfx::addStoredTable(ctx.state.programDb, 1, 3, QStringLiteral("Prova"),
+                                 {QStringLiteral("07-12-45"), QStringLiteral("01-02-03"), QStringLiteral("33-50-51")});
+        searchfx::addStoredTable(ctx.state.programDb, 2, 2, QStringLiteral("Coppie"), {QStringLiteral("07-12")});
+    }
+
+    TabelleWindow *open()
+    {
+        page.findChild<QPushButton *>(QStringLiteral("Command21"))->click();
+        return page.tablesWindow();
+    }
+};
+
+void press(QWidget *w, const char *name)
+{
+    w->findChild<QPushButton *>(QString::fromLatin1(name))->click();
+}
+
+QString text(const TabelleWindow *w, int r, int c)
+{
+    return w->resultGrid()->grid()->text(r, c);
+}
+}  // namespace
+
+class TabelleWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnceWithItsListsAndTheStripWheels()
+    {
+        TablesFixture fx;
+        TabelleWindow *w = fx.open();
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QStringLiteral("Tabelle"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Analisi formazioni tabellari"));
+        QVERIFY(!(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        // Fewer than ten column counts: the last one is chosen, and its titles listed.
+        QCOMPARE(w->columnCountList()->count(), 2);
+        QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("03 - 1"));
+        QCOMPARE(w->titleList()->currentText(), QStringLiteral("Prova"));
+        QVERIFY(w->titleList()->isEditable());
+        QVERIFY(!w->sorteList()->isEditable());
+        QCOMPARE(w->sorteList()->currentText(), QStringLiteral("Ambo"));
+        QCOMPARE(w->sorte(), 2);
+        QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
+
+        const FlexGridModel *m = w->resultGrid()->grid();
+        QVERIFY(!m->colHidden(BA) && !m->colHidden(NA) && m->colHidden(RO));
+
+        // A second press shows the same window with the strip's wheels of that moment.
+        fx.ctx.strip[spytest::kRoma] = true;
+        QCOMPARE(fx.open(), w);
+        QVERIFY(w->playWheels()[spytest::kRoma]);
+        QVERIFY(!m->colHidden(RO));
+    }
+
+    void theShippedTablesOpenOnTheirLargestColumnCount()
+    {
+        TablesFixture fx(true);
+        TabelleWindow *w = fx.open();
+        QStringList counts;
+        for (int i = 0; i < w->columnCountList()->count(); ++i)
+            counts << w->columnCountList()->itemText(i);
+        QCOMPARE(counts, (QStringList{QStringLiteral("02 - 1"), QStringLiteral("03 - 1"), QStringLiteral("09 - 1"),
+                                      QStringLiteral("10 - 2")}));
+        QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("10 - 2"));
+        QCOMPARE(w->titleList()->count(), 2);
+        QCOMPARE(w->titleList()->itemText(0), QStringLiteral("Decine"));
+        press(w, "Command85");
+        QCOMPARE(w->titleList()->count(), 5);
+        press(w, "Command4");
+        QCOMPARE(w->resultGrid()->grid()->rows(), 1 + 9 + 9);  // decades and figures
+    }
+
+    void evaluatesEveryRowOnTheCases_data()
+    {
+        QTest::addColumn<bool>("uncoveredOnly");
+        QTest::addColumn<QStringList>("firstRow");  // BA NA CC TOT RIT
+        // 07-12-45 as an ambo on Bari and Napoli: case A on Bari 22, case B on Napoli 13,
+        // covered case C on Bari 4; last out on Bari 23, 7 draws before the last.
+        QTest::newRow("every case") << false
+                                    << QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
+                                                   QStringLiteral("3"), QStringLiteral("7")};
+        QTest::newRow("uncovered only") << true
+                                        << QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"),
+                                                       QStringLiteral("2"), QStringLiteral("7")};
+    }
+
+    void evaluatesEveryRowOnTheCases()
+    {
+        QFETCH(bool, uncoveredOnly);
+        QFETCH(QStringList, firstRow);
+        TablesFixture fx;
+        TabelleWindow *w = fx.open();
+        w->findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(uncoveredOnly);
+        press(w, "Command4");
+
+        QCOMPARE(w->resultGrid()->grid()->rows(), 1 + 3);
+        QCOMPARE((QStringList{text(w, 1, NC), text(w, 1, Title), text(w, 1, Riga), text(w, 1, Numeri)}),
+                 (QStringList{QStringLiteral("3"), QStringLiteral("Prova"), QStringLiteral("1"),
+                              QStringLiteral("07-12-45")}));
+        QCOMPARE((QStringList{text(w, 1, BA), text(w, 1, NA), text(w, 1, CC), text(w, 1, TOT), text(w, 1, RIT)}),
+                 firstRow);
+        // 01-02-03 stands only on Cagliari, which is not played: zeros, no wheel count, no delay.
+        QCOMPARE((QStringList{text(w, 2, BA), text(w, 2, CC), text(w, 2, TOT), text(w, 2, RIT)}),
+                 (QStringList{QString(), QStringLiteral("0"), QStringLiteral("0"), QString()}));
+    }
+
+    void theWheelsHandedOverAreTheOnesEvaluated()
+    {
+        TablesFixture fx;
+        TabelleWindow *w = fx.open();
+        press(w, "Command4");
+        QCOMPARE(text(w, 3, CC), QStringLiteral("0"));
+        QVERIFY(text(w, 3, RIT).isEmpty());
+
+        // 33 50 51 came out on Roma 24, in case A's window.
+        fx.ctx.strip[spytest::kRoma] = true;
+        fx.open();
+        press(w, "Command4");
+        QCOMPARE(text(w, 3, RO), QStringLiteral("1"));
+        QCOMPARE(text(w, 3, CC), QStringLiteral("1"));
+        QCOMPARE(text(w, 3, RIT), QStringLiteral("6"));
+    }
+
+    void theOptionsChooseTheRows_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("sorte");
+        QTest::addColumn<int>("countItem");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("selected count") << QStringLiteral("Option2") << QStringLiteral("Ambo") << 0 << QString() << 1;
+        QTest::newRow("every table, ambo")
+            << QStringLiteral("Option1") << QStringLiteral("Ambo") << 1 << QString() << 4;
+        QTest::newRow("every table, terno")
+            << QStringLiteral("Option1") << QStringLiteral("Terno") << 1 << QString() << 3;
+        QTest::newRow("counts from 2") << QStringLiteral("Option3") << QStringLiteral("Ambo") << 0 << QString() << 4;
+        QTest::newRow("typed title") << QStringLiteral("Option4") << QStringLiteral("Ambo") << 1
+                                     << QStringLiteral("Coppie") << 1;
+    }
+
+    void theOptionsChooseTheRows()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, sorte);
+        QFETCH(int, countItem);
+        QFETCH(QString, title);
+        QFETCH(int, rows);
+        TablesFixture fx;
+        TabelleWindow *w = fx.open();
+        w->findChild<QRadioButton *>(option)->setChecked(true);
+        w->sorteList()->setCurrentText(sorte);
+        w->columnCountList()->setCurrentIndex(countItem);
+        if (!title.isEmpty())
+            w->titleList()->setEditText(title);
+        press(w, "Command4");
+        QCOMPARE(w->resultGrid()->grid()->rows(), 1 + rows);
+    }
+
+    void aRowGoesToTheNumberBoardAndToThePrinterByItsName()
+    {
+        TablesFixture fx;
+        TabelleWindow *w = fx.open();
+        press(w, "Command4");
+        press(w, "Command1");  // no row chosen: nothing
+        QCOMPARE(fx.page.board()->markedCount(), 0);
+
+        fx.page.board()->clickNumber(90);
+        FlexGrid *g = w->resultGrid();
+        g->setCurrentCell(1, Numeri);
+        emit g->cellClicked(1, Numeri);
+        QCOMPARE(g->grid()->backColor(1, Numeri), Palette::Orange);
+        QCOMPARE(g->grid()->backColor(2, Numeri), Palette::White);
+        press(w, "Command1");
+        QCOMPARE(fx.page.board()->markedNumbers(), (std::vector<int>{7, 12, 45}));
+
+        fx.prompter.answerPrint(false);
+        press(w, "Command37");
+        QCOMPARE(fx.prompter.shown().back().kind, FakePrompter::Shown::Print);
+        QCOMPARE(fx.prompter.shown().back().text, QStringLiteral("Combinazione: Prova per Ambo"));
+    }
+
+    void opensBesideTheSpyWindowAndClosesWithIt()
+    {
+        TestSpyContext ctx;
+        QMdiArea area;
+        auto *page = new SpySelezionePage(ctx);
+        QMdiSubWindow *spy = area.addSubWindow(page);
+        area.show();
+        page->findChild<QPushButton *>(QStringLiteral("Command21"))->click();
+        QPointer<TabelleWindow> tables = page->tablesWindow();
+        QVERIFY(tables);
+        QCOMPARE(area.subWindowList().size(), 2);
+        QCOMPARE(area.activeSubWindow()->widget(), tables.data());
+        QVERIFY(!(area.activeSubWindow()->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        // It reads the spy window's cases and board, so it cannot outlive them.
+        delete spy;
+        QVERIFY(!tables);
+        QCOMPARE(area.subWindowList().size(), 0);
+    }
+};
+
+QTEST_MAIN(TabelleWindowTest)
+#include "TabelleWindowTest.moc"
