@@ -217,6 +217,18 @@ AddResult AddForecast(ForecastList &forecasts, SpyCaseList &cases, const DrawTab
     forecasts.append(candidate, sorte);
     const int row = forecasts.size() - 1;
     Forecast &f = forecasts.at(row);
+    if (candidate.covered) {
+        // A candidate that brings its own count (an ambata or a group row, the board's
+        // forecast) shows that count; only the cases it names get the new id in "Pr".
+        const QString id = QString::number(ForecastList::idOf(row));
+        for (int i : candidate.coveredCases)
+            if (i >= 0 && i < cases.size())
+                cases.cases[static_cast<std::size_t>(i)].coveredBy += id;
+        f.covered = *candidate.covered;
+        f.hitEvents = candidate.hits.value_or(0);
+        result.coveredAtAdd = f.covered;
+        return result;
+    }
     result.coveredAtAdd = CoverageAtAdd(cases, f, ForecastList::idOf(row), table, rules.playWheels);
     f.covered = result.coveredAtAdd;
     return result;

@@ -1,5 +1,7 @@
 #include "spy/gui/Simpa90Window.h"
 
+#include "spy/gui/SpyCandidatePages.h"
+
 #include "core/AppState.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
@@ -114,27 +116,13 @@ void Simpa90Window::buildLayout()
             [this](int row, int sorte) { m_forecasts.setSorte(row, sorte); });
 }
 
-// ---------------------------------------------------------------------------------
-// The candidate pages of "SSTab1". Each page is made here, with its tab caption, and
-// every page that implements SpyCandidatePage goes into m_candidatePages, which
-// "ELENCO" tells after each successful listing. To plug a page in, replace its
-// placeholder line by, for example:
-//     auto *ambate = new AmbatePage(*this, m_candidateTabs);
-//     m_candidateTabs->addTab(ambate, QStringLiteral("Ambate"));
-//     m_candidatePages.push_back(ambate);
-// ---------------------------------------------------------------------------------
+// The candidate pages of "SSTab1"; each hears of every "ELENCO" as a SpyCandidatePage.
 void Simpa90Window::makeCandidatePages()
 {
-    const auto placeholder = [this](const QString &name, const QString &caption) {
-        auto *page = new QWidget(m_candidateTabs);
-        page->setObjectName(name);
+    const SpyCandidatePageSet set = makeSpyCandidatePages(*this, m_candidateTabs);
+    for (const auto &[caption, page] : set.tabs)
         m_candidateTabs->addTab(page, caption);
-    };
-    placeholder(QStringLiteral("TabAmbate"), QStringLiteral("Ambate"));
-    placeholder(QStringLiteral("TabAmbi"), QStringLiteral("Ambi"));
-    placeholder(QStringLiteral("TabFormazioni"), QStringLiteral("Formazioni"));
-    placeholder(QStringLiteral("TabSelezione"), QStringLiteral("Selezione"));
-    placeholder(QStringLiteral("TabNumeri"), QStringLiteral("Numeri"));
+    m_candidatePages = set.pages;
 }
 
 void Simpa90Window::load()

@@ -51,6 +51,10 @@ void Simpa90Window::ListSpyCases()
 
     m_cases = qv::ListSpyCases(m_state.draws(), settings);
     redrawCases();
+    // Every page hears of every listing; each empties what a listing empties, the
+    // presences even when nothing was found.
+    for (SpyCandidatePage *page : m_candidatePages)
+        page->casesListed();
     if (m_cases.empty()) {
         // Nothing found: the counters say so instead of keeping the last list's.
         m_settings->setCaseCount(QStringLiteral("0"));
@@ -63,8 +67,6 @@ void Simpa90Window::ListSpyCases()
     m_forecasts.clear();
     redrawForecasts();
     m_forecastArea->drawOutcomes(BlankOutcomeTable());
-    for (SpyCandidatePage *page : m_candidatePages)
-        page->casesListed();
     m_caseView->setDrawsInvolved(QString::number(m_cases.drawsInvolved()));
 }
 

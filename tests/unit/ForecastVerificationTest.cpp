@@ -245,6 +245,28 @@ TEST(ForecastAdd, CoverageAtAddCountsUncoveredCasesAndMarksThem)
         EXPECT_EQ(h.cases.cases[static_cast<std::size_t>(i)].coveredBy, marks[static_cast<std::size_t>(i)]) << i;
 }
 
+TEST(ForecastAdd, ACandidateWithItsOwnCountKeepsItAndMarksOnlyItsCases)
+{
+    HandWorkedSpy h = MakeHandWorkedSpy();
+    VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+    AddRules rules;
+    rules.playWheels = h.playWheels;
+    // The same number as above, but counted by its ranking: the list shows that count
+    // and marks only the cases the candidate names, not those the add would count.
+    ForecastCandidate c = candidate({81}, 5);
+    c.covered = 7;
+    c.hits = 9;
+    c.coveredCases = {0, 5};
+    const AddResult r = AddForecast(h.forecasts, h.cases, h.table, c, 1, rules);
+    ASSERT_TRUE(r.added());
+    EXPECT_EQ(r.coveredAtAdd, 7);
+    EXPECT_EQ(h.forecasts.at(5).covered, 7);
+    EXPECT_EQ(h.forecasts.at(5).hitEvents, 9);
+    const std::vector<QString> marks{QStringLiteral("6"), {}, {}, {}, {}, QStringLiteral("6")};
+    for (int i = 0; i < h.cases.size(); ++i)
+        EXPECT_EQ(h.cases.cases[static_cast<std::size_t>(i)].coveredBy, marks[static_cast<std::size_t>(i)]) << i;
+}
+
 TEST(ForecastAdd, RemoveRenumbersAndClearsTheCaseMarks)
 {
     HandWorkedSpy h = MakeHandWorkedSpy();
