@@ -211,7 +211,10 @@ int FlexGrid::defaultColumnWidth(int c) const
         return kDefaultColumnWidth;
     QFont f = font();
     f.setBold(m_model->bold(0, c));
-    return std::max(kMinFittedWidth, QFontMetrics(f).horizontalAdvance(header) + kTextPadding);
+    // Never narrower than a two-digit number, the commonest cell of the program.
+    const QFontMetrics fm(f);
+    const int twoDigits = fm.horizontalAdvance(QStringLiteral("00")) + kTextPadding + 4;
+    return std::max({kMinFittedWidth, twoDigits, fm.horizontalAdvance(header) + kTextPadding});
 }
 
 void FlexGrid::autoSizeColumns(int c1, int c2)

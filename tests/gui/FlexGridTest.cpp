@@ -78,7 +78,9 @@ private slots:
         QSignalSpy clicked(&g, &FlexGrid::cellClicked);
         const int col = top->columnAt(g.fixedColsWidth() + 5);
         QVERIFY(col > 0);
-        QTest::mouseClick(top->viewport(), Qt::LeftButton, {}, top->visualRect(top->model()->index(0, col)).center());
+        // Click where the column was found: its centre may lie under the fixed column.
+        QTest::mouseClick(top->viewport(), Qt::LeftButton, {},
+                          QPoint(g.fixedColsWidth() + 5, top->visualRect(top->model()->index(0, col)).center().y()));
         QCOMPARE(g.verticalScrollBar()->value(), before);
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.at(0).at(0).toInt(), 0);

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -337,6 +338,12 @@ private slots:
         ForecastCandidate c;
         c.numbers = {45, 18, 7};
         static_cast<SpyWindowContext *>(spy)->addCandidate(c, 1);
+        auto *tabs = spy->findChild<QWidget *>(QStringLiteral("TabAmbi"));
+        if (auto *page = tabs ? tabs : nullptr) {
+            if (auto *set = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
+                set->setCurrentWidget(page);
+            page->findChild<QPushButton *>(QStringLiteral("Command13"))->click();
+        }
         QTest::qWait(800);
         QCOMPARE(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out}),
                  0);
