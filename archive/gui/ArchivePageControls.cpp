@@ -1,5 +1,6 @@
 #include "archive/gui/ArchivePageControls.h"
 
+#include "platform/gui/Buttons.h"
 #include "platform/gui/Help.h"
 
 #include <QLabel>
@@ -10,12 +11,7 @@ namespace qv
 
 QPushButton *archiveButton(const QString &name, const QString &caption, const QString &tip)
 {
-    auto *b = new QPushButton(caption);
-    b->setObjectName(name);
-    if (!tip.isEmpty()) {
-        b->setToolTip(tip);
-        b->setAccessibleName(tip);
-    }
+    QPushButton *b = commandButton(name, caption, tip);
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);

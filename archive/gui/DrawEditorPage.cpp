@@ -1,6 +1,7 @@
 #include "archive/gui/DrawEditorPage.h"
 
 #include "archive/gui/SiteAddress.h"
+#include "platform/gui/Buttons.h"
 
 #include "archive/EntryBoxes.h"
 #include "archive/gui/EntryBoxGrid.h"
@@ -46,23 +47,6 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QString &widest)
     l->setFont(f);
     l->setMinimumWidth(QFontMetrics(f).horizontalAdvance(widest) + 12);
     return l;
-}
-
-QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QToolButton *iconButton(QWidget *parent, const QString &name, const QString &tip, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-    b->setIcon(parent->style()->standardIcon(icon));
-    return b;
 }
 
 } // namespace
@@ -142,11 +126,11 @@ QWidget *DrawEditorPage::buildEntryColumn()
 {
     auto *column = new QWidget(this);
     m_boxes = new EntryBoxGrid(column);
-    auto *clear = commandButton(column, QStringLiteral("Command1"), QStringLiteral("AZZERA GRID "));
-    auto *paste = commandButton(column, QStringLiteral("Command12"), QStringLiteral("INCOLLA ESTRAZIONE"));
-    auto *save = commandButton(column, QStringLiteral("Command8"), QStringLiteral("SALVA ESTRAZIONE"));
-    auto *modify = commandButton(column, QStringLiteral("Command3"), QStringLiteral("MODIFICA ESTRAZIONE"));
-    auto *remove = commandButton(column, QStringLiteral("Command2"), QStringLiteral("ELIMINA ESTRAZIONE"));
+    auto *clear = commandButton(QStringLiteral("Command1"), QStringLiteral("AZZERA GRID "), QString(), QStyle::SP_ArrowRight, column);
+    auto *paste = commandButton(QStringLiteral("Command12"), QStringLiteral("INCOLLA ESTRAZIONE"), QString(), QStyle::SP_ArrowRight, column);
+    auto *save = commandButton(QStringLiteral("Command8"), QStringLiteral("SALVA ESTRAZIONE"), QString(), QStyle::SP_ArrowRight, column);
+    auto *modify = commandButton(QStringLiteral("Command3"), QStringLiteral("MODIFICA ESTRAZIONE"), QString(), QStyle::SP_ArrowRight, column);
+    auto *remove = commandButton(QStringLiteral("Command2"), QStringLiteral("ELIMINA ESTRAZIONE"), QString(), QStyle::SP_ArrowRight, column);
     connect(clear, &QPushButton::clicked, m_boxes, &EntryBoxGrid::clearAll);
     connect(paste, &QPushButton::clicked, this, &DrawEditorPage::pasteDraw);
     connect(save, &QPushButton::clicked, this, &DrawEditorPage::saveRequested);
@@ -205,7 +189,7 @@ QWidget *DrawEditorPage::buildCalendarBand()
     m_address->setObjectName(QStringLiteral("Label5"));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_address->setWordWrap(true);
-    auto *openSite = commandButton(band, QStringLiteral("Command5"), QStringLiteral("COLLEGA AL SITO"));
+    auto *openSite = commandButton(QStringLiteral("Command5"), QStringLiteral("COLLEGA AL SITO"), QString(), QStyle::SP_ArrowRight, band);
     connect(openSite, &QPushButton::clicked, this, &DrawEditorPage::openSite);
     auto *help =
         iconButton(band, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);

@@ -1,5 +1,7 @@
 #include "archive/gui/DrawListPage.h"
 
+#include "platform/gui/Buttons.h"
+
 #include "core/ArchiveSchema.h"
 #include "core/DrawTable.h"
 #include "core/WheelField.h"
@@ -22,16 +24,6 @@ namespace
 
 constexpr int kListHelpContext = 580;
 constexpr int kListColumns = 13;
-
-QToolButton *iconButton(QWidget *parent, const QString &name, const QString &tip, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-    b->setIcon(parent->style()->standardIcon(icon));
-    return b;
-}
 
 } // namespace
 

@@ -10,19 +10,6 @@
 
 namespace qv {
 
-QPushButton *pageButton(const QString &name, const QString &caption, const QString &tip, QStyle::StandardPixmap icon)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(name);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    if (caption.isEmpty()) {
-        b->setIcon(QApplication::style()->standardIcon(icon));
-        b->setAccessibleName(tip);
-    }
-    return b;
-}
-
 QComboBox *pickList(const QString &name, const QStringList &items, int chosen)
 {
     auto *c = new QComboBox;

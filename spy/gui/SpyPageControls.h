@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/Buttons.h"
+
 #include "spy/CaseWindows.h"
 
 #include <QString>
@@ -22,8 +24,11 @@ class SpyWindowContext;
 
 // A button with a caption; a button without one shows the icon and carries its
 // tooltip as its accessible name.
-QPushButton *pageButton(const QString &name, const QString &caption, const QString &tip = {},
-                        QStyle::StandardPixmap icon = QStyle::SP_DialogApplyButton);
+inline QPushButton *pageButton(const QString &name, const QString &caption, const QString &tip = {},
+                               QStyle::StandardPixmap icon = QStyle::SP_DialogApplyButton)
+{
+    return commandButton(name, caption, tip, icon);
+}
 
 // A drop-down list the user can only pick from, with the given entry chosen.
 QComboBox *pickList(const QString &name, const QStringList &items, int chosen);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStyle>
+
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace qv {
+
+// A window's command button. Without a caption it shows the standard icon and is
+// known by its tooltip, which is then also its accessible name.
+QPushButton *commandButton(const QString &name, const QString &caption, const QString &tip = QString(),
+                           QStyle::StandardPixmap icon = QStyle::SP_ArrowRight, QWidget *parent = nullptr);
+
+// A small icon-only button, known by its tooltip (also its accessible name).
+QToolButton *iconButton(QWidget *parent, const QString &name, const QString &tip, QStyle::StandardPixmap icon);
+
+}  // namespace qv
