@@ -28,7 +28,7 @@ class FirstLastButtons : public QObject {
 public:
     FirstLastButtons(AppState &state, QScrollBar *bar, const FirstLastSpec &spec, QWidget *parent);
 
-    // nullptr where the spec has no such button.
+    // nullptr where the window has no such button.
     QToolButton *lastButton() const { return m_last; }
     QToolButton *firstButton() const { return m_first; }
 
