@@ -18,6 +18,9 @@ struct ForecastCandidate {
     int sorte = 0;
     std::optional<int> covered;  // "Coperti"; empty leaves the cell empty
     std::optional<int> hits;     // "Totali"; empty leaves the cell empty
+    // A row whose source has no count yet (a group before its "ELABORA"): the add leaves
+    // "Coperti" and "Totali" empty and counts no case itself.
+    bool uncounted = false;
     // Case-list indices whose "Pr" gets the new forecast's id (the board forecast's own
     // count); empty for the additions that take their count from a ranking.
     std::vector<int> coveredCases;

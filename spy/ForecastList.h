@@ -23,6 +23,8 @@ struct Forecast {
     int covered = 0;                             // "Coperti" (spy) or "Esiti" (workbench, followers)
     int hitEvents = 0;                           // "Totali" (spy) or "ET" (workbench)
     double coveredPercent = -1;                  // flood bar of "Coperti" after a verification; < 0 none
+    bool coveredShown = true;                    // "Coperti" holds a count (false: the cell is empty)
+    bool eventsShown = false;                    // "Totali" holds a count: verified, or brought by the add
 
     // A blank or 0 sorte asks for nothing: such a forecast is not played.
     bool played() const { return sorte > 0; }

@@ -154,8 +154,10 @@ VerificationResult VerifyForecasts(SpyCaseList &list, ForecastList &forecasts, c
         Forecast &f = forecasts.at(r);
         const auto ri = static_cast<std::size_t>(r);
         f.hitEvents = events[ri];
+        f.eventsShown = true;
         if (policy.rewriteCovered) {
             f.covered = covered[ri];
+            f.coveredShown = true;
             f.coveredPercent = covered[ri] * 100.0 / caseRows;
         }
     }
@@ -217,6 +219,10 @@ AddResult AddForecast(ForecastList &forecasts, SpyCaseList &cases, const DrawTab
     forecasts.append(candidate, sorte);
     const int row = forecasts.size() - 1;
     Forecast &f = forecasts.at(row);
+    if (candidate.uncounted) {
+        f.coveredShown = false;
+        return result;
+    }
     if (candidate.covered) {
         // A candidate that brings its own count (an ambata or a group row, the board's
         // forecast) shows that count; only the cases it names get the new id in "Pr".
@@ -226,6 +232,7 @@ AddResult AddForecast(ForecastList &forecasts, SpyCaseList &cases, const DrawTab
                 cases.cases[static_cast<std::size_t>(i)].coveredBy += id;
         f.covered = *candidate.covered;
         f.hitEvents = candidate.hits.value_or(0);
+        f.eventsShown = candidate.hits.has_value();
         result.coveredAtAdd = f.covered;
         return result;
     }

@@ -105,6 +105,8 @@ ForecastCandidate AddGroupForecast(const NumberGroup &group, const std::optional
     if (lastCount) {
         f.covered = lastCount->covered;
         f.hits = lastCount->hits;
+    } else {
+        f.uncounted = true;
     }
     return f;
 }

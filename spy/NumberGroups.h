@@ -57,7 +57,8 @@ std::vector<GroupCoverage> RankGroupCoverage(const std::vector<NumberGroup> &gro
                                              const SpyCaseList &cases, const PlayWheels &wheels, int sorte);
 
 // What "Aggiunge previsione" hands over for a group: its numbers, the sorte now chosen,
-// and the counts of the last "ELABORA" when it ran since the family was chosen.
+// and the counts of the last "ELABORA" when it ran since the family was chosen; without
+// them the forecast's counts stay empty until the verification.
 ForecastCandidate AddGroupForecast(const NumberGroup &group, const std::optional<GroupCoverage> &lastCount,
                                    int chosenSorte);
 

@@ -173,10 +173,10 @@ void ForecastArea::drawForecasts(const ForecastList &list)
         z->setBackColor(r, 0, f.active ? SpyColours::Green : Palette::White);
         z->setText(r, 1, f.sorteText());
         z->setBold(r, 1, true);
-        z->setNumber(r, kCoveredCol, f.covered);
+        z->setText(r, kCoveredCol, f.coveredShown ? QString::number(f.covered) : QString());
         z->setBackColor(r, kCoveredCol, Palette::Yellow);
-        // "Totali" is written by a verification; an add alone leaves it empty.
-        z->setText(r, kEventsCol, f.coveredPercent >= 0 ? QString::number(f.hitEvents) : QString());
+        // "Totali" is written by a verification, or by an add that brings its own count.
+        z->setText(r, kEventsCol, f.eventsShown ? QString::number(f.hitEvents) : QString());
         z->setBackColor(r, kEventsCol, Palette::Green);
         z->setFlood(r, kCoveredCol, f.coveredPercent >= 0 ? f.coveredPercent : 0.0);
         const bool highlighted = list.highlightedRow() == i;

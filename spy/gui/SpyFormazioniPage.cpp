@@ -57,6 +57,8 @@ SpyFormazioniPage::SpyFormazioniPage(SpyWindowContext &context, QWidget *parent)
     layout->setRowStretch(1, 1);
 
     connect(m_family, &QComboBox::currentIndexChanged, this, &SpyFormazioniPage::BuildNumberGroups);
+    // Picking the family already shown builds it again, which empties its counts.
+    connect(m_family, &QComboBox::activated, this, &SpyFormazioniPage::BuildNumberGroups);
     connect(count, &QPushButton::clicked, this, &SpyFormazioniPage::RankGroupCoverage);
     connect(add, &QPushButton::clicked, this, &SpyFormazioniPage::AddGroupForecast);
     // The load chooses the decades, which fills the grid.

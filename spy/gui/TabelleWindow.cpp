@@ -135,6 +135,8 @@ void TabelleWindow::load()
         m_counts->addItem(c.label());
     m_counts->setCurrentIndex(-1);
     connect(m_counts, &QComboBox::currentIndexChanged, this, &TabelleWindow::ListTablesByColumnCount);
+    // Picking the count already shown lists its titles again from the first.
+    connect(m_counts, &QComboBox::activated, this, &TabelleWindow::ListTablesByColumnCount);
     if (m_counts->count() > 0)
         m_counts->setCurrentIndex(std::min(kCountChosenAtLoad, m_counts->count() - 1));
 }

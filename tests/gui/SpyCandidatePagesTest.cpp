@@ -242,6 +242,12 @@ private slots:
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(1));
         QCOMPARE(ctx.added[0].candidate.hits, std::optional<int>(1));
 
+        // Picking the family already shown builds it again without its counts.
+        emit page.familyList()->activated(0);
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(g->grid()->text(5, c).isEmpty());
+        QCOMPARE(rowNumbers(g, 5, 4, 13), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+
         // A family chosen again has no counts to hand over.
         page.familyList()->setCurrentIndex(1);
         QVERIFY(g->grid()->text(1, 3).isEmpty());

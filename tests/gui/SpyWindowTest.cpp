@@ -176,6 +176,37 @@ private slots:
         QCOMPARE(r.find<QScrollBar>("HsX")->value(), 540);
     }
 
+    // Without the automatic verification a group row shows what its last "ELABORA"
+    // counted, or nothing before one; the verification then fills both rows.
+    void groupAddShowsItsOwnCountsUntilVerified()
+    {
+        SpyRoad r;
+        r.elenco();
+        r.find<QCheckBox>("Ch_verificaPrev")->setChecked(false);
+        FlexGrid *groups = r.find<FlexGrid>("FgF");
+        groups->setCurrentCell(1, 4);
+        QTest::mouseClick(r.find<QPushButton>("Command17"), Qt::LeftButton);
+        QTest::mouseClick(r.find<QPushButton>("Command16"), Qt::LeftButton);
+        groups->setCurrentCell(1, 4);
+        QTest::mouseClick(r.find<QPushButton>("Command17"), Qt::LeftButton);
+
+        FlexGridModel *zz = r.grid("Fg_ZZ");
+        QCOMPARE(zz->rows(), 3);
+        QCOMPARE(zz->text(1, 2), QString());
+        QCOMPARE(zz->text(1, 3), QString());
+        QCOMPARE(zz->text(2, 2), groups->grid()->text(1, 3));
+        QCOMPARE(zz->text(2, 3), groups->grid()->text(1, 2));
+        QVERIFY(!zz->text(2, 3).isEmpty());
+        for (int row = 1; row <= 6; ++row)
+            QVERIFY(r.grid("Fg1")->text(row, 6).isEmpty());  // a group add marks no case
+
+        QTest::mouseClick(r.find<QToolButton>("Cmd_VerificaPrevisioni"), Qt::LeftButton);
+        for (int row = 1; row <= 2; ++row) {
+            QVERIFY(!zz->text(row, 2).isEmpty());
+            QVERIFY(!zz->text(row, 3).isEmpty());
+        }
+    }
+
     void hitsAfterReferenceAndMethodReport()
     {
         SpyRoad r;

@@ -107,6 +107,10 @@ private slots:
         QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("10 - 2"));
         QCOMPARE(w->titleList()->count(), 2);
         QCOMPARE(w->titleList()->itemText(0), QStringLiteral("Decine"));
+        // Picking the count shown again lists its titles from the first.
+        w->titleList()->setCurrentIndex(1);
+        emit w->columnCountList()->activated(w->columnCountList()->currentIndex());
+        QCOMPARE(w->titleList()->currentText(), QStringLiteral("Decine"));
         press(w, "Command85");
         QCOMPARE(w->titleList()->count(), 5);
         press(w, "Command4");

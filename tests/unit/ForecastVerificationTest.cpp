@@ -262,9 +262,54 @@ TEST(ForecastAdd, ACandidateWithItsOwnCountKeepsItAndMarksOnlyItsCases)
     EXPECT_EQ(r.coveredAtAdd, 7);
     EXPECT_EQ(h.forecasts.at(5).covered, 7);
     EXPECT_EQ(h.forecasts.at(5).hitEvents, 9);
+    EXPECT_TRUE(h.forecasts.at(5).coveredShown);
+    EXPECT_TRUE(h.forecasts.at(5).eventsShown);
     const std::vector<QString> marks{QStringLiteral("6"), {}, {}, {}, {}, QStringLiteral("6")};
     for (int i = 0; i < h.cases.size(); ++i)
         EXPECT_EQ(h.cases.cases[static_cast<std::size_t>(i)].coveredBy, marks[static_cast<std::size_t>(i)]) << i;
+}
+
+// Which counts an add leaves in "Coperti" and "Totali" before the next verification, and
+// whether it marks cases of its own; a verification then shows both counts.
+TEST(ForecastAdd, CountsShownUntilTheVerification)
+{
+    struct Case {
+        const char *name;
+        std::optional<int> covered, hits;
+        bool uncounted;
+        bool coveredShown, eventsShown;
+        int covers;  // "Coperti" shown
+        bool marks;  // the add writes its id into "Pr" of the cases it counts
+    };
+    const Case cases[] = {
+        {"counted at the add", std::nullopt, std::nullopt, false, true, false, 2, true},
+        {"an ambata with its ranking's count", 4, std::nullopt, false, true, false, 4, false},
+        {"a group with its last counts", 4, 6, false, true, true, 4, false},
+        {"a group before its counts", std::nullopt, std::nullopt, true, false, false, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HandWorkedSpy h = MakeHandWorkedSpy();
+        VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+        AddRules rules;
+        rules.playWheels = h.playWheels;
+        ForecastCandidate add = candidate({81}, 5);
+        add.covered = c.covered;
+        add.hits = c.hits;
+        add.uncounted = c.uncounted;
+        ASSERT_TRUE(AddForecast(h.forecasts, h.cases, h.table, add, 1, rules).added());
+        const Forecast &f = h.forecasts.at(5);
+        EXPECT_EQ(f.coveredShown, c.coveredShown);
+        EXPECT_EQ(f.eventsShown, c.eventsShown);
+        EXPECT_EQ(f.covered, c.covers);
+        bool marked = false;
+        for (const SpyCase &s : h.cases.cases)
+            marked = marked || s.coveredBy.contains(QLatin1Char('6'));
+        EXPECT_EQ(marked, c.marks);
+        VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+        EXPECT_TRUE(f.coveredShown);
+        EXPECT_TRUE(f.eventsShown);
+    }
 }
 
 TEST(ForecastAdd, RemoveRenumbersAndClearsTheCaseMarks)

@@ -110,7 +110,9 @@ TEST(NumberGroups, AddTakesTheChosenSorteAndTheLastCounts)
     EXPECT_EQ(counted.numberList(), g.numbers);
     EXPECT_EQ(counted.covered, 4);
     EXPECT_EQ(counted.hits, 5);
+    EXPECT_FALSE(counted.uncounted);
     const ForecastCandidate fresh = AddGroupForecast(g, std::nullopt, 2);
     EXPECT_FALSE(fresh.covered);
     EXPECT_FALSE(fresh.hits);
+    EXPECT_TRUE(fresh.uncounted);
 }
