@@ -11,7 +11,8 @@
 namespace qv {
 
 IndexChoice::IndexChoice(AppState &state, QScrollBar *bar, const IndexChoiceSpec &spec, QWidget *parent)
-    : QToolButton(parent), m_state(state), m_bar(bar), m_lowerBound(spec.lowerBound), m_limit(spec.limit)
+    : QToolButton(parent), m_state(state), m_bar(bar), m_lowerBound(spec.lowerBound), m_limit(spec.limit),
+      m_raisesMaximum(spec.raisesMaximum)
 {
     setUpNavButton(this, spec.button, QStyle::SP_FileDialogContentsView, QStringLiteral("Scelta per indice"));
     connect(this, &QToolButton::clicked, this, &IndexChoice::choose);
@@ -50,10 +51,10 @@ void IndexChoice::choose()
         return;
     const int limit = limitOf(m_state.draws(), m_limit);
     // An index beyond the bar's own maximum would be clamped to another draw, so it
-    // is dropped like any other out-of-range index.
-    if (*n < m_lowerBound || *n > limit || *n > m_bar->maximum())
+    // is dropped like any other out-of-range index, unless the bar follows the archive.
+    if (*n < m_lowerBound || *n > limit || (*n > m_bar->maximum() && !m_raisesMaximum))
         return;
-    m_bar->setValue(*n);
+    moveBarTo(m_bar, *n);
 }
 
 }  // namespace qv

@@ -16,6 +16,9 @@ struct IndexChoiceSpec {
     ButtonSpec button;
     int lowerBound = 1;                         // 1, or 20 in the windows that refuse the first draws
     DrawLimit limit = DrawLimit::LastDrawIndex; // the highest index accepted
+    // A bar that follows the archive's last draw takes an accepted index past its own
+    // maximum (raising it); other bars drop such an index.
+    bool raisesMaximum = false;
     bool present() const { return button.present(); }
 };
 
@@ -39,6 +42,7 @@ private:
     QScrollBar *m_bar;
     int m_lowerBound;
     DrawLimit m_limit;
+    bool m_raisesMaximum;
 };
 
 }  // namespace qv

@@ -127,6 +127,8 @@ ReferenceBarPreset miniElencoDrawBar()
     // The window's "Ultima estrazione" button does what its tooltip says.
     p.buttons.last = button(u"Command56", u"Ultima estrazione");
     p.index.button = button(u"Command42_0", u"Ricerca per numero indice");
+    // The bar follows draws added while the list is open, so their indices are accepted.
+    p.index.raisesMaximum = true;
     p.date.button = button(u"Command42_1", u"Cerca estrazione per data");
     p.date.viaModelOrder = true;
     return p;

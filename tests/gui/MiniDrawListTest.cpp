@@ -87,6 +87,42 @@ private slots:
         QTest::mouseClick(r.mini->findChild<QToolButton *>(QStringLiteral("Command81")), Qt::LeftButton);
         QVERIFY(g->backColor(2, 2) != kGreen);
     }
+
+    void indexSearchAcceptsOneToTheLastDraw_data()
+    {
+        QTest::addColumn<QString>("answer");  // "cancel": the box is cancelled
+        QTest::addColumn<bool>("archiveGrew");  // a draw was added while the list stayed open
+        QTest::addColumn<int>("shown");
+        QTest::newRow("the first draw") << u"1"_qs << false << 1;
+        QTest::newRow("zero") << u"0"_qs << false << 10;
+        QTest::newRow("past the last draw") << u"11"_qs << false << 10;
+        QTest::newRow("no number") << u"abc"_qs << false << 10;
+        QTest::newRow("cancelled") << u"cancel"_qs << false << 10;
+        QTest::newRow("a draw added while the list is open") << u"11"_qs << true << 11;
+    }
+    void indexSearchAcceptsOneToTheLastDraw()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, archiveGrew);
+        QFETCH(int, shown);
+        MiniRoad r;
+        if (archiveGrew)
+            r.state.setDraws(std::make_shared<DrawTable>(test::SpyArchiveBuilder(11).build()));
+        r.prompter.answerInput(answer == u"cancel"_qs ? std::nullopt : std::optional<QString>(answer));
+        QTest::mouseClick(r.mini->findChild<QToolButton *>(QStringLiteral("Command42_0")), Qt::LeftButton);
+        QCOMPARE(r.mini->shownDraw(), shown);
+        QCOMPARE(r.label("Label2"), QString::number(shown));
+        QVERIFY(r.prompter.messageTexts().isEmpty());
+    }
+
+    void dateSearchCancelledSaysNotFound()
+    {
+        MiniRoad r;
+        r.prompter.answerInput(std::nullopt);
+        QTest::mouseClick(r.mini->findChild<QToolButton *>(QStringLiteral("Command42_1")), Qt::LeftButton);
+        QCOMPARE(r.prompter.messageTexts(), QStringList{u"Data non trovata"_qs});
+        QCOMPARE(r.mini->shownDraw(), 10);
+    }
 };
 
 QTEST_MAIN(MiniDrawListTest)
