@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,6 +95,19 @@ private slots:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_F1);
         QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(570)));
+    }
+
+    // Closing the last window of the program ends the run, whatever the guide shows.
+    void anOpenGuideDoesNotKeepTheProgramRunning()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        qv::openHelp(570);
+        QVERIFY(qv::HelpViewer::existing()->isVisible());
+        QTimer::singleShot(0, &window, &QWidget::close);
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // still running: the guide held it
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void theBookHasAPageForEveryContextAndAnIndexOfThem()
