@@ -29,7 +29,7 @@ QPushButton *archiveHelpButton(const QString &name, int context)
     b->setFixedSize(30, 30);
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: red; color: white; font-weight: bold;"
                                     " border: 1px solid #800000; }"));
-    QObject::connect(b, &QPushButton::clicked, b, [b, context] { HelpButton(b->window(), context); });
+    QObject::connect(b, &QPushButton::clicked, b, [b, context] { HelpButton(b, context); });
     return b;
 }
 

@@ -193,7 +193,7 @@ QWidget *DrawEditorPage::buildCalendarBand()
     connect(openSite, &QPushButton::clicked, this, &DrawEditorPage::openSite);
     auto *help =
         iconButton(band, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
-    connect(help, &QToolButton::clicked, this, [this] { HelpButton(window(), kEditorHelpContext); });
+    connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kEditorHelpContext); });
 
     auto *dateBox = new QGridLayout;
     auto *dateCaption = new QLabel(QStringLiteral("Data selezionata"), band);

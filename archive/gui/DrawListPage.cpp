@@ -51,7 +51,7 @@ DrawListPage::DrawListPage(QWidget *parent) : QWidget(parent)
     connect(first, &QToolButton::clicked, this, [this] { m_grid->setTopRow(1); });
     connect(last, &QToolButton::clicked, this, [this] { m_grid->setTopRow(m_grid->grid()->rows() - 1); });
     connect(select, &QToolButton::clicked, this, &DrawListPage::selectCurrentRow);
-    connect(help, &QToolButton::clicked, this, [this] { HelpButton(window(), kListHelpContext); });
+    connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kListHelpContext); });
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Estrazioni in archivio:"), this));

@@ -96,7 +96,7 @@ WheelGridPreset supernumberWheels()
 WheelGridPreset novantaWheels()
 {
     return wheels(QStringLiteral("FgRG"), Palette::SelectGreen, SelectionReaction::RebuildOwn,
-                  labels(QStringLiteral("Label2"), QStringLiteral("Label1")), WheelsAtLoad::All);
+                  labels(QStringLiteral("Label2"), QStringLiteral("Label1")), WheelsAtLoad::None);
 }
 
 WheelGridPreset novantaPrecursorWheel()

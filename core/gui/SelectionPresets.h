@@ -20,7 +20,7 @@ WheelGridPreset ccliTopWheels();             // FgR yellow, Bari at load
 WheelGridPreset amboCardineWheels();         // FgR yellow, Bari at load
 WheelGridPreset combinazioniDiRuoteWheels(); // FgR, own flags, all 11 at load
 WheelGridPreset supernumberWheels();         // FgR, hidden strip, none at load
-WheelGridPreset novantaWheels();             // FgRG, own flags, all 11 at load
+WheelGridPreset novantaWheels();             // FgRG, own flags, none at load
 WheelGridPreset novantaPrecursorWheel();     // FgRP, single choice, Bari at load
 
 // Position labels LblPN_1 .. LblPN_5: new PositionToggles(SelectionPresets::dopoPositions(), this)

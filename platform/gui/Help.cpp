@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace qv {
@@ -36,6 +37,16 @@ protected:
         return false;
     }
 };
+
+// The window a widget belongs to: its top-level window, or the child window of the
+// main window's area that holds it, so that each child window keeps its own topic.
+QWidget *helpWindowOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow *>(p->parentWidget()))
+            return p;
+    return w;
+}
 }  // namespace
 
 void setHelpBookFolder(const QString &folder) { g_folder = folder; }
@@ -51,11 +62,11 @@ QString helpPagePath(int context) { return QDir(helpBookFolder()).filePath(QStri
 
 void openHelp(int context) { HelpViewer::instance()->showContext(context); }
 
-void HelpButton(QWidget *window, int context)
+void HelpButton(QWidget *widget, int context)
 {
     installHelpKey();
-    if (window)
-        window->setProperty("helpContext", context);
+    if (QWidget *w = helpWindowOf(widget))
+        w->setProperty("helpContext", context);
     openHelp(context);
 }
 

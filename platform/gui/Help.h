@@ -17,9 +17,10 @@ QString helpPagePath(int context);
 // brings it to the front. A missing page shows a message in the window.
 void openHelp(int context);
 
-// Sets the window's help topic and opens the help window at its page. The window
-// keeps the topic, so a later F1 in it opens the same page.
-void HelpButton(QWidget *window, int context);
+// Sets the help topic of the window that holds widget (a child window of the main
+// window's area counts as a window of its own) and opens the help window at its page.
+// The window keeps the topic, so a later F1 in it opens the same page.
+void HelpButton(QWidget *widget, int context);
 
 // Makes F1 open the help page of the nearest window (the focus widget or one of its
 // parents) whose "helpContext" property is set. Installed once; HelpButton installs

@@ -36,6 +36,8 @@ HelpViewer::HelpViewer() : QWidget(nullptr), m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Guida di Quirvale"));
+    // Closing the program's own window ends the run even while the guide stays open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(720, 560);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setAccessibleName(QStringLiteral("Pagina della guida"));

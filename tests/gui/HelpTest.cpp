@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +40,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         writePage(m_dir.path(), 570, QStringLiteral("Gestione estrazioni"));
         writePage(m_dir.path(), 580, QStringLiteral("Elenco estrazioni"));
+        writePage(m_dir.path(), 550, QStringLiteral("Finestra principale"));
         qv::setHelpBookFolder(m_dir.path());
     }
 
@@ -83,6 +87,39 @@ private slots:
         QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(580)));
     }
 
+    // A child window of the main window's area keeps its own topic: its help button
+    // leaves the main window's and the other child windows' topics alone.
+    void childWindowsOfTheAreaKeepTheirOwnTopics()
+    {
+        QMainWindow main;
+        auto *area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        qv::HelpButton(&main, 550);
+        QWidget *pages[2];
+        QLineEdit *edits[2];
+        for (int i = 0; i < 2; ++i) {
+            pages[i] = new QWidget;
+            auto *layout = new QVBoxLayout(pages[i]);
+            edits[i] = new QLineEdit(pages[i]);
+            layout->addWidget(edits[i]);
+            area->addSubWindow(pages[i]);
+        }
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        qv::HelpButton(edits[0], 580);  // a button deep inside the first child window
+        QCOMPARE(pages[0]->property("helpContext").toInt(), 580);
+        QCOMPARE(main.property("helpContext").toInt(), 550);
+
+        const auto f1In = [&](QLineEdit *edit) {
+            main.activateWindow();
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_F1);
+            return qv::HelpViewer::existing()->source();
+        };
+        QCOMPARE(f1In(edits[0]), QUrl::fromLocalFile(qv::helpPagePath(580)));
+        QCOMPARE(f1In(edits[1]), QUrl::fromLocalFile(qv::helpPagePath(550)));
+    }
+
     void f1WithoutAHelpTopicDoesNothing()
     {
         QWidget window;
@@ -94,6 +131,19 @@ private slots:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_F1);
         QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(570)));
+    }
+
+    // Closing the last window of the program ends the run, whatever the guide shows.
+    void anOpenGuideDoesNotKeepTheProgramRunning()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        qv::openHelp(570);
+        QVERIFY(qv::HelpViewer::existing()->isVisible());
+        QTimer::singleShot(0, &window, &QWidget::close);
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // still running: the guide held it
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void theBookHasAPageForEveryContextAndAnIndexOfThem()

@@ -110,10 +110,18 @@ private slots:
     void toolbarButtonsInOrderWithTheirNames()
     {
         Started s(10);
-        const char *order[] = {"Command1",  "Command8", "Command10", "Command9",  "Command7", "Command11",
-                               "Command12", "Command5", "Command14", "Command15", "Command2", "Command45"};
+        // Each button with the name its tooltip gives it (the tooltip itself also says
+        // when the window is not available yet).
+        const std::pair<const char *, const char *> order[] = {
+            {"Command1", "Gestione archivio"},      {"Command8", "Modulo spia"},
+            {"Command10", "Modulo cicli"},          {"Command9", "Numeri precursori"},
+            {"Command7", "Ultime 360 estrazioni"},  {"Command11", "Ambata Magica"},
+            {"Command12", "Tutto sul 90"},          {"Command5", "Combinazioni di ruote"},
+            {"Command14", "Numeri assenti"},        {"Command15", "Ambo Cardine"},
+            {"Command2", "Mini elenco estrazioni"}, {"Command45", ""},
+            {"CmDHelp", "Help in linea"}};
         int lastX = -1;
-        for (const char *name : order) {
+        for (const auto &[name, tip] : order) {
             QToolButton *b = s.button(name);
             QVERIFY2(b, name);
             QVERIFY2(b->isVisible(), name);
@@ -121,13 +129,22 @@ private slots:
             QVERIFY2(x > lastX, name);
             lastX = x;
             // A button known only by its icon is known to screen readers by its tooltip.
-            if (b->text().isEmpty())
-                QVERIFY2(!b->accessibleName().isEmpty(), name);
+            QCOMPARE(b->accessibleName(), QString::fromUtf8(tip));
+            QVERIFY2(*tip ? b->toolTip().startsWith(QString::fromUtf8(tip)) : b->toolTip().isEmpty(), name);
         }
+        const std::pair<const char *, const char *> labels[] = {{"Lbl_inizioNE", "Indice inizio"},
+                                                                {"LblInizio", "Data inizio"},
+                                                                {"Lbl_fineNE", "Indice fine"},
+                                                                {"LblFine", "Data fine"},
+                                                                {"Lbl_Ev", "Estrazioni archivio modello"}};
+        for (const auto &[name, tip] : labels)
+            QCOMPARE(s.main->findChild<QLabel *>(QLatin1String(name))->toolTip(), QString::fromUtf8(tip));
         QCOMPARE(s.button("Command9")->text(), QStringLiteral("NP"));
         QCOMPARE(s.button("Command45")->text(), QStringLiteral("FINE"));
         QCOMPARE(s.button("Command1")->accessibleName(), QStringLiteral("Gestione archivio"));
         QCOMPARE(s.button("CmDHelp")->toolTip(), QStringLiteral("Help in linea"));
+        s.button("CmDHelp")->click();
+        QCOMPARE(s.main->property("helpContext").toInt(), 550);
         for (const char *hidden : {"Command3", "Command4", "Command6"}) {
             QVERIFY2(s.button(hidden), hidden);
             QVERIFY2(!s.button(hidden)->isVisible(), hidden);

@@ -122,6 +122,8 @@ std::array<bool, kWheelCount> wheelsOf(std::initializer_list<int> ws)
 class SelectionControlsTest : public QObject {
     Q_OBJECT
 private slots:
+    void wheelGridInstances_data();
+    void wheelGridInstances();
     void wheelGridClicks_data() { addPresetRows(wheelPresets()); }
     void wheelGridClicks();
     void wheelGridSelectAllAndClear_data() { addPresetRows(wheelPresets()); }
@@ -139,6 +141,74 @@ private slots:
     void rowHighlight_data() { addPresetRows(rowPresets()); }
     void rowHighlight();
 };
+
+void SelectionControlsTest::wheelGridInstances_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("reaction");
+    QTest::addColumn<QString>("selectAll");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("atLoad");  // the wheels selected once the window has opened
+    const auto shared = int(SelectionReaction::RewriteShared), own = int(SelectionReaction::RebuildOwn),
+               none = int(SelectionReaction::None);
+    const QColor green = Palette::SelectGreen, yellow = Palette::SelectYellow;
+    const QString all = QStringLiteral("BA CA FI GE MI NA PA RO TO VE NZ");
+    struct Row {
+        int preset;
+        const char *grid;
+        QColor colour;
+        int reaction;
+        const char *selectAll, *clear;
+        QString atLoad;
+    };
+    const Row rows[] = {
+        {0, "FgRG", green, shared, "Label22", "Label21", QStringLiteral("BA")},
+        {1, "FgRG", green, shared, "Label22", "Label21", QStringLiteral("BA")},
+        {2, "FgRG", green, shared, "Label22", "Label21", QStringLiteral("BA")},
+        {3, "FgRG", green, shared, "Label22", "Label21", all},
+        {4, "FgRG", green, none, "Label22", "Label21", QString()},
+        {5, "FgRG", green, none, "Label22", "Label21", QStringLiteral("BA")},
+        {6, "FgR", yellow, none, "Label6", "Label9", QStringLiteral("BA")},
+        {7, "FgR", yellow, none, "Label6", "Label9", QStringLiteral("BA")},
+        {8, "FgR", green, own, "Label6", "Label9", all},
+        {9, "FgR", green, none, "Label6", "Label1", QString()},
+        {10, "FgRG", green, own, "Label2", "Label1", QString()},
+        {11, "FgRP", green, none, "Label3", "Label4", QStringLiteral("BA")},
+    };
+    QCOMPARE(std::size(rows), wheelPresets().size());
+    for (const Row &r : rows)
+        QTest::addRow("%s", wheelPresets()[r.preset].name)
+            << r.preset << QString::fromLatin1(r.grid) << r.colour << r.reaction << QString::fromLatin1(r.selectAll)
+            << QString::fromLatin1(r.clear) << r.atLoad;
+}
+
+void SelectionControlsTest::wheelGridInstances()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, grid);
+    QFETCH(QColor, colour);
+    QFETCH(int, reaction);
+    QFETCH(QString, selectAll);
+    QFETCH(QString, clear);
+    QFETCH(QString, atLoad);
+    const WheelGridPreset p = wheelPresets()[preset].make();
+    qvtest::StateFixture fx;
+    QWidget parent;
+    auto *g = new WheelSelectionGrid(fx.state, p, &parent);
+    g->load();
+    QCOMPARE(g->objectName(), grid);
+    QCOMPARE(g->selectionColor(), colour);
+    QCOMPARE(int(p.reaction), reaction);
+    QVERIFY(parent.findChild<ColorLabel *>(selectAll));
+    QVERIFY(parent.findChild<ColorLabel *>(clear));
+    QStringList selected;
+    for (int w = 0; w < kWheelCount; ++w)
+        if (g->isSelected(w))
+            selected << wheelAbbrev(w);
+    QCOMPARE(selected.join(QLatin1Char(' ')), atLoad);
+}
 
 void SelectionControlsTest::wheelGridClicks()
 {

@@ -64,6 +64,10 @@ private slots:
         QCOMPARE(s.label(), QDir(s.fx.dataFolder()).absoluteFilePath(QStringLiteral("ArchivioDemo.db")));
         QVERIFY(s.prompter.shown().empty());
         QCOMPARE(s.state.firstModelDraw, 1);
+        auto *help = w.findChild<QPushButton *>(QStringLiteral("CmDHelp"));
+        QCOMPARE(help->toolTip(), QStringLiteral("Help in linea"));
+        help->click();
+        QCOMPARE(w.property("helpContext").toInt(), 530);
 
         QSignalSpy loaded(&w, &StartWindow::drawsLoaded);
         s.click("Command2");
