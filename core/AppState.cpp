@@ -1,5 +1,7 @@
 #include "core/AppState.h"
 
+#include "platform/ProgramFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -13,10 +15,10 @@ QString AppState::helpBookFolder() const
 {
     // The help book is read only: when the data folder has no copy (a read-only
     // install), it is read where the program was installed.
-    const QString own = QDir(m_dataFolder).filePath(QStringLiteral("help"));
+    const QString own = QDir(m_dataFolder).filePath(kHelpBookFolderName);
     if (QDir(own).exists() || !QCoreApplication::instance())
         return own;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpBookFolderName);
 }
 
 }  // namespace qv

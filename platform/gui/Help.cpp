@@ -1,5 +1,7 @@
 #include "platform/gui/Help.h"
 
+#include "platform/ProgramFiles.h"
+
 #include "platform/gui/HelpViewer.h"
 
 #include <QApplication>
@@ -12,7 +14,6 @@ namespace qv {
 
 namespace {
 // The one name of the help book's folder beside the program (the build installs it there).
-const QLatin1String kHelpBookFolderName("help");
 QString g_folder;
 
 // Catches F1 anywhere in the program and opens the page of the window it was pressed in.
