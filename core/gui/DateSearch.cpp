@@ -8,26 +8,26 @@
 
 namespace qv {
 
-DateSearch::DateSearch(AppState &state, QScrollBar *bar, const DateSearchSpec &spec, QWidget *parent)
-    : QToolButton(parent), m_state(state), m_bar(bar), m_spec(spec)
+DateSearch::DateSearch(AppState &state, QScrollBar *bar, const DateSearchSetup &setup, QWidget *parent)
+    : QToolButton(parent), m_state(state), m_bar(bar), m_setup(setup)
 {
-    setUpNavButton(this, spec.button, QStyle::SP_FileDialogDetailedView, QStringLiteral("Ricerca per data"));
+    setUpNavButton(this, setup.button, QStyle::SP_FileDialogDetailedView, QStringLiteral("Ricerca per data"));
     connect(this, &QToolButton::clicked, this, &DateSearch::search);
 }
 
 void DateSearch::search()
 {
     const auto answer = Prompter::instance().input(
-        QStringLiteral("Data ?"), m_spec.titled ? QStringLiteral("Ricerca per data GG/MM/AAAA") : QString());
+        QStringLiteral("Data ?"), m_setup.titled ? QStringLiteral("Ricerca per data GG/MM/AAAA") : QString());
     const DrawTable &t = m_state.draws();
-    const int d = answer ? findDrawByDate(t, *answer, limitOf(t, m_spec.limit), m_spec.viaModelOrder) : 0;
+    const int d = answer ? findDrawByDate(t, *answer, limitOf(t, m_setup.limit), m_setup.viaModelOrder) : 0;
     if (d >= 1) {
         moveBarTo(m_bar, d);
         return;
     }
     Prompter::instance().message(QStringLiteral("Data non trovata"), QStringLiteral("Cerca data"),
                                  MsgIcon::Information);
-    if (m_spec.firstOnMiss)
+    if (m_setup.firstOnMiss)
         m_bar->setValue(1);
 }
 

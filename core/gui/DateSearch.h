@@ -10,8 +10,8 @@ namespace qv {
 
 class AppState;
 
-struct DateSearchSpec {
-    ButtonSpec button;
+struct DateSearchSetup {
+    ButtonSetup button;
     bool titled = true;                         // "Ricerca per data GG/MM/AAAA" as the box title
     DrawLimit limit = DrawLimit::LastDrawIndex; // searched draws 1..limit
     bool viaModelOrder = false;                 // search the model archive's places instead
@@ -26,7 +26,7 @@ struct DateSearchSpec {
 class DateSearch : public QToolButton {
     Q_OBJECT
 public:
-    DateSearch(AppState &state, QScrollBar *bar, const DateSearchSpec &spec, QWidget *parent);
+    DateSearch(AppState &state, QScrollBar *bar, const DateSearchSetup &setup, QWidget *parent);
 
 public slots:
     void search();
@@ -34,7 +34,7 @@ public slots:
 private:
     AppState &m_state;
     QScrollBar *m_bar;
-    DateSearchSpec m_spec;
+    DateSearchSetup m_setup;
 };
 
 }  // namespace qv

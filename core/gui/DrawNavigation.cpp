@@ -16,15 +16,15 @@ int limitOf(const DrawTable &t, DrawLimit l)
     return l == DrawLimit::DrawCount ? t.drawCount() : t.lastDrawIndex();
 }
 
-void setUpNavButton(QToolButton *b, const ButtonSpec &spec, QStyle::StandardPixmap icon,
+void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPixmap icon,
                     const QString &fallbackName)
 {
-    b->setObjectName(spec.name);
+    b->setObjectName(setup.name);
     b->setIcon(b->style()->standardIcon(icon));
     b->setAutoRaise(false);
-    if (!spec.toolTip.isEmpty())
-        b->setToolTip(spec.toolTip);
-    b->setAccessibleName(spec.toolTip.isEmpty() ? fallbackName : spec.toolTip);
+    if (!setup.toolTip.isEmpty())
+        b->setToolTip(setup.toolTip);
+    b->setAccessibleName(setup.toolTip.isEmpty() ? fallbackName : setup.toolTip);
 }
 
 void moveBarTo(QScrollBar *bar, int v)

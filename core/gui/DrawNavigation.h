@@ -18,17 +18,17 @@ enum class DrawLimit { LastDrawIndex, DrawCount };
 // The value of that bound in table t (0 on an empty table).
 int limitOf(const DrawTable &t, DrawLimit l);
 
-// A button of a navigation control: its control name and tooltip. A spec without a
+// A button of a navigation control: its control name and tooltip. A setup without a
 // name means the control has no such button.
-struct ButtonSpec {
+struct ButtonSetup {
     QString name;
     QString toolTip;
     bool present() const { return !name.isEmpty(); }
 };
 
-// Makes the picture button of a spec. The tooltip doubles as its accessible name;
+// Makes the picture button of a setup. The tooltip doubles as its accessible name;
 // buttons without a tooltip get fallbackName there, so screen readers still find them.
-void setUpNavButton(QToolButton *b, const ButtonSpec &spec, QStyle::StandardPixmap icon,
+void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPixmap icon,
                     const QString &fallbackName);
 
 // Moves a draw bar to v. A v above the bar's maximum first raises the maximum (the

@@ -21,10 +21,10 @@ enum class RangeLabelStyle {
 };
 
 // The buttons of one bar of the pair.
-struct RangeSideSpec {
-    FirstLastSpec buttons;
-    IndexChoiceSpec index;
-    DateSearchSpec date;
+struct RangeSideSetup {
+    FirstLastSetup buttons;
+    IndexChoiceSetup index;
+    DateSearchSetup date;
 };
 
 struct RangeBarsPreset {
@@ -37,9 +37,9 @@ struct RangeBarsPreset {
     QString endBarName = QStringLiteral("HsFine");
     QString startLabelName = QStringLiteral("LabelInizio");
     QString endLabelName = QStringLiteral("LabelFine");
-    RangeSideSpec start;
-    RangeSideSpec end;
-    LastNSpec lastN;
+    RangeSideSetup start;
+    RangeSideSetup end;
+    LastNSetup lastN;
 };
 
 // A start and an end draw bar that never cross: moving one past the other drags the

@@ -7,17 +7,17 @@
 
 namespace qv {
 
-FirstLastButtons::FirstLastButtons(AppState &state, QScrollBar *bar, const FirstLastSpec &spec, QWidget *parent)
-    : QObject(parent), m_state(state), m_bar(bar), m_target(spec.lastTarget)
+FirstLastButtons::FirstLastButtons(AppState &state, QScrollBar *bar, const FirstLastSetup &setup, QWidget *parent)
+    : QObject(parent), m_state(state), m_bar(bar), m_target(setup.lastTarget)
 {
-    if (spec.last.present()) {
+    if (setup.last.present()) {
         m_last = new QToolButton(parent);
-        setUpNavButton(m_last, spec.last, QStyle::SP_MediaSkipForward, QStringLiteral("Ultima estrazione"));
+        setUpNavButton(m_last, setup.last, QStyle::SP_MediaSkipForward, QStringLiteral("Ultima estrazione"));
         connect(m_last, &QToolButton::clicked, this, &FirstLastButtons::goLast);
     }
-    if (spec.first.present()) {
+    if (setup.first.present()) {
         m_first = new QToolButton(parent);
-        setUpNavButton(m_first, spec.first, QStyle::SP_MediaSkipBackward, QStringLiteral("Prima estrazione"));
+        setUpNavButton(m_first, setup.first, QStyle::SP_MediaSkipBackward, QStringLiteral("Prima estrazione"));
         connect(m_first, &QToolButton::clicked, this, &FirstLastButtons::goFirst);
     }
 }

@@ -13,10 +13,10 @@ namespace qv {
 class AppState;
 
 // The last and first buttons of one draw bar.
-struct FirstLastSpec {
-    ButtonSpec last;                            // sets the bar to the target below
+struct FirstLastSetup {
+    ButtonSetup last;                            // sets the bar to the target below
     DrawLimit lastTarget = DrawLimit::LastDrawIndex;
-    ButtonSpec first;                           // sets the bar to 1
+    ButtonSetup first;                           // sets the bar to 1
 };
 
 // Buttons that move a draw bar to the last draw or to draw 1. The buttons are
@@ -26,7 +26,7 @@ struct FirstLastSpec {
 class FirstLastButtons : public QObject {
     Q_OBJECT
 public:
-    FirstLastButtons(AppState &state, QScrollBar *bar, const FirstLastSpec &spec, QWidget *parent);
+    FirstLastButtons(AppState &state, QScrollBar *bar, const FirstLastSetup &setup, QWidget *parent);
 
     // nullptr where the window has no such button.
     QToolButton *lastButton() const { return m_last; }

@@ -10,11 +10,11 @@
 
 namespace qv {
 
-IndexChoice::IndexChoice(AppState &state, QScrollBar *bar, const IndexChoiceSpec &spec, QWidget *parent)
-    : QToolButton(parent), m_state(state), m_bar(bar), m_lowerBound(spec.lowerBound), m_limit(spec.limit),
-      m_raisesMaximum(spec.raisesMaximum)
+IndexChoice::IndexChoice(AppState &state, QScrollBar *bar, const IndexChoiceSetup &setup, QWidget *parent)
+    : QToolButton(parent), m_state(state), m_bar(bar), m_lowerBound(setup.lowerBound), m_limit(setup.limit),
+      m_raisesMaximum(setup.raisesMaximum)
 {
-    setUpNavButton(this, spec.button, QStyle::SP_FileDialogContentsView, QStringLiteral("Scelta per indice"));
+    setUpNavButton(this, setup.button, QStyle::SP_FileDialogContentsView, QStringLiteral("Scelta per indice"));
     connect(this, &QToolButton::clicked, this, &IndexChoice::choose);
 }
 

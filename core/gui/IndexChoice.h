@@ -12,8 +12,8 @@ namespace qv {
 
 class AppState;
 
-struct IndexChoiceSpec {
-    ButtonSpec button;
+struct IndexChoiceSetup {
+    ButtonSetup button;
     int lowerBound = 1;                         // 1, or 20 in the windows that refuse the first draws
     DrawLimit limit = DrawLimit::LastDrawIndex; // the highest index accepted
     // A bar that follows the archive's last draw takes an accepted index past its own
@@ -27,7 +27,7 @@ struct IndexChoiceSpec {
 class IndexChoice : public QToolButton {
     Q_OBJECT
 public:
-    IndexChoice(AppState &state, QScrollBar *bar, const IndexChoiceSpec &spec, QWidget *parent);
+    IndexChoice(AppState &state, QScrollBar *bar, const IndexChoiceSetup &setup, QWidget *parent);
 
     // Reads a typed whole number the way the index box does: blanks around it are
     // ignored, "," or "." marks a fraction, which is rounded half to even. nullopt for

@@ -13,13 +13,13 @@
 
 namespace qv {
 
-LastNDraws::LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSpec &spec, DateSearch *enterSearch,
+LastNDraws::LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSetup &setup, DateSearch *enterSearch,
                        QWidget *parent)
-    : QObject(parent), m_start(start), m_end(end), m_spec(spec), m_box(new QLineEdit(parent)),
+    : QObject(parent), m_start(start), m_end(end), m_setup(setup), m_box(new QLineEdit(parent)),
       m_button(new QToolButton(parent))
 {
-    m_box->setObjectName(spec.boxName);
-    m_box->setAccessibleName(spec.boxName);
+    m_box->setObjectName(setup.boxName);
+    m_box->setAccessibleName(setup.boxName);
     m_box->setMaxLength(4);
     m_box->setAlignment(Qt::AlignCenter);
     QFont f = m_box->font();
@@ -28,19 +28,19 @@ LastNDraws::LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSpec &spec
     QPalette pal = m_box->palette();
     pal.setColor(QPalette::Text, QColor(255, 0, 0));
     m_box->setPalette(pal);
-    if (spec.digitsOnly) {
+    if (setup.digitsOnly) {
         m_box->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), m_box));
         m_box->installEventFilter(this);
         if (enterSearch)
             connect(m_box, &QLineEdit::returnPressed, enterSearch, &DateSearch::search);
     }
-    setUpNavButton(m_button, spec.button, QStyle::SP_ArrowLeft, QStringLiteral("Ultime estrazioni"));
+    setUpNavButton(m_button, setup.button, QStyle::SP_ArrowLeft, QStringLiteral("Ultime estrazioni"));
     connect(m_button, &QToolButton::clicked, this, &LastNDraws::apply);
     load();
 }
 
-void LastNDraws::load() { m_box->setText(m_spec.initial); }
+void LastNDraws::load() { m_box->setText(m_setup.initial); }
 
 int LastNDraws::leadingNumber(const QString &text)
 {

@@ -13,10 +13,10 @@ namespace qv {
 
 class DateSearch;
 
-struct LastNSpec {
+struct LastNSetup {
     QString boxName = QStringLiteral("Txt_Ultime");
     QString initial;                            // the box text at load; empty = no such control
-    ButtonSpec button;
+    ButtonSetup button;
     // The keyboard-friendly box: only digits, "," and control keys get through, a
     // double-click empties it and Enter runs the end bar's date search.
     bool digitsOnly = false;
@@ -30,7 +30,7 @@ class LastNDraws : public QObject {
     Q_OBJECT
 public:
     // enterSearch (may be null) is the date search that Enter runs in the digits-only box.
-    LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSpec &spec, DateSearch *enterSearch,
+    LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSetup &setup, DateSearch *enterSearch,
                QWidget *parent);
 
     QLineEdit *box() const { return m_box; }
@@ -52,7 +52,7 @@ protected:
 private:
     QScrollBar *m_start;
     QScrollBar *m_end;
-    LastNSpec m_spec;
+    LastNSetup m_setup;
     QLineEdit *m_box;
     QToolButton *m_button;
 };

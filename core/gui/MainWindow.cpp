@@ -149,13 +149,13 @@ QWidget *MainWindow::buildStrip()
     row->addWidget(buildRangeLabels());
 
     QStyle *st = style();
-    struct Spec {
+    struct ToolbarButton {
         const char *name;
         const QString &window;
         const char *tooltip;
         QStyle::StandardPixmap icon;
     };
-    const Spec specs[] = {
+    const ToolbarButton buttons[] = {
         {"Command1", WindowName::Archive, "Gestione archivio", QStyle::SP_DriveHDIcon},
         {"Command8", WindowName::Spy, "Modulo spia", QStyle::SP_FileDialogContentsView},
         {"Command10", WindowName::Cycles, "Modulo cicli", QStyle::SP_BrowserReload},
@@ -168,7 +168,7 @@ QWidget *MainWindow::buildStrip()
         {"Command15", WindowName::PivotAmbo, "Ambo Cardine", QStyle::SP_CommandLink},
         {"Command2", WindowName::MiniDrawList, "Mini elenco estrazioni", QStyle::SP_FileIcon},
     };
-    for (const Spec &s : specs) {
+    for (const ToolbarButton &s : buttons) {
         QToolButton *b = addWindowButton(QLatin1String(s.name), s.window, QString::fromUtf8(s.tooltip));
         if (s.icon == QStyle::SP_CustomBase) {
             // The precursor button is known by its caption rather than an icon.

@@ -4,7 +4,7 @@ namespace qv::NavPresets {
 
 namespace {
 
-ButtonSpec button(const char16_t *name, const char16_t *tip = u"")
+ButtonSetup button(const char16_t *name, const char16_t *tip = u"")
 {
     return {QString::fromUtf16(name), QString::fromUtf16(tip)};
 }
@@ -23,9 +23,9 @@ ReferenceBarPreset standardBar(const QString &label, const QString &second = QSt
 }
 
 // Buttons of a range side; the plain date searches of range windows have no title.
-RangeSideSpec side(ButtonSpec last, ButtonSpec first, ButtonSpec index, ButtonSpec date, DrawLimit dateLimit)
+RangeSideSetup side(ButtonSetup last, ButtonSetup first, ButtonSetup index, ButtonSetup date, DrawLimit dateLimit)
 {
-    RangeSideSpec s;
+    RangeSideSetup s;
     s.buttons.last = std::move(last);
     s.buttons.first = std::move(first);
     s.index.button = std::move(index);
@@ -36,9 +36,9 @@ RangeSideSpec side(ButtonSpec last, ButtonSpec first, ButtonSpec index, ButtonSp
     return s;
 }
 
-LastNSpec lastN(const QString &initial)
+LastNSetup lastN(const QString &initial)
 {
-    LastNSpec l;
+    LastNSetup l;
     l.initial = initial;
     l.button = button(u"Command13", u"Imposta le ultime... N.. estrazioni");
     return l;

@@ -27,9 +27,9 @@ struct ReferenceBarPreset {
     DrawLimit load = DrawLimit::DrawCount;      // the load sets maximum and value to this bound
     bool writesRangeEnd = false;                // every change writes AppState::rangeEnd
     bool resetsMaximum = false;                 // every change first sets the maximum to lastDrawIndex
-    FirstLastSpec buttons;
-    IndexChoiceSpec index;
-    DateSearchSpec date;
+    FirstLastSetup buttons;
+    IndexChoiceSetup index;
+    DateSearchSetup date;
 };
 
 // A draw bar that chooses the draw from which a window looks back: minimum 1, small

@@ -4,12 +4,12 @@ namespace qv::SelectionPresets {
 
 namespace {
 
-SelectAllSpec labels(const QString &all, const QString &none, const QString &allTip = QStringLiteral("Seleziona tutti"))
+SelectAllSetup labels(const QString &all, const QString &none, const QString &allTip = QStringLiteral("Seleziona tutti"))
 {
     return {all, none, allTip, QStringLiteral("Deseleziona")};
 }
 
-WheelGridPreset wheels(const QString &grid, const QColor &colour, SelectionReaction reaction, SelectAllSpec l,
+WheelGridPreset wheels(const QString &grid, const QColor &colour, SelectionReaction reaction, SelectAllSetup l,
                        WheelsAtLoad atLoad)
 {
     WheelGridPreset p;
@@ -34,7 +34,7 @@ PositionTogglesPreset toggles(SelectionReaction reaction)
     return p;
 }
 
-PositionGridPreset positionGrid(const QString &name, SelectionReaction reaction, SelectAllSpec l)
+PositionGridPreset positionGrid(const QString &name, SelectionReaction reaction, SelectAllSetup l)
 {
     return {name, reaction, std::move(l)};
 }

@@ -12,7 +12,7 @@ enum class SelectionReaction {
 };
 
 // The two small labels beside a strip that paint every cell selected or clear.
-struct SelectAllSpec {
+struct SelectAllSetup {
     QString selectAllName;
     QString clearName;
     QString selectAllTip;

@@ -20,7 +20,7 @@ struct WheelGridPreset {
     QString gridName;
     QColor selectionColor = Palette::SelectGreen;
     SelectionReaction reaction = SelectionReaction::None;
-    SelectAllSpec labels;
+    SelectAllSetup labels;
     WheelsAtLoad atLoad = WheelsAtLoad::None;
     bool singleChoice = false;  // a click selects the clicked wheel alone
     bool shown = true;          // false: the strip and its labels stay hidden

@@ -192,7 +192,7 @@ void DrawRangeBarsTest::firstAndLastButtons()
     const RangeBarsPreset p = allPresets()[preset].make();
     Window w(p, qvtest::table(2000));
     w.set(500, 1500);
-    const RangeSideSpec &side = onStart ? p.start : p.end;
+    const RangeSideSetup &side = onStart ? p.start : p.end;
     QToolButton *b = w.button(last ? side.buttons.last.name : side.buttons.first.name);
     QVERIFY(b);
     QVERIFY(!b->accessibleName().isEmpty());
