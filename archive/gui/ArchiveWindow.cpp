@@ -85,8 +85,7 @@ void ArchiveWindow::load()
     m_list->showDraws(t);
     m_editor->showSummary(t);
     m_editor->setCalendarDate(DrawEditorPage::parseDate(t.date(t.drawCount())));
-    m_editor->setCalendarDate(QDate::currentDate());
-    m_editor->setSelectedDateText(DrawEditorPage::dateText(m_editor->calendarDate()));
+    m_editor->showToday();
     m_editor->yearCalendar()->fillYears(QDate::currentDate().year());
 }
 
@@ -138,9 +137,7 @@ void ArchiveWindow::closeEvent(QCloseEvent *event)
 
 void ArchiveWindow::openListedDraw(int draw, const QString &date)
 {
-    m_editor->showDraw(draw);
-    m_editor->setCalendarDate(DrawEditorPage::parseDate(date));
-    m_editor->setSelectedDateText(date);
+    m_editor->openDraw(draw, date);
     showTab(EditorTab);
 }
 

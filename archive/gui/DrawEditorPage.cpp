@@ -67,11 +67,7 @@ DrawEditorPage::DrawEditorPage(AppState &state, QWidget *parent) : QWidget(paren
     layout->addLayout(columns, 1);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DrawEditorPage::onDrawChanged);
-    connect(m_yearCalendar, &YearCalendarPanel::dayOpened, this, [this](int draw, const QString &date) {
-        showDraw(draw);
-        setCalendarDate(parseDate(date));
-        setSelectedDateText(date);
-    });
+    connect(m_yearCalendar, &YearCalendarPanel::dayOpened, this, &DrawEditorPage::openDraw);
 }
 
 QWidget *DrawEditorPage::buildDrawBand()
@@ -176,10 +172,7 @@ QWidget *DrawEditorPage::buildCalendarBand()
     warning->setWordWrap(true);
     warning->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
     connect(setDate, &QToolButton::clicked, this, [this] { setCalendarDate(parseDate(currentDrawDate())); });
-    connect(today, &QToolButton::clicked, this, [this] {
-        setCalendarDate(QDate::currentDate());
-        setSelectedDateText(dateText(calendarDate()));
-    });
+    connect(today, &QToolButton::clicked, this, &DrawEditorPage::showToday);
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate) {
         setSelectedDateText(dateText(calendarDate()));
         m_selectedDate->setFocus(Qt::MouseFocusReason);
@@ -264,6 +257,19 @@ void DrawEditorPage::showDraw(int d)
         m_bar->rerun();
     else
         m_bar->setValue(target);
+}
+
+void DrawEditorPage::openDraw(int d, const QString &date)
+{
+    showDraw(d);
+    setCalendarDate(parseDate(date));
+    setSelectedDateText(date);
+}
+
+void DrawEditorPage::showToday()
+{
+    setCalendarDate(QDate::currentDate());
+    setSelectedDateText(dateText(calendarDate()));
 }
 
 void DrawEditorPage::showSummary(const DrawTable &table)

@@ -45,6 +45,11 @@ public:
     void ShowCurrentDraw();
     // Puts the bar on draw d and shows it, also when the bar is already there.
     void showDraw(int d);
+    // Opens a draw chosen in the list or the year calendar: shows it and puts its date
+    // (date text "dd/mm/yyyy") in the entry calendar and in Text1.
+    void openDraw(int d, const QString &date);
+    // Puts today's date in the entry calendar and in Text1.
+    void showToday();
 
     // The entry calendar: the date a new draw is saved under.
     QDate calendarDate() const;
