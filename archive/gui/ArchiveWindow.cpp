@@ -73,7 +73,6 @@ void ArchiveWindow::load()
     m_tabs->setCurrentIndex(EditorTab);
     m_editor->setAddress(m_state.updateAddress);
     ShowArchiveSummary();
-    m_editor->bar()->load();
     // The list and the table are read afresh from the file, so the window shows the
     // archive as it is stored now.
     try {
@@ -83,7 +82,7 @@ void ArchiveWindow::load()
     }
     const DrawTable &t = m_state.draws();
     m_list->showDraws(t);
-    m_editor->showSummary(t);
+    m_editor->showSummary();
     m_editor->setCalendarDate(DrawEditorPage::parseDate(t.date(t.drawCount())));
     m_editor->showToday();
     m_editor->yearCalendar()->fillYears(QDate::currentDate().year());
@@ -91,7 +90,7 @@ void ArchiveWindow::load()
 
 void ArchiveWindow::ShowArchiveSummary()
 {
-    m_editor->showSummary(m_state.draws());
+    m_editor->showSummary();
     // The main window shows the range of the reloaded table through the state's hook.
     m_state.notifyDrawsReloaded();
 }

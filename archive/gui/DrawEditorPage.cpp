@@ -272,19 +272,15 @@ void DrawEditorPage::showToday()
     setSelectedDateText(dateText(calendarDate()));
 }
 
-void DrawEditorPage::showSummary(const DrawTable &table)
+void DrawEditorPage::showSummary()
 {
-    const int n = table.drawCount();
-    m_updated->setText(table.date(n));
+    const DrawTable &t = m_state.draws();
+    const int n = t.drawCount();
+    m_updated->setText(t.date(n));
     m_count->setText(QString::number(n));
-    m_index->setText(QString::number(m_currentDraw));
-    const int last = std::max(1, n);
-    const int before = m_bar->value();
-    m_bar->setMaximum(last);
-    m_bar->setValue(last);
-    // The table was replaced: a bar that stayed where it was still shows the new draw.
-    if (m_bar->value() == before)
-        m_bar->rerun();
+    // The bar's load goes to the last draw and shows it, also when the bar stayed where
+    // it was, so the boxes and the index follow the replaced table.
+    m_bar->load();
 }
 
 QDate DrawEditorPage::calendarDate() const

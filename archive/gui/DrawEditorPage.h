@@ -37,10 +37,11 @@ public:
     int currentDraw() const { return m_currentDraw; }
     QString currentDrawDate() const;
 
-    // The summary labels and the bar after a load or a reload: the date of the last
-    // draw, the number of draws, and the bar on the last draw. The boxes show the
-    // last draw of the table afterwards, also when the bar was already there.
-    void showSummary(const DrawTable &table);
+    // The summary labels and the bar after a load or a reload of the draw table: the
+    // date of the last draw, the number of draws, and the bar on the last draw. The
+    // boxes show the last draw of the table afterwards, also when the bar was already
+    // there.
+    void showSummary();
     // Fills the boxes and the month and year progressives from the current draw.
     void ShowCurrentDraw();
     // Puts the bar on draw d and shows it, also when the bar is already there.
