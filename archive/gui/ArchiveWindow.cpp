@@ -80,10 +80,8 @@ void ArchiveWindow::load()
     } catch (const db::DbError &e) {
         throw std::runtime_error(archivetext::windowOpenFailed(e.message()).toStdString());
     }
-    const DrawTable &t = m_state.draws();
-    m_list->showDraws(t);
+    m_list->showDraws(m_state.draws());
     m_editor->showSummary();
-    m_editor->setCalendarDate(DrawEditorPage::parseDate(t.date(t.drawCount())));
     m_editor->showToday();
     m_editor->yearCalendar()->fillYears(QDate::currentDate().year());
 }
