@@ -102,8 +102,9 @@ bool ArchiveWindow::reloadAfterWrite()
                                      MsgIcon::Critical);
         return false;
     }
+    // The reload has already refreshed the main window's range through the state's hook.
     m_list->showDraws(m_state.draws());
-    ShowArchiveSummary();
+    m_editor->showSummary();
     return true;
 }
 
