@@ -22,7 +22,7 @@
 #include <functional>
 
 using namespace qv;
-using pagetest::LoadedArchive;
+using qvtest::PageArchive;
 
 namespace
 {
@@ -64,7 +64,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 struct Page {
-    LoadedArchive a{pagetest::draws(kDraws)};
+    PageArchive a{qvtest::records(kDraws)};
     std::unique_ptr<ArchiveExportPage> page;
 
     Page() { open(); }
@@ -268,7 +268,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, opened);
-        LoadedArchive a(pagetest::draws(3));
+        PageArchive a(qvtest::records(3));
         m_opened.clear();
         QCOMPARE(openSiteAddress(address), !opened.isEmpty());
         if (opened.isEmpty()) {
