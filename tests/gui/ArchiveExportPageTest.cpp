@@ -23,6 +23,7 @@
 
 using namespace qv;
 using qvtest::PageArchive;
+using qvtest::readAll;
 
 namespace
 {
@@ -49,12 +50,6 @@ public:
 private:
     rlimit m_old{};
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

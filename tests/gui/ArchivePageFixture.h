@@ -13,6 +13,8 @@
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
 
+#include <QFile>
+
 #include <vector>
 
 namespace qvtest
@@ -80,5 +82,12 @@ struct PageArchive : LoadedArchive {
         state.setProgressBars(&pb1, nullptr);
     }
 };
+
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace qvtest

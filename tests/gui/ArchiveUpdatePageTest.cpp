@@ -21,6 +21,7 @@
 using namespace qv;
 using qvtest::dateOf;
 using qvtest::PageArchive;
+using qvtest::readAll;
 
 namespace
 {
@@ -58,12 +59,6 @@ QString updateText(int first, int last)
     for (int d = first; d <= last; ++d)
         text += recordOf(all[d - 1], d == 19 ? kOtherNazionale : QString()) + QStringLiteral("\r\n");
     return text;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString isoOf(int d)
