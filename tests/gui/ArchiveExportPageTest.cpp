@@ -4,6 +4,7 @@
 #include "archive/ArchiveExport.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/gui/SiteAddress.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -16,12 +17,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 using namespace qv;
+using qv::testing::FileSizeLimit;
 using qvtest::PageArchive;
 using qvtest::readAll;
 
@@ -29,27 +28,6 @@ namespace
 {
 
 constexpr int kDraws = 25;
-
-// Lets the process write no file larger than `bytes` while it lives, as a full disk
-// would; permissions cannot stand in for that when the tests run as root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lower = m_old;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-};
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
