@@ -31,13 +31,7 @@ constexpr int kStored = 20; // draws in the archive; the texts reach up to draw 
 // The line of draw d in the update text, with Nazionale replaced when asked.
 QString recordOf(const DrawRecord &r, const QString &nazionale = QString())
 {
-    archivefix::WheelFields fields;
-    for (int w = 0; w < kWheelCount; ++w) {
-        std::array<int, kPositions> n{};
-        for (int p = 0; p < kPositions; ++p)
-            n[p] = r.numbers[w][p];
-        fields[w] = formatWheelField(n);
-    }
+    archivefix::WheelFields fields = archivefix::fieldsOf(r);
     if (!nazionale.isEmpty())
         fields[10] = nazionale;
     return archivefix::updateRecord(r.date, fields);
