@@ -273,7 +273,7 @@ private slots:
         Page p;
         p.importText(updateText(21, 23));
         // The archive refuses the third draw: the two before it must go as well.
-        db::Database other = db::Database::open(p.a.state.archivePath);
+        db::Database other = p.a.otherConnection();
         other.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON EstrazioniLotto WHEN NEW.DataEstrazione = '"_qs +
                    isoOf(23) + u"' BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"_qs);
         const QStringList before = p.list();
