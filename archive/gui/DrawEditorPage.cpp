@@ -4,12 +4,12 @@
 #include "platform/gui/Buttons.h"
 
 #include "archive/EntryBoxes.h"
+#include "archive/gui/ArchivePageControls.h"
 #include "archive/gui/EntryBoxGrid.h"
 #include "archive/gui/YearCalendarPanel.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/NavPresets.h"
-#include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 
 #include <QApplication>
@@ -184,9 +184,7 @@ QWidget *DrawEditorPage::buildCalendarBand()
     m_address->setWordWrap(true);
     auto *openSite = commandButton(QStringLiteral("Command5"), QStringLiteral("COLLEGA AL SITO"), QString(), QStyle::SP_ArrowRight, band);
     connect(openSite, &QPushButton::clicked, this, &DrawEditorPage::openSite);
-    auto *help =
-        iconButton(band, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
-    connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kEditorHelpContext); });
+    auto *help = archiveHelpIcon(band, QStringLiteral("CmDHelp"), kEditorHelpContext);
 
     auto *dateBox = new QGridLayout;
     auto *dateCaption = new QLabel(QStringLiteral("Data selezionata"), band);
