@@ -115,24 +115,23 @@ ExportWriteResult writeExportFile(const QString &path, const QByteArray &bytes)
 {
     ExportWriteResult r;
     r.path = QFileInfo(path).absoluteFilePath();
+    auto failed = [&r](const QString &why) {
+        r.message = QStringLiteral("Impossibile scrivere il file %1: %2").arg(r.path, why);
+        return r;
+    };
     QSaveFile file(r.path);
     // Unbuffered: a buffered write that fits in the buffer is flushed only at commit,
     // where a short write (a full disk) goes unreported and the cut file would replace
     // the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        r.message = QStringLiteral("Impossibile scrivere il file %1: %2").arg(r.path, file.errorString());
-        return r;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        r.message = QStringLiteral("Impossibile scrivere il file %1: %2").arg(r.path, why);
-        return r;
+        return failed(why);
     }
-    if (!file.commit()) {
-        r.message = QStringLiteral("Impossibile scrivere il file %1: %2").arg(r.path, file.errorString());
-        return r;
-    }
+    if (!file.commit())
+        return failed(file.errorString());
     r.ok = true;
     r.message = QStringLiteral("Archivio salvato nel file %1").arg(r.path);
     return r;

@@ -12,8 +12,6 @@ namespace qv {
 
 namespace {
 
-QString isoOf(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-
 // A date the archive key can hold: a real day of a four-digit year.
 bool storableDate(const QDate &date) { return date.isValid() && date.year() >= 1000 && date.year() <= 9999; }
 
@@ -42,15 +40,17 @@ ArchiveWriteResult capacityRefusal(int after)
                    QStringLiteral("L'archivio non può superare %1 estrazioni: scrittura annullata.").arg(kMaxDraws));
 }
 
-QString columnList()
+}  // namespace
+
+QString ArchiveStore::isoKey(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString ArchiveStore::wheelColumnList()
 {
     QStringList cols;
     for (const char *c : kWheelColumns)
         cols << db::quoteIdentifier(QString::fromLatin1(c));
     return cols.join(QStringLiteral(", "));
 }
-
-}  // namespace
 
 ArchiveStore::ArchiveStore(db::Database &archive)
     : m_db(archive), m_clock([] { return QDateTime::currentDateTime(); })
@@ -81,7 +81,7 @@ bool ArchiveStore::exists(db::Statement &query, const QString &iso)
 db::Statement ArchiveStore::prepareWrite(Write kind) const
 {
     if (kind == Write::Insert)
-        return m_db.prepare(QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione, ") + columnList() +
+        return m_db.prepare(QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione, ") + wheelColumnList() +
                             QStringLiteral(", datareg, orareg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
                                            "?12, ?13, ?14)"));
     QStringList sets;
@@ -100,7 +100,7 @@ void ArchiveStore::writeRecord(db::Statement &write, const QString &iso, const D
     write.bind(1, iso);
     for (int w = 0; w < kWheelCount; ++w)
         write.bind(w + 2, formatWheelField(numbers[w]));
-    write.bind(13, stamp.date().toString(QStringLiteral("yyyy-MM-dd")));
+    write.bind(13, isoKey(stamp.date()));
     write.bind(14, stamp.time().toString(QStringLiteral("HH:mm:ss")));
     write.run();
     // The key is unique, so anything but one changed row means the write went wrong.
@@ -127,7 +127,7 @@ ArchiveWriteResult ArchiveStore::writeDraw(Write kind, const QDate &date, const 
         r.box = check.box;
         return r;
     }
-    const QString iso = isoOf(date);
+    const QString iso = isoKey(date);
     try {
         db::Transaction tx(m_db);
         const int count = storedDrawCount();
@@ -169,7 +169,7 @@ ArchiveWriteResult ArchiveStore::deleteDraw(const QDate &date)
 {
     if (!storableDate(date))
         return badDate();
-    const QString iso = isoOf(date);
+    const QString iso = isoKey(date);
     try {
         db::Transaction tx(m_db);
         const int count = storedDrawCount();

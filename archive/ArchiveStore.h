@@ -57,6 +57,9 @@ public:
 
 private:
     enum class Write { Insert, Update };
+    // The archive key of a date ("2022-12-22") and the quoted wheel columns "Ba", ... "Nz".
+    static QString isoKey(const QDate &date);
+    static QString wheelColumnList();
     // Statements are prepared once per transaction and reused for every record.
     db::Statement prepareExists() const;
     static bool exists(db::Statement &query, const QString &iso);

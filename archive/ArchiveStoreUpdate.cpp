@@ -16,10 +16,7 @@ UpdateCheck ArchiveStore::checkUpdate(const UpdateText &text, ProgressSink *prog
     if (text.rows.empty() && text.invalid.empty())
         return check;
     try {
-        QStringList cols;
-        for (const char *c : kWheelColumns)
-            cols << db::quoteIdentifier(QString::fromLatin1(c));
-        db::Statement st = m_db.prepare(QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) +
+        db::Statement st = m_db.prepare(QStringLiteral("SELECT ") + wheelColumnList() +
                                         QStringLiteral(" FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
         check.rows.reserve(text.rows.size());
         if (progress)
@@ -28,7 +25,7 @@ UpdateCheck ArchiveStore::checkUpdate(const UpdateText &text, ProgressSink *prog
             if (progress)
                 progress->setValue(static_cast<double>(check.rows.size()));
             st.reset();
-            st.bind(1, row.date.toString(QStringLiteral("yyyy-MM-dd")));
+            st.bind(1, isoKey(row.date));
             std::optional<std::array<QString, kWheelCount>> stored;
             if (st.step()) {
                 stored.emplace();
@@ -70,7 +67,7 @@ UpdateApplyResult ArchiveStore::applyUpdate(const UpdateCheck &check, bool corre
         db::Statement query = prepareExists();
         int toAdd = 0;
         for (const UpdateRowCheck &r : check.rows)
-            if (r.dateOrange() && !exists(query, r.row.date.toString(QStringLiteral("yyyy-MM-dd"))))
+            if (r.dateOrange() && !exists(query, isoKey(r.row.date)))
                 ++toAdd;
         if (count + toAdd > kMaxDraws) {
             result.ok = false;
@@ -86,7 +83,7 @@ UpdateApplyResult ArchiveStore::applyUpdate(const UpdateCheck &check, bool corre
         db::Statement update = prepareWrite(Write::Update);
         int written = 0;
         for (const UpdateRowCheck &r : check.rows) {
-            const QString iso = r.row.date.toString(QStringLiteral("yyyy-MM-dd"));
+            const QString iso = isoKey(r.row.date);
             if (r.dateOrange() && !exists(query, iso)) {
                 writeRecord(insert, iso, r.row.numbers, stamp);
                 added.push_back(r.row.dateText);

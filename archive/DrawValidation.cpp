@@ -4,9 +4,7 @@
 
 namespace qv {
 
-namespace {
-
-DrawCheck refuse(int wheel, int position, const QString &what)
+DrawCheck refuseBox(int wheel, int position, const QString &what)
 {
     DrawCheck c;
     c.ok = false;
@@ -19,8 +17,6 @@ DrawCheck refuse(int wheel, int position, const QString &what)
                     .arg(what);
     return c;
 }
-
-}  // namespace
 
 DrawCheck checkDrawNumbers(const DrawNumbers &numbers)
 {
@@ -36,12 +32,12 @@ DrawCheck checkDrawNumbers(const DrawNumbers &numbers)
         for (int p = 1; p <= kPositions; ++p) {
             const int n = wheel[p - 1];
             if (n == 0)
-                return refuse(w, p, QStringLiteral("la ruota è incompleta, servono 5 numeri oppure nessuno."));
+                return refuseBox(w, p, QStringLiteral("la ruota è incompleta, servono 5 numeri oppure nessuno."));
             if (n < 1 || n > 90)
-                return refuse(w, p, QStringLiteral("il numero %1 non è compreso tra 1 e 90.").arg(n));
+                return refuseBox(w, p, QStringLiteral("il numero %1 non è compreso tra 1 e 90.").arg(n));
             for (int q = 1; q < p; ++q)
                 if (wheel[q - 1] == n)
-                    return refuse(
+                    return refuseBox(
                         w, p, QStringLiteral("il numero %1 è già nella casella %2.").arg(n).arg(entryBoxIndex(w, q)));
         }
     }

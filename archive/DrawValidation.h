@@ -26,6 +26,10 @@ struct DrawCheck {
     QString message;
 };
 
+// A refusal naming the entry box of wheel w at position p:
+// "Ruota di <wheel>, casella <box> (posizione <p>): <what>".
+DrawCheck refuseBox(int wheel, int position, const QString &what);
+
 // A draw may be written when every wheel is either empty (five 0) or complete
 // (five different numbers 1..90) and at least one wheel is drawn.
 DrawCheck checkDrawNumbers(const DrawNumbers &numbers);

@@ -1,7 +1,5 @@
 #include "archive/EntryBoxes.h"
 
-#include "core/Tables.h"
-
 namespace qv {
 
 namespace {
@@ -125,14 +123,7 @@ EntryRead readEntryBoxes(const EntryBoxTexts &boxes)
         for (QChar c : t)
             digits = digits && isAsciiDigit(c);
         if (!digits) {
-            out.check.ok = false;
-            out.check.wheel = w;
-            out.check.box = k;
-            out.check.message = QStringLiteral("Ruota di %1, casella %2 (posizione %3): \"%4\" non è un numero.")
-                                    .arg(wheelName(w))
-                                    .arg(k)
-                                    .arg(p)
-                                    .arg(t);
+            out.check = refuseBox(w, p, QStringLiteral("\"%1\" non è un numero.").arg(t));
             return out;
         }
         out.numbers[w][p - 1] = t.isEmpty() ? 0 : t.toInt();

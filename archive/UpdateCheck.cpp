@@ -2,23 +2,23 @@
 
 #include "core/WheelField.h"
 
+#include <algorithm>
+
 namespace qv {
 
-int UpdateCheck::missingCount() const
+namespace {
+
+int countOf(const std::vector<UpdateRowCheck> &rows, UpdateRowCheck::Status status)
 {
-    int n = 0;
-    for (const UpdateRowCheck &r : rows)
-        n += r.status == UpdateRowCheck::Status::Missing ? 1 : 0;
-    return n;
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [status](const UpdateRowCheck &r) { return r.status == status; }));
 }
 
-int UpdateCheck::faultyCount() const
-{
-    int n = 0;
-    for (const UpdateRowCheck &r : rows)
-        n += r.status == UpdateRowCheck::Status::Differs ? 1 : 0;
-    return n;
-}
+}  // namespace
+
+int UpdateCheck::missingCount() const { return countOf(rows, UpdateRowCheck::Status::Missing); }
+
+int UpdateCheck::faultyCount() const { return countOf(rows, UpdateRowCheck::Status::Differs); }
 
 UpdateRowCheck compareUpdateRow(const UpdateRow &row, const std::optional<std::array<QString, kWheelCount>> &stored)
 {

@@ -46,22 +46,24 @@ std::vector<QString> linesOf(const QString &text)
 QString readField(QStringView field, int wheel, std::array<int, kPositions> &numbers)
 {
     numbers = {};
+    auto badFormat = [&] {
+        return QStringLiteral("ruota di %1: \"%2\" non è nel formato nn-nn-nn-nn-nn")
+            .arg(wheelName(wheel), field.toString());
+    };
     bool anyDigit = false;
     for (QChar c : field)
         anyDigit = anyDigit || isAsciiDigit(c);
     if (!anyDigit) {
         for (QChar c : field)
             if (c != QLatin1Char(' ') && c != QLatin1Char('-'))
-                return QStringLiteral("ruota di %1: \"%2\" non è nel formato nn-nn-nn-nn-nn")
-                    .arg(wheelName(wheel), field.toString());
+                return badFormat();
         return QString();
     }
     for (int i = 0; i < 14; ++i) {
         const bool separator = i % 3 == 2;
         const bool good = separator ? field[i] == QLatin1Char('-') : isAsciiDigit(field[i]);
         if (!good)
-            return QStringLiteral("ruota di %1: \"%2\" non è nel formato nn-nn-nn-nn-nn")
-                .arg(wheelName(wheel), field.toString());
+            return badFormat();
     }
     for (int p = 0; p < kPositions; ++p) {
         const int n = field.mid(3 * p, 2).toInt();
@@ -119,12 +121,10 @@ UpdateFileText readUpdateFile(const QString &path)
 {
     UpdateFileText out;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.message = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
-        return out;
+    if (file.open(QIODevice::ReadOnly)) {
+        out.text = decodeUpdateBytes(file.readAll());
+        out.ok = file.error() == QFileDevice::NoError;
     }
-    out.text = decodeUpdateBytes(file.readAll());
-    out.ok = file.error() == QFileDevice::NoError;
     if (!out.ok)
         out.message = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
     return out;

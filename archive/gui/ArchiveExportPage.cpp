@@ -64,8 +64,11 @@ ArchiveExportPage::ArchiveExportPage(ArchiveWindowContext &context, QWidget *par
     buildControls();
     AppState &state = m_context.appState();
     m_address->setText(state.updateAddress);
-    // The stored default path; a missing or unreadable row leaves the label empty.
-    m_iiiPath->setText(readArchiveSettings(state.programDb, QDir::homePath()).iiiPath);
+    // One read of the stored settings; a missing or unreadable row leaves its default
+    // (no *.iii path, KVEL3 in the home folder).
+    const ArchiveSettings settings = readArchiveSettings(state.programDb, QDir::homePath());
+    m_iiiPath->setText(settings.iiiPath);
+    m_dati32Note->setText(dati32NoteText(settings.dati32Folder));
 }
 
 void ArchiveExportPage::buildControls()
@@ -80,7 +83,7 @@ void ArchiveExportPage::buildControls()
     m_iiiPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton *storePath = archiveButton(QStringLiteral("Command35"), QStringLiteral("RENDE PREDEFINITA"));
     QPushButton *dati32 = archiveButton(QStringLiteral("Command7"), QStringLiteral("SALVA IN FORMATO RAPIDESTRO"));
-    m_dati32Note = archiveLabel(QStringLiteral("Label14"), archivetext::dati32Note(QString()));
+    m_dati32Note = archiveLabel(QStringLiteral("Label14"), QString());
     QPushButton *national = archiveButton(QStringLiteral("Command34"), QStringLiteral("SALVA NAZIONALE FORMATO TESTO"));
     QPushButton *help = archiveHelpButton(QStringLiteral("Command23"), kHelpContext);
 
@@ -131,7 +134,6 @@ void ArchiveExportPage::buildControls()
     layout->addSpacing(24);
     layout->addLayout(address);
     layout->addStretch(1);
-    m_dati32Note->setText(dati32NoteText(dati32Folder()));
 }
 
 QString ArchiveExportPage::dati32Folder() const

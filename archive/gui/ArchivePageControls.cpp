@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace qv
 {
@@ -30,6 +31,13 @@ QPushButton *archiveHelpButton(const QString &name, int context)
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: red; color: white; font-weight: bold;"
                                     " border: 1px solid #800000; }"));
     QObject::connect(b, &QPushButton::clicked, b, [b, context] { HelpButton(b, context); });
+    return b;
+}
+
+QToolButton *archiveHelpIcon(QWidget *parent, const QString &name, int context)
+{
+    QToolButton *b = iconButton(parent, name, QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
+    QObject::connect(b, &QToolButton::clicked, b, [b, context] { HelpButton(b, context); });
     return b;
 }
 

@@ -163,17 +163,20 @@ void ArchiveUpdatePage::downloaded(bool ok, const QByteArray &body, const QStrin
 {
     // The page is usable again before any message: the check below runs at once.
     setFetching(false);
-    if (!ok) {
+    if (ok)
+        keepAndCheck(body);
+    else
         showFailure(archivetext::stepFetch(), error);
-        emit fetchFinished();
-        return;
-    }
+    emit fetchFinished();
+}
+
+void ArchiveUpdatePage::keepAndCheck(const QByteArray &body)
+{
     // The text is kept whole before it is read, so a failed write leaves the old copy.
     const QString path = keptTextPath(m_context.appState().dataFolder());
     const ExportWriteResult kept = writeExportFile(path, body + QByteArrayLiteral("\r\n"));
     if (!kept.ok) {
         showFailure(archivetext::stepFetch(), kept.message);
-        emit fetchFinished();
         return;
     }
     const UpdateFileText read = readUpdateFile(path);
@@ -181,7 +184,6 @@ void ArchiveUpdatePage::downloaded(bool ok, const QByteArray &body, const QStrin
         showFailure(archivetext::stepRead(), read.message);
     else
         checkText(read.text);
-    emit fetchFinished();
 }
 
 void ArchiveUpdatePage::ImportUpdateFile()

@@ -61,6 +61,8 @@ signals:
 private:
     void buildControls();
     void downloaded(bool ok, const QByteArray &body, const QString &error);
+    // Keeps a downloaded text in the data folder, reads it back and checks it.
+    void keepAndCheck(const QByteArray &body);
     void checkText(const QString &text);
     void showCheck(const UpdateCheck &check);
     void showFailure(const QString &step, const QString &detail);

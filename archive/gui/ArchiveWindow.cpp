@@ -73,7 +73,6 @@ void ArchiveWindow::load()
     m_tabs->setCurrentIndex(EditorTab);
     m_editor->setAddress(m_state.updateAddress);
     ShowArchiveSummary();
-    m_editor->bar()->load();
     // The list and the table are read afresh from the file, so the window shows the
     // archive as it is stored now.
     try {
@@ -81,18 +80,15 @@ void ArchiveWindow::load()
     } catch (const db::DbError &e) {
         throw std::runtime_error(archivetext::windowOpenFailed(e.message()).toStdString());
     }
-    const DrawTable &t = m_state.draws();
-    m_list->showDraws(t);
-    m_editor->showSummary(t);
-    m_editor->setCalendarDate(DrawEditorPage::parseDate(t.date(t.drawCount())));
-    m_editor->setCalendarDate(QDate::currentDate());
-    m_editor->setSelectedDateText(DrawEditorPage::dateText(m_editor->calendarDate()));
+    m_list->showDraws(m_state.draws());
+    m_editor->showSummary();
+    m_editor->showToday();
     m_editor->yearCalendar()->fillYears(QDate::currentDate().year());
 }
 
 void ArchiveWindow::ShowArchiveSummary()
 {
-    m_editor->showSummary(m_state.draws());
+    m_editor->showSummary();
     // The main window shows the range of the reloaded table through the state's hook.
     m_state.notifyDrawsReloaded();
 }
@@ -106,8 +102,9 @@ bool ArchiveWindow::reloadAfterWrite()
                                      MsgIcon::Critical);
         return false;
     }
+    // The reload has already refreshed the main window's range through the state's hook.
     m_list->showDraws(m_state.draws());
-    ShowArchiveSummary();
+    m_editor->showSummary();
     return true;
 }
 
@@ -138,9 +135,7 @@ void ArchiveWindow::closeEvent(QCloseEvent *event)
 
 void ArchiveWindow::openListedDraw(int draw, const QString &date)
 {
-    m_editor->showDraw(draw);
-    m_editor->setCalendarDate(DrawEditorPage::parseDate(date));
-    m_editor->setSelectedDateText(date);
+    m_editor->openDraw(draw, date);
     showTab(EditorTab);
 }
 

@@ -4,12 +4,12 @@
 #include "platform/gui/Buttons.h"
 
 #include "archive/EntryBoxes.h"
+#include "archive/gui/ArchivePageControls.h"
 #include "archive/gui/EntryBoxGrid.h"
 #include "archive/gui/YearCalendarPanel.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/NavPresets.h"
-#include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 
 #include <QApplication>
@@ -67,11 +67,7 @@ DrawEditorPage::DrawEditorPage(AppState &state, QWidget *parent) : QWidget(paren
     layout->addLayout(columns, 1);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DrawEditorPage::onDrawChanged);
-    connect(m_yearCalendar, &YearCalendarPanel::dayOpened, this, [this](int draw, const QString &date) {
-        showDraw(draw);
-        setCalendarDate(parseDate(date));
-        setSelectedDateText(date);
-    });
+    connect(m_yearCalendar, &YearCalendarPanel::dayOpened, this, &DrawEditorPage::openDraw);
 }
 
 QWidget *DrawEditorPage::buildDrawBand()
@@ -176,10 +172,7 @@ QWidget *DrawEditorPage::buildCalendarBand()
     warning->setWordWrap(true);
     warning->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
     connect(setDate, &QToolButton::clicked, this, [this] { setCalendarDate(parseDate(currentDrawDate())); });
-    connect(today, &QToolButton::clicked, this, [this] {
-        setCalendarDate(QDate::currentDate());
-        setSelectedDateText(dateText(calendarDate()));
-    });
+    connect(today, &QToolButton::clicked, this, &DrawEditorPage::showToday);
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate) {
         setSelectedDateText(dateText(calendarDate()));
         m_selectedDate->setFocus(Qt::MouseFocusReason);
@@ -191,9 +184,7 @@ QWidget *DrawEditorPage::buildCalendarBand()
     m_address->setWordWrap(true);
     auto *openSite = commandButton(QStringLiteral("Command5"), QStringLiteral("COLLEGA AL SITO"), QString(), QStyle::SP_ArrowRight, band);
     connect(openSite, &QPushButton::clicked, this, &DrawEditorPage::openSite);
-    auto *help =
-        iconButton(band, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
-    connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kEditorHelpContext); });
+    auto *help = archiveHelpIcon(band, QStringLiteral("CmDHelp"), kEditorHelpContext);
 
     auto *dateBox = new QGridLayout;
     auto *dateCaption = new QLabel(QStringLiteral("Data selezionata"), band);
@@ -266,19 +257,28 @@ void DrawEditorPage::showDraw(int d)
         m_bar->setValue(target);
 }
 
-void DrawEditorPage::showSummary(const DrawTable &table)
+void DrawEditorPage::openDraw(int d, const QString &date)
 {
-    const int n = table.drawCount();
-    m_updated->setText(table.date(n));
+    showDraw(d);
+    setCalendarDate(parseDate(date));
+    setSelectedDateText(date);
+}
+
+void DrawEditorPage::showToday()
+{
+    setCalendarDate(QDate::currentDate());
+    setSelectedDateText(dateText(calendarDate()));
+}
+
+void DrawEditorPage::showSummary()
+{
+    const DrawTable &t = m_state.draws();
+    const int n = t.drawCount();
+    m_updated->setText(t.date(n));
     m_count->setText(QString::number(n));
-    m_index->setText(QString::number(m_currentDraw));
-    const int last = std::max(1, n);
-    const int before = m_bar->value();
-    m_bar->setMaximum(last);
-    m_bar->setValue(last);
-    // The table was replaced: a bar that stayed where it was still shows the new draw.
-    if (m_bar->value() == before)
-        m_bar->rerun();
+    // The bar's load goes to the last draw and shows it, also when the bar stayed where
+    // it was, so the boxes and the index follow the replaced table.
+    m_bar->load();
 }
 
 QDate DrawEditorPage::calendarDate() const

@@ -37,14 +37,20 @@ public:
     int currentDraw() const { return m_currentDraw; }
     QString currentDrawDate() const;
 
-    // The summary labels and the bar after a load or a reload: the date of the last
-    // draw, the number of draws, and the bar on the last draw. The boxes show the
-    // last draw of the table afterwards, also when the bar was already there.
-    void showSummary(const DrawTable &table);
+    // The summary labels and the bar after a load or a reload of the draw table: the
+    // date of the last draw, the number of draws, and the bar on the last draw. The
+    // boxes show the last draw of the table afterwards, also when the bar was already
+    // there.
+    void showSummary();
     // Fills the boxes and the month and year progressives from the current draw.
     void ShowCurrentDraw();
     // Puts the bar on draw d and shows it, also when the bar is already there.
     void showDraw(int d);
+    // Opens a draw chosen in the list or the year calendar: shows it and puts its date
+    // (date text "dd/mm/yyyy") in the entry calendar and in Text1.
+    void openDraw(int d, const QString &date);
+    // Puts today's date in the entry calendar and in Text1.
+    void showToday();
 
     // The entry calendar: the date a new draw is saved under.
     QDate calendarDate() const;

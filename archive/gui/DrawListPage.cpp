@@ -1,5 +1,6 @@
 #include "archive/gui/DrawListPage.h"
 
+#include "archive/gui/ArchivePageControls.h"
 #include "platform/gui/Buttons.h"
 
 #include "core/ArchiveSchema.h"
@@ -7,7 +8,6 @@
 #include "core/WheelField.h"
 #include "core/gui/SelectionPresets.h"
 #include "platform/gui/FlexGrid.h"
-#include "platform/gui/Help.h"
 #include "platform/gui/RowHighlight.h"
 
 #include <QHBoxLayout>
@@ -46,12 +46,10 @@ DrawListPage::DrawListPage(QWidget *parent) : QWidget(parent)
                             QStyle::SP_MediaSkipForward);
     auto *select = iconButton(this, QStringLiteral("Command11"), QStringLiteral("Selezione estrazione"),
                               QStyle::SP_DialogApplyButton);
-    auto *help =
-        iconButton(this, QStringLiteral("Command22"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
+    auto *help = archiveHelpIcon(this, QStringLiteral("Command22"), kListHelpContext);
     connect(first, &QToolButton::clicked, this, [this] { m_grid->setTopRow(1); });
     connect(last, &QToolButton::clicked, this, [this] { m_grid->setTopRow(m_grid->grid()->rows() - 1); });
     connect(select, &QToolButton::clicked, this, &DrawListPage::selectCurrentRow);
-    connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kListHelpContext); });
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Estrazioni in archivio:"), this));

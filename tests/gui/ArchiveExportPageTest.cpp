@@ -4,6 +4,7 @@
 #include "archive/ArchiveExport.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/gui/SiteAddress.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -16,45 +17,17 @@
 #include <QTest>
 #include <QUrl>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 using namespace qv;
-using pagetest::LoadedArchive;
+using qv::testing::FileSizeLimit;
+using qvtest::PageArchive;
+using qvtest::readAll;
 
 namespace
 {
 
 constexpr int kDraws = 25;
-
-// Lets the process write no file larger than `bytes` while it lives, as a full disk
-// would; permissions cannot stand in for that when the tests run as root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lower = m_old;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -64,7 +37,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 struct Page {
-    LoadedArchive a{pagetest::draws(kDraws)};
+    PageArchive a{qvtest::records(kDraws)};
     std::unique_ptr<ArchiveExportPage> page;
 
     Page() { open(); }
@@ -268,7 +241,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, opened);
-        LoadedArchive a(pagetest::draws(3));
+        PageArchive a(qvtest::records(3));
         m_opened.clear();
         QCOMPARE(openSiteAddress(address), !opened.isEmpty());
         if (opened.isEmpty()) {

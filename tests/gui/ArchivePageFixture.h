@@ -1,42 +1,49 @@
 #pragma once
 
-// An archive window stand-in for the page tests: a temporary data folder with its
-// Db90.db and an archive whose draws are loaded, and a context that records what
-// the pages ask of the window.
+// An archive loaded through the start's own steps, for the archive window and its
+// pages, and for the page tests a stand-in for the window that records what the
+// pages ask of it.
 
+#include "ControlsFixture.h"
 #include "archive/gui/ArchiveWindowContext.h"
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
+#include "core/ProgramDatabase.h"
 #include "core/StartUp.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
 
-#include <QDate>
+#include <QFile>
 
 #include <vector>
 
-namespace pagetest
+namespace qvtest
 {
 
-// Draw d (1-based) falls every third day from 4 January 2000; five different
-// numbers on every wheel.
-inline QString dateOf(int d)
-{
-    return QDate(2000, 1, 4).addDays(3 * (d - 1)).toString(QStringLiteral("dd/MM/yyyy"));
-}
+// A temporary data folder with its Db90.db and an archive whose draws are loaded the
+// way "PROCEDI" loads them.
+struct LoadedArchive {
+    qv::testing::ArchiveFixture fx;
+    qv::AppState state{fx.dataFolder()};
+    qv::FakePrompter prompter;
 
-inline std::vector<qv::DrawRecord> draws(int n)
-{
-    std::vector<qv::DrawRecord> out(static_cast<std::size_t>(n));
-    for (int d = 1; d <= n; ++d) {
-        qv::DrawRecord &r = out[static_cast<std::size_t>(d - 1)];
-        r.date = dateOf(d);
-        for (int w = 0; w < qv::kWheelCount; ++w)
-            for (int p = 0; p < qv::kPositions; ++p)
-                r.numbers[w][p] = static_cast<std::uint8_t>((d + 7 * w + 13 * p) % 90 + 1);
+    explicit LoadedArchive(const std::vector<qv::DrawRecord> &draws)
+    {
+        state.archivePath = fx.writeArchive(QStringLiteral("archivio.db"), draws);
+        fx.setParameter(qv::Param::ArchivePath, state.archivePath);
+        fx.setParameter(qv::Param::FirstModelDraw, QStringLiteral("1"));
+        qv::OpenProgramDatabase(state);
+        qv::ReadArchivePath(state);
+        qv::ReadUpdateAddress(state);
+        qv::ImpostaInizialix(state);
+        if (!qv::OpenArchiveDatabase(state))
+            qFatal("fixture archive did not open");
+        qv::NullProgress none;
+        qv::LoadDrawTableAtStart(state, none);
     }
-    return out;
-}
+    // A second connection to the archive file, for changes behind the window's back.
+    qv::db::Database otherConnection() const { return qv::db::Database::open(state.archivePath); }
+};
 
 struct RecordedContext final : qv::ArchiveWindowContext {
     explicit RecordedContext(qv::AppState &s) : state(s) {}
@@ -64,25 +71,23 @@ struct RecordedProgress final : qv::ProgressSink {
     std::vector<double> values;
 };
 
-struct LoadedArchive {
-    qv::testing::ArchiveFixture fx;
-    qv::AppState state{fx.dataFolder()};
-    qv::FakePrompter prompter;
+// A loaded archive for a page opened without its window: the recording context
+// stands in for the window and Pb1 records the progress.
+struct PageArchive : LoadedArchive {
     RecordedContext context{state};
     RecordedProgress pb1;
 
-    explicit LoadedArchive(const std::vector<qv::DrawRecord> &records)
+    explicit PageArchive(const std::vector<qv::DrawRecord> &draws) : LoadedArchive(draws)
     {
-        state.archivePath = fx.writeArchive(QStringLiteral("archivio.db"), records);
-        qv::OpenProgramDatabase(state);
-        qv::ReadUpdateAddress(state);
-        if (!qv::OpenArchiveDatabase(state))
-            qFatal("archive not opened");
-        state.firstModelDraw = 1;
-        qv::NullProgress none;
-        qv::LoadDrawTableAtStart(state, none);
         state.setProgressBars(&pb1, nullptr);
     }
 };
 
-} // namespace pagetest
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace qvtest

@@ -19,8 +19,9 @@
 #include <memory>
 
 using namespace qv;
-using pagetest::dateOf;
-using pagetest::LoadedArchive;
+using qvtest::dateOf;
+using qvtest::PageArchive;
+using qvtest::readAll;
 
 namespace
 {
@@ -30,13 +31,7 @@ constexpr int kStored = 20; // draws in the archive; the texts reach up to draw 
 // The line of draw d in the update text, with Nazionale replaced when asked.
 QString recordOf(const DrawRecord &r, const QString &nazionale = QString())
 {
-    archivefix::WheelFields fields;
-    for (int w = 0; w < kWheelCount; ++w) {
-        std::array<int, kPositions> n{};
-        for (int p = 0; p < kPositions; ++p)
-            n[p] = r.numbers[w][p];
-        fields[w] = formatWheelField(n);
-    }
+    archivefix::WheelFields fields = archivefix::fieldsOf(r);
     if (!nazionale.isEmpty())
         fields[10] = nazionale;
     return archivefix::updateRecord(r.date, fields);
@@ -53,17 +48,11 @@ const QString kOtherNazionale = QStringLiteral("01-02-03-04-05");
 // Draws first..last of the full archive, draw 19 differing on Nazionale.
 QString updateText(int first, int last)
 {
-    const std::vector<DrawRecord> all = pagetest::draws(23);
+    const std::vector<DrawRecord> all = qvtest::records(23);
     QString text;
     for (int d = first; d <= last; ++d)
         text += recordOf(all[d - 1], d == 19 ? kOtherNazionale : QString()) + QStringLiteral("\r\n");
     return text;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString isoOf(int d)
@@ -123,7 +112,7 @@ private:
 };
 
 struct Page {
-    LoadedArchive a{pagetest::draws(kStored)};
+    PageArchive a{qvtest::records(kStored)};
     ArchiveUpdatePage page{a.context};
 
     FlexGridModel *grid() const { return page.findChild<FlexGrid *>(QStringLiteral("FgImporta"))->grid(); }
@@ -254,7 +243,7 @@ private slots:
         QCOMPARE(p.a.state.draws().drawCount(), added ? 23 : kStored);
         QCOMPARE(p.stored(19)->fields[10], correct ? kOtherNazionale : oldNazionale);
         QCOMPARE(p.a.state.draws().number(19, 10, 1),
-                 correct ? 1 : static_cast<int>(pagetest::draws(19)[18].numbers[10][0]));
+                 correct ? 1 : static_cast<int>(qvtest::records(19)[18].numbers[10][0]));
         QCOMPARE(g->rows(), 1);
         QVERIFY(p.page.lastCheck().rows.empty());
     }
@@ -262,7 +251,7 @@ private slots:
     void badRecordIsListedAndTheGoodOnesApplied()
     {
         Page p;
-        QString bad = recordOf(pagetest::draws(22)[21]);
+        QString bad = recordOf(qvtest::records(22)[21]);
         bad.replace(11, 2, QStringLiteral("95"));
         p.importText(updateText(21, 21) + bad + QStringLiteral("\r\n") + updateText(23, 23));
         QCOMPARE(p.grid()->rows(), 3);
@@ -284,7 +273,7 @@ private slots:
         Page p;
         p.importText(updateText(21, 23));
         // The archive refuses the third draw: the two before it must go as well.
-        db::Database other = db::Database::open(p.a.state.archivePath);
+        db::Database other = p.a.otherConnection();
         other.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON EstrazioniLotto WHEN NEW.DataEstrazione = '"_qs +
                    isoOf(23) + u"' BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"_qs);
         const QStringList before = p.list();
@@ -415,7 +404,7 @@ private slots:
     void closingDuringADownloadIsQuiet()
     {
         LoopbackServer server(LoopbackServer::Silent, QByteArray());
-        LoadedArchive a(pagetest::draws(kStored));
+        PageArchive a(qvtest::records(kStored));
         a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
         auto *page = new ArchiveUpdatePage(a.context);
         page->setFetchTimeout(100);

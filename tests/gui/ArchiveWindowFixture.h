@@ -2,19 +2,14 @@
 
 // An archive window opened on a temporary archive through the start's own steps.
 
+#include "ArchivePageFixture.h"
 #include "archive/gui/ArchiveWindow.h"
 #include "archive/gui/DrawEditorPage.h"
 #include "archive/gui/EntryBox.h"
 #include "archive/gui/EntryBoxGrid.h"
-#include "core/AppState.h"
-#include "core/DrawLoader.h"
-#include "core/ProgramDatabase.h"
-#include "core/StartUp.h"
 #include "core/WheelField.h"
 #include "core/gui/ReferenceDrawBar.h"
 #include "platform/gui/FlexGrid.h"
-#include "platform/testing/FakePrompter.h"
-#include "tests/support/ArchiveFixture.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -28,29 +23,6 @@
 
 namespace qvtest
 {
-
-// Loads the archive the way "PROCEDI" does; the window itself is opened on demand.
-struct LoadedArchive {
-    qv::testing::ArchiveFixture fx;
-    qv::AppState state{fx.dataFolder()};
-    qv::FakePrompter prompter;
-
-    explicit LoadedArchive(const std::vector<qv::DrawRecord> &draws)
-    {
-        state.archivePath = fx.writeArchive(QStringLiteral("archivio.db"), draws);
-        fx.setParameter(qv::Param::ArchivePath, state.archivePath);
-        fx.setParameter(qv::Param::FirstModelDraw, QStringLiteral("1"));
-        qv::OpenProgramDatabase(state);
-        qv::ReadArchivePath(state);
-        qv::ImpostaInizialix(state);
-        if (!qv::OpenArchiveDatabase(state))
-            qFatal("fixture archive did not open");
-        qv::NullProgress none;
-        qv::LoadDrawTableAtStart(state, none);
-    }
-    // A second connection to the archive file, for changes behind the window's back.
-    qv::db::Database otherConnection() const { return qv::db::Database::open(state.archivePath); }
-};
 
 struct OpenArchiveWindow : LoadedArchive {
     std::unique_ptr<qv::ArchiveWindow> window;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Small in-memory archives for the control tests.
+// Small in-memory archives for the control tests, and the made-up draws the archive
+// page tests store.
 
 #include "core/AppState.h"
 #include "core/DrawTable.h"

@@ -98,6 +98,15 @@ WheelFields fieldsOf(const Numbers &numbers)
     return f;
 }
 
+WheelFields fieldsOf(const DrawRecord &draw)
+{
+    Numbers n{};
+    for (int w = 0; w < kWheelCount; ++w)
+        for (int p = 0; p < kPositions; ++p)
+            n[w][p] = draw.numbers[w][p];
+    return fieldsOf(n);
+}
+
 Numbers randomNumbers(Random &random)
 {
     Numbers n{};
@@ -138,16 +147,8 @@ std::vector<DrawRecord> syntheticDraws(int count, Random &random, QDate first)
 void storeDraws(db::Database &db, const std::vector<DrawRecord> &draws)
 {
     db::Transaction tx(db);
-    for (const DrawRecord &r : draws) {
-        WheelFields f;
-        for (int w = 0; w < kWheelCount; ++w) {
-            std::array<int, kPositions> n{};
-            for (int p = 0; p < kPositions; ++p)
-                n[p] = r.numbers[w][p];
-            f[w] = fieldOf(n);
-        }
-        insertStoredDraw(db, isoFromShownDate(r.date), f);
-    }
+    for (const DrawRecord &r : draws)
+        insertStoredDraw(db, isoFromShownDate(r.date), fieldsOf(r));
     tx.commit();
 }
 

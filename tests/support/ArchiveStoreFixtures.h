@@ -63,6 +63,7 @@ int storedCount(const db::Database &db);
 // The stored text of five numbers ("05-17-33-48-90"; empty for five zeros).
 QString fieldOf(const std::array<int, kPositions> &numbers);
 WheelFields fieldsOf(const Numbers &numbers);
+WheelFields fieldsOf(const DrawRecord &draw);
 
 // Five different numbers 1..90 on every wheel.
 Numbers randomNumbers(Random &random);

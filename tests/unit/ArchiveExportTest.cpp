@@ -1,14 +1,12 @@
 #include "archive/ArchiveExport.h"
 #include "archive/ArchiveTexts.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace qv;
 
@@ -95,14 +93,11 @@ TEST(ArchiveExport, WriterReplacesWholeOrLeavesTheOldFile)
     f.close();
 
     // A write that fails part way (the file-size limit stands in for a full disk).
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const ExportWriteResult failed = writeExportFile(path, QByteArray(200000, 'y'));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    ExportWriteResult failed;
+    {
+        const qv::testing::FileSizeLimit limit(1000);
+        failed = writeExportFile(path, QByteArray(200000, 'y'));
+    }
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.message.contains(path)) << failed.message.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -128,14 +123,11 @@ TEST(ArchiveExport, WriterNoticesAFullDiskWhateverTheSize)
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("precedente");
         }
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 1000;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const ExportWriteResult r = writeExportFile(path, QByteArray(size, 'y'));
-        setrlimit(RLIMIT_FSIZE, &saved);
+        ExportWriteResult r;
+        {
+            const qv::testing::FileSizeLimit limit(1000);
+            r = writeExportFile(path, QByteArray(size, 'y'));
+        }
         EXPECT_FALSE(r.ok);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
