@@ -2,10 +2,10 @@
 // shipped with the program.
 #include "platform/gui/Help.h"
 #include "platform/gui/HelpViewer.h"
+#include "tests/support/ArchiveFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -22,13 +22,6 @@ void writePage(const QString &folder, int context, const QString &title)
     QFile f(QDir(folder).filePath(QStringLiteral("%1.html").arg(context)));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QStringLiteral("<html><body><h1>%1</h1></body></html>").arg(title).toUtf8());
-}
-
-QString sourceDir()
-{
-    const QString dir = qEnvironmentVariable("QV_SOURCE_DIR");
-    return dir.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../.."))
-                         : dir;
 }
 }  // namespace
 
@@ -148,7 +141,7 @@ private slots:
 
     void theBookHasAPageForEveryContextAndAnIndexOfThem()
     {
-        const QDir book(sourceDir() + QStringLiteral("/data/help"));
+        const QDir book(qv::testing::sourceDir() + QStringLiteral("/data/help"));
         QFile index(book.filePath(QStringLiteral("index.html")));
         QVERIFY2(index.open(QIODevice::ReadOnly), qPrintable(index.fileName()));
         const QString indexText = QString::fromUtf8(index.readAll());
