@@ -23,6 +23,15 @@ void writePage(const QString &folder, int context, const QString &title)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QStringLiteral("<html><body><h1>%1</h1></body></html>").arg(title).toUtf8());
 }
+
+// Presses F1 in edit with its window active; the page the help window shows then.
+QUrl pageAfterF1(QWidget *window, QLineEdit *edit)
+{
+    window->activateWindow();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F1);
+    return qv::HelpViewer::existing()->source();
+}
 }  // namespace
 
 class HelpTest : public QObject {
@@ -74,10 +83,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         qv::openHelp(570);
-        window.activateWindow();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_F1);
-        QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(580)));
+        QCOMPARE(pageAfterF1(&window, edit), QUrl::fromLocalFile(qv::helpPagePath(580)));
     }
 
     // A child window of the main window's area keeps its own topic: its help button
@@ -103,14 +109,8 @@ private slots:
         QCOMPARE(pages[0]->property("helpContext").toInt(), 580);
         QCOMPARE(main.property("helpContext").toInt(), 550);
 
-        const auto f1In = [&](QLineEdit *edit) {
-            main.activateWindow();
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_F1);
-            return qv::HelpViewer::existing()->source();
-        };
-        QCOMPARE(f1In(edits[0]), QUrl::fromLocalFile(qv::helpPagePath(580)));
-        QCOMPARE(f1In(edits[1]), QUrl::fromLocalFile(qv::helpPagePath(550)));
+        QCOMPARE(pageAfterF1(&main, edits[0]), QUrl::fromLocalFile(qv::helpPagePath(580)));
+        QCOMPARE(pageAfterF1(&main, edits[1]), QUrl::fromLocalFile(qv::helpPagePath(550)));
     }
 
     void f1WithoutAHelpTopicDoesNothing()
@@ -120,10 +120,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         qv::openHelp(570);
-        window.activateWindow();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_F1);
-        QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(570)));
+        QCOMPARE(pageAfterF1(&window, edit), QUrl::fromLocalFile(qv::helpPagePath(570)));
     }
 
     // Closing the last window of the program ends the run, whatever the guide shows.
