@@ -40,9 +40,10 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     verticalHeader()->setDefaultSectionSize(std::max(18, fontMetrics().height() + 4));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // The control name is also the accessible name, whoever sets it (the name below included).
     connect(this, &QObject::objectNameChanged, this, [this](const QString &n) { setAccessibleName(n); });
     if (!name.isEmpty())
-        setObjectNameAndAccessible(name);
+        setObjectName(name);
 
     m_top = makePane();
     m_left = makePane();
@@ -118,12 +119,6 @@ bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QTableView::eventFilter(watched, event);
-}
-
-void FlexGrid::setObjectNameAndAccessible(const QString &name)
-{
-    setObjectName(name);
-    setAccessibleName(name);
 }
 
 int FlexGrid::row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }

@@ -59,7 +59,6 @@ signals:
     void currentCellChanged(int row, int col);
 
 protected:
-    void setObjectNameAndAccessible(const QString &name);
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
