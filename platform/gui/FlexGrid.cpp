@@ -37,7 +37,7 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     setModel(m_model);
     setItemDelegate(m_delegate);
     configureView(this);
-    verticalHeader()->setDefaultSectionSize(std::max(18, fontMetrics().height() + 4));
+    verticalHeader()->setDefaultSectionSize(rowHeightForFont());
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     // The control name is also the accessible name, whoever sets it (the name below included).
@@ -195,6 +195,8 @@ void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
         hb->setValue(hb->value() - (fixedColsWidth() - rect.left()));
 }
 
+int FlexGrid::rowHeightForFont() const { return std::max(18, fontMetrics().height() + 4); }
+
 int FlexGrid::defaultColumnWidth(int c) const
 {
     // A column without a width of its own is as wide as its header text (trailing
@@ -350,7 +352,7 @@ void FlexGrid::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_top) {
-        const int h = std::max(18, fontMetrics().height() + 4);
+        const int h = rowHeightForFont();
         verticalHeader()->setDefaultSectionSize(h);
         for (QTableView *v : {m_top, m_left, m_corner}) {
             v->setFont(font());
