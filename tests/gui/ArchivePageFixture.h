@@ -10,33 +10,15 @@
 #include "core/StartUp.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
-
-#include <QDate>
+#include "tests/support/SteppedDraws.h"
 
 #include <vector>
 
 namespace pagetest
 {
 
-// Draw d (1-based) falls every third day from 4 January 2000; five different
-// numbers on every wheel.
-inline QString dateOf(int d)
-{
-    return QDate(2000, 1, 4).addDays(3 * (d - 1)).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-inline std::vector<qv::DrawRecord> draws(int n)
-{
-    std::vector<qv::DrawRecord> out(static_cast<std::size_t>(n));
-    for (int d = 1; d <= n; ++d) {
-        qv::DrawRecord &r = out[static_cast<std::size_t>(d - 1)];
-        r.date = dateOf(d);
-        for (int w = 0; w < qv::kWheelCount; ++w)
-            for (int p = 0; p < qv::kPositions; ++p)
-                r.numbers[w][p] = static_cast<std::uint8_t>((d + 7 * w + 13 * p) % 90 + 1);
-    }
-    return out;
-}
+using qv::testing::dateOf;
+using qv::testing::draws;
 
 struct RecordedContext final : qv::ArchiveWindowContext {
     explicit RecordedContext(qv::AppState &s) : state(s) {}
