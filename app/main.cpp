@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -56,7 +55,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quirvale"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
     qv::AppState state(dataFolder());
-    qv::setHelpBookFolder(state.helpBookFolder());
+    // The help book's folder is set by the start window's load, the first window of the run.
     qv::installHelpKey();
     try {
         qv::OpenProgramDatabase(state);

@@ -1,6 +1,6 @@
 // Builds the program database from SQL scripts: the main script first, then any
-// further scripts, then the classic formation tables the number groups define, all in
-// one transaction.
+// further scripts, all in one transaction; then the classic formation tables the number
+// groups define, in a transaction of their own.
 // Usage: make_program_db <out.db> <script.sql> [more.sql ...]
 
 #include "platform/db/Database.h"

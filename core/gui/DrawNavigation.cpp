@@ -27,6 +27,15 @@ void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPi
     b->setAccessibleName(setup.toolTip.isEmpty() ? fallbackName : setup.toolTip);
 }
 
+void setUpDrawBar(QScrollBar *bar, const QString &name)
+{
+    bar->setObjectName(name);
+    bar->setAccessibleName(name);
+    bar->setRange(1, 1);
+    bar->setSingleStep(1);
+    bar->setPageStep(25);
+}
+
 void moveBarTo(QScrollBar *bar, int v)
 {
     v = std::max(v, bar->minimum());

@@ -31,6 +31,10 @@ struct ButtonSetup {
 void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPixmap icon,
                     const QString &fallbackName);
 
+// Names a horizontal draw bar and gives it the range 1..1, small step 1 and large step 25
+// that every draw bar starts with; its window sets the maximum at load.
+void setUpDrawBar(QScrollBar *bar, const QString &name);
+
 // Moves a draw bar to v. A v above the bar's maximum first raises the maximum (the
 // archive may have grown since the window set it); a v below 1 goes to 1.
 void moveBarTo(QScrollBar *bar, int v);

@@ -14,11 +14,7 @@ namespace {
 QScrollBar *makeBar(const QString &name, QWidget *parent)
 {
     auto *bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setAccessibleName(name);
-    bar->setRange(1, 1);
-    bar->setSingleStep(1);
-    bar->setPageStep(25);
+    setUpDrawBar(bar, name);
     return bar;
 }
 

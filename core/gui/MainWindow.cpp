@@ -3,6 +3,7 @@
 #include "core/Tables.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "platform/gui/Buttons.h"
 #include "platform/gui/Help.h"
 
 #include <QApplication>
@@ -213,11 +214,8 @@ QWidget *MainWindow::buildStrip()
     connect(fine, &QToolButton::clicked, this, &MainWindow::endProgram);
     row->addWidget(fine);
 
-    auto *help = new QToolButton;
-    help->setObjectName(QStringLiteral("CmDHelp"));
-    help->setToolTip(QStringLiteral("Help in linea"));
-    help->setAccessibleName(QStringLiteral("Help in linea"));
-    help->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
+    QToolButton *help =
+        iconButton(nullptr, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
     help->setIconSize(QSize(16, 16));
     help->setFixedSize(24, 24);
     connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kMainHelpContext); });

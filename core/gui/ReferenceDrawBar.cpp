@@ -11,11 +11,7 @@ namespace qv {
 ReferenceDrawBar::ReferenceDrawBar(AppState &state, const ReferenceBarPreset &preset, QWidget *parent)
     : QScrollBar(Qt::Horizontal, parent), m_state(state), m_preset(preset)
 {
-    setObjectName(preset.barName);
-    setAccessibleName(preset.barName);
-    setRange(1, 1);
-    setSingleStep(1);
-    setPageStep(25);
+    setUpDrawBar(this, preset.barName);
     if (preset.labelStyle != RefLabelStyle::None) {
         m_label = new QLabel(parent);
         m_label->setObjectName(preset.labelName);

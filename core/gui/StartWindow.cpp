@@ -4,6 +4,7 @@
 #include "core/StartUp.h"
 #include "core/Tables.h"
 #include "core/gui/ProgressBarSink.h"
+#include "platform/gui/Buttons.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 
@@ -79,11 +80,7 @@ void StartWindow::buildControls()
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; background-color: %1; padding: 2px; }")
                             .arg(Palette::LightYellow.name()));
-    auto *help = new QPushButton;
-    help->setObjectName(QStringLiteral("CmDHelp"));
-    help->setToolTip(QStringLiteral("Help in linea"));
-    help->setAccessibleName(QStringLiteral("Help in linea"));
-    help->setText(QStringLiteral("?"));
+    QPushButton *help = commandButton(QStringLiteral("CmDHelp"), QStringLiteral("?"), QStringLiteral("Help in linea"));
     help->setFixedSize(34, 34);
     help->setStyleSheet(QStringLiteral("QPushButton { background-color: red; color: white; font-weight: bold;"
                                        " border: 1px solid #800000; }"));

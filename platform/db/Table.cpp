@@ -58,38 +58,31 @@ QString Table::storedColumn(const QString &column) const
     throw DbError(QStringLiteral("Nella tabella %1 manca il campo %2").arg(m_table, column));
 }
 
-bool Table::seek(const QVariant &key)
+bool Table::seek(const QVariant &key) { return readRow(key, m_keyCase); }
+
+bool Table::readRow(const QVariant &key, KeyCase match)
 {
     m_hasRow = false;
     m_values.clear();
-    const QString collation = m_keyCase == KeyCase::Insensitive ? QStringLiteral("NOCASE") : QStringLiteral("BINARY");
-    Statement st = m_db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?1 COLLATE %3 ORDER BY %1 LIMIT 1")
-                                    .arg(quoteIdentifier(m_key), quoteIdentifier(m_table), collation));
-    st.bind(1, key);
-    if (!st.step())
-        return false;
-    readCurrent(st.value(0));
-    return m_hasRow;
-}
-
-void Table::readCurrent(const QVariant &exactKey)
-{
     QString list;
     for (const QString &c : m_columns) {
         if (!list.isEmpty())
             list += QStringLiteral(", ");
         list += quoteIdentifier(c);
     }
-    Statement st = m_db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 COLLATE BINARY")
-                                    .arg(list, quoteIdentifier(m_table), quoteIdentifier(m_key)));
-    st.bind(1, exactKey);
-    m_hasRow = st.step();
-    m_values.clear();
-    if (!m_hasRow)
-        return;
-    m_currentKey = exactKey;
-    for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
+    const QString collation = match == KeyCase::Insensitive ? QStringLiteral("NOCASE") : QStringLiteral("BINARY");
+    Statement st = m_db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 COLLATE %4 ORDER BY %3 LIMIT 1")
+                                    .arg(list, quoteIdentifier(m_table), quoteIdentifier(m_key), collation));
+    st.bind(1, key);
+    if (!st.step())
+        return false;
+    m_hasRow = true;
+    for (int i = 0; i < static_cast<int>(m_columns.size()); ++i) {
         m_values.push_back(st.value(i));
+        if (m_columns[static_cast<std::size_t>(i)] == m_key)
+            m_currentKey = m_values.back();
+    }
+    return true;
 }
 
 void Table::requireRow() const
@@ -132,7 +125,7 @@ void Table::update(const Fields &values)
         st.bind(i + 1, values[static_cast<std::size_t>(i)].second);
     st.bind(keyParam, m_currentKey);
     st.run();
-    readCurrent(newKey);
+    readRow(newKey, KeyCase::Exact);
 }
 
 qint64 Table::insert(const Fields &values)

@@ -53,7 +53,9 @@ public:
 private:
     // The stored spelling of a column, or a DbError naming it.
     QString storedColumn(const QString &column) const;
-    void readCurrent(const QVariant &exactKey);
+    // Makes the first row, in key order, whose key equals key (ignoring case when asked)
+    // the current row, the key kept as stored; false when there is none.
+    bool readRow(const QVariant &key, KeyCase match);
     void requireRow() const;
 
     const Database &m_db;

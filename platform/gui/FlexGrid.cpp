@@ -37,12 +37,13 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     setModel(m_model);
     setItemDelegate(m_delegate);
     configureView(this);
-    verticalHeader()->setDefaultSectionSize(std::max(18, fontMetrics().height() + 4));
+    verticalHeader()->setDefaultSectionSize(rowHeightForFont());
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // The control name is also the accessible name, whoever sets it (the name below included).
     connect(this, &QObject::objectNameChanged, this, [this](const QString &n) { setAccessibleName(n); });
     if (!name.isEmpty())
-        setObjectNameAndAccessible(name);
+        setObjectName(name);
 
     m_top = makePane();
     m_left = makePane();
@@ -120,12 +121,6 @@ bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
-void FlexGrid::setObjectNameAndAccessible(const QString &name)
-{
-    setObjectName(name);
-    setAccessibleName(name);
-}
-
 int FlexGrid::row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 int FlexGrid::col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
 
@@ -199,6 +194,8 @@ void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
     else if (rect.left() < fixedColsWidth())
         hb->setValue(hb->value() - (fixedColsWidth() - rect.left()));
 }
+
+int FlexGrid::rowHeightForFont() const { return std::max(18, fontMetrics().height() + 4); }
 
 int FlexGrid::defaultColumnWidth(int c) const
 {
@@ -355,7 +352,7 @@ void FlexGrid::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_top) {
-        const int h = std::max(18, fontMetrics().height() + 4);
+        const int h = rowHeightForFont();
         verticalHeader()->setDefaultSectionSize(h);
         for (QTableView *v : {m_top, m_left, m_corner}) {
             v->setFont(font());

@@ -59,7 +59,6 @@ signals:
     void currentCellChanged(int row, int col);
 
 protected:
-    void setObjectNameAndAccessible(const QString &name);
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -73,6 +72,8 @@ private:
     void syncView(QTableView *view, int rowLimit, int colLimit, const std::vector<int> &widths);
     void applySpans();
     void updatePanes();
+    // The row height of the grid's font, never below 18 pixels.
+    int rowHeightForFont() const;
     int defaultColumnWidth(int c) const;
     void applyTopRow(int r);
 

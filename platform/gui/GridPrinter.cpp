@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 namespace qv {
 
@@ -76,6 +75,11 @@ GridPrinter::GridPrinter(FlexGrid &grid, const QString &title)
             continue;
         (c < m_model.fixedCols() ? m_fixedCols : m_dataCols).push_back(c);
     }
+    m_spans = m_model.mergeSpans();
+    for (std::size_t i = 0; i < m_spans.size(); ++i)
+        for (int r = m_spans[i].row; r < m_spans[i].row + m_spans[i].rows; ++r)
+            for (int c = m_spans[i].col; c < m_spans[i].col + m_spans[i].cols; ++c)
+                m_spanOf[static_cast<long long>(r) * cols + c] = i;
 }
 
 double GridPrinter::chromeHeight() const
@@ -168,21 +172,15 @@ void GridPrinter::paintPage(QPainter &p, const Page &page, int number, int count
         colAt[c] = {x, m_colWidth[c]};
         x += m_colWidth[c];
     }
-    const std::vector<FlexGridModel::MergeSpan> spans = m_model.mergeSpans();
-    std::unordered_map<long long, std::size_t> spanOf;
-    for (std::size_t i = 0; i < spans.size(); ++i)
-        for (int r = spans[i].row; r < spans[i].row + spans[i].rows; ++r)
-            for (int c = spans[i].col; c < spans[i].col + spans[i].cols; ++c)
-                spanOf[static_cast<long long>(r) * m_model.cols() + c] = i;
 
     for (int r : page.rows) {
         for (int c : page.cols) {
             QRectF rect(colAt[c].first, rowAt[r].first, colAt[c].second, rowAt[r].second);
             int ar = r, ac = c;
-            const auto it = spanOf.find(static_cast<long long>(r) * m_model.cols() + c);
-            if (it != spanOf.end()) {
+            const auto it = m_spanOf.find(static_cast<long long>(r) * m_model.cols() + c);
+            if (it != m_spanOf.end()) {
                 // A merged block is drawn once, from its first row and column on this page.
-                const FlexGridModel::MergeSpan &s = spans[it->second];
+                const FlexGridModel::MergeSpan &s = m_spans[it->second];
                 QRectF block;
                 bool first = true, drawHere = false;
                 for (int rr = s.row; rr < s.row + s.rows; ++rr) {

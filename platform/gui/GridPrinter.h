@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/gui/FlexGridModel.h"
+
 #include <QString>
 
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -11,7 +14,6 @@ class QRectF;
 namespace qv {
 
 class FlexGrid;
-class FlexGridModel;
 
 // Lays a FlexGrid out on printed pages as the window shows it: texts, fonts,
 // colours, flood bars, merged cells and column widths, hidden rows and columns left
@@ -42,6 +44,9 @@ private:
     QString m_title;
     std::vector<int> m_headerRows, m_dataRows, m_fixedCols, m_dataCols;
     std::vector<double> m_rowHeight, m_colWidth;  // grid pixels (96 dpi)
+    // The merged blocks, read once for every page, and the block of each merged cell.
+    std::vector<FlexGridModel::MergeSpan> m_spans;
+    std::unordered_map<long long, std::size_t> m_spanOf;  // by row * cols + col
     double m_scale = 1.0;
 };
 

@@ -13,7 +13,7 @@
 namespace qv {
 
 namespace {
-// The one name of the help book's folder beside the program (the build installs it there).
+// The folder set at start-up; empty until then.
 QString g_folder;
 
 // Catches F1 anywhere in the program and opens the page of the window it was pressed in.

@@ -2,7 +2,22 @@
 
 #include <QPrinter>
 
+#include <type_traits>
+
 namespace qv {
+
+namespace {
+// The next queued answer, or fallback when none is left.
+template <typename T>
+T takeNext(std::deque<T> &queue, std::type_identity_t<T> fallback)
+{
+    if (queue.empty())
+        return fallback;
+    T a = std::move(queue.front());
+    queue.pop_front();
+    return a;
+}
+}  // namespace
 
 FakePrompter::FakePrompter() { Prompter::install(this); }
 FakePrompter::~FakePrompter() { Prompter::install(nullptr); }
@@ -27,50 +42,32 @@ FakePrompter::Shown FakePrompter::lastMessage() const
 MsgAnswer FakePrompter::message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
 {
     m_shown.push_back({Shown::Message, text, title, icon, buttons});
-    if (m_messages.empty())
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok;
-    const MsgAnswer a = m_messages.front();
-    m_messages.pop_front();
-    return a;
+    return takeNext(m_messages,
+                    buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok);
 }
 
 std::optional<QString> FakePrompter::input(const QString &prompt, const QString &title, const QString &)
 {
     m_shown.push_back({Shown::Input, prompt, title, MsgIcon::None, MsgButtons::OkCancel});
-    if (m_inputs.empty())
-        return std::nullopt;
-    auto a = m_inputs.front();
-    m_inputs.pop_front();
-    return a;
+    return takeNext(m_inputs, std::nullopt);
 }
 
 std::optional<QString> FakePrompter::openFile(const QString &title, const QString &, const QString &filter)
 {
     m_shown.push_back({Shown::OpenFile, filter, title, MsgIcon::None, MsgButtons::OkCancel});
-    if (m_files.empty())
-        return std::nullopt;
-    auto a = m_files.front();
-    m_files.pop_front();
-    return a;
+    return takeNext(m_files, std::nullopt);
 }
 
 std::optional<QString> FakePrompter::saveFile(const QString &title, const QString &, const QString &filter)
 {
     m_shown.push_back({Shown::SaveFile, filter, title, MsgIcon::None, MsgButtons::OkCancel});
-    if (m_files.empty())
-        return std::nullopt;
-    auto a = m_files.front();
-    m_files.pop_front();
-    return a;
+    return takeNext(m_files, std::nullopt);
 }
 
 bool FakePrompter::printDialog(QPrinter &printer)
 {
     m_shown.push_back({Shown::Print, printer.docName(), {}, MsgIcon::None, MsgButtons::OkCancel});
-    if (m_prints.empty())
-        return false;
-    const auto [accept, file] = m_prints.front();
-    m_prints.pop_front();
+    const auto [accept, file] = takeNext(m_prints, {false, QString()});
     if (accept && !file.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);

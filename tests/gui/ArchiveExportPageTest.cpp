@@ -37,7 +37,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 struct Page {
-    PageArchive a{qvtest::records(kDraws)};
+    PageArchive a{qvtest::draws(kDraws)};
     std::unique_ptr<ArchiveExportPage> page;
 
     Page() { open(); }
@@ -241,7 +241,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, opened);
-        PageArchive a(qvtest::records(3));
+        PageArchive a(qvtest::draws(3));
         m_opened.clear();
         QCOMPARE(openSiteAddress(address), !opened.isEmpty());
         if (opened.isEmpty()) {

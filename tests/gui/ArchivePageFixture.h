@@ -12,6 +12,7 @@
 #include "core/StartUp.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
+#include "tests/support/SteppedDraws.h"
 
 #include <QFile>
 

@@ -48,7 +48,7 @@ const QString kOtherNazionale = QStringLiteral("01-02-03-04-05");
 // Draws first..last of the full archive, draw 19 differing on Nazionale.
 QString updateText(int first, int last)
 {
-    const std::vector<DrawRecord> all = qvtest::records(23);
+    const std::vector<DrawRecord> all = qvtest::draws(23);
     QString text;
     for (int d = first; d <= last; ++d)
         text += recordOf(all[d - 1], d == 19 ? kOtherNazionale : QString()) + QStringLiteral("\r\n");
@@ -112,7 +112,7 @@ private:
 };
 
 struct Page {
-    PageArchive a{qvtest::records(kStored)};
+    PageArchive a{qvtest::draws(kStored)};
     ArchiveUpdatePage page{a.context};
 
     FlexGridModel *grid() const { return page.findChild<FlexGrid *>(QStringLiteral("FgImporta"))->grid(); }
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(p.a.state.draws().drawCount(), added ? 23 : kStored);
         QCOMPARE(p.stored(19)->fields[10], correct ? kOtherNazionale : oldNazionale);
         QCOMPARE(p.a.state.draws().number(19, 10, 1),
-                 correct ? 1 : static_cast<int>(qvtest::records(19)[18].numbers[10][0]));
+                 correct ? 1 : static_cast<int>(qvtest::draws(19)[18].numbers[10][0]));
         QCOMPARE(g->rows(), 1);
         QVERIFY(p.page.lastCheck().rows.empty());
     }
@@ -251,7 +251,7 @@ private slots:
     void badRecordIsListedAndTheGoodOnesApplied()
     {
         Page p;
-        QString bad = recordOf(qvtest::records(22)[21]);
+        QString bad = recordOf(qvtest::draws(22)[21]);
         bad.replace(11, 2, QStringLiteral("95"));
         p.importText(updateText(21, 21) + bad + QStringLiteral("\r\n") + updateText(23, 23));
         QCOMPARE(p.grid()->rows(), 3);
@@ -404,7 +404,7 @@ private slots:
     void closingDuringADownloadIsQuiet()
     {
         LoopbackServer server(LoopbackServer::Silent, QByteArray());
-        PageArchive a(qvtest::records(kStored));
+        PageArchive a(qvtest::draws(kStored));
         a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
         auto *page = new ArchiveUpdatePage(a.context);
         page->setFetchTimeout(100);

@@ -5,8 +5,8 @@
 
 #include "core/AppState.h"
 #include "core/DrawTable.h"
+#include "tests/support/SteppedDraws.h"
 
-#include <QDate>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -14,21 +14,8 @@
 
 namespace qvtest {
 
-// Draw d (1-based) falls every third day from 4 January 2000.
-inline QString dateOf(int d) { return QDate(2000, 1, 4).addDays(3 * (d - 1)).toString(QStringLiteral("dd/MM/yyyy")); }
-
-inline std::vector<qv::DrawRecord> records(int n)
-{
-    std::vector<qv::DrawRecord> out(static_cast<std::size_t>(n));
-    for (int d = 1; d <= n; ++d) {
-        qv::DrawRecord &r = out[static_cast<std::size_t>(d - 1)];
-        r.date = dateOf(d);
-        for (int w = 0; w < qv::kWheelCount; ++w)
-            for (int p = 0; p < qv::kPositions; ++p)
-                r.numbers[w][p] = static_cast<std::uint8_t>((d + 7 * w + 13 * p) % 90 + 1);
-    }
-    return out;
-}
+using qv::testing::dateOf;
+using qv::testing::draws;
 
 // A table of n draws; lastDrawIndex below n stands for a partial re-read, a model
 // archive starting after draw 1 for a raised first model draw.
@@ -44,7 +31,7 @@ inline std::shared_ptr<qv::DrawTable> table(std::vector<qv::DrawRecord> recs, in
 
 inline std::shared_ptr<qv::DrawTable> table(int n, int lastDrawIndex = -1, int firstModel = 1)
 {
-    return table(records(n), lastDrawIndex, firstModel);
+    return table(draws(n), lastDrawIndex, firstModel);
 }
 
 // An app state on a throwaway folder.

@@ -2,10 +2,10 @@
 // shipped with the program.
 #include "platform/gui/Help.h"
 #include "platform/gui/HelpViewer.h"
+#include "tests/support/ArchiveFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -24,11 +24,13 @@ void writePage(const QString &folder, int context, const QString &title)
     f.write(QStringLiteral("<html><body><h1>%1</h1></body></html>").arg(title).toUtf8());
 }
 
-QString sourceDir()
+// Presses F1 in edit with its window active; the page the help window shows then.
+QUrl pageAfterF1(QWidget *window, QLineEdit *edit)
 {
-    const QString dir = qEnvironmentVariable("QV_SOURCE_DIR");
-    return dir.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../.."))
-                         : dir;
+    window->activateWindow();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F1);
+    return qv::HelpViewer::existing()->source();
 }
 }  // namespace
 
@@ -81,10 +83,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         qv::openHelp(570);
-        window.activateWindow();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_F1);
-        QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(580)));
+        QCOMPARE(pageAfterF1(&window, edit), QUrl::fromLocalFile(qv::helpPagePath(580)));
     }
 
     // A child window of the main window's area keeps its own topic: its help button
@@ -110,14 +109,8 @@ private slots:
         QCOMPARE(pages[0]->property("helpContext").toInt(), 580);
         QCOMPARE(main.property("helpContext").toInt(), 550);
 
-        const auto f1In = [&](QLineEdit *edit) {
-            main.activateWindow();
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_F1);
-            return qv::HelpViewer::existing()->source();
-        };
-        QCOMPARE(f1In(edits[0]), QUrl::fromLocalFile(qv::helpPagePath(580)));
-        QCOMPARE(f1In(edits[1]), QUrl::fromLocalFile(qv::helpPagePath(550)));
+        QCOMPARE(pageAfterF1(&main, edits[0]), QUrl::fromLocalFile(qv::helpPagePath(580)));
+        QCOMPARE(pageAfterF1(&main, edits[1]), QUrl::fromLocalFile(qv::helpPagePath(550)));
     }
 
     void f1WithoutAHelpTopicDoesNothing()
@@ -127,10 +120,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         qv::openHelp(570);
-        window.activateWindow();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_F1);
-        QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(570)));
+        QCOMPARE(pageAfterF1(&window, edit), QUrl::fromLocalFile(qv::helpPagePath(570)));
     }
 
     // Closing the last window of the program ends the run, whatever the guide shows.
@@ -148,7 +138,7 @@ private slots:
 
     void theBookHasAPageForEveryContextAndAnIndexOfThem()
     {
-        const QDir book(sourceDir() + QStringLiteral("/data/help"));
+        const QDir book(qv::testing::sourceDir() + QStringLiteral("/data/help"));
         QFile index(book.filePath(QStringLiteral("index.html")));
         QVERIFY2(index.open(QIODevice::ReadOnly), qPrintable(index.fileName()));
         const QString indexText = QString::fromUtf8(index.readAll());

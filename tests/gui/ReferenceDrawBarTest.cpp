@@ -276,7 +276,7 @@ void ReferenceDrawBarTest::dateSearch()
     QFETCH(int, expected);
     FakePrompter prompter;
     const ReferenceBarPreset p = allPresets()[preset].make();
-    std::vector<DrawRecord> recs = qvtest::records(30);
+    std::vector<DrawRecord> recs = qvtest::draws(30);
     recs[11].date = recs[10].date;
     Window w(p, qvtest::table(std::move(recs), lastDrawIndex, firstModel));
     w.bar->load();
