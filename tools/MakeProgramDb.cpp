@@ -23,10 +23,8 @@ int main(int argc, char **argv)
         qv::db::Transaction tx(db);
         for (int i = 2; i < argc; ++i) {
             QFile script(QString::fromLocal8Bit(argv[i]));
-            if (!script.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", argv[i]);
-                return 1;
-            }
+            if (!script.open(QIODevice::ReadOnly))
+                throw qv::db::DbError(QStringLiteral("cannot read ") + script.fileName());
             db.exec(QString::fromUtf8(script.readAll()));
         }
         tx.commit();
