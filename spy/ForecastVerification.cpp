@@ -1,5 +1,7 @@
 #include "spy/ForecastVerification.h"
 
+#include "spy/SetCoverage.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -184,27 +186,12 @@ int CoverageAtAdd(SpyCaseList &list, const Forecast &forecast, int id, const Dra
 {
     if (!forecast.played())
         return 0;
-    const NumberMask set = forecast.set();
-    int count = 0;
-    for (SpyCase &c : list.cases) {
-        if (c.covered)
-            continue;
-        // Every draw of the window counts here, with no search-end bound.
-        const auto [from, to] = windowDraws(c, c.end, table);
-        bool hit = false;
-        for (int x = from; x <= to && !hit; ++x)
-            for (int w = 0; w < kWheelCount && !hit; ++w) {
-                if (!((playWheels >> w) & 1U))
-                    continue;
-                const NumberMask drawn = table.mask(x, w);
-                hit = !drawn.empty() && drawn.commonWith(set) >= forecast.sorte;
-            }
-        if (hit) {
-            ++count;
-            c.coveredBy += QString::number(id);
-        }
-    }
-    return count;
+    // Every draw of the window counts here, with no search-end bound.
+    const CaseWindows windows(table, list, playWheelsOf(playWheels), {CaseFilter::Uncovered, kNoDrawLimit});
+    const std::vector<int> covered = casesCoveredBy(windows, forecast.set(), forecast.sorte);
+    for (int i : covered)
+        list.cases[static_cast<std::size_t>(i)].coveredBy += QString::number(id);
+    return static_cast<int>(covered.size());
 }
 
 AddResult AddForecast(ForecastList &forecasts, SpyCaseList &cases, const DrawTable &table,
