@@ -9,7 +9,6 @@
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/FlexGrid.h"
 #include "spy/CaseViews.h"
-#include "spy/CaseWindows.h"
 #include "spy/gui/ForecastArea.h"
 #include "spy/gui/SpaziogrammaView.h"
 #include "spy/gui/SpyCaseGridView.h"
@@ -136,7 +135,7 @@ void Simpa90Window::load()
     m_settings->loadLists();
 }
 
-std::array<bool, 11> Simpa90Window::playWheels() const { return playWheelsOf(playWheelBits()); }
+PlayWheels Simpa90Window::playWheels() const { return playWheelsOf(playWheelBits()); }
 
 unsigned Simpa90Window::playWheelBits() const { return m_settings->playWheelBits(); }
 
