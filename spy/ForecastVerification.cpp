@@ -66,6 +66,16 @@ void clearResults(SpyCase &c, bool clearCoveredBy)
         t.clear();
 }
 
+// What the forecasts wrote on the cases, gone with a forecast that leaves the list.
+void clearCoverMarks(SpyCaseList &list)
+{
+    for (SpyCase &c : list.cases) {
+        c.covered = false;
+        c.pending = false;
+        c.coveredBy.clear();
+    }
+}
+
 // The draws of a window that exist in the archive: never below 1 nor past its last draw.
 std::pair<int, int> windowDraws(const SpyCase &c, int lastDraw, const DrawTable &table)
 {
@@ -232,22 +242,14 @@ bool RemoveForecast(ForecastList &forecasts, SpyCaseList &cases, int row)
 {
     if (!forecasts.validRow(row))
         return false;
-    for (SpyCase &c : cases.cases) {
-        c.covered = false;
-        c.pending = false;
-        c.coveredBy.clear();
-    }
+    clearCoverMarks(cases);
     forecasts.remove(row);
     return true;
 }
 
 void ClearForecasts(ForecastList &forecasts, SpyCaseList &cases)
 {
-    for (SpyCase &c : cases.cases) {
-        c.covered = false;
-        c.pending = false;
-        c.coveredBy.clear();
-    }
+    clearCoverMarks(cases);
     forecasts.clear();
 }
 
