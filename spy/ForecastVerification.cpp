@@ -58,7 +58,6 @@ void clearResults(SpyCase &c, bool clearCoveredBy)
         c.coveredBy.clear();
     c.hitColpo = 0;
     c.hitDraw = 0;
-    c.hitCount = 0;
     c.hitIds.clear();
     c.hitCounts.clear();
     c.hits.clear();
@@ -84,7 +83,6 @@ std::pair<int, int> windowDraws(const SpyCase &c, int lastDraw, const DrawTable 
 
 void recordHit(SpyCase &c, const SpyHit &hit, int draw, const DrawTable &table, HitTextStyle style)
 {
-    const bool firstOfDraw = c.hits.empty();
     c.hitColpo = draw - c.start + 1;
     c.hitDraw = draw;
     QString &cell = c.hitNumbers[static_cast<std::size_t>(hit.wheel)];
@@ -93,14 +91,9 @@ void recordHit(SpyCase &c, const SpyHit &hit, int draw, const DrawTable &table, 
         cell = text;
     else
         cell += (style == HitTextStyle::Spaced ? QStringLiteral("/") : QStringLiteral("  ")) + text;
-    if (firstOfDraw) {
-        c.hitCount = hit.count;
-        c.hitCounts = QString::number(hit.count);
-        c.hitIds = QString::number(hit.forecast);
-    } else {
-        c.hitCounts += QString::number(hit.count);
-        c.hitIds += QString::number(hit.forecast);
-    }
+    // The case's texts start empty and every event of the hit draw adds to them.
+    c.hitCounts += QString::number(hit.count);
+    c.hitIds += QString::number(hit.forecast);
     c.covered = true;
     c.hits.push_back(hit);
 }
