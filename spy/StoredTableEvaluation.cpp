@@ -28,7 +28,7 @@ public:
     }
 
     // The cases covered and the hits of a set (ascending, distinct numbers) at the sorte.
-    void evaluate(std::span<const int> numbers, int sorte, StoredRowOutcome &out)
+    void evaluate(std::span<const int> numbers, int sorte, SetCoverage &out)
     {
         if (static_cast<int>(numbers.size()) < sorte || m_bits.words() == 0)
             return;
