@@ -3,7 +3,7 @@
 #include "spy/ForecastVerification.h"
 #include "spy/Spaziogramma.h"
 #include "spy/VerificationPeriods.h"
-#include "tests/support/SpyFixtures.h"
+#include "tests/support/SearchFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ const DrawTable &fullArchive()
 {
     static const DrawTable table = [] {
         Random random;
-        return test::RandomSpyArchive(kMaxDraws, random);
+        return searchfx::syntheticArchive(kMaxDraws, random);
     }();
     return table;
 }

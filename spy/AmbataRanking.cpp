@@ -1,5 +1,7 @@
 #include "spy/AmbataRanking.h"
 
+#include "spy/NumberSlotRows.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -7,50 +9,41 @@
 namespace qv {
 
 namespace {
-// Bit c of held[n] is set when case window c holds number n on a play wheel.
-struct HeldTable {
-    int words = 0;
-    std::vector<std::uint64_t> bits;  // 91 rows of `words` words
-
-    explicit HeldTable(const CaseWindows &windows)
-    {
-        words = (windows.windowCount() + 63) / 64;
-        bits.assign(static_cast<std::size_t>(91) * static_cast<std::size_t>(words), 0);
-        const int wheels = windows.wheelCount();
-        for (int c = 0; c < windows.windowCount(); ++c) {
-            const CaseWindows::Window &w = windows.windows()[static_cast<std::size_t>(c)];
-            NumberMask all;
-            const NumberMask *m = windows.masks().data() + w.offset;
-            for (int k = 0; k < w.drawCount * wheels; ++k) {
-                all.lo |= m[k].lo;
-                all.hi |= m[k].hi;
-            }
-            for (int n = 1; n <= 90; ++n)
-                if (all.has(n))
-                    row(n)[c / 64] |= std::uint64_t{1} << (c % 64);
+// Bit c of number n's row is set when case window c holds n on a play wheel.
+NumberSlotRows heldRows(const CaseWindows &windows)
+{
+    NumberSlotRows held(static_cast<std::size_t>(windows.windowCount()));
+    const int wheels = windows.wheelCount();
+    for (int c = 0; c < windows.windowCount(); ++c) {
+        const CaseWindows::Window &w = windows.windows()[static_cast<std::size_t>(c)];
+        NumberMask all;
+        const NumberMask *m = windows.masks().data() + w.offset;
+        for (int k = 0; k < w.drawCount * wheels; ++k) {
+            all.lo |= m[k].lo;
+            all.hi |= m[k].hi;
         }
+        held.add(static_cast<std::size_t>(c), all);
     }
-    std::uint64_t *row(int n) { return bits.data() + static_cast<std::size_t>(n) * static_cast<std::size_t>(words); }
-    const std::uint64_t *row(int n) const
-    {
-        return bits.data() + static_cast<std::size_t>(n) * static_cast<std::size_t>(words);
-    }
-    int count(int n) const
-    {
-        int c = 0;
-        for (int i = 0; i < words; ++i)
-            c += std::popcount(row(n)[i]);
-        return c;
-    }
-    int countEither(int a, int b) const
-    {
-        int c = 0;
-        const std::uint64_t *x = row(a), *y = row(b);
-        for (int i = 0; i < words; ++i)
-            c += std::popcount(x[i] | y[i]);
-        return c;
-    }
-};
+    return held;
+}
+
+int casesHolding(const NumberSlotRows &held, int n)
+{
+    int c = 0;
+    const std::uint64_t *x = held.row(n);
+    for (std::size_t i = 0; i < held.words(); ++i)
+        c += std::popcount(x[i]);
+    return c;
+}
+
+int casesHoldingEither(const NumberSlotRows &held, int a, int b)
+{
+    int c = 0;
+    const std::uint64_t *x = held.row(a), *y = held.row(b);
+    for (std::size_t i = 0; i < held.words(); ++i)
+        c += std::popcount(x[i] | y[i]);
+    return c;
+}
 
 void sortRows(std::vector<AmbataRow> &rows, bool descending)
 {
@@ -63,10 +56,10 @@ void sortRows(std::vector<AmbataRow> &rows, bool descending)
 std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const SpyCaseList &cases, const PlayWheels &wheels,
                                          bool descending)
 {
-    const HeldTable held(CaseWindows(table, cases, wheels, {CaseFilter::Uncovered, kNoDrawLimit}));
+    const NumberSlotRows held = heldRows(CaseWindows(table, cases, wheels, {CaseFilter::Uncovered, kNoDrawLimit}));
     std::vector<AmbataRow> rows;
     for (int n = 1; n <= 90; ++n)
-        if (const int cc = held.count(n); cc > 0)
+        if (const int cc = casesHolding(held, n); cc > 0)
             rows.push_back({n, n, 0, cc});
     sortRows(rows, descending);
     return rows;
@@ -75,7 +68,7 @@ std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const SpyCaseLi
 std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const SpyCaseList &cases,
                                              const PlayWheels &wheels, bool descending, ProgressSink *progress)
 {
-    const HeldTable held(CaseWindows(table, cases, wheels, {CaseFilter::Uncovered, kNoDrawLimit}));
+    const NumberSlotRows held = heldRows(CaseWindows(table, cases, wheels, {CaseFilter::Uncovered, kNoDrawLimit}));
     std::vector<AmbataRow> rows;
     rows.reserve(4005);
     if (progress)
@@ -84,7 +77,7 @@ std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const SpyCa
         if (progress)
             progress->setValue(a);
         for (int b = a + 1; b <= 90; ++b)
-            rows.push_back({static_cast<int>(rows.size()) + 1, a, b, held.countEither(a, b)});
+            rows.push_back({static_cast<int>(rows.size()) + 1, a, b, casesHoldingEither(held, a, b)});
     }
     sortRows(rows, descending);
     return rows;

@@ -21,15 +21,6 @@ template <std::size_t N> unsigned WheelBits(const std::array<bool, N> &flags)
             bits |= 1U << w;
     return bits;
 }
-// Positions 1..5 of flags indexed by position (index 0 unused).
-inline unsigned PositionBits(const std::array<bool, 6> &flags)
-{
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (flags[p])
-            bits |= 1U << p;
-    return bits;
-}
 
 // Where a case's window lies: the play window after the case draw, or the
 // precursor window before it.

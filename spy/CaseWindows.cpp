@@ -11,6 +11,14 @@ PlayWheels playWheelsOf(const std::array<bool, 12> &wheelSelected)
     return w;
 }
 
+PlayWheels playWheelsOf(unsigned wheelBits)
+{
+    PlayWheels w{};
+    for (int i = 0; i < kWheelCount; ++i)
+        w[static_cast<std::size_t>(i)] = (wheelBits >> i) & 1U;
+    return w;
+}
+
 PlayWheels allPlayWheels()
 {
     PlayWheels w{};

@@ -15,6 +15,8 @@ using PlayWheels = std::array<bool, kWheelCount>;
 
 // The wheels 0..10 of the shared selection (its index 11, "every wheel", is no wheel).
 PlayWheels playWheelsOf(const std::array<bool, 12> &wheelSelected);
+// The wheels of a bit set: bit w for wheel w.
+PlayWheels playWheelsOf(unsigned wheelBits);
 // Every wheel set.
 PlayWheels allPlayWheels();
 

@@ -1,5 +1,7 @@
 #include "spy/ForecastVerification.h"
 
+#include "spy/SetCoverage.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -56,12 +58,21 @@ void clearResults(SpyCase &c, bool clearCoveredBy)
         c.coveredBy.clear();
     c.hitColpo = 0;
     c.hitDraw = 0;
-    c.hitCount = 0;
     c.hitIds.clear();
     c.hitCounts.clear();
     c.hits.clear();
     for (QString &t : c.hitNumbers)
         t.clear();
+}
+
+// What the forecasts wrote on the cases, gone with a forecast that leaves the list.
+void clearCoverMarks(SpyCaseList &list)
+{
+    for (SpyCase &c : list.cases) {
+        c.covered = false;
+        c.pending = false;
+        c.coveredBy.clear();
+    }
 }
 
 // The draws of a window that exist in the archive: never below 1 nor past its last draw.
@@ -72,7 +83,6 @@ std::pair<int, int> windowDraws(const SpyCase &c, int lastDraw, const DrawTable 
 
 void recordHit(SpyCase &c, const SpyHit &hit, int draw, const DrawTable &table, HitTextStyle style)
 {
-    const bool firstOfDraw = c.hits.empty();
     c.hitColpo = draw - c.start + 1;
     c.hitDraw = draw;
     QString &cell = c.hitNumbers[static_cast<std::size_t>(hit.wheel)];
@@ -81,14 +91,9 @@ void recordHit(SpyCase &c, const SpyHit &hit, int draw, const DrawTable &table, 
         cell = text;
     else
         cell += (style == HitTextStyle::Spaced ? QStringLiteral("/") : QStringLiteral("  ")) + text;
-    if (firstOfDraw) {
-        c.hitCount = hit.count;
-        c.hitCounts = QString::number(hit.count);
-        c.hitIds = QString::number(hit.forecast);
-    } else {
-        c.hitCounts += QString::number(hit.count);
-        c.hitIds += QString::number(hit.forecast);
-    }
+    // The case's texts start empty and every event of the hit draw adds to them.
+    c.hitCounts += QString::number(hit.count);
+    c.hitIds += QString::number(hit.forecast);
     c.covered = true;
     c.hits.push_back(hit);
 }
@@ -184,27 +189,12 @@ int CoverageAtAdd(SpyCaseList &list, const Forecast &forecast, int id, const Dra
 {
     if (!forecast.played())
         return 0;
-    const NumberMask set = forecast.set();
-    int count = 0;
-    for (SpyCase &c : list.cases) {
-        if (c.covered)
-            continue;
-        // Every draw of the window counts here, with no search-end bound.
-        const auto [from, to] = windowDraws(c, c.end, table);
-        bool hit = false;
-        for (int x = from; x <= to && !hit; ++x)
-            for (int w = 0; w < kWheelCount && !hit; ++w) {
-                if (!((playWheels >> w) & 1U))
-                    continue;
-                const NumberMask drawn = table.mask(x, w);
-                hit = !drawn.empty() && drawn.commonWith(set) >= forecast.sorte;
-            }
-        if (hit) {
-            ++count;
-            c.coveredBy += QString::number(id);
-        }
-    }
-    return count;
+    // Every draw of the window counts here, with no search-end bound.
+    const CaseWindows windows(table, list, playWheelsOf(playWheels), {CaseFilter::Uncovered, kNoDrawLimit});
+    const std::vector<int> covered = casesCoveredBy(windows, forecast.set(), forecast.sorte);
+    for (int i : covered)
+        list.cases[static_cast<std::size_t>(i)].coveredBy += QString::number(id);
+    return static_cast<int>(covered.size());
 }
 
 AddResult AddForecast(ForecastList &forecasts, SpyCaseList &cases, const DrawTable &table,
@@ -245,22 +235,14 @@ bool RemoveForecast(ForecastList &forecasts, SpyCaseList &cases, int row)
 {
     if (!forecasts.validRow(row))
         return false;
-    for (SpyCase &c : cases.cases) {
-        c.covered = false;
-        c.pending = false;
-        c.coveredBy.clear();
-    }
+    clearCoverMarks(cases);
     forecasts.remove(row);
     return true;
 }
 
 void ClearForecasts(ForecastList &forecasts, SpyCaseList &cases)
 {
-    for (SpyCase &c : cases.cases) {
-        c.covered = false;
-        c.pending = false;
-        c.coveredBy.clear();
-    }
+    clearCoverMarks(cases);
     forecasts.clear();
 }
 

@@ -101,21 +101,12 @@ LastOccurrenceIndex::LastOccurrenceIndex(const DrawTable &table, const PlayWheel
             m_wheels.push_back(w);
     if (m_sorte < 1 || m_sorte > 5 || m_lastDraw < 1 || m_wheels.empty())
         return;
-    const std::size_t wheelCount = m_wheels.size();
-    m_words = (static_cast<std::size_t>(m_lastDraw) * wheelCount + 63) / 64;
-    m_bits.assign(91 * m_words, 0);
-    m_found.assign(m_words, 0);
+    m_bits = NumberSlotRows(static_cast<std::size_t>(m_lastDraw) * m_wheels.size());
+    m_found.assign(m_bits.words(), 0);
     std::size_t slot = 0;
     for (int d = m_lastDraw; d >= 1; --d)
-        for (int w : m_wheels) {
-            const NumberMask m = table.mask(d, w);
-            const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
-            for (std::uint64_t b = m.lo; b; b &= b - 1)
-                m_bits[static_cast<std::size_t>(std::countr_zero(b)) * m_words + slot / 64] |= bit;
-            for (std::uint64_t b = m.hi; b; b &= b - 1)
-                m_bits[static_cast<std::size_t>(64 + std::countr_zero(b)) * m_words + slot / 64] |= bit;
-            ++slot;
-        }
+        for (int w : m_wheels)
+            m_bits.add(slot++, table.mask(d, w));
 }
 
 int LastOccurrenceIndex::scan(std::size_t fromWord, std::size_t toWord)
@@ -132,19 +123,18 @@ int LastOccurrenceIndex::scan(std::size_t fromWord, std::size_t toWord)
 int LastOccurrenceIndex::newestDraw(std::span<const int> numbers)
 {
     const int m = static_cast<int>(numbers.size());
-    if (m_words == 0 || m < m_sorte)
+    const std::size_t words = m_bits.words();
+    if (words == 0 || m < m_sorte)
         return 0;
-    m_rows.clear();
-    for (int n : numbers)
-        m_rows.push_back(m_bits.data() + static_cast<std::size_t>(n) * m_words);
-    const std::size_t first = std::min(kFirstBlockWords, m_words);
+    m_bits.rowsOf(numbers, m_rows);
+    const std::size_t first = std::min(kFirstBlockWords, words);
     if (const int d = scan(0, first))
         return d;
     // Searching on reads every number's bits of the older draws; a look-up costs about
     // as much as a few dozen such words once the table no longer fits the cache.
     const double perLookUp = m_sorte <= 2 ? 2 : (m_sorte == 3 ? 10 : 40);
-    if (binomial(m, m_sorte) * perLookUp > static_cast<double>(m_words - first) * m)
-        return scan(first, m_words);
+    if (binomial(m, m_sorte) * perLookUp > static_cast<double>(words - first) * m)
+        return scan(first, words);
     if (!m_subsetsBuilt)
         buildSubsets();
     int newest = 0;

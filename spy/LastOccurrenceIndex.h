@@ -2,6 +2,7 @@
 
 #include "core/DrawTable.h"
 #include "spy/CaseWindows.h"
+#include "spy/NumberSlotRows.h"
 
 #include <cstdint>
 #include <span>
@@ -37,8 +38,7 @@ private:
     int m_lastDraw;
     // Bit row of each number over the wheel draws, newest first: slot (lastDraw - d) *
     // wheels + i stands for draw d on the i-th play wheel.
-    std::size_t m_words = 0;
-    std::vector<std::uint64_t> m_bits;
+    NumberSlotRows m_bits;
     std::vector<const std::uint64_t *> m_rows;
     std::vector<std::uint64_t> m_found;
     // The k-subset table: dense by rank for sorte 1..4 (draws fit 16 bits), open

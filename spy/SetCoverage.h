@@ -17,7 +17,8 @@ namespace qv {
 struct SetCoverage {
     int covered = 0;                          // cases covered ("CC")
     int hits = 0;                             // hit wheels in those first draws ("ET", "TOT")
-    std::array<int, kWheelCount> wheelHits{};  // the hits by wheel 0..10
+    std::array<int, kWheelCount> wheelHits{};  // the hits by wheel 0..10 ("BA".."NZ")
+    friend bool operator==(const SetCoverage &, const SetCoverage &) = default;
 };
 
 // True when at least k of the set's numbers stand in the drawn numbers. Counted without

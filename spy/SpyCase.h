@@ -36,7 +36,6 @@ struct SpyCase {
     QString coveredBy;             // "Pr": ids of the forecasts that covered it when added
     int hitColpo = 0;              // "C": colpo of the first hit, 0 = none
     int hitDraw = 0;               // "N° Est"
-    int hitCount = 0;              // "S": how many forecast numbers came out
     QString hitIds;                // "NP": ids of the forecasts that hit
     std::array<QString, 11> hitNumbers;  // "BA".."NZ": numbers of the hit per wheel
 

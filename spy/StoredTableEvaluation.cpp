@@ -3,6 +3,7 @@
 #include "spy/BitSlice.h"
 #include "spy/LastOccurrenceIndex.h"
 #include "spy/NumberGroups.h"
+#include "spy/NumberSlotRows.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,30 +19,21 @@ namespace {
 // its numbers, 64 slots at a time.
 class SlotBits {
 public:
-    explicit SlotBits(const CaseWindows &windows) : m_windows(windows)
+    explicit SlotBits(const CaseWindows &windows) : m_windows(windows), m_bits(windows.masks().size())
     {
         const std::vector<NumberMask> &masks = windows.masks();
-        m_words = (masks.size() + 63) / 64;
-        m_bits.assign(91 * m_words, 0);
-        for (std::size_t s = 0; s < masks.size(); ++s) {
-            const std::uint64_t bit = std::uint64_t{1} << (s % 64);
-            for (std::uint64_t lo = masks[s].lo; lo; lo &= lo - 1)
-                m_bits[static_cast<std::size_t>(std::countr_zero(lo)) * m_words + s / 64] |= bit;
-            for (std::uint64_t hi = masks[s].hi; hi; hi &= hi - 1)
-                m_bits[static_cast<std::size_t>(64 + std::countr_zero(hi)) * m_words + s / 64] |= bit;
-        }
-        m_hit.assign(m_words + 1, 0);
+        for (std::size_t s = 0; s < masks.size(); ++s)
+            m_bits.add(s, masks[s]);
+        m_hit.assign(m_bits.words() + 1, 0);
     }
 
     // The cases covered and the hits of a set (ascending, distinct numbers) at the sorte.
-    void evaluate(std::span<const int> numbers, int sorte, StoredRowOutcome &out)
+    void evaluate(std::span<const int> numbers, int sorte, SetCoverage &out)
     {
-        if (static_cast<int>(numbers.size()) < sorte || m_words == 0)
+        if (static_cast<int>(numbers.size()) < sorte || m_bits.words() == 0)
             return;
-        m_rows.clear();
-        for (int n : numbers)
-            m_rows.push_back(m_bits.data() + static_cast<std::size_t>(n) * m_words);
-        markAtLeast(sorte, m_rows.data(), m_rows.size(), 0, m_words, m_hit.data());
+        m_bits.rowsOf(numbers, m_rows);
+        markAtLeast(sorte, m_rows.data(), m_rows.size(), 0, m_bits.words(), m_hit.data());
         const std::size_t wheels = static_cast<std::size_t>(m_windows.wheelCount());
         for (const CaseWindows::Window &win : m_windows.windows()) {
             const std::size_t begin = static_cast<std::size_t>(win.offset);
@@ -79,8 +71,7 @@ private:
     }
 
     const CaseWindows &m_windows;
-    std::size_t m_words = 0;
-    std::vector<std::uint64_t> m_bits;
+    NumberSlotRows m_bits;
     std::vector<std::uint64_t> m_hit;  // one spare word for reading a draw across a word end
     std::vector<const std::uint64_t *> m_rows;
 };

@@ -3,21 +3,19 @@
 #include "core/DrawTable.h"
 #include "core/Progress.h"
 #include "spy/CaseWindows.h"
+#include "spy/SetCoverage.h"
 #include "spy/SpyCase.h"
 #include "spy/StoredTables.h"
 
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace qv {
 
-// The evaluation of one stored row on the spy cases.
-struct StoredRowOutcome {
-    std::array<int, kWheelCount> wheelHits{};  // "BA".."NZ": hits by wheel 0..10
-    int covered = 0;                           // "CC": cases covered
-    int hits = 0;                              // "TOT": hits in all
+// The evaluation of one stored row on the spy cases: its set coverage ("CC", "TOT" and
+// the hits by wheel) and its delay.
+struct StoredRowOutcome : SetCoverage {
     // "RIT": lastDrawIndex minus the newest draw in which a play wheel held the sorte of
     // the row's numbers; empty when no draw did.
     std::optional<int> delay;

@@ -2,7 +2,7 @@
 
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
-#include "core/gui/DrawNavigation.h"
+#include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 #include "spy/ForecastList.h"
@@ -25,13 +25,6 @@ constexpr int kForecastCols = kFirstNumberCol + kForecastNumbers;
 constexpr int kCoveredCol = 2;
 constexpr int kEventsCol = 3;
 constexpr std::array<int, kFirstNumberCol> kHeadWidths{450, 650, 800, 650};
-
-QToolButton *toolButton(QWidget *parent, const QString &name, const QString &tip, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    setUpNavButton(b, {name, tip}, icon, QString());
-    return b;
-}
 }  // namespace
 
 ForecastArea::ForecastArea(QWidget *parent) : QWidget(parent)
@@ -46,21 +39,21 @@ ForecastArea::ForecastArea(QWidget *parent) : QWidget(parent)
     m_activateAll->setFrameShape(QFrame::Box);
     connect(m_activateAll, &ColorLabel::clicked, this, &ForecastArea::activateAllRequested);
 
-    auto *remove = toolButton(this, QStringLiteral("Cmd_Rimuove"), QStringLiteral("Rimuove riga selezionata"),
+    auto *remove = iconButton(this, QStringLiteral("Cmd_Rimuove"), QStringLiteral("Rimuove riga selezionata"),
                               QStyle::SP_TrashIcon);
     connect(remove, &QToolButton::clicked, this, &ForecastArea::removeRequested);
-    auto *verify = toolButton(this, QStringLiteral("Cmd_VerificaPrevisioni"), QStringLiteral("Elabora previsione"),
+    auto *verify = iconButton(this, QStringLiteral("Cmd_VerificaPrevisioni"), QStringLiteral("Elabora previsione"),
                               QStyle::SP_MediaPlay);
     connect(verify, &QToolButton::clicked, this, &ForecastArea::verifyRequested);
-    auto *copy = toolButton(this, QStringLiteral("Command4"), QStringLiteral("Copia tabella"),
+    auto *copy = iconButton(this, QStringLiteral("Command4"), QStringLiteral("Copia tabella"),
                             QStyle::SP_DialogSaveButton);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_forecasts); });
-    auto *print = toolButton(this, QStringLiteral("Command6"), QStringLiteral("Stampa grid"),
+    auto *print = iconButton(this, QStringLiteral("Command6"), QStringLiteral("Stampa grid"),
                              QStyle::SP_FileDialogDetailedView);
     connect(print, &QToolButton::clicked, this, [this] {
         PrintGrid(*m_forecasts, QString(), false, Orientation::Printer, kPrintMargin, kPrintMargin);
     });
-    auto *report = toolButton(this, QStringLiteral("Command30"), QStringLiteral("Crea descrizione nrgli appunti"),
+    auto *report = iconButton(this, QStringLiteral("Command30"), QStringLiteral("Crea descrizione nrgli appunti"),
                               QStyle::SP_FileDialogInfoView);
     connect(report, &QToolButton::clicked, this, &ForecastArea::reportRequested);
 

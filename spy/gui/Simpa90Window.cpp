@@ -135,14 +135,7 @@ void Simpa90Window::load()
     m_settings->loadLists();
 }
 
-std::array<bool, 11> Simpa90Window::playWheels() const
-{
-    std::array<bool, 11> wheels{};
-    const unsigned bits = playWheelBits();
-    for (int w = 0; w < kWheelCount; ++w)
-        wheels[static_cast<std::size_t>(w)] = (bits >> w) & 1U;
-    return wheels;
-}
+PlayWheels Simpa90Window::playWheels() const { return playWheelsOf(playWheelBits()); }
 
 unsigned Simpa90Window::playWheelBits() const { return m_settings->playWheelBits(); }
 

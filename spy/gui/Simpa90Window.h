@@ -40,8 +40,7 @@ public:
     AppState &appState() override { return m_state; }
     SpyCaseList &cases() override { return m_cases; }
     ForecastList &forecasts() override { return m_forecasts; }
-    std::array<bool, 11> playWheels() const override;
-    unsigned playWheelBits() const override;
+    PlayWheels playWheels() const override;
     int referenceDraw() const override;
     int searchEnd() const override { return m_cases.searchEnd; }
     int refreshSearchEnd() override;
@@ -74,6 +73,8 @@ public slots:
     void FillVerificationPeriods();
 
 private:
+    // Green cells of the play-wheel strip as bits (1 << w), as the verification takes them.
+    unsigned playWheelBits() const;
     void buildLayout();
     // THE place where the candidate pages of "SSTab1" are made; the "Estrazione" tab
     // follows them.

@@ -19,6 +19,7 @@
 #include "spy/gui/SpaziogrammaView.h"
 #include "spy/gui/SpyCaseGridView.h"
 #include "spy/gui/SpyDrawTab.h"
+#include "spy/gui/SpyPageControls.h"
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
 
@@ -29,15 +30,6 @@
 
 namespace qv {
 
-namespace {
-// The shared play-wheel flags as the strip last wrote them.
-void rewriteWheelSelected(AppState &state, unsigned bits)
-{
-    for (int w = 0; w < kWheelCount; ++w)
-        state.wheelSelected[static_cast<std::size_t>(w)] = (bits >> w) & 1U;
-}
-}  // namespace
-
 void Simpa90Window::ListSpyCases()
 {
     m_drawTab->clearHits();
@@ -45,7 +37,7 @@ void Simpa90Window::ListSpyCases()
     m_forecastArea->clearHitTable();
 
     const CaseSearchSettings settings = m_settings->settings();
-    rewriteWheelSelected(m_state, settings.playWheels);
+    takeStripWheels(*this);
     m_caseView->showWheelColumns(settings.playWheels);
     m_caseView->setDetectionWheel(wheelAbbrev(settings.detectionWheel));
 
@@ -74,8 +66,7 @@ void Simpa90Window::VerifyForecasts()
 {
     if (m_cases.empty())
         return;
-    const unsigned wheels = playWheelBits();
-    rewriteWheelSelected(m_state, wheels);
+    const unsigned wheels = WheelBits(takeStripWheels(*this));
     m_drawTab->clearHits();
     const VerificationResult result =
         qv::VerifyForecasts(m_cases, m_forecasts, m_state.draws(), SpyVerifyPolicy(m_cases, wheels));

@@ -1,7 +1,7 @@
 #include "spy/gui/SpaziogrammaView.h"
 
 #include "core/gui/ColorLabel.h"
-#include "core/gui/DrawNavigation.h"
+#include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "spy/gui/SpyColours.h"
 
@@ -57,9 +57,8 @@ SpaziogrammaView::SpaziogrammaView(QWidget *parent) : QWidget(parent)
     m_widthLabel = new QLabel(QString::number(kMaxWidth), this);
     m_widthLabel->setObjectName(QStringLiteral("Labelx"));
     m_widthLabel->setMinimumWidth(30);
-    auto *set = new QToolButton(this);
-    setUpNavButton(set, {QStringLiteral("Command15"), QStringLiteral("Setta dimensione selezionata")},
-                   QStyle::SP_DialogApplyButton, QString());
+    auto *set = iconButton(this, QStringLiteral("Command15"), QStringLiteral("Setta dimensione selezionata"),
+                           QStyle::SP_DialogApplyButton);
     connect(set, &QToolButton::clicked, this, [this] { applyWidth(m_widthBar->value()); });
     m_percent = new QCheckBox(QStringLiteral("Mostra percentuale"), this);
     m_percent->setObjectName(QStringLiteral("Check2"));

@@ -122,9 +122,6 @@ void SpyAmbiPage::AddForecast()
     ForecastCandidate candidate;
     for (int j = 0; j < kNumberCols; ++j)
         candidate.numbers[static_cast<std::size_t>(j)] = static_cast<int>(m->value(r, j + 1));
-    // The degenerate result of a search over no count: N times 90.
-    if (candidate.numbers[0] == 90 && candidate.numbers[1] == 90)
-        return;
     m_context.addCandidate(candidate, SorteForCandidate(candidate, m_context.searchSorte()));
 }
 

@@ -1,7 +1,7 @@
 #include "spy/gui/SpyCaseGridView.h"
 
 #include "core/DrawTable.h"
-#include "core/gui/DrawNavigation.h"
+#include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 #include "spy/SpyCaseGrid.h"
@@ -43,22 +43,22 @@ SpyCaseGridView::SpyCaseGridView(QWidget *parent) : QWidget(parent)
     side->addWidget(m_wheel);
     side->addWidget(m_drawsInvolved);
     auto *hits =
-        button(QStringLiteral("Command9"), QStringLiteral("Elenca previsoni sfaldate."), QStyle::SP_FileDialogListView);
+        iconButton(this, QStringLiteral("Command9"), QStringLiteral("Elenca previsoni sfaldate."), QStyle::SP_FileDialogListView);
     connect(hits, &QToolButton::clicked, this, &SpyCaseGridView::hitsAfterReferenceRequested);
     side->addWidget(hits);
-    auto *show = button(QStringLiteral("Command26"), QStringLiteral("Visualizza estrazione selezionata"),
+    auto *show = iconButton(this, QStringLiteral("Command26"), QStringLiteral("Visualizza estrazione selezionata"),
                         QStyle::SP_FileDialogContentsView);
     connect(show, &QToolButton::clicked, this, &SpyCaseGridView::showSelectedRequested);
     side->addWidget(show);
-    auto *copy = button(QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(this, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_grid); });
     side->addWidget(copy);
-    auto *print = button(QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
+    auto *print = iconButton(this, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
     connect(print, &QToolButton::clicked, this, [this] {
         PrintGrid(*m_grid, QString(), true, Orientation::Landscape, kPrintMargin, kPrintMargin);
     });
     side->addWidget(print);
-    auto *periods = button(QStringLiteral("Command28"), QStringLiteral("Visualizza evoluzione dei colpi di gioco"),
+    auto *periods = iconButton(this, QStringLiteral("Command28"), QStringLiteral("Visualizza evoluzione dei colpi di gioco"),
                            QStyle::SP_ArrowRight);
     connect(periods, &QToolButton::clicked, this, &SpyCaseGridView::periodsRequested);
     side->addWidget(periods);
@@ -73,13 +73,6 @@ SpyCaseGridView::SpyCaseGridView(QWidget *parent) : QWidget(parent)
         if (r >= 1)
             emit caseClicked(r, c);
     });
-}
-
-QToolButton *SpyCaseGridView::button(const QString &name, const QString &tip, int icon)
-{
-    auto *b = new QToolButton(this);
-    setUpNavButton(b, {name, tip}, static_cast<QStyle::StandardPixmap>(icon), QString());
-    return b;
 }
 
 void SpyCaseGridView::load()

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QLabel;
-class QToolButton;
 
 namespace qv {
 
@@ -45,8 +44,6 @@ signals:
     void caseClicked(int row, int col);
 
 private:
-    QToolButton *button(const QString &name, const QString &tip, int icon);
-
     FlexGrid *m_grid = nullptr;
     QLabel *m_drawsInvolved = nullptr;  // Label15
     QLabel *m_wheel = nullptr;          // Label16

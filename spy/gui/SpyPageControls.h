@@ -41,8 +41,8 @@ FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedC
 // Drops every row below the header.
 void keepHeaderOnly(FlexGrid *grid);
 
-// The rankings and searches start by rewriting the shared play-wheel flags from the
-// window's strip; they then run on those wheels.
+// The listing, the verification, the rankings and the searches start by rewriting the
+// shared play-wheel flags from the window's strip; they then run on those wheels.
 PlayWheels takeStripWheels(SpyWindowContext &context);
 // The shared play-wheel flags as the strip, the case listing or another window last
 // wrote them (the group counts, the board forecast and the presences read these).

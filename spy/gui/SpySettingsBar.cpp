@@ -8,6 +8,7 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/SelectionPresets.h"
 #include "core/gui/WheelSelectionGrid.h"
+#include "platform/gui/Buttons.h"
 #include "spy/gui/SpyColours.h"
 
 #include <QApplication>
@@ -72,9 +73,7 @@ QWidget *SpySettingsBar::buildFirstRow()
     m_bar->setMinimumWidth(260);
     m_bar->label()->setAutoFillBackground(true);
     m_bar->label()->setMinimumWidth(150);
-    m_reload = new QToolButton(row);
-    setUpNavButton(m_reload, {QStringLiteral("Command12"), QStringLiteral("Ricarica")}, QStyle::SP_BrowserReload,
-                   QString());
+    m_reload = iconButton(row, QStringLiteral("Command12"), QStringLiteral("Ricarica"), QStyle::SP_BrowserReload);
 
     m_fine = check(QStringLiteral("Ch_Fine"), QStringLiteral("Fine ricerca"), row);
     m_autoVerify = check(QStringLiteral("Ch_verificaPrev"), QStringLiteral("Verifica automatica"), row);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "spy/CaseWindows.h"
 #include "spy/ForecastList.h"
 #include "spy/SpyCase.h"
-
-#include <array>
 
 namespace qv {
 
@@ -23,9 +22,7 @@ public:
     virtual ForecastList &forecasts() = 0;
 
     // Green cells of the play-wheel strip, wheel 0..10.
-    virtual std::array<bool, 11> playWheels() const = 0;
-    // Bits (1 << w) of the play wheels, as the computations take them.
-    virtual unsigned playWheelBits() const = 0;
+    virtual PlayWheels playWheels() const = 0;
     virtual int referenceDraw() const = 0;
     // The search end the last case list used.
     virtual int searchEnd() const = 0;

@@ -58,14 +58,7 @@ public:
     qv::AppState &appState() override { return state; }
     qv::SpyCaseList &cases() override { return caseList; }
     qv::ForecastList &forecasts() override { return list; }
-    std::array<bool, 11> playWheels() const override { return strip; }
-    unsigned playWheelBits() const override
-    {
-        unsigned bits = 0;
-        for (int w = 0; w < 11; ++w)
-            bits |= strip[static_cast<std::size_t>(w)] ? 1U << w : 0U;
-        return bits;
-    }
+    qv::PlayWheels playWheels() const override { return strip; }
     int referenceDraw() const override { return 30; }
     int searchEnd() const override { return caseList.searchEnd; }
     int refreshSearchEnd() override
@@ -87,7 +80,7 @@ public:
     qv::AppState state{dir.path()};
     qv::SpyCaseList caseList;
     qv::ForecastList list;
-    std::array<bool, 11> strip{};
+    qv::PlayWheels strip{};
     int sorte = 0;
     int refreshes = 0;
     std::vector<Added> added;

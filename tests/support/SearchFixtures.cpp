@@ -1,20 +1,13 @@
 #include "tests/support/SearchFixtures.h"
 
-#include <QDate>
+#include "tests/support/SpyFixtures.h"
 
 namespace qv::searchfx {
-
-namespace {
-QString dateOf(int draw)
-{
-    return QDate(1950, 1, 7).addDays(3LL * draw).toString(QStringLiteral("dd/MM/yyyy"));
-}
-}  // namespace
 
 ArchiveBuilder::ArchiveBuilder(int draws) : m_draws(static_cast<std::size_t>(draws))
 {
     for (int d = 1; d <= draws; ++d)
-        m_draws[static_cast<std::size_t>(d - 1)].date = dateOf(d);
+        m_draws[static_cast<std::size_t>(d - 1)].date = test::FixtureDate(d);
 }
 
 ArchiveBuilder &ArchiveBuilder::set(int draw, int wheel, std::array<int, 5> numbers)
@@ -32,7 +25,7 @@ DrawTable syntheticArchive(int draws, Random &random, int nationalFirstDraw)
     std::vector<DrawRecord> out(static_cast<std::size_t>(draws));
     for (int d = 1; d <= draws; ++d) {
         DrawRecord &r = out[static_cast<std::size_t>(d - 1)];
-        r.date = dateOf(d);
+        r.date = test::FixtureDate(d);
         for (int w = 0; w < kWheelCount; ++w) {
             if (w == 10 && d < nationalFirstDraw)
                 continue;

@@ -84,24 +84,4 @@ HandWorkedSpy MakeHandWorkedSpy()
     return h;
 }
 
-DrawTable RandomSpyArchive(int drawCount, Random &random)
-{
-    std::vector<DrawRecord> draws(static_cast<std::size_t>(drawCount));
-    for (int d = 1; d <= drawCount; ++d) {
-        DrawRecord &r = draws[static_cast<std::size_t>(d - 1)];
-        r.date = FixtureDate(d);
-        for (auto &w : r.numbers) {
-            NumberMask used;
-            for (auto &cell : w) {
-                int n = random.oneTo(90);
-                while (used.has(n))
-                    n = random.oneTo(90);
-                used.set(n);
-                cell = static_cast<std::uint8_t>(n);
-            }
-        }
-    }
-    return DrawTable(std::move(draws));
-}
-
 }  // namespace qv::test

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/DrawTable.h"
-#include "core/Random.h"
 #include "spy/ForecastList.h"
 #include "spy/SpyCase.h"
 
@@ -57,9 +56,5 @@ struct HandWorkedSpy {
     unsigned playWheels = 0;
 };
 HandWorkedSpy MakeHandWorkedSpy();
-
-// A synthetic archive of random draws (five distinct numbers per wheel) made with the
-// program's generator, for benchmarks on a full archive.
-DrawTable RandomSpyArchive(int drawCount, Random &random);
 
 }  // namespace qv::test

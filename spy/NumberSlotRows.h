@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/DrawTable.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+// One bit row per number 0..90 over a run of slots (wheel draws, case windows): bit s of
+// number n's row is set when n stands in slot s. The rows of a set's numbers are what
+// markAtLeast counts over, 64 slots a word.
+class NumberSlotRows {
+public:
+    NumberSlotRows() = default;
+    explicit NumberSlotRows(std::size_t slotCount) : m_words((slotCount + 63) / 64), m_bits(91 * m_words, 0) {}
+
+    // Words of every row.
+    std::size_t words() const { return m_words; }
+
+    // Sets the bit of the slot in the rows of the set's numbers.
+    void add(std::size_t slot, const NumberMask &numbers)
+    {
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        const std::size_t word = slot / 64;
+        for (std::uint64_t lo = numbers.lo; lo; lo &= lo - 1)
+            m_bits[static_cast<std::size_t>(std::countr_zero(lo)) * m_words + word] |= bit;
+        for (std::uint64_t hi = numbers.hi; hi; hi &= hi - 1)
+            m_bits[static_cast<std::size_t>(64 + std::countr_zero(hi)) * m_words + word] |= bit;
+    }
+
+    const std::uint64_t *row(int n) const { return m_bits.data() + static_cast<std::size_t>(n) * m_words; }
+
+    // The rows of the numbers, in their order.
+    void rowsOf(std::span<const int> numbers, std::vector<const std::uint64_t *> &rows) const
+    {
+        rows.clear();
+        for (int n : numbers)
+            rows.push_back(row(n));
+    }
+
+private:
+    std::size_t m_words = 0;
+    std::vector<std::uint64_t> m_bits;
+};
+
+}  // namespace qv
