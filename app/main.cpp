@@ -8,6 +8,11 @@
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 #include "spy/gui/Simpa90Window.h"
+#include "precursors/gui/PrecursorWindows.h"
+#include "ambata/gui/AmbataWindows.h"
+#include "cycles/gui/CycleWindows.h"
+#include "wheelpairs/gui/WheelPairWindows.h"
+#include "workbench/gui/WorkbenchWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +51,11 @@ void registerWindows(qv::WindowRegistry &windows)
     qv::ArchiveWindow::registerIn(windows);
     qv::Simpa90Window::registerWindows(windows);
     qv::MiniDrawListWindow::registerWindow(windows);
+    qv::registerPrecursorWindows(windows);
+    qv::registerAmbataWindows(windows);
+    qv::registerCycleWindows(windows);
+    qv::registerWheelPairWindows(windows);
+    qv::registerWorkbenchWindows(windows);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "core/Random.h"
-#include "spy/CaseSearch.h"
-#include "spy/ForecastVerification.h"
+#include "analysis/CaseSearch.h"
+#include "analysis/ForecastVerification.h"
 #include "spy/Spaziogramma.h"
 #include "spy/VerificationPeriods.h"
 #include "tests/support/SearchFixtures.h"
@@ -52,7 +52,7 @@ void BM_ListSpyCases200(benchmark::State &state)
     const DrawTable &t = fullArchive();
     const CaseSearchSettings s = twoHundredCases();
     for (auto _ : state) {
-        SpyCaseList list = ListSpyCases(t, s);
+        CaseList list = ListSpyCases(t, s);
         benchmark::DoNotOptimize(list.cases.data());
     }
 }
@@ -61,7 +61,7 @@ BENCHMARK(BM_ListSpyCases200);
 void BM_VerifyForecasts9On200Cases(benchmark::State &state)
 {
     const DrawTable &t = fullArchive();
-    SpyCaseList cases = ListSpyCases(t, twoHundredCases());
+    CaseList cases = ListSpyCases(t, twoHundredCases());
     ForecastList list = nineForecasts();
     const VerifyPolicy policy = SpyVerifyPolicy(cases, kAllWheelBits);
     for (auto _ : state) {
@@ -75,7 +75,7 @@ BENCHMARK(BM_VerifyForecasts9On200Cases);
 void BM_SpaziogrammaAndStrip200(benchmark::State &state)
 {
     const DrawTable &t = fullArchive();
-    SpyCaseList cases = ListSpyCases(t, twoHundredCases());
+    CaseList cases = ListSpyCases(t, twoHundredCases());
     ForecastList list = nineForecasts();
     VerifyForecasts(cases, list, t, SpyVerifyPolicy(cases, kAllWheelBits));
     for (auto _ : state) {

@@ -1,10 +1,10 @@
 // The spy window's searches and rankings on a full 9999-draw archive: 200 uncovered
 // cases of 20 Colpi, every wheel played; "Elabora tutte" over 10,000 stored rows.
-#include "spy/AmbataRanking.h"
+#include "analysis/AmbataRanking.h"
 #include "spy/ClassicTables.h"
-#include "spy/FormationCoverage.h"
-#include "spy/FormationSearch.h"
-#include "spy/FormationSearchReference.h"
+#include "analysis/FormationCoverage.h"
+#include "analysis/FormationSearch.h"
+#include "analysis/FormationSearchReference.h"
 #include "spy/NumberGroups.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/StoredTables.h"
@@ -21,7 +21,7 @@ namespace {
 
 struct SpyArchive {
     DrawTable table;
-    SpyCaseList cases;
+    CaseList cases;
     PlayWheels wheels = allPlayWheels();
 
     SpyArchive()

@@ -1,10 +1,10 @@
 #include "spy/BoardForecast.h"
 
-#include "spy/SetCoverage.h"
+#include "analysis/SetCoverage.h"
 
 namespace qv {
 
-std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table, const SpyCaseList &cases,
+std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table, const CaseList &cases,
                                                          const PlayWheels &wheels,
                                                          const std::vector<int> &boardNumbers, int chosenSorte)
 {

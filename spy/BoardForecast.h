@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/DrawTable.h"
-#include "spy/CaseWindows.h"
-#include "spy/ForecastCandidate.h"
-#include "spy/SpyCase.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/ForecastCandidate.h"
+#include "analysis/CaseRecord.h"
 
 #include <optional>
 #include <vector>
@@ -17,7 +17,7 @@ inline constexpr int kBoardLimit = 10;  // numbers the board lets the user pick
 // number and the chosen sorte otherwise, and its own count of the cases without a
 // recorded hit whose window holds the sorte on a play wheel in one draw; those cases'
 // indices are handed over for their "Pr". No picked number gives no forecast.
-std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table, const SpyCaseList &cases,
+std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table, const CaseList &cases,
                                                          const PlayWheels &wheels,
                                                          const std::vector<int> &boardNumbers, int chosenSorte);
 

@@ -1,7 +1,7 @@
 #include "spy/NumberGroups.h"
 
 #include "core/Tables.h"
-#include "spy/SetCoverage.h"
+#include "analysis/SetCoverage.h"
 
 namespace qv {
 
@@ -82,7 +82,7 @@ std::vector<NumberGroup> BuildNumberGroups(GroupFamily family)
 }
 
 std::vector<GroupCoverage> RankGroupCoverage(const std::vector<NumberGroup> &groups, const DrawTable &table,
-                                             const SpyCaseList &cases, const PlayWheels &wheels, int sorte)
+                                             const CaseList &cases, const PlayWheels &wheels, int sorte)
 {
     if (!isValidSorte(sorte))
         return {};

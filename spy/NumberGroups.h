@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/DrawTable.h"
-#include "spy/CaseWindows.h"
-#include "spy/ForecastCandidate.h"
-#include "spy/SpyCase.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/ForecastCandidate.h"
+#include "analysis/CaseRecord.h"
 
 #include <QString>
 
@@ -54,7 +54,7 @@ struct GroupCoverage {
 // "ELABORA": every group on the uncovered cases' windows as listed ("Inizio".."End"),
 // on the play wheels. A sorte outside 1..5 is refused: no counts.
 std::vector<GroupCoverage> RankGroupCoverage(const std::vector<NumberGroup> &groups, const DrawTable &table,
-                                             const SpyCaseList &cases, const PlayWheels &wheels, int sorte);
+                                             const CaseList &cases, const PlayWheels &wheels, int sorte);
 
 // What "Aggiunge previsione" hands over for a group: its numbers, the sorte now chosen,
 // and the counts of the last "ELABORA" when it ran since the family was chosen; without

@@ -18,10 +18,10 @@ std::vector<NumberPresence> ranked(const std::array<int, 91> &count)
 }
 }  // namespace
 
-PositivePresences CountPositivePresences(const DrawTable &table, const SpyCaseList &cases, const PlayWheels &wheels)
+PositivePresences CountPositivePresences(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels)
 {
     std::array<int, 91> onPlay{}, onHit{};
-    for (const SpyCase &c : cases.cases) {
+    for (const CaseRecord &c : cases.cases) {
         if (!c.covered || c.hitColpo <= 0)
             continue;
         const int x = c.draw + c.hitColpo;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/DrawTable.h"
-#include "spy/CaseWindows.h"
-#include "spy/SpyCase.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/CaseRecord.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ struct PositivePresences {
     std::vector<NumberPresence> hitWheels;   // counted on the wheels with a hit in the case row
 };
 
-PositivePresences CountPositivePresences(const DrawTable &table, const SpyCaseList &cases,
+PositivePresences CountPositivePresences(const DrawTable &table, const CaseList &cases,
                                          const PlayWheels &wheels);
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-Spaziogramma Spaziogramma::build(const SpyCaseList &list, const ForecastList &forecasts, int playCount,
+Spaziogramma Spaziogramma::build(const CaseList &list, const ForecastList &forecasts, int playCount,
                                  bool showPercent)
 {
     Spaziogramma g;
@@ -15,16 +15,16 @@ Spaziogramma Spaziogramma::build(const SpyCaseList &list, const ForecastList &fo
     g.m_playCount = playCount;
     g.m_showPercent = showPercent;
     g.m_caseDraws.reserve(static_cast<std::size_t>(list.size()));
-    for (const SpyCase &c : list.cases)
+    for (const CaseRecord &c : list.cases)
         g.m_caseDraws.push_back(c.draw);
     g.m_headers.assign(static_cast<std::size_t>(g.m_columns), SpaceHeader::Case);
     g.m_colpi.assign(static_cast<std::size_t>(g.m_forecasts) * static_cast<std::size_t>(g.m_columns), 0);
 
     for (int i = 0; i < list.size(); ++i) {
-        const SpyCase &c = list.cases[static_cast<std::size_t>(i)];
+        const CaseRecord &c = list.cases[static_cast<std::size_t>(i)];
         const int column = i + 1;
         // Several hit events of one forecast in the hit draw (several wheels) give one colpo.
-        for (const SpyHit &h : c.hits)
+        for (const CaseHit &h : c.hits)
             if (h.forecast >= 1 && h.forecast <= g.m_forecasts)
                 g.m_colpi[g.at(h.forecast, column)] = c.hitColpo;
         if (!c.hits.empty())

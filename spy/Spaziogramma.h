@@ -1,7 +1,7 @@
 #pragma once
 
-#include "spy/ForecastList.h"
-#include "spy/SpyCase.h"
+#include "analysis/ForecastList.h"
+#include "analysis/CaseRecord.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ public:
     Spaziogramma() = default;
     // Built after a verification from the cases' hit events; the flood bars only
     // when "Mostra percentuale" is ticked, of colpo * 100 / playCount (0 when Colpi is 0).
-    static Spaziogramma build(const SpyCaseList &cases, const ForecastList &forecasts, int playCount,
+    static Spaziogramma build(const CaseList &cases, const ForecastList &forecasts, int playCount,
                               bool showPercent);
 
     int rowCount() const { return m_forecasts + 1; }

@@ -1,9 +1,9 @@
 #include "spy/StoredTableEvaluation.h"
 
-#include "spy/BitSlice.h"
-#include "spy/LastOccurrenceIndex.h"
+#include "analysis/BitSlice.h"
+#include "analysis/LastOccurrenceIndex.h"
 #include "spy/NumberGroups.h"
-#include "spy/NumberSlotRows.h"
+#include "analysis/NumberSlotRows.h"
 
 #include <algorithm>
 #include <bit>
@@ -86,7 +86,7 @@ std::vector<int> distinctNumbers(const QString &composition)
 
 }  // namespace
 
-std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const SpyCaseList &cases,
+std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const CaseList &cases,
                                                    const PlayWheels &tablePlayWheels,
                                                    std::span<const StoredRow> rows, StoredTableSettings settings,
                                                    ProgressSink *progress)
@@ -113,7 +113,7 @@ std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const
     return out;
 }
 
-std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &table, const SpyCaseList &cases,
+std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &table, const CaseList &cases,
                                                             const PlayWheels &wheels,
                                                             std::span<const StoredRow> rows,
                                                             StoredTableSettings settings)
@@ -127,7 +127,7 @@ std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &tab
         for (int n : parseComposition(row.composition))
             inSet[static_cast<std::size_t>(n)] = 1;
         StoredRowOutcome o;
-        for (const SpyCase &c : cases.cases) {
+        for (const CaseRecord &c : cases.cases) {
             if (settings.uncoveredOnly && c.covered)
                 continue;
             bool caseHit = false;

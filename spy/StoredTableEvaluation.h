@@ -2,9 +2,9 @@
 
 #include "core/DrawTable.h"
 #include "core/Progress.h"
-#include "spy/CaseWindows.h"
-#include "spy/SetCoverage.h"
-#include "spy/SpyCase.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/SetCoverage.h"
+#include "analysis/CaseRecord.h"
 #include "spy/StoredTables.h"
 
 #include <optional>
@@ -34,7 +34,7 @@ struct StoredTableSettings {
 // that does in that draw is a hit. One outcome per row, in the rows' order. A sorte
 // outside 1..5 is refused: no outcome at all. The progress maximum is the row count,
 // its value the row under way.
-std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const SpyCaseList &cases,
+std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const CaseList &cases,
                                                    const PlayWheels &tablePlayWheels,
                                                    std::span<const StoredRow> rows, StoredTableSettings settings,
                                                    ProgressSink *progress = nullptr);
@@ -42,7 +42,7 @@ std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const
 // The same evaluation written as plain loops over the case rows, draws, wheels and
 // positions, with a walk back through the archive for "RIT"; it serves to check the
 // fast one.
-std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &table, const SpyCaseList &cases,
+std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &table, const CaseList &cases,
                                                             const PlayWheels &tablePlayWheels,
                                                             std::span<const StoredRow> rows,
                                                             StoredTableSettings settings);

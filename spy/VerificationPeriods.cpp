@@ -6,14 +6,14 @@
 
 namespace qv {
 
-VerificationPeriods::VerificationPeriods(const SpyCaseList &cases, const DrawTable &table, int playCount)
+VerificationPeriods::VerificationPeriods(const CaseList &cases, const DrawTable &table, int playCount)
     : m_corner(wheelAbbrev(cases.detectionWheel)), m_playCount(std::max(playCount, 0))
 {
     if (cases.empty())
         return;
     m_draws.reserve(static_cast<std::size_t>(cases.size()));
     m_dates.reserve(static_cast<std::size_t>(cases.size()));
-    for (const SpyCase &c : cases.cases) {
+    for (const CaseRecord &c : cases.cases) {
         m_draws.push_back(c.draw);
         m_dates.push_back(table.date(c.draw));
     }

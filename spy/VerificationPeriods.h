@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DrawTable.h"
-#include "spy/SpyCase.h"
+#include "analysis/CaseRecord.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ public:
 
     VerificationPeriods() = default;
     // Reads the case draws and dates, the detection wheel and the Colpi at fill time.
-    VerificationPeriods(const SpyCaseList &cases, const DrawTable &table, int playCount);
+    VerificationPeriods(const CaseList &cases, const DrawTable &table, int playCount);
 
     // No case: nothing to draw, the window need not open.
     bool empty() const { return m_draws.empty(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/gui/DrawViewer.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -16,7 +18,7 @@ class WindowRegistry;
 // and its 55 numbers by wheel. The user steps with the bar, jumps by index or date,
 // and marks numbers by clicking them; marks vanish whenever another draw is shown.
 // Other windows show a draw here by calling showDraw() and bringing the window forward.
-class MiniDrawListWindow : public QWidget {
+class MiniDrawListWindow : public QWidget, public DrawViewer {
     Q_OBJECT
 public:
     explicit MiniDrawListWindow(AppState &state, QWidget *parent = nullptr);
@@ -25,7 +27,7 @@ public:
     static void registerWindow(WindowRegistry &windows);
 
     // Moves the bar to draw (1..lastDrawIndex); the bar's reaction shows it.
-    void showDraw(int draw);
+    void showDraw(int draw) override;
     int shownDraw() const;
 
     ReferenceDrawBar *bar() const { return m_bar; }

@@ -23,5 +23,12 @@ inline const QString Followers = QStringLiteral("Dopo");
 inline const QString Workbench = QStringLiteral("Supernumber");
 // Opened only by the spy window, which fills it first.
 inline const QString VerificationPeriods = QStringLiteral("Distribuzione");
+// Opened only by the windows that feed or fill them, or by nothing (the delay table).
+inline const QString Monitor = QStringLiteral("Monitor90");
+inline const QString Classes = QStringLiteral("Formazioni");
+inline const QString Companions = QStringLiteral("Simpatici");
+inline const QString ManyWheels = QStringLiteral("Novanta");
+inline const QString DelayTable = QStringLiteral("Frm_Ritardi");
+inline const QString CaseDetail = QStringLiteral("Spiega");
 
 } // namespace qv::WindowName

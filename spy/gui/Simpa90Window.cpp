@@ -8,11 +8,11 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/FlexGrid.h"
-#include "spy/CaseViews.h"
-#include "spy/gui/ForecastArea.h"
+#include "analysis/CaseViews.h"
+#include "analysis/gui/ForecastArea.h"
 #include "spy/gui/SpaziogrammaView.h"
-#include "spy/gui/SpyCaseGridView.h"
-#include "spy/gui/SpyDrawTab.h"
+#include "analysis/gui/CaseGridView.h"
+#include "analysis/gui/DrawTab.h"
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
 
@@ -51,7 +51,7 @@ void Simpa90Window::buildLayout()
 
     m_caseTabs = new QTabWidget(this);
     m_caseTabs->setObjectName(QStringLiteral("SSTab2"));
-    m_caseView = new SpyCaseGridView(m_caseTabs);
+    m_caseView = new CaseGridView(m_caseTabs);
     m_space = new SpaziogrammaView(m_caseTabs);
     m_caseTabs->addTab(m_caseView, QStringLiteral("Visione tabellare"));
     m_caseTabs->addTab(m_space, QStringLiteral("Spaziogramma"));
@@ -59,7 +59,7 @@ void Simpa90Window::buildLayout()
     m_candidateTabs = new QTabWidget(this);
     m_candidateTabs->setObjectName(QStringLiteral("SSTab1"));
     makeCandidatePages();
-    m_drawTab = new SpyDrawTab(m_settings->bar()->secondLabel(), m_candidateTabs);
+    m_drawTab = new DrawTab(m_settings->bar()->secondLabel(), m_candidateTabs);
     m_candidateTabs->addTab(m_drawTab, QStringLiteral("Estrazione"));
 
     m_forecastArea = new ForecastArea(this);
@@ -90,10 +90,10 @@ void Simpa90Window::buildLayout()
     connect(m_settings->reloadButton(), &QToolButton::clicked, m_settings->bar(), &ReferenceDrawBar::rerun);
     connect(m_settings->elencoButton(), &QPushButton::clicked, this, &Simpa90Window::ListSpyCases);
 
-    connect(m_caseView, &SpyCaseGridView::caseClicked, this, &Simpa90Window::caseClicked);
-    connect(m_caseView, &SpyCaseGridView::showSelectedRequested, this, &Simpa90Window::ShowSelectedDraw);
-    connect(m_caseView, &SpyCaseGridView::hitsAfterReferenceRequested, this, &Simpa90Window::ListHitsAfterReference);
-    connect(m_caseView, &SpyCaseGridView::periodsRequested, this, &Simpa90Window::FillVerificationPeriods);
+    connect(m_caseView, &CaseGridView::caseClicked, this, &Simpa90Window::caseClicked);
+    connect(m_caseView, &CaseGridView::showSelectedRequested, this, &Simpa90Window::ShowSelectedDraw);
+    connect(m_caseView, &CaseGridView::hitsAfterReferenceRequested, this, &Simpa90Window::ListHitsAfterReference);
+    connect(m_caseView, &CaseGridView::periodsRequested, this, &Simpa90Window::FillVerificationPeriods);
 
     connect(m_forecastArea, &ForecastArea::verifyRequested, this, &Simpa90Window::VerifyForecasts);
     connect(m_forecastArea, &ForecastArea::removeRequested, this, &Simpa90Window::RemoveForecast);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "spy/ForecastList.h"
-#include "spy/ForecastVerification.h"
-#include "spy/SpyCase.h"
+#include "analysis/ForecastList.h"
+#include "analysis/ForecastVerification.h"
+#include "analysis/CaseRecord.h"
 #include "spy/gui/SpyWindowContext.h"
 
 #include <QWidget>
@@ -15,8 +15,8 @@ namespace qv {
 
 class ForecastArea;
 class SpaziogrammaView;
-class SpyCaseGridView;
-class SpyDrawTab;
+class CaseGridView;
+class DrawTab;
 class SpySettingsBar;
 class WindowRegistry;
 
@@ -38,7 +38,7 @@ public:
 
     // SpyWindowContext
     AppState &appState() override { return m_state; }
-    SpyCaseList &cases() override { return m_cases; }
+    CaseList &cases() override { return m_cases; }
     ForecastList &forecasts() override { return m_forecasts; }
     PlayWheels playWheels() const override;
     int referenceDraw() const override;
@@ -50,10 +50,10 @@ public:
     bool addCandidate(const ForecastCandidate &candidate, int sorte) override;
 
     SpySettingsBar *settingsBar() const { return m_settings; }
-    SpyCaseGridView *caseView() const { return m_caseView; }
+    CaseGridView *caseView() const { return m_caseView; }
     SpaziogrammaView *spaziogramma() const { return m_space; }
     ForecastArea *forecastArea() const { return m_forecastArea; }
-    SpyDrawTab *drawTab() const { return m_drawTab; }
+    DrawTab *drawTab() const { return m_drawTab; }
     QTabWidget *caseTabs() const { return m_caseTabs; }
     QTabWidget *candidateTabs() const { return m_candidateTabs; }
 
@@ -87,7 +87,7 @@ private:
 
     AppState &m_state;
     WindowRegistry *m_windows;
-    SpyCaseList m_cases;
+    CaseList m_cases;
     ForecastList m_forecasts;
     int m_searchSorte = 2;
     std::vector<SpyCandidatePage *> m_candidatePages;
@@ -95,10 +95,10 @@ private:
     SpySettingsBar *m_settings = nullptr;
     QTabWidget *m_caseTabs = nullptr;       // SSTab2
     QTabWidget *m_candidateTabs = nullptr;  // SSTab1
-    SpyCaseGridView *m_caseView = nullptr;
+    CaseGridView *m_caseView = nullptr;
     SpaziogrammaView *m_space = nullptr;
     ForecastArea *m_forecastArea = nullptr;
-    SpyDrawTab *m_drawTab = nullptr;
+    DrawTab *m_drawTab = nullptr;
 };
 
 }  // namespace qv

@@ -2,23 +2,23 @@
 // verification, the outcome views and the windows it opens.
 #include "spy/gui/Simpa90Window.h"
 
-#include "archive/gui/MiniDrawListWindow.h"
+#include "analysis/gui/DrawViewer.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
-#include "spy/CaseSearch.h"
-#include "spy/CaseViews.h"
-#include "spy/MethodReport.h"
-#include "spy/Outcomes.h"
+#include "analysis/CaseSearch.h"
+#include "analysis/CaseViews.h"
+#include "analysis/MethodReport.h"
+#include "analysis/Outcomes.h"
 #include "spy/Spaziogramma.h"
-#include "spy/SpyCaseGrid.h"
+#include "analysis/CaseGrid.h"
 #include "spy/VerificationPeriods.h"
-#include "spy/gui/ForecastArea.h"
+#include "analysis/gui/ForecastArea.h"
 #include "spy/gui/SpaziogrammaView.h"
-#include "spy/gui/SpyCaseGridView.h"
-#include "spy/gui/SpyDrawTab.h"
+#include "analysis/gui/CaseGridView.h"
+#include "analysis/gui/DrawTab.h"
 #include "spy/gui/SpyPageControls.h"
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
@@ -139,10 +139,10 @@ void Simpa90Window::caseClicked(int row, int col)
     const int i = row - 1;
     if (i < 0 || i >= m_cases.size())
         return;
-    const SpyCase &c = m_cases.cases[static_cast<std::size_t>(i)];
-    if (col == SpyCaseColumn::Draw || col == SpyCaseColumn::Date) {
+    const CaseRecord &c = m_cases.cases[static_cast<std::size_t>(i)];
+    if (col == CaseColumn::Draw || col == CaseColumn::Date) {
         m_drawTab->showDraw(CaseDrawView(m_state.draws(), c));
-    } else if (col == SpyCaseColumn::HitDraw || col == SpyCaseColumn::HitDate) {
+    } else if (col == CaseColumn::HitDraw || col == CaseColumn::HitDate) {
         if (const auto view = OutcomeDrawView(m_state.draws(), c))
             m_drawTab->showDraw(*view);
     }
@@ -157,7 +157,7 @@ void Simpa90Window::ShowSelectedDraw()
     QWidget *w = m_windows->find(WindowName::MiniDrawList);
     if (!w)
         w = m_windows->show(WindowName::MiniDrawList);
-    auto *list = qobject_cast<MiniDrawListWindow *>(w);
+    auto *list = dynamic_cast<DrawViewer *>(w);
     if (!list)
         return;
     if (draw > 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spy/AmbataRanking.h"
+#include "analysis/AmbataRanking.h"
 #include "spy/gui/SpyWindowContext.h"
 
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 #include "platform/gui/RowHighlight.h"
-#include "spy/FormationCoverage.h"
+#include "analysis/FormationCoverage.h"
 #include "spy/gui/SpyPageControls.h"
 
 #include <QComboBox>

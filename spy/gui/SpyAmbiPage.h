@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spy/FormationSearch.h"
+#include "analysis/FormationSearch.h"
 #include "spy/gui/SpyWindowContext.h"
 
 #include <QWidget>

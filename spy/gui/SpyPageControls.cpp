@@ -1,59 +1,12 @@
 #include "spy/gui/SpyPageControls.h"
 
-#include "core/AppState.h"
-#include "platform/gui/FlexGrid.h"
 #include "spy/gui/SpyWindowContext.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QPushButton>
 
 namespace qv {
 
-QComboBox *pickList(const QString &name, const QStringList &items, int chosen)
-{
-    auto *c = new QComboBox;
-    c->setObjectName(name);
-    c->setEditable(false);
-    c->addItems(items);
-    c->setCurrentIndex(chosen);
-    return c;
-}
-
-QStringList numberItems(int first, int last)
-{
-    QStringList out;
-    for (int n = first; n <= last; ++n)
-        out << QString::number(n);
-    return out;
-}
-
-FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedCols, QWidget *parent)
-{
-    auto *g = new FlexGrid(parent, name);
-    FlexGridModel *m = g->grid();
-    FlexGridModel::Batch batch(*m);
-    m->setCols(static_cast<int>(headers.size()));
-    m->setRows(1);
-    m->setFixedRows(1);
-    m->setFixedCols(fixedCols);
-    m->setRowTexts(0, headers);
-    for (int c = 0; c < m->cols(); ++c)
-        m->setColAlignment(c, Qt::AlignCenter);
-    return g;
-}
-
-void keepHeaderOnly(FlexGrid *grid) { grid->grid()->setRows(grid->grid()->fixedRows()); }
-
 PlayWheels takeStripWheels(SpyWindowContext &context)
 {
-    const PlayWheels wheels = context.playWheels();
-    AppState &state = context.appState();
-    for (int w = 0; w < kWheelCount; ++w)
-        state.wheelSelected[static_cast<std::size_t>(w)] = wheels[static_cast<std::size_t>(w)];
-    return wheels;
+    return takeStripWheels(context.playWheels(), context.appState());
 }
-
-PlayWheels sharedPlayWheels(const AppState &state) { return playWheelsOf(state.wheelSelected); }
 
 }  // namespace qv

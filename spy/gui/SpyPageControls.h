@@ -1,51 +1,13 @@
 #pragma once
 
-#include "platform/gui/Buttons.h"
-
-#include "spy/CaseWindows.h"
-
-#include <QString>
-#include <QStringList>
-#include <QStyle>
-
-class QComboBox;
-class QPushButton;
-class QWidget;
+#include "analysis/gui/PageControls.h"
 
 namespace qv {
 
-class AppState;
-class FlexGrid;
 class SpyWindowContext;
-
-// The small pieces every candidate page and the tables window build from: buttons and
-// lists named as the window's controls, result grids with their header row, and the
-// play wheels as each command reads them.
-
-// A button with a caption; a button without one shows the icon and carries its
-// tooltip as its accessible name.
-inline QPushButton *pageButton(const QString &name, const QString &caption, const QString &tip = {},
-                               QStyle::StandardPixmap icon = QStyle::SP_DialogApplyButton)
-{
-    return commandButton(name, caption, tip, icon);
-}
-
-// A drop-down list the user can only pick from, with the given entry chosen.
-QComboBox *pickList(const QString &name, const QStringList &items, int chosen);
-// "first" .. "last" as list entries.
-QStringList numberItems(int first, int last);
-
-// A result grid with one header row, the given header texts and fixed columns, every
-// column centred.
-FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedCols, QWidget *parent);
-// Drops every row below the header.
-void keepHeaderOnly(FlexGrid *grid);
 
 // The listing, the verification, the rankings and the searches start by rewriting the
 // shared play-wheel flags from the window's strip; they then run on those wheels.
 PlayWheels takeStripWheels(SpyWindowContext &context);
-// The shared play-wheel flags as the strip, the case listing or another window last
-// wrote them (the group counts, the board forecast and the presences read these).
-PlayWheels sharedPlayWheels(const AppState &state);
 
 }  // namespace qv

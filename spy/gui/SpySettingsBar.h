@@ -1,7 +1,7 @@
 #pragma once
 
-#include "spy/CaseSearch.h"
-#include "spy/CaseViews.h"
+#include "analysis/CaseSearch.h"
+#include "analysis/CaseViews.h"
 
 #include <QColor>
 #include <QWidget>

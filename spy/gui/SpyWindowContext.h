@@ -1,8 +1,8 @@
 #pragma once
 
-#include "spy/CaseWindows.h"
-#include "spy/ForecastList.h"
-#include "spy/SpyCase.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/ForecastList.h"
+#include "analysis/CaseRecord.h"
 
 namespace qv {
 
@@ -18,7 +18,7 @@ public:
 
     virtual AppState &appState() = 0;
     // The cases of the last "ELENCO" (covered flags as the last verification left them).
-    virtual SpyCaseList &cases() = 0;
+    virtual CaseList &cases() = 0;
     virtual ForecastList &forecasts() = 0;
 
     // Green cells of the play-wheel strip, wheel 0..10.

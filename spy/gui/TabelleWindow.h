@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spy/CaseWindows.h"
+#include "analysis/CaseWindows.h"
 #include "spy/StoredTables.h"
 
 #include <QPointer>

@@ -302,7 +302,7 @@ private slots:
     {
         TestSpyContext ctx;
         ctx.setShared({spytest::kBari, spytest::kCagliari, spytest::kNapoli});
-        SpyCase &b = ctx.caseList.cases[1];
+        CaseRecord &b = ctx.caseList.cases[1];
         b.covered = true;
         b.hitColpo = 3;
         b.hitDraw = 13;
@@ -336,8 +336,8 @@ private slots:
         const FlexGrid *groups = tabs.findChild<FlexGrid *>(QStringLiteral("FgF"));
 
         // A listing that found nothing empties only the presences.
-        const SpyCaseList kept = ctx.caseList;
-        ctx.caseList = SpyCaseList{};
+        const CaseList kept = ctx.caseList;
+        ctx.caseList = CaseList{};
         for (SpyCandidatePage *p : set.pages)
             p->casesListed();
         QCOMPARE(rows("FgP90"), 1);

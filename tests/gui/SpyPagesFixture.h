@@ -5,7 +5,7 @@
 
 #include "core/AppState.h"
 #include "platform/gui/FlexGrid.h"
-#include "spy/ForecastList.h"
+#include "analysis/ForecastList.h"
 #include "spy/gui/SpyWindowContext.h"
 #include "tests/support/SearchFixtures.h"
 
@@ -56,7 +56,7 @@ public:
     }
 
     qv::AppState &appState() override { return state; }
-    qv::SpyCaseList &cases() override { return caseList; }
+    qv::CaseList &cases() override { return caseList; }
     qv::ForecastList &forecasts() override { return list; }
     qv::PlayWheels playWheels() const override { return strip; }
     int referenceDraw() const override { return 30; }
@@ -78,7 +78,7 @@ public:
 
     QTemporaryDir dir;
     qv::AppState state{dir.path()};
-    qv::SpyCaseList caseList;
+    qv::CaseList caseList;
     qv::ForecastList list;
     qv::PlayWheels strip{};
     int sorte = 0;

@@ -9,7 +9,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
-#include "spy/gui/ForecastArea.h"
+#include "analysis/gui/ForecastArea.h"
 #include "spy/gui/Simpa90Window.h"
 #include "spy/gui/SpaziogrammaView.h"
 #include "spy/gui/SpySettingsBar.h"

@@ -43,9 +43,9 @@ DrawTable syntheticArchive(int draws, Random &random, int nationalFirstDraw)
     return DrawTable(std::move(out));
 }
 
-SpyCase windowCase(int start, int end, bool covered)
+CaseRecord windowCase(int start, int end, bool covered)
 {
-    SpyCase c;
+    CaseRecord c;
     c.draw = start - 1;
     c.start = start;
     c.fine = end;
@@ -54,21 +54,21 @@ SpyCase windowCase(int start, int end, bool covered)
     return c;
 }
 
-SpyCaseList caseList(std::initializer_list<SpyCase> cases)
+CaseList caseList(std::initializer_list<CaseRecord> cases)
 {
-    SpyCaseList l;
+    CaseList l;
     l.cases.assign(cases.begin(), cases.end());
     l.requestedCases = static_cast<int>(l.cases.size());
     l.searchEnd = l.cases.empty() ? 0 : l.cases.front().end;
     return l;
 }
 
-SpyCaseList spreadCases(int drawCount, int count, int colpi, Random &random, double coveredShare)
+CaseList spreadCases(int drawCount, int count, int colpi, Random &random, double coveredShare)
 {
-    SpyCaseList l;
+    CaseList l;
     int d = drawCount - colpi;
     for (int i = 0; i < count && d >= 1; ++i) {
-        SpyCase c = windowCase(d + 1, std::min(d + colpi, drawCount), random.next() < coveredShare);
+        CaseRecord c = windowCase(d + 1, std::min(d + colpi, drawCount), random.next() < coveredShare);
         c.draw = d;
         l.cases.push_back(c);
         d -= random.oneTo(2 * colpi);

@@ -3,11 +3,11 @@
 #include "core/DrawTable.h"
 #include "core/Random.h"
 #include "platform/db/Database.h"
-#include "spy/AmbataRanking.h"
-#include "spy/FormationSearch.h"
+#include "analysis/AmbataRanking.h"
+#include "analysis/FormationSearch.h"
 #include "spy/NumberGroups.h"
 #include "spy/PositivePresences.h"
-#include "spy/SpyCase.h"
+#include "analysis/CaseRecord.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/StoredTables.h"
 
@@ -37,13 +37,13 @@ private:
 DrawTable syntheticArchive(int draws, Random &random, int nationalFirstDraw = 1);
 
 // A case with its window start..end (draw = start - 1).
-SpyCase windowCase(int start, int end, bool covered = false);
-SpyCaseList caseList(std::initializer_list<SpyCase> cases);
+CaseRecord windowCase(int start, int end, bool covered = false);
+CaseList caseList(std::initializer_list<CaseRecord> cases);
 
 // `count` cases with windows of `colpi` draws, newest first, spread back from the end of
 // the archive with random gaps (some windows overlap); each is covered with the given
 // probability.
-SpyCaseList spreadCases(int drawCount, int count, int colpi, Random &random, double coveredShare = 0.0);
+CaseList spreadCases(int drawCount, int count, int colpi, Random &random, double coveredShare = 0.0);
 
 // The Matrix tables as the program database holds them.
 void createStoredTablesSchema(db::Database &db);

@@ -1,6 +1,6 @@
 #include "tests/support/SpyFixtures.h"
 
-#include "spy/CaseSearch.h"
+#include "analysis/CaseSearch.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/DrawTable.h"
-#include "spy/ForecastList.h"
-#include "spy/SpyCase.h"
+#include "analysis/ForecastList.h"
+#include "analysis/CaseRecord.h"
 
 #include <QString>
 
@@ -51,7 +51,7 @@ private:
 // draw), 4 {20 21 22 23} terno, 5 {7 12} with a blank sorte.
 struct HandWorkedSpy {
     DrawTable table;
-    SpyCaseList cases;
+    CaseList cases;
     ForecastList forecasts;
     unsigned playWheels = 0;
 };

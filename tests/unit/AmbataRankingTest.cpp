@@ -1,4 +1,4 @@
-#include "spy/AmbataRanking.h"
+#include "analysis/AmbataRanking.h"
 #include "spy/BoardForecast.h"
 #include "spy/PositivePresences.h"
 #include "tests/support/SearchFixtures.h"
@@ -23,8 +23,8 @@ struct Fixture {
                           .set(11, 0, {9, 55, 56, 57, 58})
                           .set(6, 2, {8, 59, 60, 61, 62})
                           .build();
-    SpyCaseList cases = [] {
-        SpyCase pending = windowCase(21, 24);
+    CaseList cases = [] {
+        CaseRecord pending = windowCase(21, 24);
         pending.pending = true;
         return caseList({pending, windowCase(15, 18), windowCase(10, 12, true), windowCase(5, 7)});
     }();
@@ -83,7 +83,7 @@ TEST(AmbataRanking, PairCountLiesBetweenTheLargerSingleAndTheSum)
 {
     Random r(5);
     const DrawTable t = syntheticArchive(400, r);
-    const SpyCaseList cases = spreadCases(400, 40, 6, r, 0.3);
+    const CaseList cases = spreadCases(400, 40, 6, r, 0.3);
     PlayWheels wheels{};
     wheels[0] = wheels[6] = true;
     std::array<int, 91> single{};
@@ -99,7 +99,7 @@ TEST(AmbataRanking, PairCountLiesBetweenTheLargerSingleAndTheSum)
 TEST(AmbataRanking, WithoutUncoveredCasesNothingRanksAndEveryPairIsZero)
 {
     const Fixture f;
-    for (const SpyCaseList &cases : {SpyCaseList{}, caseList({windowCase(21, 24, true)})}) {
+    for (const CaseList &cases : {CaseList{}, caseList({windowCase(21, 24, true)})}) {
         EXPECT_TRUE(RankSingleNumbers(f.table, cases, f.wheels, true).empty());
         const std::vector<AmbataRow> pairs = RankNumberPairsEither(f.table, cases, f.wheels, true);
         ASSERT_EQ(pairs.size(), 4005U);
@@ -122,7 +122,7 @@ TEST(AmbataRanking, AddGivesSorteOneAndTheRowsCount)
 TEST(BoardForecast, SorteCountAndCasesWithoutARecordedHit)
 {
     const Fixture f;
-    SpyCaseList cases = f.cases;
+    CaseList cases = f.cases;
     cases.cases[1].hitColpo = 2;  // case 1 has a recorded hit: left out of the count
     cases.cases[1].covered = true;
     struct Case { std::vector<int> board; int sorte; int expectedSorte; std::vector<int> covered; };
@@ -157,12 +157,12 @@ TEST(PositivePresences, CountTheOutcomeDrawOnPlayAndHitWheels)
                             .set(12, 3, {18, 19, 20, 21, 22})
                             .set(4, 0, {5, 23, 24, 25, 26})
                             .build();
-    SpyCase positive = windowCase(11, 14, true);
+    CaseRecord positive = windowCase(11, 14, true);
     positive.hitColpo = 2;  // outcome draw 10 + 2
     positive.hitNumbers[1] = u"5"_qs;
-    SpyCase negative = windowCase(3, 5);
-    SpyCase coveredWithoutColpo = windowCase(3, 6, true);
-    const SpyCaseList cases = caseList({positive, negative, coveredWithoutColpo});
+    CaseRecord negative = windowCase(3, 5);
+    CaseRecord coveredWithoutColpo = windowCase(3, 6, true);
+    const CaseList cases = caseList({positive, negative, coveredWithoutColpo});
     PlayWheels wheels = allPlayWheels();
     wheels[3] = false;
     const PositivePresences p = CountPositivePresences(t, cases, wheels);

@@ -1,4 +1,4 @@
-#include "spy/CaseSearch.h"
+#include "analysis/CaseSearch.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <gtest/gtest.h>
@@ -56,12 +56,12 @@ template <class F> CaseSearchSettings with(CaseSearchSettings s, F change)
     return s;
 }
 
-void expectRows(const SpyCaseList &list, const std::vector<Row> &rows)
+void expectRows(const CaseList &list, const std::vector<Row> &rows)
 {
     ASSERT_EQ(list.size(), static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
-        const SpyCase &c = list.cases[i];
+        const CaseRecord &c = list.cases[i];
         const Row &r = rows[i];
         EXPECT_EQ(c.draw, r.draw);
         EXPECT_EQ(c.start, r.start);
@@ -164,7 +164,7 @@ TEST(CaseSearch, SpyListScenarios)
         // A 90 on another wheel is never a case of the Bari list.
         b.ninety(s.drawCount, CA, 4);
         const DrawTable t = b.build();
-        const SpyCaseList list = ListSpyCases(t, s.settings);
+        const CaseList list = ListSpyCases(t, s.settings);
         expectRows(list, s.rows);
         EXPECT_EQ(list.inPlay, s.inPlay);
         EXPECT_EQ(list.searchEnd, s.searchEnd);
@@ -175,7 +175,7 @@ TEST(CaseSearch, SpyListScenarios)
 TEST(CaseSearch, WorkedExampleLabels)
 {
     const DrawTable t = SpyArchiveBuilder(200).ninety(195, BA).ninety(188, BA, 3).ninety(150, BA, 5).build();
-    const SpyCaseList list = ListSpyCases(t, spy(200, 10));
+    const CaseList list = ListSpyCases(t, spy(200, 10));
     EXPECT_EQ(list.size(), 3);          // LBL_NC
     EXPECT_EQ(list.drawsInvolved(), 46);  // Label15
     EXPECT_EQ(list.detectionWheel, BA);
@@ -192,23 +192,23 @@ TEST(CaseSearch, OtherWindowsArePresetsOfTheSameSearch)
 
     // Precursor list: the 90 on any play wheel, windows before the case, never cut;
     // one row per draw with every wheel that holds it.
-    const SpyCaseList pre = ListPrecursorCases(t, s);
+    const CaseList pre = ListPrecursorCases(t, s);
     expectRows(pre, {{40, 35, 39, 39, true}, {37, 32, 36, 36}, {3, -2, 2, 2}});
     EXPECT_EQ(pre.cases[1].detectedWheels, (1U << BA) | (1U << NZ));
     EXPECT_EQ(pre.detectionWheel, -1);
 
     // Followers list: full windows after the case, past the archive's end, no marks.
-    const SpyCaseList fol = ListFollowerCases(t, spy(44, 5));
+    const CaseList fol = ListFollowerCases(t, spy(44, 5));
     expectRows(fol, {{40, 41, 45, 45}, {37, 38, 42, 42}});
     EXPECT_FALSE(fol.inPlay);
     EXPECT_EQ(fol.searchEnd, 0);
 
     // Ambata list: the spy's marks on overlapping windows, never cut.
-    const SpyCaseList amb = ListAmbataCases(t, spy(44, 5));
+    const CaseList amb = ListAmbataCases(t, spy(44, 5));
     expectRows(amb, {{40, 41, 44, 44, true, true, false}, {37, 38, 42, 42, false, false, true}});
 
     // Workbench signal list: precursor windows of one wheel, no marks.
-    const SpyCaseList sig = ListSignalCases(t, with(spy(44, 5), [](auto &x) { x.detectionWheel = NZ; }));
+    const CaseList sig = ListSignalCases(t, with(spy(44, 5), [](auto &x) { x.detectionWheel = NZ; }));
     expectRows(sig, {{37, 32, 36, 36}, {3, -2, 2, 2}});
     EXPECT_EQ(sig.cases[0].position, 5);
 }
@@ -217,7 +217,7 @@ TEST(CaseSearch, PrecursorListMarksInPlayAndPendingAgainstSearchEnd)
 {
     const DrawTable t = SpyArchiveBuilder(30).ninety(30, BA).ninety(27, BA).ninety(10, BA).build();
     CaseSearchSettings s = spy(30, 5);
-    const SpyCaseList pre = ListPrecursorCases(t, s);
+    const CaseList pre = ListPrecursorCases(t, s);
     EXPECT_TRUE(pre.inPlay);
     expectRows(pre, {{30, 25, 29, 29, true}, {27, 22, 26, 26, true}, {10, 5, 9, 9}});
 }

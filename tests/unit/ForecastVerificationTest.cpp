@@ -1,5 +1,5 @@
-#include "spy/CaseSearch.h"
-#include "spy/ForecastVerification.h"
+#include "analysis/CaseSearch.h"
+#include "analysis/ForecastVerification.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST(ForecastVerification, HandWorkedCases)
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Expected &e = expected[i];
-        const SpyCase &c = h.cases.cases[i];
+        const CaseRecord &c = h.cases.cases[i];
         SCOPED_TRACE("case " + std::to_string(e.draw));
         EXPECT_EQ(c.draw, e.draw);
         EXPECT_EQ(c.covered, e.hitDraw > 0);
@@ -99,7 +99,7 @@ TEST(ForecastVerification, ForecastsThatCannotHitAreNotPlayed)
     CaseSearchSettings s;
     s.referenceDraw = 30;
     s.playCount = 2;
-    SpyCaseList cases = ListSpyCases(t, s);
+    CaseList cases = ListSpyCases(t, s);
     ForecastList list;
     list.append(candidate({81}), 0);   // 81 is drawn everywhere, but no sorte
     list.append(candidate({81}), 1);   // an ambata on a wheel not drawn
@@ -122,7 +122,7 @@ TEST(ForecastVerification, SearchEndBoundsTheDrawsExamined)
     s.referenceDraw = 12;
     s.endAtReference = true;
     s.playCount = 5;
-    SpyCaseList cases = ListSpyCases(t, s);
+    CaseList cases = ListSpyCases(t, s);
     ForecastList list;
     list.append(candidate({7}), 1);
     cases.cases[0].end = 15;  // an End beyond searchEnd is still cut at it
@@ -144,7 +144,7 @@ TEST(ForecastVerification, WorkbenchVariantOnPrecursorWindows)
     CaseSearchSettings s;
     s.referenceDraw = 40;
     s.playCount = 5;
-    SpyCaseList cases = ListSignalCases(t, s);
+    CaseList cases = ListSignalCases(t, s);
     ASSERT_EQ(cases.size(), 2);
     ForecastList list;
     list.append(candidate({7, 45}), 2);
@@ -153,7 +153,7 @@ TEST(ForecastVerification, WorkbenchVariantOnPrecursorWindows)
     cases.cases[0].coveredBy = QStringLiteral("1");
 
     VerifyForecasts(cases, list, t, WorkbenchVerifyPolicy(40, 1U << RO));
-    const SpyCase &c = cases.cases[0];
+    const CaseRecord &c = cases.cases[0];
     EXPECT_EQ(c.hitColpo, 3);  // draw 27 in the window 25..29
     EXPECT_EQ(c.hitNumbers[RO], QStringLiteral(" 7 45/ 7 45 60"));
     EXPECT_EQ(c.hitCounts, QStringLiteral("23"));
@@ -173,7 +173,7 @@ TEST(ForecastVerification, WorkbenchVariantOnPrecursorWindows)
 TEST(ForecastVerification, NoCaseChangesNothing)
 {
     const DrawTable t = SpyArchiveBuilder(10).build();
-    SpyCaseList cases;
+    CaseList cases;
     ForecastList list;
     list.append(candidate({81}), 1);
     list.at(0).hitEvents = 4;
@@ -218,7 +218,7 @@ TEST(ForecastAdd, RefusalsLeaveTheListAsItWas)
     const DrawTable t = SpyArchiveBuilder(5).build();
     for (Case c : cases) {
         SCOPED_TRACE(c.name);
-        SpyCaseList none;
+        CaseList none;
         const int before = c.list.size();
         const AddResult r = AddForecast(c.list, none, t, c.candidate, 1, c.rules);
         EXPECT_EQ(r.refusal, c.refusal);
@@ -303,7 +303,7 @@ TEST(ForecastAdd, CountsShownUntilTheVerification)
         EXPECT_EQ(f.eventsShown, c.eventsShown);
         EXPECT_EQ(f.covered, c.covers);
         bool marked = false;
-        for (const SpyCase &s : h.cases.cases)
+        for (const CaseRecord &s : h.cases.cases)
             marked = marked || s.coveredBy.contains(QLatin1Char('6'));
         EXPECT_EQ(marked, c.marks);
         VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
@@ -322,7 +322,7 @@ TEST(ForecastAdd, RemoveRenumbersAndClearsTheCaseMarks)
     ASSERT_EQ(h.forecasts.size(), 4);
     EXPECT_EQ(h.forecasts.at(1).numbers[0], 81);  // old forecast 3 is now id 2
     EXPECT_EQ(h.forecasts.highlightedRow(), 2);
-    for (const SpyCase &c : h.cases.cases) {
+    for (const CaseRecord &c : h.cases.cases) {
         EXPECT_FALSE(c.covered);
         EXPECT_TRUE(c.coveredBy.isEmpty());
     }

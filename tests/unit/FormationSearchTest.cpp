@@ -1,7 +1,7 @@
-#include "spy/FormationCoverage.h"
-#include "spy/FormationSearch.h"
-#include "spy/FormationSearchReference.h"
-#include "spy/SetCoverage.h"
+#include "analysis/FormationCoverage.h"
+#include "analysis/FormationSearch.h"
+#include "analysis/FormationSearchReference.h"
+#include "analysis/SetCoverage.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ int scoreOf(const CoOccurrenceCounts &c, const std::vector<int> &v)
 
 struct RandomFixture {
     DrawTable table;
-    SpyCaseList cases;
+    CaseList cases;
 };
 
 RandomFixture randomFixture(std::uint64_t seed, int cases, int colpi, double coveredShare)
@@ -76,7 +76,7 @@ TEST(FormationSearch, DuplicatesAppearOnceBestScoreFirst)
 TEST(FormationSearch, OneWindowOfFiveNumbersLeadsWithTheHighestThree)
 {
     const DrawTable t = ArchiveBuilder(3).set(2, 0, {11, 22, 33, 44, 55}).build();
-    const SpyCaseList cases = caseList({windowCase(2, 2)});
+    const CaseList cases = caseList({windowCase(2, 2)});
     Random random;
     const FormationSearchResult r =
         FormationSearch(FormationSearchSettings::workbenchPairs(3, 3)).run(t, cases, onlyWheel(0), random);
@@ -89,9 +89,9 @@ TEST(FormationSearch, OneWindowOfFiveNumbersLeadsWithTheHighestThree)
 TEST(FormationSearch, NothingToCountGivesNoCandidateAndDrawsNoRandomNumber)
 {
     const DrawTable t = ArchiveBuilder(5).set(2, 0, {1, 2, 3, 4, 5}).set(3, 10, {6, 7, 8, 9, 10}).build();
-    struct Case { const char *why; SpyCaseList cases; PlayWheels wheels; };
+    struct Case { const char *why; CaseList cases; PlayWheels wheels; };
     const Case cases[] = {
-        {"no case", SpyCaseList{}, allPlayWheels()},
+        {"no case", CaseList{}, allPlayWheels()},
         {"every case covered", caseList({windowCase(2, 3, true)}), allPlayWheels()},
         {"only an empty wheel played", caseList({windowCase(2, 3)}), onlyWheel(5)},
         {"empty window", caseList({windowCase(4, 3)}), allPlayWheels()},
@@ -112,9 +112,9 @@ TEST(FormationSearch, NothingToCountGivesNoCandidateAndDrawsNoRandomNumber)
 TEST(FormationSearch, PendingCasesCountAndCoveredCasesDoNot)
 {
     const DrawTable t = ArchiveBuilder(10).set(2, 0, {1, 2, 3, 4, 5}).set(7, 0, {60, 61, 62, 63, 64}).build();
-    SpyCase pending = windowCase(7, 8);
+    CaseRecord pending = windowCase(7, 8);
     pending.pending = true;
-    const SpyCaseList cases = caseList({pending, windowCase(2, 3, true)});
+    const CaseList cases = caseList({pending, windowCase(2, 3, true)});
     Random random;
     const FormationSearchResult r =
         FormationSearch(FormationSearchSettings::spyTriples(3, 10)).run(t, cases, allPlayWheels(), random);
@@ -226,7 +226,7 @@ TEST(FormationCoverage, ACaseCountsOnceAtTheThreshold)
                             .set(16, 2, {1, 2, 3, 4, 5})
                             .set(21, 2, {1, 2, 3, 4, 5})
                             .build();
-    const SpyCaseList cases = caseList({windowCase(20, 24, true), windowCase(15, 17), windowCase(10, 12),
+    const CaseList cases = caseList({windowCase(20, 24, true), windowCase(15, 17), windowCase(10, 12),
                                         windowCase(5, 8), windowCase(1, 3)});
     const CaseWindows windows(t, cases, allPlayWheels(), {CaseFilter::Uncovered, 15});
     const std::vector<Formation> f{{0, {1, 2, 3}}, {0, {1, 2}}, {0, {4, 5, 90}}};
@@ -264,7 +264,7 @@ TEST(FormationCoverage, AllPairsCountedUpToTheReferenceDrawCoveredUpToTheSearchE
                             .set(11, 0, {30, 31, 32, 33, 34})
                             .set(11, 1, {30, 31, 35, 36, 37})
                             .build();
-    const SpyCaseList cases = caseList({windowCase(10, 12), windowCase(2, 4), windowCase(5, 6, true)});
+    const CaseList cases = caseList({windowCase(10, 12), windowCase(2, 4), windowCase(5, 6, true)});
     const FormationSearchResult r = CountAllPairs(t, cases, allPlayWheels(), 10, 12);
     ASSERT_EQ(r.formations.size(), 4005U);
     EXPECT_EQ(r.sorte, 2);

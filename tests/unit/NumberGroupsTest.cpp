@@ -68,7 +68,7 @@ TEST(NumberGroups, ElaboraCountsCasesAndTheWheelsOfTheirFirstHit)
                             // case 2: covered
                             .set(11, 0, {1, 2, 3, 4, 5})
                             .build();
-    const SpyCaseList cases = caseList({windowCase(21, 24), windowCase(15, 18), windowCase(10, 12, true),
+    const CaseList cases = caseList({windowCase(21, 24), windowCase(15, 18), windowCase(10, 12, true),
                                         windowCase(5, 7)});
     PlayWheels wheels = allPlayWheels();
     wheels[7] = false;
@@ -87,7 +87,7 @@ TEST(NumberGroups, ElaboraCountsCasesAndTheWheelsOfTheirFirstHit)
     }
     for (int refused : {0, 6, -1})
         EXPECT_TRUE(RankGroupCoverage(groups, t, cases, wheels, refused).empty());
-    const std::vector<GroupCoverage> none = RankGroupCoverage(groups, t, SpyCaseList{}, wheels, 2);
+    const std::vector<GroupCoverage> none = RankGroupCoverage(groups, t, CaseList{}, wheels, 2);
     EXPECT_EQ(none, (std::vector<GroupCoverage>(3, GroupCoverage{2, 0, 0})));
 }
 
@@ -95,7 +95,7 @@ TEST(NumberGroups, AnEmptyWheelNeverHits)
 {
     // Draw 3 has only Bari; every other wheel reads 0 in all five positions.
     const DrawTable t = ArchiveBuilder(5).set(3, 0, {11, 12, 13, 14, 15}).build();
-    const SpyCaseList cases = caseList({windowCase(2, 4)});
+    const CaseList cases = caseList({windowCase(2, 4)});
     for (GroupFamily f : kGroupFamilies)
         for (int sorte = 1; sorte <= 5; ++sorte)
             for (const GroupCoverage &g : RankGroupCoverage(BuildNumberGroups(f), t, cases, allPlayWheels(), sorte))

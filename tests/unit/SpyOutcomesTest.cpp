@@ -1,6 +1,6 @@
-#include "spy/ForecastVerification.h"
-#include "spy/MethodReport.h"
-#include "spy/Outcomes.h"
+#include "analysis/ForecastVerification.h"
+#include "analysis/MethodReport.h"
+#include "analysis/Outcomes.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +120,7 @@ TEST(SpyOutcomes, HitsAfterTheReferenceDraw)
     EXPECT_TRUE(ListHitsAfterReference(h.cases, h.forecasts, h.table, 60, 2, h.playWheels)->empty());
     // Reference at the last draw, or no case: nothing happens.
     EXPECT_FALSE(ListHitsAfterReference(h.cases, h.forecasts, h.table, 65, 5, h.playWheels).has_value());
-    EXPECT_FALSE(ListHitsAfterReference(SpyCaseList(), h.forecasts, h.table, 60, 5, h.playWheels).has_value());
+    EXPECT_FALSE(ListHitsAfterReference(CaseList(), h.forecasts, h.table, 60, 5, h.playWheels).has_value());
     // No case in play: an empty list.
     h.cases.inPlay = false;
     EXPECT_TRUE(ListHitsAfterReference(h.cases, h.forecasts, h.table, 60, 5, h.playWheels)->empty());

@@ -1,8 +1,8 @@
-#include "spy/CaseSearch.h"
-#include "spy/CaseViews.h"
-#include "spy/ForecastVerification.h"
+#include "analysis/CaseSearch.h"
+#include "analysis/CaseViews.h"
+#include "analysis/ForecastVerification.h"
 #include "spy/Spaziogramma.h"
-#include "spy/SpyCaseGrid.h"
+#include "analysis/CaseGrid.h"
 #include "spy/VerificationPeriods.h"
 #include "tests/support/SpyFixtures.h"
 
@@ -77,7 +77,7 @@ TEST(Spaziogramma, WidthPresets)
 TEST(CaseViews, DrawOfACaseAndOfItsOutcome)
 {
     const HandWorkedSpy h = verified();
-    const SpyCase &c = h.cases.cases[2];  // case 50, hit in draw 52
+    const CaseRecord &c = h.cases.cases[2];  // case 50, hit in draw 52
 
     const DrawView caseView = CaseDrawView(h.table, c);
     EXPECT_EQ(caseView.caption, QStringLiteral("Ricavo: 50 del ") + h.table.date(50));
@@ -95,10 +95,10 @@ TEST(CaseViews, DrawOfACaseAndOfItsOutcome)
             EXPECT_EQ(outcome->marks[w][p] == DrawCellMark::Hit, marks[p]) << w << "," << p;
 
     EXPECT_FALSE(OutcomeDrawView(h.table, h.cases.cases[3]).has_value());
-    EXPECT_EQ(MiniListDraw(c, SpyCaseColumn::Draw), 50);
-    EXPECT_EQ(MiniListDraw(c, SpyCaseColumn::HitDraw), 52);
-    EXPECT_EQ(MiniListDraw(c, SpyCaseColumn::HitDate), 0);
-    EXPECT_EQ(MiniListDraw(h.cases.cases[3], SpyCaseColumn::HitDraw), 0);
+    EXPECT_EQ(MiniListDraw(c, CaseColumn::Draw), 50);
+    EXPECT_EQ(MiniListDraw(c, CaseColumn::HitDraw), 52);
+    EXPECT_EQ(MiniListDraw(c, CaseColumn::HitDate), 0);
+    EXPECT_EQ(MiniListDraw(h.cases.cases[3], CaseColumn::HitDraw), 0);
 }
 
 TEST(CaseViews, ReferenceDrawMarksTickedAndUntickedNinety)
@@ -123,18 +123,18 @@ TEST(CaseViews, ReferenceDrawMarksTickedAndUntickedNinety)
 TEST(CaseGrid, CellTextsAndMarksOfTheSpyGrid)
 {
     const HandWorkedSpy fresh = MakeHandWorkedSpy();
-    EXPECT_EQ(SpyCaseCellMark(fresh.cases, 0, SpyCaseColumn::Number), CaseCellMark::Pending);
-    EXPECT_EQ(SpyCaseCellMark(fresh.cases, 0, SpyCaseColumn::Draw), CaseCellMark::InPlay);
-    EXPECT_EQ(SpyCaseCellMark(fresh.cases, 1, SpyCaseColumn::Draw), CaseCellMark::None);
+    EXPECT_EQ(CaseCellMarkAt(fresh.cases, 0, CaseColumn::Number), CaseCellMark::Pending);
+    EXPECT_EQ(CaseCellMarkAt(fresh.cases, 0, CaseColumn::Draw), CaseCellMark::InPlay);
+    EXPECT_EQ(CaseCellMarkAt(fresh.cases, 1, CaseColumn::Draw), CaseCellMark::None);
 
     const HandWorkedSpy h = verified();
-    EXPECT_EQ(SpyCaseGridHeaders().size(), SpyCaseColumn::Count);
-    EXPECT_EQ(SpyCaseCellMark(h.cases, 0, SpyCaseColumn::Number), CaseCellMark::None);
-    EXPECT_EQ(SpyCaseCellMark(h.cases, 2, SpyCaseColumn::Number), CaseCellMark::Covered);
-    EXPECT_EQ(SpyCaseCellText(h.cases, 2, SpyCaseColumn::FirstWheel + BA, h.table), QStringLiteral("7-45  12"));
-    EXPECT_EQ(SpyCaseCellText(h.cases, 2, SpyCaseColumn::HitDate, h.table), h.table.date(52));
-    EXPECT_EQ(SpyCaseCellText(h.cases, 3, SpyCaseColumn::Colpo, h.table), QString());
-    EXPECT_EQ(SpyCaseCellText(h.cases, 1, SpyCaseColumn::End, h.table), QStringLiteral("60"));
+    EXPECT_EQ(CaseGridHeaders().size(), CaseColumn::Count);
+    EXPECT_EQ(CaseCellMarkAt(h.cases, 0, CaseColumn::Number), CaseCellMark::None);
+    EXPECT_EQ(CaseCellMarkAt(h.cases, 2, CaseColumn::Number), CaseCellMark::Covered);
+    EXPECT_EQ(CaseCellText(h.cases, 2, CaseColumn::FirstWheel + BA, h.table), QStringLiteral("7-45  12"));
+    EXPECT_EQ(CaseCellText(h.cases, 2, CaseColumn::HitDate, h.table), h.table.date(52));
+    EXPECT_EQ(CaseCellText(h.cases, 3, CaseColumn::Colpo, h.table), QString());
+    EXPECT_EQ(CaseCellText(h.cases, 1, CaseColumn::End, h.table), QStringLiteral("60"));
 }
 
 TEST(VerificationPeriods, StripColoursOfOverlappingWindows)
@@ -143,7 +143,7 @@ TEST(VerificationPeriods, StripColoursOfOverlappingWindows)
     CaseSearchSettings s;
     s.referenceDraw = 30;
     s.playCount = 5;
-    const SpyCaseList cases = ListSpyCases(t, s);
+    const CaseList cases = ListSpyCases(t, s);
     const VerificationPeriods v(cases, t, 5);
 
     ASSERT_EQ(v.caseRows(), 3);
@@ -184,7 +184,7 @@ TEST(VerificationPeriods, StripColoursOfOverlappingWindows)
     EXPECT_EQ(shorter.cell(2, shorter.columnOfDraw(21)), StripCell::Empty);
     EXPECT_EQ(shorter.cell(2, shorter.columnOfDraw(20)), StripCell::Window);
 
-    EXPECT_TRUE(VerificationPeriods(SpyCaseList(), t, 5).empty());
+    EXPECT_TRUE(VerificationPeriods(CaseList(), t, 5).empty());
 }
 
 TEST(VerificationPeriods, StripOfAFullArchiveIsAnsweredOnDemand)
@@ -198,7 +198,7 @@ TEST(VerificationPeriods, StripOfAFullArchiveIsAnsweredOnDemand)
     s.referenceDraw = 9999;
     s.requestedCases = 200;
     s.playCount = 20;
-    const SpyCaseList cases = ListSpyCases(t, s);
+    const CaseList cases = ListSpyCases(t, s);
     const VerificationPeriods v(cases, t, 20);
     EXPECT_EQ(v.caseRows(), 200);
     EXPECT_GT(static_cast<long long>(v.caseRows()) * v.stripColumns(), 1'900'000LL);

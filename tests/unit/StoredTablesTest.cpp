@@ -120,7 +120,7 @@ TEST(StoredTableEvaluation, SmallStoredTableWorkedByHand)
                             .set(6, 2, {72, 73, 2, 74, 75})
                             .set(30, 1, {1, 2, 76, 77, 78})
                             .build();
-    const SpyCaseList cases = caseList({windowCase(21, 24), windowCase(15, 17, true), windowCase(5, 8)});
+    const CaseList cases = caseList({windowCase(21, 24), windowCase(15, 17, true), windowCase(5, 8)});
     PlayWheels wheels{};
     wheels[0] = wheels[1] = wheels[2] = true;
     const std::vector<StoredRow> rows = QueryStoredTables(p.db, StoredTableFilter::withTitle(u"Piccola"_qs));
@@ -137,11 +137,11 @@ TEST(StoredTableEvaluation, SmallStoredTableWorkedByHand)
     firstUncovered.hits = 2;
     const StoredRowOutcome never;
 
-    using Evaluate = std::function<std::vector<StoredRowOutcome>(const SpyCaseList &, StoredTableSettings)>;
-    const Evaluate fast = [&](const SpyCaseList &c, StoredTableSettings s) {
+    using Evaluate = std::function<std::vector<StoredRowOutcome>(const CaseList &, StoredTableSettings)>;
+    const Evaluate fast = [&](const CaseList &c, StoredTableSettings s) {
         return EvaluateStoredTables(t, c, wheels, rows, s);
     };
-    const Evaluate plain = [&](const SpyCaseList &c, StoredTableSettings s) {
+    const Evaluate plain = [&](const CaseList &c, StoredTableSettings s) {
         return referenceEvaluateStoredTables(t, c, wheels, rows, s);
     };
     for (const Evaluate &evaluate : {fast, plain}) {
@@ -153,7 +153,7 @@ TEST(StoredTableEvaluation, SmallStoredTableWorkedByHand)
         EXPECT_FALSE(terno[0].delay);
         for (int refused : {0, 6})
             EXPECT_TRUE(run({refused, false}).empty());
-        const std::vector<StoredRowOutcome> noCases = evaluate(SpyCaseList{}, {2, false});
+        const std::vector<StoredRowOutcome> noCases = evaluate(CaseList{}, {2, false});
         EXPECT_EQ(noCases[0].covered, 0);
         EXPECT_EQ(noCases[0].delay, 0);
     }
@@ -163,7 +163,7 @@ TEST(StoredTableEvaluation, FastMatchesThePlainLoops)
 {
     Random r(21);
     DrawTable t = syntheticArchive(700, r, 300);
-    const SpyCaseList cases = spreadCases(700, 60, 12, r, 0.3);
+    const CaseList cases = spreadCases(700, 60, 12, r, 0.3);
     std::vector<StoredRow> rows;
     for (int i = 0; i < 120; ++i) {
         const int size = i % 3 == 0 ? 25 + r.oneTo(10) : r.oneTo(12);

@@ -1,0 +1,96 @@
+#include "analysis/AmbataRanking.h"
+
+#include "analysis/NumberSlotRows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace qv {
+
+namespace {
+// Bit c of number n's row is set when case window c holds n on a play wheel.
+NumberSlotRows heldRows(const CaseWindows &windows)
+{
+    NumberSlotRows held(static_cast<std::size_t>(windows.windowCount()));
+    const int wheels = windows.wheelCount();
+    for (int c = 0; c < windows.windowCount(); ++c) {
+        const CaseWindows::Window &w = windows.windows()[static_cast<std::size_t>(c)];
+        NumberMask all;
+        const NumberMask *m = windows.masks().data() + w.offset;
+        for (int k = 0; k < w.drawCount * wheels; ++k) {
+            all.lo |= m[k].lo;
+            all.hi |= m[k].hi;
+        }
+        held.add(static_cast<std::size_t>(c), all);
+    }
+    return held;
+}
+
+int casesHolding(const NumberSlotRows &held, int n)
+{
+    int c = 0;
+    const std::uint64_t *x = held.row(n);
+    for (std::size_t i = 0; i < held.words(); ++i)
+        c += std::popcount(x[i]);
+    return c;
+}
+
+int casesHoldingEither(const NumberSlotRows &held, int a, int b)
+{
+    int c = 0;
+    const std::uint64_t *x = held.row(a), *y = held.row(b);
+    for (std::size_t i = 0; i < held.words(); ++i)
+        c += std::popcount(x[i] | y[i]);
+    return c;
+}
+
+void sortRows(std::vector<AmbataRow> &rows, bool descending)
+{
+    if (descending)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const AmbataRow &a, const AmbataRow &b) { return a.covered > b.covered; });
+}
+}  // namespace
+
+std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
+                                         bool descending)
+{
+    const NumberSlotRows held = heldRows(CaseWindows(table, cases, wheels, {CaseFilter::Uncovered, kNoDrawLimit}));
+    std::vector<AmbataRow> rows;
+    for (int n = 1; n <= 90; ++n)
+        if (const int cc = casesHolding(held, n); cc > 0)
+            rows.push_back({n, n, 0, cc});
+    sortRows(rows, descending);
+    return rows;
+}
+
+std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseList &cases,
+                                             const PlayWheels &wheels, bool descending, ProgressSink *progress)
+{
+    const NumberSlotRows held = heldRows(CaseWindows(table, cases, wheels, {CaseFilter::Uncovered, kNoDrawLimit}));
+    std::vector<AmbataRow> rows;
+    rows.reserve(4005);
+    if (progress)
+        progress->setMaximum(89);
+    for (int a = 1; a <= 89; ++a) {
+        if (progress)
+            progress->setValue(a);
+        for (int b = a + 1; b <= 90; ++b)
+            rows.push_back({static_cast<int>(rows.size()) + 1, a, b, casesHoldingEither(held, a, b)});
+    }
+    sortRows(rows, descending);
+    return rows;
+}
+
+ForecastCandidate AddAmbataForecast(const AmbataRow &row)
+{
+    ForecastCandidate f;
+    f.sorte = 1;
+    f.numbers[0] = row.first;
+    f.numbers[1] = row.second;
+    f.covered = row.covered;
+    return f;
+}
+
+}  // namespace qv

@@ -1,0 +1,67 @@
+#include "analysis/CaseWindows.h"
+
+#include <algorithm>
+
+namespace qv {
+
+PlayWheels playWheelsOf(const std::array<bool, 12> &wheelSelected)
+{
+    PlayWheels w{};
+    std::copy_n(wheelSelected.begin(), kWheelCount, w.begin());
+    return w;
+}
+
+PlayWheels playWheelsOf(unsigned wheelBits)
+{
+    PlayWheels w{};
+    for (int i = 0; i < kWheelCount; ++i)
+        w[static_cast<std::size_t>(i)] = (wheelBits >> i) & 1U;
+    return w;
+}
+
+PlayWheels allPlayWheels()
+{
+    PlayWheels w{};
+    w.fill(true);
+    return w;
+}
+
+namespace {
+bool chosen(const CaseRecord &c, CaseFilter filter)
+{
+    switch (filter) {
+    case CaseFilter::Uncovered:
+        return !c.covered;
+    case CaseFilter::WithoutHit:
+        return c.hitColpo == 0;
+    case CaseFilter::All:
+        break;
+    }
+    return true;
+}
+}  // namespace
+
+CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
+                         WindowScope scope)
+{
+    for (int w = 0; w < kWheelCount; ++w)
+        if (wheels[w])
+            m_wheels.push_back(w);
+    for (int i = 0; i < cases.size(); ++i) {
+        const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
+        if (!chosen(c, scope.cases))
+            continue;
+        const int last = std::min(c.end, scope.lastDraw);
+        Window win;
+        win.caseIndex = i;
+        win.firstDraw = c.start;
+        win.drawCount = std::max(0, last - c.start + 1);
+        win.offset = static_cast<int>(m_masks.size());
+        for (int d = c.start; d <= last; ++d)
+            for (int w : m_wheels)
+                m_masks.push_back(table.mask(d, w));
+        m_windows.push_back(win);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "analysis/CaseWindows.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+// What a formation search scores: how often its single numbers, its pairs or its
+// triples came out together on one wheel in one draw of the counted windows.
+enum class FormationScore { Single, Pair, Triple };
+
+// The co-occurrence counts of one kind over the counted windows, 32-bit. Only numbers
+// 1..90 take part: an empty field (0, a wheel not drawn) is never a member of a pair or
+// triple, and a number never pairs with itself. A draw that lies in two windows counts
+// twice.
+class CoOccurrenceCounts {
+public:
+    CoOccurrenceCounts(FormationScore kind, const DrawTable &table, const CaseWindows &windows);
+
+    FormationScore kind() const { return m_kind; }
+    // True when nothing was counted: no search can then tell one formation from another.
+    bool allZero() const { return m_total == 0; }
+
+    int single(int n) const { return valid(n) ? m_single[n] : 0; }
+    int pair(int a, int b) const { return valid(a) && valid(b) ? m_pair[a * 91 + b] : 0; }
+    int triple(int a, int b, int c) const
+    {
+        return valid(a) && valid(b) && valid(c) ? tripleRow(a, b)[c] : 0;
+    }
+
+    // Rows for the search's inner loops, indexed by the third number 0..90.
+    const std::int32_t *singleRow() const { return m_single.data(); }
+    const std::int32_t *pairRow(int a) const { return m_pair.data() + a * 91; }
+    // The counts of (a, b, n) for every n; a zero row when a = b.
+    const std::int32_t *tripleRow(int a, int b) const
+    {
+        return m_triple.data() + static_cast<std::size_t>(m_tripleRowOf[a * 91 + b]) * 91;
+    }
+
+private:
+    static bool valid(int n) { return n >= 1 && n <= 90; }
+    void add(const int *v);
+
+    FormationScore m_kind;
+    long long m_total = 0;
+    std::vector<std::int32_t> m_single;  // by number 0..90
+    std::vector<std::int32_t> m_pair;    // 91 x 91, symmetric
+    // One row of 91 counts per unordered pair {a, b}: the three orders of a triple share it.
+    std::vector<std::int32_t> m_triple;
+    std::vector<std::uint16_t> m_tripleRowOf;  // 91 x 91 -> row; row 0 is all zeros
+};
+
+}  // namespace qv

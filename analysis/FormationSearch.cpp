@@ -1,0 +1,232 @@
+#include "analysis/FormationSearch.h"
+
+#include "analysis/FormationCoverage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace qv {
+
+QString FormationText(int score, std::span<const int> numbers)
+{
+    QString s = QString::number(score).rightJustified(6, QLatin1Char('0'));
+    s += QLatin1String("  ");
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            s += QLatin1Char('-');
+        s += QString::number(numbers[i]).rightJustified(2, QLatin1Char('0'));
+    }
+    return s;
+}
+
+QString keptFormationLine(int score, std::span<const int> sortedSlots)
+{
+    return FormationText(score, sortedSlots) + QLatin1String("    SORTED");
+}
+
+std::vector<Formation> DeduplicateFormations(std::vector<Formation> kept)
+{
+    std::sort(kept.begin(), kept.end(), [](const Formation &a, const Formation &b) {
+        if (a.score != b.score)
+            return a.score > b.score;
+        return a.numbers < b.numbers;
+    });
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    return kept;
+}
+
+namespace {
+
+using Gains = std::array<std::int32_t, 91>;
+
+// Every scorer offers init (the score of a new formation), gains (E for slot p) and
+// taken (slot p, still holding its old number, takes a new one). Besides the score S of
+// the whole formation they keep a running sum over the slots, so that a step costs one
+// or a few rows of 90 additions instead of a full recount. E[n] is the gain of number n
+// in slot p with the slot's own pairs or triples left out; E[o] of the number o that the
+// slot held is what o brought, so the score without the slot is S - E[o].
+struct SingleScorer {
+    const CoOccurrenceCounts &c;
+    int init(const int *s, int n)
+    {
+        int score = 0;
+        for (int i = 0; i < n; ++i)
+            score += c.single(s[i]);
+        return score;
+    }
+    void gains(const int *, int, int, Gains &e) const
+    {
+        const std::int32_t *row = c.singleRow();
+        std::copy(row, row + 91, e.begin());
+    }
+    void taken(const int *, int, int, int, const Gains &) {}
+};
+
+struct PairScorer {
+    const CoOccurrenceCounts &c;
+    Gains g{};  // g[n]: sum over every slot i of pair(slot i, n)
+    int init(const int *s, int n)
+    {
+        g.fill(0);
+        int score = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::int32_t *row = c.pairRow(s[i]);
+            for (int k = 1; k <= 90; ++k)
+                g[k] += row[k];
+            for (int j = i + 1; j < n; ++j)
+                score += c.pair(s[i], s[j]);
+        }
+        return score;
+    }
+    void gains(const int *s, int, int p, Gains &e) const
+    {
+        const std::int32_t *row = c.pairRow(s[p]);
+        for (int k = 0; k <= 90; ++k)
+            e[k] = g[k] - row[k];
+    }
+    void taken(const int *s, int, int p, int newNumber, const Gains &)
+    {
+        const std::int32_t *ro = c.pairRow(s[p]);
+        const std::int32_t *rn = c.pairRow(newNumber);
+        for (int k = 0; k <= 90; ++k)
+            g[k] += rn[k] - ro[k];
+    }
+};
+
+struct TripleScorer {
+    const CoOccurrenceCounts &c;
+    Gains t{};  // t[n]: sum over every slot pair i < k of triple(slot i, slot k, n)
+    int init(const int *s, int n)
+    {
+        t.fill(0);
+        int score = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const std::int32_t *row = c.tripleRow(s[i], s[j]);
+                for (int k = 0; k <= 90; ++k)
+                    t[k] += row[k];
+                for (int k = j + 1; k < n; ++k)
+                    score += row[s[k]];
+            }
+        return score;
+    }
+    void gains(const int *s, int n, int p, Gains &e) const
+    {
+        e = t;
+        const int o = s[p];
+        for (int i = 0; i < n; ++i) {
+            if (i == p)
+                continue;
+            const std::int32_t *row = c.tripleRow(o, s[i]);
+            for (int k = 0; k <= 90; ++k)
+                e[k] -= row[k];
+        }
+    }
+    void taken(const int *s, int n, int p, int newNumber, const Gains &e)
+    {
+        t = e;
+        for (int i = 0; i < n; ++i) {
+            if (i == p)
+                continue;
+            const std::int32_t *row = c.tripleRow(newNumber, s[i]);
+            for (int k = 0; k <= 90; ++k)
+                t[k] += row[k];
+        }
+    }
+};
+
+template<typename Scorer>
+std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &st, Random &random,
+                                  ProgressSink *progress, const FormationSearchTrace &trace)
+{
+    const int n = st.formationSize;
+    std::vector<Formation> kept;
+    kept.reserve(static_cast<std::size_t>(std::max(0, st.restartCount)));
+    if (progress)
+        progress->setMaximum(st.restartCount);
+    int s[kMaxFormationSize];
+    std::array<bool, 91> used{};
+    Gains e{};
+    for (int r = 1; r <= st.restartCount; ++r) {
+        if (progress)
+            progress->setValue(r);
+        used.fill(false);
+        for (int i = 0; i < n; ++i) {
+            int v;
+            do
+                v = random.oneTo(90);
+            while (used[v]);
+            used[v] = true;
+            s[i] = v;
+        }
+        int score = scorer.init(s, n);
+        int stall = 0;
+        while (stall < st.stallLimit) {
+            const int p = static_cast<int>(random.next() * n);
+            const int o = s[p];
+            used[o] = false;
+            scorer.gains(s, n, p, e);
+            const int base = score - e[o];
+            // Only free numbers compete; ties go to the highest. The number just taken
+            // out is free and brings e[o] >= 0 back, so a pick always exists.
+            std::int32_t bestGain = 0;
+            int pick = o;
+            for (int k = 1; k <= 90; ++k)
+                if (!used[k] && e[k] >= bestGain) {
+                    bestGain = e[k];
+                    pick = k;
+                }
+            used[pick] = true;
+            if (pick != o) {
+                scorer.taken(s, n, p, pick, e);
+                s[p] = pick;
+            }
+            const int next = base + bestGain;
+            if (trace)
+                trace({r, p, o, pick, score, next});
+            stall = next == score ? stall + 1 : 0;
+            score = next;
+        }
+        Formation f{score, std::vector<int>(s, s + n)};
+        std::sort(f.numbers.begin(), f.numbers.end());
+        kept.push_back(std::move(f));
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::vector<Formation> FormationSearch::runRestarts(const CoOccurrenceCounts &counts, Random &random,
+                                                    ProgressSink *progress, const FormationSearchTrace &trace) const
+{
+    const FormationSearchSettings &st = m_settings;
+    if (st.formationSize < 1 || st.formationSize > kMaxFormationSize || counts.allZero())
+        return {};
+    switch (counts.kind()) {
+    case FormationScore::Single:
+        return searchWith(SingleScorer{counts}, st, random, progress, trace);
+    case FormationScore::Pair:
+        return searchWith(PairScorer{counts}, st, random, progress, trace);
+    case FormationScore::Triple:
+        return searchWith(TripleScorer{counts}, st, random, progress, trace);
+    }
+    return {};
+}
+
+FormationSearchResult FormationSearch::run(const DrawTable &table, const CaseList &cases,
+                                           const PlayWheels &wheels, Random &random, ProgressSink *progress) const
+{
+    FormationSearchResult r;
+    r.sorte = m_settings.sorte;
+    if (m_settings.formationSize < 1 || m_settings.formationSize > kMaxFormationSize)
+        return r;
+    const CaseWindows counted(table, cases, wheels, m_settings.countScope);
+    const CoOccurrenceCounts counts(m_settings.score, table, counted);
+    r.formations = DeduplicateFormations(runRestarts(counts, random, progress));
+    const CaseWindows covered(table, cases, wheels, m_settings.coverageScope);
+    r.candidates = CountFormationCoverage(r.formations, covered, m_settings.coverageThreshold, m_settings.rowsKept);
+    return r;
+}
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "core/Random.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/FormationSearch.h"
+#include "analysis/FormationSearchSettings.h"
+#include "analysis/CaseRecord.h"
+
+namespace qv {
+
+// The formation search written as plain loops over full count tables, the result lines
+// and the case rows, with no running sums and no number sets. It gives the same result
+// as FormationSearch::run from the same generator state and serves to check it.
+FormationSearchResult referenceFormationSearch(const FormationSearchSettings &settings, const DrawTable &table,
+                                               const CaseList &cases, const PlayWheels &wheels, Random &random);
+
+}  // namespace qv

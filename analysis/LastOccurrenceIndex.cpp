@@ -1,0 +1,201 @@
+#include "analysis/LastOccurrenceIndex.h"
+
+#include "analysis/BitSlice.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace qv {
+
+namespace {
+constexpr std::size_t kFirstBlockWords = 64;
+
+// A sorted k-subset of 1..90 as one integer: its rank among all k-subsets for k up to 4
+// (a dense table of C(90, k) entries, at most 2.6 million), its numbers in base 91 for 5.
+std::uint64_t pack(const int *v, int k)
+{
+    static const auto choose = [] {
+        std::array<std::array<std::uint64_t, 6>, 91> c{};
+        for (int n = 0; n <= 90; ++n) {
+            c[static_cast<std::size_t>(n)][0] = 1;
+            for (int j = 1; j <= 5 && j <= n; ++j)
+                c[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] =
+                    c[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(j - 1)] +
+                    (j <= n - 1 ? c[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(j)] : 0);
+        }
+        return c;
+    }();
+    std::uint64_t key = 0;
+    if (k <= 4) {
+        for (int i = 0; i < k; ++i)
+            key += choose[static_cast<std::size_t>(v[i] - 1)][static_cast<std::size_t>(i + 1)];
+        return key;
+    }
+    for (int i = 0; i < k; ++i)
+        key = key * 91 + static_cast<std::uint64_t>(v[i]);
+    return key;
+}
+
+std::uint64_t hashOf(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ULL) >> 17; }
+
+std::uint64_t denseSize(int k)
+{
+    std::uint64_t r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * static_cast<std::uint64_t>(90 - k + i) / static_cast<std::uint64_t>(i);
+    return r;
+}
+
+double binomial(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    double r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+// Calls f(subset) for every k-subset of v (ascending); stops when f returns false.
+template<typename F>
+void forEachSubset(std::span<const int> v, int k, F &&f)
+{
+    const int m = static_cast<int>(v.size());
+    int idx[5], sub[5];
+    for (int i = 0; i < k; ++i)
+        idx[i] = i;
+    while (true) {
+        for (int i = 0; i < k; ++i)
+            sub[i] = v[static_cast<std::size_t>(idx[i])];
+        if (!f(sub))
+            return;
+        int i = k - 1;
+        while (i >= 0 && idx[i] == m - k + i)
+            --i;
+        if (i < 0)
+            return;
+        ++idx[i];
+        for (int j = i + 1; j < k; ++j)
+            idx[j] = idx[j - 1] + 1;
+    }
+}
+
+// The distinct numbers of a wheel draw, ascending.
+int numbersOf(const NumberMask &m, int *v)
+{
+    int c = 0;
+    for (std::uint64_t b = m.lo; b && c < kPositions; b &= b - 1)
+        v[c++] = std::countr_zero(b);
+    for (std::uint64_t b = m.hi; b && c < kPositions; b &= b - 1)
+        v[c++] = 64 + std::countr_zero(b);
+    return c;
+}
+}  // namespace
+
+LastOccurrenceIndex::LastOccurrenceIndex(const DrawTable &table, const PlayWheels &wheels, int sorte, int lastDraw)
+    : m_table(table), m_sorte(sorte), m_lastDraw(std::min(lastDraw, table.drawCount()))
+{
+    for (int w = 0; w < kWheelCount; ++w)
+        if (wheels[w])
+            m_wheels.push_back(w);
+    if (m_sorte < 1 || m_sorte > 5 || m_lastDraw < 1 || m_wheels.empty())
+        return;
+    m_bits = NumberSlotRows(static_cast<std::size_t>(m_lastDraw) * m_wheels.size());
+    m_found.assign(m_bits.words(), 0);
+    std::size_t slot = 0;
+    for (int d = m_lastDraw; d >= 1; --d)
+        for (int w : m_wheels)
+            m_bits.add(slot++, table.mask(d, w));
+}
+
+int LastOccurrenceIndex::scan(std::size_t fromWord, std::size_t toWord)
+{
+    markAtLeast(m_sorte, m_rows.data(), m_rows.size(), fromWord, toWord, m_found.data());
+    for (std::size_t w = fromWord; w < toWord; ++w)
+        if (m_found[w]) {
+            const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(m_found[w]));
+            return m_lastDraw - static_cast<int>(slot / m_wheels.size());
+        }
+    return 0;
+}
+
+int LastOccurrenceIndex::newestDraw(std::span<const int> numbers)
+{
+    const int m = static_cast<int>(numbers.size());
+    const std::size_t words = m_bits.words();
+    if (words == 0 || m < m_sorte)
+        return 0;
+    m_bits.rowsOf(numbers, m_rows);
+    const std::size_t first = std::min(kFirstBlockWords, words);
+    if (const int d = scan(0, first))
+        return d;
+    // Searching on reads every number's bits of the older draws; a look-up costs about
+    // as much as a few dozen such words once the table no longer fits the cache.
+    const double perLookUp = m_sorte <= 2 ? 2 : (m_sorte == 3 ? 10 : 40);
+    if (binomial(m, m_sorte) * perLookUp > static_cast<double>(words - first) * m)
+        return scan(first, words);
+    if (!m_subsetsBuilt)
+        buildSubsets();
+    int newest = 0;
+    forEachSubset(numbers, m_sorte, [&](const int *sub) {
+        newest = std::max(newest, lookUp(pack(sub, m_sorte)));
+        return true;
+    });
+    return newest;
+}
+
+void LastOccurrenceIndex::buildSubsets()
+{
+    m_subsetsBuilt = true;
+    if (m_sorte <= 4) {
+        m_dense.assign(denseSize(m_sorte), 0);
+    } else {
+        const std::size_t entries = static_cast<std::size_t>(m_lastDraw) * m_wheels.size();
+        const std::size_t capacity = std::bit_ceil(entries * 2 + 16);
+        m_keys.assign(capacity, 0);
+        m_values.assign(capacity, 0);
+        m_mask = capacity - 1;
+    }
+    // Draws in ascending order, so the last write of a key is its newest draw.
+    for (int d = 1; d <= m_lastDraw; ++d)
+        for (int w : m_wheels) {
+            int v[kPositions];
+            const int c = numbersOf(m_table.mask(d, w), v);
+            if (c < m_sorte)
+                continue;
+            forEachSubset(std::span<const int>(v, static_cast<std::size_t>(c)), m_sorte, [&](const int *sub) {
+                record(pack(sub, m_sorte), d);
+                return true;
+            });
+        }
+}
+
+void LastOccurrenceIndex::record(std::uint64_t key, int draw)
+{
+    if (!m_dense.empty()) {
+        m_dense[key] = static_cast<std::int16_t>(draw);
+        return;
+    }
+    for (std::uint64_t i = hashOf(key) & m_mask;; i = (i + 1) & m_mask) {
+        if (m_keys[i] == 0 || m_keys[i] == key) {
+            m_keys[i] = key;
+            m_values[i] = draw;
+            return;
+        }
+    }
+}
+
+int LastOccurrenceIndex::lookUp(std::uint64_t key) const
+{
+    if (!m_dense.empty())
+        return m_dense[key];
+    for (std::uint64_t i = hashOf(key) & m_mask;; i = (i + 1) & m_mask) {
+        if (m_keys[i] == key)
+            return m_values[i];
+        if (m_keys[i] == 0)
+            return 0;
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/NumberSlotRows.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+// For one sorte k and the play wheels: the newest draw in which a set of numbers had at
+// least k of them together on a play wheel ("when did this row last come out"). The
+// newest draws are searched first, 64 wheel draws at a time by bit-sliced counting over
+// one bit row per number; a set not found there is answered from a table of the newest
+// draw of every k numbers drawn together (one look-up per k-subset of the set) when that
+// is cheaper than searching on.
+class LastOccurrenceIndex {
+public:
+    // Draws 1..lastDraw; a sorte outside 1..5 finds nothing.
+    LastOccurrenceIndex(const DrawTable &table, const PlayWheels &wheels, int sorte, int lastDraw);
+
+    // The newest draw 1..lastDraw in which a play wheel holds at least sorte of the
+    // numbers (ascending, distinct, 1..90); 0 when no draw does. Builds the k-subset
+    // table on its first need.
+    int newestDraw(std::span<const int> numbers);
+
+private:
+    int scan(std::size_t fromWord, std::size_t toWord);
+    void buildSubsets();
+    void record(std::uint64_t key, int draw);
+    int lookUp(std::uint64_t key) const;
+
+    const DrawTable &m_table;
+    std::vector<int> m_wheels;
+    int m_sorte;
+    int m_lastDraw;
+    // Bit row of each number over the wheel draws, newest first: slot (lastDraw - d) *
+    // wheels + i stands for draw d on the i-th play wheel.
+    NumberSlotRows m_bits;
+    std::vector<const std::uint64_t *> m_rows;
+    std::vector<std::uint64_t> m_found;
+    // The k-subset table: dense by rank for sorte 1..4 (draws fit 16 bits), open
+    // addressing for 5.
+    bool m_subsetsBuilt = false;
+    std::vector<std::int16_t> m_dense;
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::int32_t> m_values;
+    std::uint64_t m_mask = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "analysis/ForecastList.h"
+
+#include <QString>
+
+namespace qv {
+
+// The spy window's settings as its controls show them when the report is asked for.
+struct MethodReport {
+    QString referenceCaption;  // the reference-draw label, as ReferenceCaption() writes it
+    QString casesText;         // the cases box ("12")
+    QString wheelText;         // the detection-wheel box ("BA")
+    QString colpiText;         // the window's Colpi box ("10")
+    unsigned positions = 0;    // bit p: position box p ticked
+    unsigned playWheels = 0;   // bit w: wheel w green in the play-wheel strip
+};
+
+// The reference-draw label: the index, " del " and the date.
+QString ReferenceCaption(const DrawTable &table, int draw);
+
+// The method description for the clipboard: the settings and every forecast, active
+// or not, one line each, every line ended by "\n".
+QString CopyMethodDescription(const MethodReport &report, const ForecastList &forecasts);
+
+}  // namespace qv

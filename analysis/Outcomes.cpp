@@ -1,0 +1,106 @@
+#include "analysis/Outcomes.h"
+
+#include "core/Tables.h"
+
+#include <algorithm>
+
+namespace qv {
+
+OutcomeTable BlankOutcomeTable()
+{
+    OutcomeTable t;
+    t.rows[0].caption = QStringLiteral("Positivi");
+    t.rows[0].flood = FloodColour::Green;
+    t.rows[1].caption = QStringLiteral("Negativi");
+    t.rows[1].flood = FloodColour::Red;
+    t.rows[2].caption = QStringLiteral("In gioco");
+    t.rows[2].flood = FloodColour::Cyan;
+    return t;
+}
+
+double Percent(int count, int of)
+{
+    return of > 0 ? count * 100.0 / of : 0.0;
+}
+
+QString PercentText(int count, int of)
+{
+    // Tenths in whole numbers, so a half tenth rounds up whatever the binary value.
+    long long tenths = 0;
+    if (of > 0) {
+        const long long num = 2000LL * count;
+        const long long den = 2LL * of;
+        tenths = num >= 0 ? (num + of) / den : -((-num + of) / den);
+    }
+    const long long whole = (tenths < 0 ? -tenths : tenths) / 10;
+    const long long frac = (tenths < 0 ? -tenths : tenths) % 10;
+    QString text = tenths < 0 ? QStringLiteral("-") : QString();
+    if (whole > 0)
+        text += QString::number(whole);
+    return text + QLatin1Char(',') + QString::number(frac);
+}
+
+OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const OutcomeCounts &counts,
+                                          int requestedCases)
+{
+    OutcomeTable t = BlankOutcomeTable();
+    if (forecasts.empty())
+        return t;
+    const std::array<int, 3> values{counts.positive, counts.negative, counts.inPlay};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        t.rows[i].countText = QString::number(values[i]);
+        t.rows[i].percent = Percent(values[i], requestedCases);
+        t.rows[i].percentText = PercentText(values[i], requestedCases);
+    }
+    t.allPositive = requestedCases - counts.inPlay == counts.positive;
+    return t;
+}
+
+QString HitTableText(const HitTable &table, int size, int hits)
+{
+    if (size < 0 || size > kForecastNumbers || hits < 0 || hits > kPositions)
+        return {};
+    const int v = table[static_cast<std::size_t>(size)][static_cast<std::size_t>(hits)];
+    return v > 0 ? QString::number(v) : QString();
+}
+
+std::optional<std::vector<HitAfterReference>> ListHitsAfterReference(const CaseList &list,
+                                                                     const ForecastList &forecasts,
+                                                                     const DrawTable &table, int referenceDraw,
+                                                                     int playCount, unsigned playWheels)
+{
+    if (referenceDraw >= table.lastDrawIndex() || list.empty())
+        return std::nullopt;
+    std::vector<HitAfterReference> rows;
+    if (!list.inPlay)
+        return rows;
+    const int d = list.cases.front().draw;
+    const int last = std::min({d + playCount, table.lastDrawIndex(), table.drawCount()});
+    for (int x = d + 1; x <= last && rows.empty(); ++x) {
+        for (int r = 0; r < forecasts.size(); ++r) {
+            const Forecast &f = forecasts.at(r);
+            if (!f.played())
+                continue;
+            const NumberMask set = f.set();
+            for (int w = 0; w < kWheelCount; ++w) {
+                if (!((playWheels >> w) & 1U))
+                    continue;
+                const NumberMask drawn = table.mask(x, w);
+                const int k = drawn.commonWith(set);
+                if (drawn.empty() || k < f.sorte)
+                    continue;
+                HitAfterReference row;
+                row.forecast = ForecastList::idOf(r);
+                row.colpo = x - referenceDraw;
+                row.count = k;
+                row.wheel = w;
+                row.wheelText = wheelAbbrev(w);
+                row.numbers = HitText(table, x, w, set, HitTextStyle::Dashed);
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace qv

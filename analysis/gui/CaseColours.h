@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Tables.h"
+#include "analysis/CaseViews.h"
+#include "analysis/Outcomes.h"
+#include "analysis/CaseGrid.h"
+
+#include <QColor>
+
+#include <optional>
+
+// The exact colours by which the case grids, draw views and outcome bars show the state
+// their data carries.
+namespace qv::CaseColours {
+
+inline const QColor Yellow{255, 255, 0};  // &HFFFF
+inline const QColor Green{0, 255, 0};     // &HFF00
+inline const QColor Red{255, 0, 0};       // &HFF
+inline const QColor Blue{0, 0, 255};      // &HFF0000
+inline const QColor Cyan{0, 255, 255};    // &HFFFF00
+inline const QColor Black{0, 0, 0};
+
+// A case cell's back colour; nullopt keeps the grid's own colour.
+inline std::optional<QColor> caseMarkColor(CaseCellMark m)
+{
+    switch (m) {
+    case CaseCellMark::Pending:
+    case CaseCellMark::Cut:
+        return Yellow;
+    case CaseCellMark::Covered:
+    case CaseCellMark::StartsInOlder:
+        return Green;
+    case CaseCellMark::InPlay:
+        return Red;
+    case CaseCellMark::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+inline QColor drawCellColor(DrawCellMark m)
+{
+    switch (m) {
+    case DrawCellMark::Ninety:
+        return Yellow;
+    case DrawCellMark::NinetyUnticked:
+        return Cyan;
+    case DrawCellMark::Hit:
+        return Green;
+    case DrawCellMark::Plain:
+        break;
+    }
+    return Palette::White;
+}
+
+inline QColor floodColor(FloodColour f)
+{
+    switch (f) {
+    case FloodColour::Red:
+        return Red;
+    case FloodColour::Cyan:
+        return Cyan;
+    case FloodColour::Green:
+        break;
+    }
+    return Green;
+}
+
+}  // namespace qv::CaseColours

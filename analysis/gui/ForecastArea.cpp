@@ -1,0 +1,222 @@
+#include "analysis/gui/ForecastArea.h"
+
+#include "core/Tables.h"
+#include "core/gui/ColorLabel.h"
+#include "platform/gui/Buttons.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/GridOutput.h"
+#include "analysis/ForecastList.h"
+#include "analysis/gui/CaseColours.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace qv {
+
+namespace {
+constexpr int kPrintMargin = 450;
+constexpr int kFirstNumberCol = 4;
+constexpr int kForecastCols = kFirstNumberCol + kForecastNumbers;
+constexpr int kCoveredCol = 2;
+constexpr int kEventsCol = 3;
+constexpr std::array<int, kFirstNumberCol> kHeadWidths{450, 650, 800, 650};
+}  // namespace
+
+ForecastArea::ForecastArea(QWidget *parent) : QWidget(parent)
+{
+    m_forecasts = new FlexGrid(this, QStringLiteral("Fg_ZZ"));
+    m_outcomes = new FlexGrid(this, QStringLiteral("FgEsiti"));
+    m_hits = new FlexGrid(this, QStringLiteral("Fg10"));
+    m_activateAll = new ColorLabel(this);
+    m_activateAll->setObjectName(QStringLiteral("Lbl_ET"));
+    m_activateAll->setBackColor(CaseColours::Green);
+    m_activateAll->setFixedSize(14, 14);
+    m_activateAll->setFrameShape(QFrame::Box);
+    connect(m_activateAll, &ColorLabel::clicked, this, &ForecastArea::activateAllRequested);
+
+    auto *remove = iconButton(this, QStringLiteral("Cmd_Rimuove"), QStringLiteral("Rimuove riga selezionata"),
+                              QStyle::SP_TrashIcon);
+    connect(remove, &QToolButton::clicked, this, &ForecastArea::removeRequested);
+    auto *verify = iconButton(this, QStringLiteral("Cmd_VerificaPrevisioni"), QStringLiteral("Elabora previsione"),
+                              QStyle::SP_MediaPlay);
+    connect(verify, &QToolButton::clicked, this, &ForecastArea::verifyRequested);
+    auto *copy = iconButton(this, QStringLiteral("Command4"), QStringLiteral("Copia tabella"),
+                            QStyle::SP_DialogSaveButton);
+    connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_forecasts); });
+    auto *print = iconButton(this, QStringLiteral("Command6"), QStringLiteral("Stampa grid"),
+                             QStyle::SP_FileDialogDetailedView);
+    connect(print, &QToolButton::clicked, this, [this] {
+        PrintGrid(*m_forecasts, QString(), false, Orientation::Printer, kPrintMargin, kPrintMargin);
+    });
+    auto *report = iconButton(this, QStringLiteral("Command30"), QStringLiteral("Crea descrizione nrgli appunti"),
+                              QStyle::SP_FileDialogInfoView);
+    connect(report, &QToolButton::clicked, this, &ForecastArea::reportRequested);
+
+    auto *title = new QLabel(QStringLiteral("ELENCO DELLE PREVISIONI"), this);
+    title->setObjectName(QStringLiteral("Label7"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+
+    auto *head = new QHBoxLayout;
+    head->addWidget(m_activateAll);
+    head->addWidget(title);
+    head->addStretch(1);
+    for (QToolButton *b : {remove, verify, copy, print, report})
+        head->addWidget(b);
+
+    auto *summaries = new QVBoxLayout;
+    summaries->addWidget(m_outcomes);
+    summaries->addWidget(m_hits, 1);
+    m_outcomes->setFixedHeight(4 * 20 + 6);
+    m_outcomes->setMinimumWidth(200);
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(m_forecasts, 3);
+    body->addLayout(summaries, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(head);
+    layout->addLayout(body, 1);
+
+    connect(m_forecasts, &FlexGrid::cellClicked, this, [this](int r, int c) {
+        if (r < 1)
+            return;
+        if (c == 0)
+            emit toggleRequested(r - 1);
+        else
+            emit highlightRequested(r - 1);
+    });
+    connect(m_forecasts->grid(), &FlexGridModel::cellEdited, this, [this](int r, int c) {
+        if (r >= 1 && c == 1)
+            emit sorteEdited(r - 1, ForecastList::sorteFromText(m_forecasts->grid()->text(r, c)));
+    });
+}
+
+void ForecastArea::load()
+{
+    FlexGridModel *z = m_forecasts->grid();
+    {
+        FlexGridModel::Batch batch(*z);
+        z->setCols(kForecastCols);
+        z->setRows(1);
+        z->setFixedRows(1);
+        z->setFixedCols(0);
+        QStringList headers{QStringLiteral("N° "), QStringLiteral("Sorte"), QStringLiteral("Coperti"),
+                            QStringLiteral("Totali")};
+        for (int i = 1; i <= kForecastNumbers; ++i)
+            headers << QString::number(i);
+        z->setRowTexts(0, headers);
+        for (int c = 0; c < kForecastCols; ++c) {
+            z->setColAlignment(c, Qt::AlignCenter);
+            z->setColWidthTwips(c, c < kFirstNumberCol ? kHeadWidths[static_cast<std::size_t>(c)] : 360);
+        }
+        z->setColEditable(1, ForecastList::sorteChoices());
+        // A light bar keeps the "Coperti" count readable.
+        z->setGridFloodColor(Palette::Blue);
+    }
+
+    FlexGridModel *e = m_outcomes->grid();
+    {
+        FlexGridModel::Batch batch(*e);
+        e->setCols(3);
+        e->setRows(4);
+        e->setFixedRows(1);
+        e->setFixedCols(1);
+        e->setRowTexts(0, {QString(), QStringLiteral("Val"), QStringLiteral("Percentuale")});
+        for (int c = 0; c < 3; ++c)
+            e->setColAlignment(c, Qt::AlignCenter);
+        e->setColWidthTwips(2, 1400);
+    }
+    drawOutcomes(BlankOutcomeTable());
+
+    FlexGridModel *h = m_hits->grid();
+    FlexGridModel::Batch batch(*h);
+    h->setCols(kPositions + 1);
+    h->setRows(kForecastNumbers + 1);
+    h->setFixedRows(1);
+    h->setFixedCols(1);
+    for (int k = 1; k <= kPositions; ++k)
+        h->setText(0, k, QString::number(k));
+    for (int s = 1; s <= kForecastNumbers; ++s)
+        h->setText(s, 0, QString::number(s));
+    for (int c = 0; c <= kPositions; ++c) {
+        h->setColAlignment(c, Qt::AlignCenter);
+        h->setColWidthTwips(c, 450);
+    }
+}
+
+void ForecastArea::drawForecasts(const ForecastList &list)
+{
+    FlexGridModel *z = m_forecasts->grid();
+    FlexGridModel::Batch batch(*z);
+    // The same number of rows keeps the current cell, which "Cmd_Rimuove" reads.
+    if (z->rows() != list.size() + 1)
+        z->setRows(list.size() + 1);
+    for (int i = 0; i < list.size(); ++i) {
+        const Forecast &f = list.at(i);
+        const int r = i + 1;
+        z->setNumber(r, 0, ForecastList::idOf(i));
+        z->setBackColor(r, 0, f.active ? CaseColours::Green : Palette::White);
+        z->setText(r, 1, f.sorteText());
+        z->setBold(r, 1, true);
+        z->setText(r, kCoveredCol, f.coveredShown ? QString::number(f.covered) : QString());
+        z->setBackColor(r, kCoveredCol, Palette::Yellow);
+        // "Totali" is written by a verification, or by an add that brings its own count.
+        z->setText(r, kEventsCol, f.eventsShown ? QString::number(f.hitEvents) : QString());
+        z->setBackColor(r, kEventsCol, Palette::Green);
+        z->setFlood(r, kCoveredCol, f.coveredPercent >= 0 ? f.coveredPercent : 0.0);
+        const bool highlighted = list.highlightedRow() == i;
+        for (int j = 0; j < kForecastNumbers; ++j) {
+            const int c = kFirstNumberCol + j;
+            const int n = f.numbers[static_cast<std::size_t>(j)];
+            z->setText(r, c, n > 0 ? QString::number(n) : QString());
+            z->setBold(r, c, true);
+            z->setForeColor(r, c, CaseColours::Blue);
+            z->setBackColor(r, c, highlighted ? CaseColours::Yellow : Palette::White);
+        }
+    }
+}
+
+void ForecastArea::drawOutcomes(const OutcomeTable &table)
+{
+    FlexGridModel *e = m_outcomes->grid();
+    FlexGridModel::Batch batch(*e);
+    for (int i = 0; i < 3; ++i) {
+        const OutcomeRow &row = table.rows[static_cast<std::size_t>(i)];
+        const int r = i + 1;
+        e->setText(r, 0, row.caption);
+        e->setText(r, 1, row.countText);
+        e->setText(r, 2, row.percentText);
+        e->setFlood(r, 2, row.countText.isEmpty() ? 0.0 : row.percent, CaseColours::floodColor(row.flood));
+    }
+    if (table.allPositive)
+        e->setBackColor(1, 1, CaseColours::Green);
+    else
+        e->resetBackColor(1, 1);
+}
+
+void ForecastArea::drawHitTable(const HitTable &table)
+{
+    FlexGridModel *h = m_hits->grid();
+    FlexGridModel::Batch batch(*h);
+    for (int s = 1; s <= kForecastNumbers; ++s)
+        for (int k = 1; k <= kPositions; ++k)
+            h->setText(s, k, HitTableText(table, s, k));
+}
+
+void ForecastArea::clearHitTable() { drawHitTable(HitTable{}); }
+
+int ForecastArea::currentForecast() const
+{
+    const int r = m_forecasts->row();
+    return r >= 1 && r < m_forecasts->grid()->rows() ? r - 1 : -1;
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "analysis/ForecastVerification.h"
+#include "analysis/Outcomes.h"
+
+#include <QWidget>
+
+namespace qv {
+
+class ColorLabel;
+class FlexGrid;
+class ForecastList;
+
+// The spy window's forecast area "ELENCO DELLE PREVISIONI": the forecast grid "Fg_ZZ"
+// with its buttons, the outcome summary "FgEsiti" and the hit table "Fg10". It draws
+// what the forecast list and the last verification hold and reports the user's
+// commands; the window changes the list and verifies.
+class ForecastArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ForecastArea(QWidget *parent);
+
+    // The load: the grids' fixed texts and the Sorte column's drop-down list.
+    void load();
+
+    void drawForecasts(const ForecastList &forecasts);
+    void drawOutcomes(const OutcomeTable &table);
+    // Empty hit table cells for an empty table.
+    void drawHitTable(const HitTable &table);
+    void clearHitTable();
+
+    // The forecast row of the current cell (0-based), -1 when it is the header or none.
+    int currentForecast() const;
+
+    FlexGrid *forecastGrid() const { return m_forecasts; }
+    FlexGrid *outcomeGrid() const { return m_outcomes; }
+    FlexGrid *hitGrid() const { return m_hits; }
+
+signals:
+    void removeRequested();       // Cmd_Rimuove
+    void verifyRequested();       // Cmd_VerificaPrevisioni
+    void reportRequested();       // Command30
+    void activateAllRequested();  // Lbl_ET
+    void toggleRequested(int forecast);     // a click on "N°"
+    void highlightRequested(int forecast);  // a click on another cell of a forecast row
+    void sorteEdited(int forecast, int sorte);
+
+private:
+    FlexGrid *m_forecasts = nullptr;  // Fg_ZZ
+    FlexGrid *m_outcomes = nullptr;   // FgEsiti
+    FlexGrid *m_hits = nullptr;       // Fg10
+    ColorLabel *m_activateAll = nullptr;  // Lbl_ET
+};
+
+}  // namespace qv

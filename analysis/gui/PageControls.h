@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/gui/Buttons.h"
+
+#include "analysis/CaseWindows.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+
+class QComboBox;
+class QPushButton;
+class QWidget;
+
+namespace qv {
+
+class AppState;
+class FlexGrid;
+
+// The small pieces the analysis windows build their pages from: buttons and
+// lists named as the window's controls, result grids with their header row, and the
+// play wheels as each command reads them.
+
+// A button with a caption; a button without one shows the icon and carries its
+// tooltip as its accessible name.
+inline QPushButton *pageButton(const QString &name, const QString &caption, const QString &tip = {},
+                               QStyle::StandardPixmap icon = QStyle::SP_DialogApplyButton)
+{
+    return commandButton(name, caption, tip, icon);
+}
+
+// A drop-down list the user can only pick from, with the given entry chosen.
+QComboBox *pickList(const QString &name, const QStringList &items, int chosen);
+// "first" .. "last" as list entries.
+QStringList numberItems(int first, int last);
+
+// A result grid with one header row, the given header texts and fixed columns, every
+// column centred.
+FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedCols, QWidget *parent);
+// Drops every row below the header.
+void keepHeaderOnly(FlexGrid *grid);
+
+// Commands that read a window's play-wheel strip first write it to the shared
+// play-wheel flags, then run on those wheels.
+PlayWheels takeStripWheels(const PlayWheels &strip, AppState &state);
+// The shared play-wheel flags as the strip, the case listing or another window last
+// wrote them (the group counts, the board forecast and the presences read these).
+PlayWheels sharedPlayWheels(const AppState &state);
+
+}  // namespace qv
