@@ -2,25 +2,11 @@
 
 #include "core/DrawTable.h"
 #include "analysis/CaseRecord.h"
+#include "analysis/SelectionBits.h"
 
 #include <array>
 
 namespace qv {
-
-// Bit sets of the selections the case searches and verifications read:
-// bit w for wheel w (0..10), bit p for position p (1..5).
-inline constexpr unsigned kAllWheelBits = 0x7FF;
-inline constexpr unsigned kAllPositionBits = 0x3E;
-
-// Wheels 0..10 of a shared selection (index 11, "all wheels", is not a wheel).
-template <std::size_t N> unsigned WheelBits(const std::array<bool, N> &flags)
-{
-    unsigned bits = 0;
-    for (std::size_t w = 0; w < N && w < kWheelCount; ++w)
-        if (flags[w])
-            bits |= 1U << w;
-    return bits;
-}
 
 // Where a case's window lies: the play window after the case draw, or the
 // precursor window before it.

@@ -1,5 +1,7 @@
 #include "analysis/Outcomes.h"
 
+#include "core/NumberFormat.h"
+
 #include "core/Tables.h"
 
 #include <algorithm>
@@ -25,19 +27,7 @@ double Percent(int count, int of)
 
 QString PercentText(int count, int of)
 {
-    // Tenths in whole numbers, so a half tenth rounds up whatever the binary value.
-    long long tenths = 0;
-    if (of > 0) {
-        const long long num = 2000LL * count;
-        const long long den = 2LL * of;
-        tenths = num >= 0 ? (num + of) / den : -((-num + of) / den);
-    }
-    const long long whole = (tenths < 0 ? -tenths : tenths) / 10;
-    const long long frac = (tenths < 0 ? -tenths : tenths) % 10;
-    QString text = tenths < 0 ? QStringLiteral("-") : QString();
-    if (whole > 0)
-        text += QString::number(whole);
-    return text + QLatin1Char(',') + QString::number(frac);
+    return FormatNumber(Percent(count, of), u"###.0");
 }
 
 OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const OutcomeCounts &counts,

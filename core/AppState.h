@@ -6,6 +6,8 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 
 #include <array>
 #include <functional>
@@ -52,6 +54,15 @@ public:
 
     Random &random() { return m_random; }
 
+    // A window's own values that outlive the window for the run (its detection wheel,
+    // its case count, a studied number): closing and reopening the window keeps them.
+    // Keys are "Window/value".
+    QVariant windowValue(const QString &key, const QVariant &fallback = {}) const
+    {
+        return m_windowValues.value(key, fallback);
+    }
+    void setWindowValue(const QString &key, const QVariant &value) { m_windowValues.insert(key, value); }
+
     // Run after a reload replaced the draw table; the main window installs its
     // range-label refresh here (windows cannot be reached from the core).
     void setDrawsReloadedHook(std::function<void()> hook) { m_drawsReloaded = std::move(hook); }
@@ -74,6 +85,7 @@ private:
     QString m_dataFolder;
     std::shared_ptr<const DrawTable> m_draws;
     Random m_random;
+    QVariantMap m_windowValues;
     NullProgress m_null;
     ProgressSink *m_pb1 = nullptr;
     ProgressSink *m_pb2 = nullptr;

@@ -84,10 +84,10 @@ void DrawRangeBars::load()
         startMoved(startBefore);
 }
 
-QString DrawRangeBars::labelText(int v, bool ownDraw) const
+QString DrawRangeBars::labelText(int v) const
 {
     const DrawTable &t = m_state.draws();
-    QString text = QString::number(v) + QLatin1Char(' ') + t.date(ownDraw ? v : t.modelOrder(v));
+    QString text = QString::number(v) + QLatin1Char(' ') + t.date(v);
     if (m_preset.labelStyle == RangeLabelStyle::ValueDateMonth)
         text += QStringLiteral(" PM:") + QString::number(t.monthProgressive(v));
     return text;
@@ -101,7 +101,7 @@ void DrawRangeBars::showCount()
 
 void DrawRangeBars::startMoved(int v)
 {
-    m_startLabel->setText(labelText(v, m_preset.startLabelOwnDraw));
+    m_startLabel->setText(labelText(v));
     if (m_endBar->value() < v)
         moveBarTo(m_endBar, v);
     showCount();
@@ -110,7 +110,7 @@ void DrawRangeBars::startMoved(int v)
 
 void DrawRangeBars::endMoved(int v)
 {
-    m_endLabel->setText(labelText(v, false));
+    m_endLabel->setText(labelText(v));
     if (v < m_startBar->value())
         m_startBar->setValue(v);
     showCount();

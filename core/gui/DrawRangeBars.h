@@ -30,7 +30,6 @@ struct RangeSideSetup {
 struct RangeBarsPreset {
     int span = 0;                               // the load puts the start span draws before the end
     RangeLabelStyle labelStyle = RangeLabelStyle::ValueDate;
-    bool startLabelOwnDraw = false;             // the start label dates draw v itself, not place v
     bool startShown = true;                     // false: the start bar, its label and buttons stay hidden
     QString countLabelName;                     // shows end - start + 1 after each change; empty = none
     QString startBarName = QStringLiteral("HsInizio");
@@ -80,7 +79,7 @@ private:
     void startMoved(int v);
     void endMoved(int v);
     void followMaximum(QScrollBar *to, int max);
-    QString labelText(int v, bool ownDraw) const;
+    QString labelText(int v) const;
     void showCount();
 
     AppState &m_state;

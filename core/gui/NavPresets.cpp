@@ -178,7 +178,6 @@ RangeBarsPreset amboCardineRange()
     RangeBarsPreset p;
     p.span = 500;
     p.labelStyle = RangeLabelStyle::ValueDateMonth;
-    p.startLabelOwnDraw = true;
     p.startShown = false;
     p.start = side({}, button(u"Command4"), button(u"Command61"), button(u"Command62"), DrawLimit::LastDrawIndex);
     p.start.date.firstOnMiss = true;

@@ -63,7 +63,7 @@ void ReferenceDrawBar::react(int v)
         m_label->setText(number + QStringLiteral(" del ") + t.date(v));
         break;
     case RefLabelStyle::ValueDateMonth:
-        m_label->setText(number + QLatin1Char(' ') + t.date(t.modelOrder(v)) + QStringLiteral("  M-") +
+        m_label->setText(number + QLatin1Char(' ') + t.date(v) + QStringLiteral("  M-") +
                          QString::number(t.monthProgressive(v)));
         break;
     }

@@ -1,0 +1,170 @@
+#include "analysis/OccurrenceIndex.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr int kPositionBits = 3;
+constexpr std::uint64_t kPositionField = 7;
+
+}  // namespace
+
+std::vector<int> OccurrenceList::within(int first, int last) const
+{
+    first = std::max(first, 1);
+    last = std::min(last, m_drawCount);
+    if (first > last)
+        return {};
+    const auto lo = std::lower_bound(m_draws.begin(), m_draws.end(), first);
+    const auto hi = std::upper_bound(lo, m_draws.end(), last);
+    return {lo, hi};
+}
+
+int OccurrenceList::count(int first, int last) const
+{
+    first = std::max(first, 1);
+    last = std::min(last, m_drawCount);
+    if (first > last)
+        return 0;
+    const auto lo = std::lower_bound(m_draws.begin(), m_draws.end(), first);
+    const auto hi = std::upper_bound(lo, m_draws.end(), last);
+    return static_cast<int>(hi - lo);
+}
+
+int OccurrenceList::newestAtOrBefore(int d) const
+{
+    const auto it = std::upper_bound(m_draws.begin(), m_draws.end(), d);
+    return it == m_draws.begin() ? 0 : *(it - 1);
+}
+
+int OccurrenceList::nextAfter(int d) const
+{
+    const auto it = std::upper_bound(m_draws.begin(), m_draws.end(), d);
+    return it == m_draws.end() ? 0 : *it;
+}
+
+int OccurrenceList::delayAt(int d, int first) const
+{
+    if (d < 1 || d > m_drawCount)
+        return 0;
+    first = std::max(first, 1);
+    const int newest = newestAtOrBefore(d);
+    if (newest < first)
+        return std::max(0, d - first + 1);
+    return d - newest;
+}
+
+LargestDelay OccurrenceList::largestDelay(int first, int last) const
+{
+    first = std::max(first, 1);
+    last = std::min(last, m_drawCount);
+    LargestDelay best;
+    if (first > last)
+        return best;
+    auto it = std::lower_bound(m_draws.begin(), m_draws.end(), first);
+    const auto end = std::upper_bound(it, m_draws.end(), last);
+    if (it == end)
+        return best;
+    for (auto prev = it++; it != end; prev = it++) {
+        const int gap = *it - *prev - 1;
+        if (gap > best.delay || best.draw == 0)
+            best = {gap, *it};
+    }
+    return best;
+}
+
+std::vector<int> OccurrenceList::delays(int first, int last) const
+{
+    const std::vector<int> in = within(first, last);
+    std::vector<int> out;
+    if (in.size() < 2)
+        return out;
+    out.reserve(in.size() - 1);
+    for (std::size_t i = 1; i < in.size(); ++i)
+        out.push_back(in[i] - in[i - 1] - 1);
+    return out;
+}
+
+OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number)
+    : m_number(number), m_drawCount(table.drawCount())
+{
+    const auto size = static_cast<std::size_t>(m_drawCount) + 1;
+    m_positions.assign(size, 0);
+    m_drawn.assign(size, 0);
+    m_drawnRunning.assign(kWheelCount, std::vector<int>(size, 0));
+    for (int d = 1; d <= m_drawCount; ++d) {
+        std::uint64_t where = 0;
+        unsigned drawn = 0;
+        for (int w = 0; w < kWheelCount; ++w) {
+            bool any = false;
+            for (int p = 1; p <= kPositions; ++p) {
+                const int n = table.number(d, w, p);
+                any = any || n != 0;
+                if (n == number && number >= 1 && number <= 90)
+                    where |= static_cast<std::uint64_t>(p) << (kPositionBits * w);
+            }
+            if (any)
+                drawn |= 1U << w;
+            auto &running = m_drawnRunning[static_cast<std::size_t>(w)];
+            running[static_cast<std::size_t>(d)] = running[static_cast<std::size_t>(d - 1)] + (any ? 1 : 0);
+        }
+        m_positions[static_cast<std::size_t>(d)] = where;
+        m_drawn[static_cast<std::size_t>(d)] = static_cast<std::uint16_t>(drawn);
+    }
+}
+
+int OccurrenceIndex::position(int draw, int wheel) const
+{
+    if (!valid(draw) || wheel < 0 || wheel >= kWheelCount)
+        return 0;
+    return static_cast<int>((m_positions[static_cast<std::size_t>(draw)] >> (kPositionBits * wheel)) & kPositionField);
+}
+
+unsigned OccurrenceIndex::wheelMask(int draw, unsigned positions) const
+{
+    if (!valid(draw))
+        return 0;
+    const std::uint64_t where = m_positions[static_cast<std::size_t>(draw)];
+    if (where == 0)
+        return 0;
+    unsigned mask = 0;
+    for (int w = 0; w < kWheelCount; ++w) {
+        const auto p = static_cast<unsigned>((where >> (kPositionBits * w)) & kPositionField);
+        if (p != 0 && (positions >> p & 1U) != 0)
+            mask |= 1U << w;
+    }
+    return mask;
+}
+
+unsigned OccurrenceIndex::drawnMask(int draw) const
+{
+    return valid(draw) ? m_drawn[static_cast<std::size_t>(draw)] : 0U;
+}
+
+int OccurrenceIndex::drawnCount(int wheel, int first, int last) const
+{
+    if (wheel < 0 || wheel >= kWheelCount)
+        return 0;
+    first = std::max(first, 1);
+    last = std::min(last, m_drawCount);
+    if (first > last)
+        return 0;
+    const auto &running = m_drawnRunning[static_cast<std::size_t>(wheel)];
+    return running[static_cast<std::size_t>(last)] - running[static_cast<std::size_t>(first - 1)];
+}
+
+OccurrenceList OccurrenceIndex::list(unsigned wheels, unsigned positions) const
+{
+    std::vector<int> draws;
+    wheels &= kAllWheelBits;
+    if (wheels != 0 && (positions & kAllPositionBits) != 0) {
+        for (int d = 1; d <= m_drawCount; ++d)
+            if (m_positions[static_cast<std::size_t>(d)] != 0 && (wheelMask(d, positions) & wheels) != 0)
+                draws.push_back(d);
+    }
+    return OccurrenceList(std::move(draws), m_drawCount);
+}
+
+}  // namespace qv

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "analysis/SelectionBits.h"
+#include "core/DrawTable.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+// The largest gap between two consecutive occurrences of a range.
+struct LargestDelay {
+    int delay = 0;  // j - i - 1 for consecutive occurrences i < j; 0 with fewer than two
+    int draw = 0;   // j, the occurrence that closed the gap (the oldest of equal gaps); 0 when none
+};
+
+// The occurrences of one number on a set of wheels at a set of positions, in draw
+// order: the draws in which the number stands on at least one of the wheels at a
+// chosen position. Made by OccurrenceIndex::list(); every query is a binary search.
+class OccurrenceList {
+public:
+    OccurrenceList() = default;
+    explicit OccurrenceList(std::vector<int> draws, int drawCount)
+        : m_draws(std::move(draws)), m_drawCount(drawCount)
+    {
+    }
+
+    // Every occurrence, oldest first.
+    const std::vector<int> &draws() const { return m_draws; }
+    bool empty() const { return m_draws.empty(); }
+    int size() const { return static_cast<int>(m_draws.size()); }
+
+    // The occurrences within first..last (clamped to 1..drawCount), oldest first.
+    std::vector<int> within(int first, int last) const;
+    // How many occurrences lie within first..last.
+    int count(int first, int last) const;
+    // The newest occurrence at or before draw d; 0 when none.
+    int newestAtOrBefore(int d) const;
+    // The oldest occurrence after draw d; 0 when none.
+    int nextAfter(int d) const;
+    // The delay at draw d: d minus the newest occurrence at or before it (0 when the
+    // number came out in d). With no occurrence in first..d it is d - first + 1, the
+    // draws looked at. d outside 1..drawCount answers 0.
+    int delayAt(int d, int first = 1) const;
+    // The largest gap between consecutive occurrences inside first..last, without the
+    // stretch before the first occurrence and without the delay at last.
+    LargestDelay largestDelay(int first, int last) const;
+    // The gaps between consecutive occurrences inside first..last, oldest first
+    // (one fewer than the occurrences).
+    std::vector<int> delays(int first, int last) const;
+
+private:
+    std::vector<int> m_draws;
+    int m_drawCount = 0;
+};
+
+// Where one number (90 unless told) stands in every draw of a draw table: built once
+// per table in one pass, it answers any set of wheels and positions. Draws outside
+// 1..drawCount hold nothing. A wheel that was not drawn (all five numbers 0) never
+// holds the number, and is told apart from a drawn wheel that did not hold it.
+class OccurrenceIndex {
+public:
+    explicit OccurrenceIndex(const DrawTable &table, int number = 90);
+
+    int number() const { return m_number; }
+    int drawCount() const { return m_drawCount; }
+
+    // The position 1..5 of the number on a wheel in draw d, 0 when absent.
+    int position(int draw, int wheel) const;
+    // Bit w set when wheel w holds the number in draw d at one of the positions.
+    unsigned wheelMask(int draw, unsigned positions = kAllPositionBits) const;
+    // Bit w set when wheel w was drawn in draw d (its numbers are not all 0).
+    unsigned drawnMask(int draw) const;
+    // Draws within first..last in which the wheel was drawn.
+    int drawnCount(int wheel, int first, int last) const;
+
+    // The occurrences on any of the wheels at any of the positions.
+    OccurrenceList list(unsigned wheels = kAllWheelBits, unsigned positions = kAllPositionBits) const;
+    // The same for one wheel.
+    OccurrenceList listOn(int wheel, unsigned positions = kAllPositionBits) const
+    {
+        return wheel >= 0 && wheel < kWheelCount ? list(1U << wheel, positions) : OccurrenceList({}, m_drawCount);
+    }
+
+private:
+    bool valid(int d) const { return d >= 1 && d <= m_drawCount; }
+
+    int m_number = 90;
+    int m_drawCount = 0;
+    // Per draw (index 0 unused): 3 bits per wheel, the position of the number (0 absent).
+    std::vector<std::uint64_t> m_positions;
+    std::vector<std::uint16_t> m_drawn;
+    // Per wheel, running count of drawn draws 0..d (index 0 = 0).
+    std::vector<std::vector<int>> m_drawnRunning;
+};
+
+}  // namespace qv
