@@ -92,6 +92,7 @@ OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number)
 {
     const auto size = static_cast<std::size_t>(m_drawCount) + 1;
     m_positions.assign(size, 0);
+    m_positionMasks.assign(size, {});
     m_drawn.assign(size, 0);
     m_drawnRunning.assign(kWheelCount, std::vector<int>(size, 0));
     for (int d = 1; d <= m_drawCount; ++d) {
@@ -102,8 +103,13 @@ OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number)
             for (int p = 1; p <= kPositions; ++p) {
                 const int n = table.number(d, w, p);
                 any = any || n != 0;
-                if (n == number && number >= 1 && number <= 90)
+                if (n == number && number >= 1 && number <= 90) {
                     where |= static_cast<std::uint64_t>(p) << (kPositionBits * w);
+                    auto &masks = m_positionMasks[static_cast<std::size_t>(d)];
+                    masks[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1U << w);
+                    masks[0] |= static_cast<std::uint16_t>(1U << w);
+                    m_wheelDraws[static_cast<std::size_t>(w)].push_back(d);
+                }
             }
             if (any)
                 drawn |= 1U << w;
@@ -111,6 +117,8 @@ OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number)
             running[static_cast<std::size_t>(d)] = running[static_cast<std::size_t>(d - 1)] + (any ? 1 : 0);
         }
         m_positions[static_cast<std::size_t>(d)] = where;
+        if (where != 0)
+            m_anyDraws.push_back(d);
         m_drawn[static_cast<std::size_t>(d)] = static_cast<std::uint16_t>(drawn);
     }
 }
@@ -126,15 +134,13 @@ unsigned OccurrenceIndex::wheelMask(int draw, unsigned positions) const
 {
     if (!valid(draw))
         return 0;
-    const std::uint64_t where = m_positions[static_cast<std::size_t>(draw)];
-    if (where == 0)
-        return 0;
+    const auto &byPosition = m_positionMasks[static_cast<std::size_t>(draw)];
+    if ((positions & kAllPositionBits) == kAllPositionBits)
+        return byPosition[0];
     unsigned mask = 0;
-    for (int w = 0; w < kWheelCount; ++w) {
-        const auto p = static_cast<unsigned>((where >> (kPositionBits * w)) & kPositionField);
-        if (p != 0 && (positions >> p & 1U) != 0)
-            mask |= 1U << w;
-    }
+    for (int p = 1; p <= kPositions; ++p)
+        if ((positions >> p & 1U) != 0)
+            mask |= byPosition[static_cast<std::size_t>(p)];
     return mask;
 }
 
@@ -155,13 +161,22 @@ int OccurrenceIndex::drawnCount(int wheel, int first, int last) const
     return running[static_cast<std::size_t>(last)] - running[static_cast<std::size_t>(first - 1)];
 }
 
+OccurrenceList OccurrenceIndex::listOn(int wheel, unsigned positions) const
+{
+    if (wheel < 0 || wheel >= kWheelCount)
+        return OccurrenceList({}, m_drawCount);
+    if ((positions & kAllPositionBits) == kAllPositionBits)
+        return OccurrenceList(m_wheelDraws[static_cast<std::size_t>(wheel)], m_drawCount);
+    return list(1U << wheel, positions);
+}
+
 OccurrenceList OccurrenceIndex::list(unsigned wheels, unsigned positions) const
 {
     std::vector<int> draws;
     wheels &= kAllWheelBits;
     if (wheels != 0 && (positions & kAllPositionBits) != 0) {
-        for (int d = 1; d <= m_drawCount; ++d)
-            if (m_positions[static_cast<std::size_t>(d)] != 0 && (wheelMask(d, positions) & wheels) != 0)
+        for (const int d : m_anyDraws)
+            if ((wheelMask(d, positions) & wheels) != 0)
                 draws.push_back(d);
     }
     return OccurrenceList(std::move(draws), m_drawCount);

@@ -3,6 +3,7 @@
 #include "analysis/SelectionBits.h"
 #include "core/DrawTable.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -77,10 +78,7 @@ public:
     // The occurrences on any of the wheels at any of the positions.
     OccurrenceList list(unsigned wheels = kAllWheelBits, unsigned positions = kAllPositionBits) const;
     // The same for one wheel.
-    OccurrenceList listOn(int wheel, unsigned positions = kAllPositionBits) const
-    {
-        return wheel >= 0 && wheel < kWheelCount ? list(1U << wheel, positions) : OccurrenceList({}, m_drawCount);
-    }
+    OccurrenceList listOn(int wheel, unsigned positions = kAllPositionBits) const;
 
 private:
     bool valid(int d) const { return d >= 1 && d <= m_drawCount; }
@@ -89,6 +87,12 @@ private:
     int m_drawCount = 0;
     // Per draw (index 0 unused): 3 bits per wheel, the position of the number (0 absent).
     std::vector<std::uint64_t> m_positions;
+    // Per draw and position 1..5: the wheels holding the number there (index 0: at any position).
+    std::vector<std::array<std::uint16_t, kPositions + 1>> m_positionMasks;
+    // The draws in which the number stands on some wheel, oldest first.
+    std::vector<int> m_anyDraws;
+    // Per wheel, the draws holding the number at any position.
+    std::array<std::vector<int>, kWheelCount> m_wheelDraws;
     std::vector<std::uint16_t> m_drawn;
     // Per wheel, running count of drawn draws 0..d (index 0 = 0).
     std::vector<std::vector<int>> m_drawnRunning;

@@ -1,0 +1,69 @@
+#include "analysis/OccurrenceIndex.h"
+#include "core/Random.h"
+#include "tests/support/SearchFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace qv;
+
+namespace {
+
+const DrawTable &fullArchive()
+{
+    static const DrawTable table = [] {
+        Random random;
+        return searchfx::syntheticArchive(kMaxDraws, random, 4000);
+    }();
+    return table;
+}
+
+void BM_OccurrenceIndexBuild(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    for (auto _ : state) {
+        OccurrenceIndex index(t);
+        benchmark::DoNotOptimize(index.wheelMask(kMaxDraws));
+    }
+}
+BENCHMARK(BM_OccurrenceIndexBuild)->Unit(benchmark::kMicrosecond);
+
+// Per wheel: occurrences, count, current delay and largest delay over the whole archive.
+void BM_OccurrenceIndexAllWheelsQueries(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const OccurrenceIndex index(t);
+    for (auto _ : state) {
+        long sum = 0;
+        for (int w = 0; w < kWheelCount; ++w) {
+            const OccurrenceList l = index.listOn(w);
+            sum += l.count(1, kMaxDraws) + l.delayAt(kMaxDraws) + l.largestDelay(1, kMaxDraws).delay;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_OccurrenceIndexAllWheelsQueries)->Unit(benchmark::kMicrosecond);
+
+// The same answers by scanning the draw table.
+void BM_OccurrenceScanAllWheels(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    for (auto _ : state) {
+        long sum = 0;
+        for (int w = 0; w < kWheelCount; ++w) {
+            int count = 0, prev = 0, largest = 0;
+            for (int d = 1; d <= t.drawCount(); ++d)
+                for (int p = 1; p <= kPositions; ++p)
+                    if (t.number(d, w, p) == 90) {
+                        if (prev > 0 && d - prev - 1 > largest)
+                            largest = d - prev - 1;
+                        prev = d;
+                        ++count;
+                    }
+            sum += count + (kMaxDraws - prev) + largest;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_OccurrenceScanAllWheels)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "analysis/OccurrenceIndex.h"
+#include "core/NumberFormat.h"
+#include "core/Random.h"
+#include "tests/support/SearchFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qv;
+
+namespace {
+
+// The straightforward readings the index must agree with: a scan of the draws.
+bool holds(const DrawTable &t, int d, unsigned wheels, unsigned positions, int number)
+{
+    for (int w = 0; w < kWheelCount; ++w)
+        for (int p = 1; p <= kPositions; ++p)
+            if ((wheels >> w & 1U) && (positions >> p & 1U) && t.number(d, w, p) == number)
+                return true;
+    return false;
+}
+
+std::vector<int> scanOccurrences(const DrawTable &t, unsigned wheels, unsigned positions, int number = 90)
+{
+    std::vector<int> out;
+    for (int d = 1; d <= t.drawCount(); ++d)
+        if (holds(t, d, wheels, positions, number))
+            out.push_back(d);
+    return out;
+}
+
+int scanDelayAt(const DrawTable &t, unsigned wheels, unsigned positions, int d, int first)
+{
+    for (int i = d; i >= first; --i)
+        if (holds(t, i, wheels, positions, 90))
+            return d - i;
+    return d - first + 1;
+}
+
+LargestDelay scanLargest(const DrawTable &t, unsigned wheels, unsigned positions, int first, int last)
+{
+    LargestDelay best;
+    int prev = 0;
+    for (int d = first; d <= last; ++d) {
+        if (!holds(t, d, wheels, positions, 90))
+            continue;
+        if (prev > 0 && (best.draw == 0 || d - prev - 1 > best.delay))
+            best = {d - prev - 1, d};
+        prev = d;
+    }
+    return best;
+}
+
+// Draws 1..12, Bari (0) and Napoli (5): a 90 on the first and the last draw, positions
+// 1, 3 and 5, Napoli not drawn in draw 4, Roma (7) never holds the 90.
+DrawTable smallArchive()
+{
+    searchfx::ArchiveBuilder b(12);
+    for (int d = 1; d <= 12; ++d)
+        for (int w = 0; w < kWheelCount; ++w)
+            b.set(d, w, {1, 2, 3, 4, 5});
+    b.set(1, 0, {90, 2, 3, 4, 5});
+    b.set(5, 0, {1, 2, 90, 4, 5});
+    b.set(6, 5, {1, 2, 3, 4, 90});
+    b.set(4, 5, {0, 0, 0, 0, 0});
+    b.set(12, 0, {1, 2, 3, 4, 90});
+    b.set(9, 5, {90, 2, 3, 4, 5});
+    return b.build();
+}
+
+TEST(OccurrenceIndex, AnswersLikeTheStraightforwardScan)
+{
+    const DrawTable t = smallArchive();
+    const OccurrenceIndex index(t);
+    struct Row {
+        const char *what;
+        unsigned wheels;
+        unsigned positions;
+        std::vector<int> occurrences;
+    };
+    const std::vector<Row> rows{
+        {"Bari, every position", 1U << 0, kAllPositionBits, {1, 5, 12}},
+        {"Bari, position 1 only", 1U << 0, 1U << 1, {1}},
+        {"Bari and Napoli", 1U << 0 | 1U << 5, kAllPositionBits, {1, 5, 6, 9, 12}},
+        {"Napoli, positions 1 and 5", 1U << 5, 1U << 1 | 1U << 5, {6, 9}},
+        {"Roma never holds it", 1U << 7, kAllPositionBits, {}},
+        {"no position", kAllWheelBits, 0, {}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        const OccurrenceList list = index.list(r.wheels, r.positions);
+        EXPECT_EQ(list.draws(), r.occurrences);
+        EXPECT_EQ(list.draws(), scanOccurrences(t, r.wheels, r.positions));
+        for (int d = 1; d <= 12; ++d) {
+            for (int first : {1, 3}) {
+                if (first <= d) {
+                    EXPECT_EQ(list.delayAt(d, first), scanDelayAt(t, r.wheels, r.positions, d, first)) << d;
+                }
+            }
+        }
+        const LargestDelay got = list.largestDelay(1, 12);
+        const LargestDelay want = scanLargest(t, r.wheels, r.positions, 1, 12);
+        EXPECT_EQ(got.delay, want.delay);
+        EXPECT_EQ(got.draw, want.draw);
+    }
+}
+
+TEST(OccurrenceIndex, QueriesOutsideTheTableAndUndrawnWheels)
+{
+    const DrawTable t = smallArchive();
+    const OccurrenceIndex index(t);
+    const OccurrenceList bari = index.listOn(0);
+    EXPECT_EQ(bari.newestAtOrBefore(0), 0);
+    EXPECT_EQ(bari.newestAtOrBefore(4), 1);
+    EXPECT_EQ(bari.newestAtOrBefore(5), 5);
+    EXPECT_EQ(bari.nextAfter(5), 12);
+    EXPECT_EQ(bari.nextAfter(12), 0);
+    EXPECT_EQ(bari.count(2, 12), 2);
+    EXPECT_EQ(bari.count(13, 20), 0);
+    EXPECT_EQ(bari.delayAt(12), 0);
+    EXPECT_EQ(bari.delayAt(13), 0);
+    EXPECT_EQ(bari.delays(1, 12), (std::vector<int>{3, 6}));
+    EXPECT_EQ(index.listOn(11).size(), 0);
+
+    EXPECT_EQ(index.wheelMask(0), 0U);
+    EXPECT_EQ(index.wheelMask(13), 0U);
+    EXPECT_EQ(index.wheelMask(6), 1U << 5);
+    EXPECT_EQ(index.position(5, 0), 3);
+    // Napoli was not drawn in draw 4: it holds nothing and is not counted as drawn.
+    EXPECT_EQ(index.drawnMask(4), kAllWheelBits & ~(1U << 5));
+    EXPECT_EQ(index.drawnCount(5, 1, 12), 11);
+    EXPECT_EQ(index.drawnCount(0, 1, 12), 12);
+    EXPECT_EQ(index.drawnCount(0, 5, 40), 8);
+    // A number that is never drawn.
+    EXPECT_TRUE(OccurrenceIndex(t, 77).list().empty());
+}
+
+TEST(OccurrenceIndex, AgreesWithTheScanOnAFullArchive)
+{
+    Random random;
+    const DrawTable t = searchfx::syntheticArchive(kMaxDraws, random, 4000);
+    const OccurrenceIndex index(t);
+    Random pick(7);
+    for (int round = 0; round < 20; ++round) {
+        const auto wheels = 1U + static_cast<unsigned>(pick.next() * kAllWheelBits);
+        const auto positions = (1U + static_cast<unsigned>(pick.next() * 31)) << 1;
+        const int first = 1 + static_cast<int>(pick.next() * 5000);
+        const int last = first + static_cast<int>(pick.next() * 4999);
+        const OccurrenceList list = index.list(wheels, positions);
+        const std::vector<int> all = scanOccurrences(t, wheels, positions);
+        ASSERT_EQ(list.draws(), all);
+        const auto n = std::count_if(all.begin(), all.end(), [&](int d) { return d >= first && d <= last; });
+        EXPECT_EQ(list.count(first, last), n);
+        EXPECT_EQ(list.delayAt(last, first), scanDelayAt(t, wheels, positions, last, first));
+        const LargestDelay want = scanLargest(t, wheels, positions, first, last);
+        EXPECT_EQ(list.largestDelay(first, last).delay, want.delay);
+        EXPECT_EQ(list.largestDelay(first, last).draw, want.draw);
+    }
+}
+
+TEST(NumberFormat, DisplayPatterns)
+{
+    struct Row {
+        double value;
+        const char16_t *pattern;
+        const char *text;
+    };
+    const std::vector<Row> rows{
+        {0, u"###", ""},          {7, u"###", "7"},           {123.5, u"###", "124"},
+        {0, u"###.00", ",00"},    {12.345, u"###.00", "12,35"}, {0, u"##0.00", "0,00"},
+        {3.14159, u"##0.00", "3,14"}, {0.5, u"###.0", ",5"},  {66.66, u"###.0", "66,7"},
+        {0.25, u"#.0", ",3"},     {0.5, u"0.0", "0,5"},       {0.125, u"##0.00%", "12,50%"},
+        {-2.5, u"0.0", "-2,5"},   {0.15, u"0.0", "0,2"},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(FormatNumber(r.value, r.pattern), QString::fromLatin1(r.text)) << r.value;
+}
+
+}  // namespace
