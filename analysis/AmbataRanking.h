@@ -5,6 +5,7 @@
 #include "analysis/CaseWindows.h"
 #include "analysis/ForecastCandidate.h"
 #include "analysis/CaseRecord.h"
+#include "analysis/NumberSlotRows.h"
 
 #include <vector>
 
@@ -19,12 +20,24 @@ struct AmbataRow {
     friend bool operator==(const AmbataRow &, const AmbataRow &) = default;
 };
 
+// Which cases a ranking counts, and whether numbers no case holds keep their row.
+struct RankingOptions {
+    CaseFilter cases = CaseFilter::Uncovered;
+    bool keepZero = false;
+};
+
+// Bit c of number n's row is set when case window c holds n on one of the window's wheels.
+NumberSlotRows CasePresenceRows(const CaseWindows &windows);
+// The cases whose window holds n; the cases whose window holds a or b.
+int CasesHolding(const NumberSlotRows &rows, int n);
+int CasesHoldingEither(const NumberSlotRows &rows, int a, int b);
+
 // "1 AMBATA": for every number the uncovered cases whose window ("Inizio".."End") holds it
 // on a play wheel, a case counting once; numbers that no case holds are left out. "Prog"
 // is the number. Sorted by "CC", most first (equal counts in ascending order of the
 // number), when descending; else in ascending order of the number.
 std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
-                                         bool descending);
+                                         bool descending, const RankingOptions &options = {});
 
 // "2 AMBATE": every pair a < b (4005 rows, "Prog" 1..4005 in the order (1, 2), (1, 3) ..
 // (89, 90)) with the uncovered cases whose window holds a or b, as two ambate played
@@ -32,7 +45,7 @@ std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList 
 // number of the pairs under way.
 std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseList &cases,
                                              const PlayWheels &wheels, bool descending,
-                                             ProgressSink *progress = nullptr);
+                                             ProgressSink *progress = nullptr, const RankingOptions &options = {});
 
 // What the ambata add hands over: sorte 1, the row's one or two numbers and its "CC" as
 // "Coperti".

@@ -68,7 +68,20 @@ private slots:
     void dateSearch();
     void maximumFollowsReloadOnlyWhereAsked_data();
     void maximumFollowsReloadOnlyWhereAsked();
+    void labelDatesTheDrawItHolds();
 };
+
+// A bar's value is a draw index even when the model archive starts later: the label
+// shows the date of the draw the computations read.
+void ReferenceDrawBarTest::labelDatesTheDrawItHolds()
+{
+    Window w(NavPresets::ccliTopDrawBar(), qvtest::table(30, -1, 5));
+    w.bar->load();
+    w.bar->setValue(12);
+    QVERIFY(w.bar->label());
+    QVERIFY2(w.bar->label()->text().startsWith(QStringLiteral("12 ") + dateOf(12)),
+             qPrintable(w.bar->label()->text()));
+}
 
 void ReferenceDrawBarTest::loadFillsBarLabelsAndSharedEnd_data()
 {
