@@ -1,6 +1,5 @@
 #include "core/gui/ProgressBarSink.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -47,8 +46,9 @@ void ProgressBarSink::keepPainted()
     if (m_sincePaint.isValid() && m_sincePaint.elapsed() < kPaintIntervalMs)
         return;
     m_sincePaint.start();
-    // Only painting and window-system events: a click must not start another command mid-way.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    // Paint the bar itself and run nothing else: processing events here would let queued
+    // work of other windows (a finished download, a timer) run in the middle of a command.
+    m_bar->repaint();
 }
 
 } // namespace qv

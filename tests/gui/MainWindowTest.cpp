@@ -14,7 +14,9 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -195,6 +197,24 @@ private slots:
         s.state.pb2().setMaximum(4);
         s.state.pb2().setValue(3);
         QCOMPARE(pb2->value(), 3);
+    }
+
+    // Moving a bar repaints it and nothing else: queued work of other windows (a finished
+    // download, a timer) waits until the running command returns to the event loop.
+    void progressRunsNoOtherWork()
+    {
+        Started s(10);
+        bool queuedRan = false, timerRan = false;
+        QMetaObject::invokeMethod(s.main.get(), [&] { queuedRan = true; }, Qt::QueuedConnection);
+        QTimer::singleShot(0, s.main.get(), [&] { timerRan = true; });
+        s.state.pb1().setMaximum(100);
+        QElapsedTimer clock;
+        clock.start();
+        for (int v = 0; clock.elapsed() < 150; v = (v + 1) % 100)
+            s.state.pb1().setValue(v);
+        QVERIFY(!queuedRan);
+        QVERIFY(!timerRan);
+        QTRY_VERIFY(queuedRan && timerRan);
     }
 
     void fineClosesTheDatabases()
