@@ -15,7 +15,7 @@ std::vector<FormationCandidate> CountFormationCoverage(const std::vector<Formati
     out.reserve(rows);
     for (std::size_t i = 0; i < rows; ++i) {
         const Formation &f = formations[i];
-        out.push_back({measureSetCoverage(windows, maskOf(f.numbers), threshold).covered, f.numbers});
+        out.push_back({measureSetCoverage(windows, maskOf(f.numbers), threshold).covered, f.numbers, f.score});
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const FormationCandidate &a, const FormationCandidate &b) { return a.covered > b.covered; });

@@ -31,7 +31,12 @@ struct Formation {
 struct FormationCandidate {
     int covered = 0;
     std::vector<int> numbers;
-    friend bool operator==(const FormationCandidate &, const FormationCandidate &) = default;
+    int score = 0;  // the formation's search score; an add refuses a candidate that scored 0
+    // Candidates are told apart by what their row shows.
+    friend bool operator==(const FormationCandidate &a, const FormationCandidate &b)
+    {
+        return a.covered == b.covered && a.numbers == b.numbers;
+    }
 };
 
 struct FormationSearchResult {

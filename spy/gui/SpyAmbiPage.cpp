@@ -64,8 +64,10 @@ int SpyAmbiPage::formationSize() const { return m_size->currentText().toInt(); }
 
 void SpyAmbiPage::casesListed()
 {
-    if (!m_context.cases().empty())
+    if (!m_context.cases().empty()) {
         keepHeaderOnly(m_grid);
+        m_candidates.clear();
+    }
 }
 
 void SpyAmbiPage::SearchPairFormations()
@@ -101,6 +103,7 @@ void SpyAmbiPage::CountAllPairs()
 
 void SpyAmbiPage::showCandidates(const FormationSearchResult &result)
 {
+    m_candidates = result.candidates;
     FlexGridModel *m = m_grid->grid();
     FlexGridModel::Batch batch(*m);
     keepHeaderOnly(m_grid);
@@ -115,13 +118,14 @@ void SpyAmbiPage::showCandidates(const FormationSearchResult &result)
 
 void SpyAmbiPage::AddForecast()
 {
-    const FlexGridModel *m = m_grid->grid();
     const int r = m_grid->row();
-    if (r < 1 || r >= m->rows())
+    if (r < 1 || r > static_cast<int>(m_candidates.size()))
         return;
+    const FormationCandidate &row = m_candidates[static_cast<std::size_t>(r - 1)];
     ForecastCandidate candidate;
-    for (int j = 0; j < kNumberCols; ++j)
-        candidate.numbers[static_cast<std::size_t>(j)] = static_cast<int>(m->value(r, j + 1));
+    candidate.setNumbers(row.numbers);
+    // A formation that scored nothing covers nothing: the list refuses it.
+    candidate.score = row.score;
     m_context.addCandidate(candidate, SorteForCandidate(candidate, m_context.searchSorte()));
 }
 

@@ -40,6 +40,7 @@ private:
     void showCandidates(const FormationSearchResult &result);
 
     SpyWindowContext &m_context;
+    std::vector<FormationCandidate> m_candidates;  // the rows of Fg_CC below its header
     FlexGrid *m_grid = nullptr;  // Fg_CC
     QComboBox *m_size = nullptr; // ComboN
     QPushButton *m_add = nullptr;

@@ -215,6 +215,8 @@ private slots:
         QCOMPARE(ctx.added[0].sorte, sorte);
         // The add counts the cases itself when the forecast is made.
         QVERIFY(!ctx.added[0].candidate.covered);
+        // The search's score travels with the row, so a formation that scored 0 is refused.
+        QVERIFY(ctx.added[0].candidate.score > 0);
     }
 
     void groupsCountOnTheSharedWheelsAndAddWithTheSorteNowChosen()

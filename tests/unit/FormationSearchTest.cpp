@@ -1,10 +1,13 @@
 #include "analysis/FormationCoverage.h"
 #include "analysis/FormationSearch.h"
+#include "analysis/ForecastList.h"
 #include "analysis/FormationSearchReference.h"
 #include "analysis/SetCoverage.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <map>
 
@@ -84,6 +87,30 @@ TEST(FormationSearch, OneWindowOfFiveNumbersLeadsWithTheHighestThree)
     EXPECT_EQ(r.candidates.front(), (FormationCandidate{1, {33, 44, 55}}));
     EXPECT_EQ(r.formations.front(), (Formation{3, {33, 44, 55}}));
     EXPECT_EQ(r.sorte, 2);
+}
+
+// A restart can end on a formation that scores nothing; its candidate carries that 0 so
+// that the forecast list refuses to add it.
+TEST(FormationSearch, CandidatesCarryTheirFormationsScore)
+{
+    const DrawTable t = ArchiveBuilder(3).set(2, 0, {11, 22, 33, 44, 55}).build();
+    const CaseList cases = caseList({windowCase(2, 2)});
+    Random random;
+    const FormationSearchResult r =
+        FormationSearch(FormationSearchSettings::spyPairs(5, 3)).run(t, cases, onlyWheel(0), random);
+    ASSERT_FALSE(r.candidates.empty());
+    for (const FormationCandidate &c : r.candidates) {
+        const auto f = std::find_if(r.formations.begin(), r.formations.end(),
+                                    [&](const Formation &x) { return x.numbers == c.numbers; });
+        ASSERT_NE(f, r.formations.end());
+        EXPECT_EQ(c.score, f->score);
+    }
+    EXPECT_EQ(r.candidates.front().score, 10);
+    ForecastList list;
+    ForecastCandidate zero;
+    zero.setNumbers({86, 87, 88, 89, 90});
+    zero.score = 0;
+    EXPECT_EQ(list.append(zero, 2), AddRefusal::ZeroScore);
 }
 
 TEST(FormationSearch, NothingToCountGivesNoCandidateAndDrawsNoRandomNumber)
