@@ -53,6 +53,9 @@ DrawRangeBars::DrawRangeBars(AppState &state, const RangeBarsPreset &preset, QWi
                 w->hide();
     }
 
+    // A drag changes a bar's value once, when the thumb is released.
+    m_startBar->setTracking(false);
+    m_endBar->setTracking(false);
     connect(m_startBar, &QScrollBar::valueChanged, this, &DrawRangeBars::startMoved);
     connect(m_endBar, &QScrollBar::valueChanged, this, &DrawRangeBars::endMoved);
     // A button that raises one bar's maximum (the archive grew) raises the other's, so

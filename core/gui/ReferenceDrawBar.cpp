@@ -28,6 +28,9 @@ ReferenceDrawBar::ReferenceDrawBar(AppState &state, const ReferenceBarPreset &pr
         m_index = new IndexChoice(state, this, preset.index, parent);
     if (preset.date.present())
         m_date = new DateSearch(state, this, preset.date, parent);
+    // A drag changes the value once, when the thumb is released; clicks, keys and code
+    // change it at once. Windows refresh heavy grids on every change.
+    setTracking(false);
     connect(this, &QScrollBar::valueChanged, this, &ReferenceDrawBar::react);
 }
 

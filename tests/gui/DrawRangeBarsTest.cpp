@@ -82,6 +82,7 @@ private slots:
     void lastNDraws();
     void lastNBoxKeys_data();
     void lastNBoxKeys();
+    void dragReactsOnceOnRelease();
 };
 
 void DrawRangeBarsTest::loadSetsRangeAndLabels_data()
@@ -392,6 +393,20 @@ void DrawRangeBarsTest::lastNBoxKeys()
         QCOMPARE(prompter.shown()[0].kind, FakePrompter::Shown::Input);
         QCOMPARE(prompter.shown()[0].text, QStringLiteral("Data ?"));
     }
+}
+
+void DrawRangeBarsTest::dragReactsOnceOnRelease()
+{
+    Window w(NavPresets::ambateFrmNNRange(), qvtest::table(300));
+    QSignalSpy ends(w.range, &DrawRangeBars::endChanged);
+    QScrollBar *end = w.range->endBar();
+    end->setSliderDown(true);
+    for (int v : {290, 250, 200})
+        end->setSliderPosition(v);
+    QCOMPARE(ends.count(), 0);
+    end->setSliderDown(false);
+    QCOMPARE(ends.count(), 1);
+    QCOMPARE(w.range->end(), 200);
 }
 
 QTEST_MAIN(DrawRangeBarsTest)

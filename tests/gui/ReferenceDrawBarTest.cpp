@@ -69,7 +69,26 @@ private slots:
     void maximumFollowsReloadOnlyWhereAsked_data();
     void maximumFollowsReloadOnlyWhereAsked();
     void labelDatesTheDrawItHolds();
+    void dragReactsOnceOnRelease();
 };
+
+void ReferenceDrawBarTest::dragReactsOnceOnRelease()
+{
+    Window w(NavPresets::simpa90ReferenceBar(), qvtest::table(30));
+    w.bar->load();
+    QSignalSpy changed(w.bar, &ReferenceDrawBar::drawChanged);
+    w.bar->setSliderDown(true);
+    for (int v : {29, 25, 20, 12})
+        w.bar->setSliderPosition(v);
+    QCOMPARE(changed.count(), 0);
+    w.bar->setSliderDown(false);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(w.bar->value(), 12);
+    QVERIFY(w.bar->label()->text().startsWith(QStringLiteral("12 del ")));
+    // A click on the arrow or a key still reacts at once.
+    w.bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(changed.count(), 2);
+}
 
 // A bar's value is a draw index even when the model archive starts later: the label
 // shows the date of the draw the computations read.
