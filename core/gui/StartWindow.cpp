@@ -159,9 +159,14 @@ void StartWindow::Procedi()
     ProgressBarSink progress(m_pb1);
     try {
         LoadDrawTableAtStart(m_state, progress);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // The fixed warning, then the file and what is wrong with it.
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        const QString fault = dbError ? dbError->message() : QString::fromLocal8Bit(e.what());
         Prompter::instance().message(QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
-                                                    "Chiudere il programma e riavviarlo"),
+                                                    "Chiudere il programma e riavviarlo") +
+                                         QStringLiteral("\n\nFile: ") + m_state.archivePath +
+                                         QStringLiteral("\n") + fault,
                                      QStringLiteral("Avviso"), MsgIcon::Critical);
         return;
     }

@@ -126,8 +126,11 @@ private slots:
         s.click("Command2");
         QCOMPARE(loaded.count(), 0);
         const FakePrompter::Shown m = s.prompter.lastMessage();
-        QCOMPARE(m.text, QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
-                                        "Chiudere il programma e riavviarlo"));
+        QVERIFY(m.text.startsWith(QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
+                                                 "Chiudere il programma e riavviarlo\n\n")));
+        // The file and the fault the loader found follow the warning.
+        QVERIFY2(m.text.contains(QStringLiteral("File: ") + other.path()), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("EstrazioniLotto")), qPrintable(m.text));
         QCOMPARE(m.title, QStringLiteral("Avviso"));
         QCOMPARE(m.icon, MsgIcon::Critical);
         QVERIFY(w.isVisible());
