@@ -12,8 +12,6 @@ namespace qv {
 
 namespace {
 
-// A date the archive key can hold: a real day of a four-digit year.
-bool storableDate(const QDate &date) { return date.isValid() && date.year() >= 1000 && date.year() <= 9999; }
 
 ArchiveWriteResult failure(ArchiveWriteResult::Status status, const QString &message,
                            const QString &title = archivetext::anomalyTitle())
@@ -117,7 +115,7 @@ void ArchiveStore::afterRecord(int written) const
 
 ArchiveWriteResult ArchiveStore::writeDraw(Write kind, const QDate &date, const DrawNumbers &numbers)
 {
-    if (!storableDate(date))
+    if (!isDrawDate(date, m_clock().date()))
         return badDate();
     const DrawCheck check = checkDrawNumbers(numbers);
     if (!check.ok) {
@@ -167,7 +165,8 @@ ArchiveWriteResult ArchiveStore::modifyDraw(const QDate &date, const DrawNumbers
 
 ArchiveWriteResult ArchiveStore::deleteDraw(const QDate &date)
 {
-    if (!storableDate(date))
+    // Deleting a stored draw only needs a date its key can hold.
+    if (!date.isValid() || date.year() < 1000 || date.year() > 9999)
         return badDate();
     const QString iso = isoKey(date);
     try {

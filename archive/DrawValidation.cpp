@@ -58,4 +58,11 @@ DrawNumbers drawNumbersOf(const DrawTable &table, int draw)
     return out;
 }
 
+QDate lastDrawDateAllowed(const QDate &today) { return today.addYears(1); }
+
+bool isDrawDate(const QDate &date, const QDate &today)
+{
+    return date.isValid() && date >= QDate(kFirstDrawYear, 1, 1) && date <= lastDrawDateAllowed(today);
+}
+
 }  // namespace qv

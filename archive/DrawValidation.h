@@ -2,6 +2,7 @@
 
 #include "core/DrawTable.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -33,6 +34,12 @@ DrawCheck refuseBox(int wheel, int position, const QString &what);
 // A draw may be written when every wheel is either empty (five 0) or complete
 // (five different numbers 1..90) and at least one wheel is drawn.
 DrawCheck checkDrawNumbers(const DrawNumbers &numbers);
+
+// The one rule for the date of a draw, whichever way it gets in (editor, update): a real
+// day from 1 January 1871, the first national draws, to one year after today.
+inline constexpr int kFirstDrawYear = 1871;
+bool isDrawDate(const QDate &date, const QDate &today);
+QDate lastDrawDateAllowed(const QDate &today);
 
 // The draw's numbers as the table holds them (0 where a wheel was not drawn).
 DrawNumbers drawNumbersOf(const DrawTable &table, int draw);

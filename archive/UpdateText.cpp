@@ -9,11 +9,16 @@
 
 #include <algorithm>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The record of one line: leading spaces skipped, a quoted record read without its quotes.
 QString recordOfLine(QStringView line)
@@ -59,6 +64,9 @@ QString readField(QStringView field, int wheel, std::array<int, kPositions> &num
                 return badFormat();
         return QString();
     }
+    // Some sources zero-fill a wheel that was not drawn, as the archive does.
+    if (field == QLatin1String("00-00-00-00-00"))
+        return QString();
     for (int i = 0; i < 14; ++i) {
         const bool separator = i % 3 == 2;
         const bool good = separator ? field[i] == QLatin1Char('-') : isAsciiDigit(field[i]);
@@ -78,12 +86,17 @@ QString readField(QStringView field, int wheel, std::array<int, kPositions> &num
 }
 
 // Checks one record; fills row on success, returns the reason otherwise.
-QString readRecord(const QString &rec, UpdateRow &row)
+QString readRecord(const QString &rec, UpdateRow &row, const QDate &today)
 {
     const QString dateText = rec.left(10);
     const QString iso = isoFromShownDate(dateText);
     if (iso.isEmpty())
         return QStringLiteral("data non valida \"%1\"").arg(dateText);
+    if (!isDrawDate(QDate::fromString(iso, Qt::ISODate), today))
+        return QStringLiteral("data \"%1\" fuori dal periodo ammesso (dal 01/01/%2 al %3)")
+            .arg(dateText)
+            .arg(kFirstDrawYear)
+            .arg(lastDrawDateAllowed(today).toString(QStringLiteral("dd/MM/yyyy")));
     if (rec.size() < kUpdateWheelsEnd)
         return QStringLiteral("riga troncata: %1 caratteri, ne servono almeno %2")
             .arg(rec.size())
@@ -101,10 +114,27 @@ QString readRecord(const QString &rec, UpdateRow &row)
     }
     if (!anyWheel)
         return QStringLiteral("nessuna ruota estratta");
+    // After the Nazionale only the closing "pr" may follow.
+    // (The separator before it is never read, like the others.)
+    QStringView tail = QStringView(rec).mid(kUpdateWheelsEnd + 1);
+    if (tail.startsWith(QLatin1String("pr")))
+        tail = tail.mid(2);
+    tail = tail.trimmed();
+    if (!tail.isEmpty())
+        return QStringLiteral("testo in più dopo l'ultima ruota: \"%1\"").arg(tail.toString());
     return QString();
 }
 
-}  // namespace
+// The records of one line: a comma separates two records (no valid record holds one).
+std::vector<QString> recordsOfLine(QStringView line)
+{
+    std::vector<QString> out;
+    for (QStringView piece : line.split(QLatin1Char(',')))
+        out.push_back(recordOfLine(piece));
+    return out;
+}
+
+} // namespace
 
 QString decodeUpdateBytes(const QByteArray &bytes)
 {
@@ -121,6 +151,13 @@ UpdateFileText readUpdateFile(const QString &path)
 {
     UpdateFileText out;
     QFile file(path);
+    if (file.size() > kMaxUpdateBytes) {
+        out.message = QStringLiteral("Il file %1 è troppo grande: %2 byte, al massimo %3.")
+                          .arg(path)
+                          .arg(file.size())
+                          .arg(kMaxUpdateBytes);
+        return out;
+    }
     if (file.open(QIODevice::ReadOnly)) {
         out.text = decodeUpdateBytes(file.readAll());
         out.ok = file.error() == QFileDevice::NoError;
@@ -130,47 +167,49 @@ UpdateFileText readUpdateFile(const QString &path)
     return out;
 }
 
-UpdateText readUpdateText(const QString &text)
+UpdateText readUpdateText(const QString &text, const QDate &today)
 {
     UpdateText out;
     std::vector<bool> dropped;
-    std::vector<QString> records;  // the record text of each row, for the problem list
+    std::vector<QString> records; // the record text of each row, for the problem list
     QHash<QDate, std::size_t> firstOfDate;
     const std::vector<QString> lines = linesOf(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i) + 1;
-        const QString rec = recordOfLine(lines[i]);
-        if (rec.trimmed().isEmpty())
-            continue;
-        UpdateRow row;
-        row.line = lineNo;
-        const QString reason = readRecord(rec, row);
-        if (!reason.isEmpty()) {
-            out.invalid.push_back({lineNo, rec, reason});
-            continue;
-        }
-        const auto seen = firstOfDate.constFind(row.date);
-        if (seen == firstOfDate.cend()) {
-            firstOfDate.insert(row.date, out.rows.size());
-            out.rows.push_back(std::move(row));
-            records.push_back(rec);
-            dropped.push_back(false);
-            continue;
-        }
-        // The same date again: harmless when it says the same, a contradiction otherwise,
-        // and then neither record can be trusted.
-        UpdateRow &first = out.rows[*seen];
-        if (first.numbers == row.numbers) {
-            const QString why = QStringLiteral("data ripetuta, già alla riga %1 con gli stessi numeri");
-            out.invalid.push_back({lineNo, rec, why.arg(first.line)});
-            continue;
-        }
-        out.invalid.push_back(
-            {lineNo, rec, QStringLiteral("data ripetuta con numeri diversi da quelli della riga %1").arg(first.line)});
-        if (!dropped[*seen]) {
-            dropped[*seen] = true;
-            out.invalid.push_back({first.line, records[*seen],
-                                   QStringLiteral("data ripetuta con numeri diversi alla riga %1").arg(lineNo)});
+        for (const QString &rec : recordsOfLine(lines[i])) {
+            if (rec.trimmed().isEmpty())
+                continue;
+            UpdateRow row;
+            row.line = lineNo;
+            const QString reason = readRecord(rec, row, today);
+            if (!reason.isEmpty()) {
+                out.invalid.push_back({lineNo, rec, reason});
+                continue;
+            }
+            const auto seen = firstOfDate.constFind(row.date);
+            if (seen == firstOfDate.cend()) {
+                firstOfDate.insert(row.date, out.rows.size());
+                out.rows.push_back(std::move(row));
+                records.push_back(rec);
+                dropped.push_back(false);
+                continue;
+            }
+            // The same date again: harmless when it says the same, a contradiction otherwise,
+            // and then neither record can be trusted.
+            UpdateRow &first = out.rows[*seen];
+            if (first.numbers == row.numbers) {
+                const QString why = QStringLiteral("data ripetuta, già alla riga %1 con gli stessi numeri");
+                out.invalid.push_back({lineNo, rec, why.arg(first.line)});
+                continue;
+            }
+            out.invalid.push_back(
+                {lineNo, rec,
+                 QStringLiteral("data ripetuta con numeri diversi da quelli della riga %1").arg(first.line)});
+            if (!dropped[*seen]) {
+                dropped[*seen] = true;
+                out.invalid.push_back({first.line, records[*seen],
+                                       QStringLiteral("data ripetuta con numeri diversi alla riga %1").arg(lineNo)});
+            }
         }
     }
     std::vector<UpdateRow> kept;
@@ -188,7 +227,7 @@ bool isUpdateFileFormat(const QString &text)
     const std::vector<QString> lines = linesOf(text);
     if (lines.empty())
         return false;
-    const QString rec = recordOfLine(lines.front());
+    const QString rec = recordsOfLine(lines.front()).front();
     return rec.size() == kUpdateRecordLength && rec.endsWith(QLatin1String("pr"));
 }
 
@@ -215,4 +254,4 @@ UpdateAddress defaultUpdateAddress(const QString &host)
     return a;
 }
 
-}  // namespace qv
+} // namespace qv

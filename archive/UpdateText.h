@@ -45,6 +45,9 @@ struct UpdateText {
 // Latin-1; a leading byte-order mark is dropped.
 QString decodeUpdateBytes(const QByteArray &bytes);
 
+// The largest update text fetched or read: a longer file is refused before it is read.
+inline constexpr qint64 kMaxUpdateBytes = 4 * 1024 * 1024;
+
 // Reads a chosen or kept update file into text; on failure `ok` is false and the
 // message says what went wrong.
 struct UpdateFileText {
@@ -59,7 +62,10 @@ UpdateFileText readUpdateFile(const QString &path);
 // either blank or five different numbers 1..90 as "nn-nn-nn-nn-nn", at least one
 // wheel drawn, all eleven fields present. A date written twice is kept once when
 // both records agree and refused on every line when they differ.
-UpdateText readUpdateText(const QString &text);
+// A zero-filled field "00-00-00-00-00" is a wheel not drawn, as in the archive. A comma
+// separates two records on one line; text after the last field other than "pr" refuses
+// the record. The date must pass the draw-date rule for today.
+UpdateText readUpdateText(const QString &text, const QDate &today = QDate::currentDate());
 
 // True when the first record of a chosen file has exactly 178 characters ending in
 // "pr", the test a file passes before it is read.

@@ -1,5 +1,7 @@
 #include "archive/gui/DrawEditorPage.h"
 
+#include "archive/DrawValidation.h"
+
 #include "archive/gui/SiteAddress.h"
 #include "platform/gui/Buttons.h"
 
@@ -157,6 +159,8 @@ QWidget *DrawEditorPage::buildCalendarBand()
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     m_calendar->setMaximumSize(300, 210);
+    // Only the days a draw may have, as the store checks them.
+    m_calendar->setDateRange(QDate(kFirstDrawYear, 1, 1), lastDrawDateAllowed(QDate::currentDate()));
     m_selectedDate = new QLineEdit(band);
     m_selectedDate->setObjectName(QStringLiteral("Text1"));
     m_selectedDate->setReadOnly(true);

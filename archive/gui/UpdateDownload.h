@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/UpdateText.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -22,7 +24,7 @@ class UpdateDownload : public QObject
 public:
     static constexpr int kDefaultTimeoutMs = 15000;
     // Far above any text of recent draws (about 180 bytes a draw).
-    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxBytes = kMaxUpdateBytes;
 
     explicit UpdateDownload(QObject *parent = nullptr);
     ~UpdateDownload() override;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <stdexcept>
 
 using namespace qv;
@@ -53,8 +56,9 @@ TEST(UpdateText, RefusesEveryFaultyRecordWithItsLineAndReason)
     ninetyFive.replace(26, 2, QStringLiteral("95"));
     QString repeated = kRecord;
     repeated.replace(29, 2, QStringLiteral("11"));
-    QString zeros = kRecord;
-    zeros.replace(161, 14, QStringLiteral("00-00-00-00-00"));
+    QString someZeros = kRecord;
+    someZeros.replace(161, 14, QStringLiteral("00-00-12-00-00"));
+    QString trailing = kRecord + QStringLiteral(" 99");
     QString allBlank = kRecord.left(10);
     for (int w = 0; w < kWheelCount; ++w)
         allBlank += QLatin1Char(' ') + blank();
@@ -68,12 +72,16 @@ TEST(UpdateText, RefusesEveryFaultyRecordWithItsLineAndReason)
         {"shifted", shifted, "data non valida"},
         {"95", ninetyFive, "95"},
         {"repeated", repeated, "ripetuto"},
-        {"zeros", zeros, "Nazionale"},
+        {"some zeros", someZeros, "Nazionale"},
+        {"text after the record", trailing, "testo in più"},
+        {"year 999", QStringLiteral("22/12/0999") + kRecord.mid(10), "fuori dal periodo"},
+        {"far future", QStringLiteral("22/12/2031") + kRecord.mid(10), "fuori dal periodo"},
         {"no wheel", allBlank, "nessuna ruota"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const UpdateText t = readUpdateText(kRecord + QStringLiteral("\r\n\r\n") + c.record + QStringLiteral("\r\n"));
+        const UpdateText t = readUpdateText(kRecord + QStringLiteral("\r\n\r\n") + c.record + QStringLiteral("\r\n"),
+                                            QDate(2026, 12, 14));
         ASSERT_EQ(t.rows.size(), 1u);
         ASSERT_EQ(t.invalid.size(), 1u);
         EXPECT_EQ(t.invalid[0].line, 3);
@@ -94,6 +102,37 @@ TEST(UpdateText, AcceptsBlankWheelsShortTailsAndCommonLineShapes)
     EXPECT_EQ(t.rows[1].date, QDate(2022, 12, 23));
     EXPECT_EQ(t.rows[2].line, 3);
     EXPECT_EQ(t.rows[2].numbers[10], (std::array<int, 5>{45, 46, 47, 48, 49}));
+}
+
+TEST(UpdateText, ZeroFilledWheelIsNotDrawnAndACommaSeparatesTwoRecords)
+{
+    QString zeros = kRecord;
+    zeros.replace(161, 14, QStringLiteral("00-00-00-00-00"));
+    const QString second = QStringLiteral("23/12/2022") + kRecord.mid(10);
+    const UpdateText t = readUpdateText(zeros + QStringLiteral(",") + second + QStringLiteral("\n"));
+    ASSERT_TRUE(t.invalid.empty()) << t.invalid[0].reason.toStdString();
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0].numbers[10], (std::array<int, 5>{}));
+    EXPECT_EQ(t.rows[1].date, QDate(2022, 12, 23));
+    EXPECT_EQ(t.rows[1].line, 1);
+    // A second record that is faulty is listed, never dropped without a word.
+    const UpdateText bad = readUpdateText(kRecord + QStringLiteral(",23/12/2022 rotto"));
+    EXPECT_EQ(bad.rows.size(), 1u);
+    ASSERT_EQ(bad.invalid.size(), 1u);
+    EXPECT_EQ(bad.invalid[0].line, 1);
+}
+
+TEST(UpdateText, AFileAboveTheCapIsRefusedBeforeItIsRead)
+{
+    QTemporaryDir dir;
+    QFile big(dir.filePath(QStringLiteral("grande.txt")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxUpdateBytes + 1));
+    big.close();
+    const UpdateFileText read = readUpdateFile(big.fileName());
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.text.isEmpty());
+    EXPECT_TRUE(read.message.contains(QStringLiteral("troppo grande"))) << read.message.toStdString();
 }
 
 TEST(UpdateText, RepeatedDateIsKeptOnceOrRefusedWhenItDisagrees)
@@ -289,7 +328,8 @@ TEST(ArchiveUpdateCapacity, AnUpdatePastTheCapacityWritesNothing)
     Random random;
     storeDraws(archive.db(), syntheticDraws(kMaxDraws - 1, random));
     const UpdateText t = readUpdateText(line(QStringLiteral("02/01/2030"), fieldsOf(randomNumbers(random))) +
-                                        line(QStringLiteral("03/01/2030"), fieldsOf(randomNumbers(random))));
+                                        line(QStringLiteral("03/01/2030"), fieldsOf(randomNumbers(random))),
+                                        QDate(2029, 12, 31));
     const UpdateApplyResult r = store.applyUpdate(store.checkUpdate(t), false);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QStringLiteral("9999")));
