@@ -22,6 +22,16 @@ db::Database ProgramDatabase::open(const QString &path)
     } catch (const db::DbError &e) {
         throw db::DbError(QStringLiteral("Database del programma non utilizzabile. %1").arg(e.message()));
     }
+    // A damaged file may still open and show its tables; its pages tell.
+    QString integrity;
+    try {
+        db::Statement check = d.prepare(QStringLiteral("PRAGMA quick_check"));
+        integrity = check.step() ? check.text(0) : QStringLiteral("nessuna risposta al controllo");
+    } catch (const db::DbError &e) {
+        integrity = e.message();
+    }
+    if (integrity.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        throw db::DbError(QStringLiteral("Database del programma danneggiato (%1): %2").arg(path, integrity));
     for (const char *table : kTables) {
         if (!d.hasTable(QLatin1String(table)))
             throw db::DbError(QStringLiteral("Database del programma non utilizzabile: nel file %1 manca la tabella %2")

@@ -44,6 +44,7 @@ TEST(ProgramDatabase, UnusableFileStopsWithItsNameAndTheFault)
         {"not a database", {}, u"garbage"_qs, u"non è un database"_qs},
         {"empty file", {}, u"empty"_qs, u"ParametriProgramma"_qs},
         {"value field missing", u"ALTER TABLE ParametriProgramma DROP COLUMN Valore1"_qs, {}, u"Valore1"_qs},
+        {"damaged pages", {}, u"damaged"_qs, u"danneggiato"_qs},
     };
     for (const char *table : ProgramDatabase::kTables)
         cases.push_back({table, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)), {}, QLatin1String(table)});
@@ -58,6 +59,16 @@ TEST(ProgramDatabase, UnusableFileStopsWithItsNameAndTheFault)
         if (c.fileSetup == u"garbage"_qs) {
             QFile::remove(fx.programDbPath());
             QFile::rename(fx.writeGarbage(QStringLiteral("g.bin")), fx.programDbPath());
+        }
+        if (c.fileSetup == u"damaged"_qs) {
+            // Scribble over the pages after the first two: the header and the schema still read.
+            QFile f(fx.programDbPath());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_GT(f.size(), 4 * 4096);
+            for (qint64 at = 2 * 4096; at + 4096 <= f.size(); at += 4096) {
+                f.seek(at + 8);
+                f.write(QByteArray(64, '\xA5'));
+            }
         }
         if (c.fileSetup == u"empty"_qs) {
             QFile f(fx.programDbPath());
