@@ -48,6 +48,7 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
 {
     setObjectName(WindowName::Followers);
     setWindowTitle(QStringLiteral("Numeri estratti dopo il 90"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab4"));

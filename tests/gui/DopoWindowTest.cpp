@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -30,6 +31,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 using namespace qv;
 
@@ -153,6 +155,15 @@ private slots:
         QCOMPARE(map->cols(), 101);
         QCOMPARE(map->colWidthTwips(30), 250);
         QCOMPARE(cases->rows(), 4);
+
+        // Command2 sets the case columns' width from Text1, within what the map can show.
+        auto *width = road.find<QLineEdit>("Text1");
+        for (const auto &[typed, twips] : {std::pair{QStringLiteral("333.4"), 333}, {QStringLiteral("9000"), 1500},
+                                           {QStringLiteral("Text1"), 1500}, {QStringLiteral("-5"), 1500}}) {
+            width->setText(typed);
+            road.click("Command2");
+            QCOMPARE(map->colWidthTwips(100), twips);
+        }
     }
 
     void handedCasesShowWithTheirEndAndAreCounted()
