@@ -1,0 +1,180 @@
+// The followers window at its largest: 200 cases, Colpi 20, every wheel played, on a
+// 9999-draw archive; and the list of every draw with the 90.
+#include "core/AppState.h"
+#include "core/Random.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "analysis/CaseSearch.h"
+#include "analysis/NinetyPresenceList.h"
+#include "analysis/OccurrenceIndex.h"
+#include "analysis/gui/NinetyPresenceGrid.h"
+#include "precursors/FollowerMap.h"
+#include "precursors/gui/DopoWindow.h"
+#include "tests/support/SearchFixtures.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+// Widgets need an application; it is never deleted (see GridBench.cpp).
+void app()
+{
+    static QApplication *instance = [] {
+        if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return existing;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "quirvale_bench";
+        static char *argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)instance;
+}
+
+const std::shared_ptr<const DrawTable> &fullArchive()
+{
+    static const std::shared_ptr<const DrawTable> table = [] {
+        Random random;
+        return std::make_shared<const DrawTable>(searchfx::syntheticArchive(kMaxDraws, random));
+    }();
+    return table;
+}
+
+constexpr int kColpi = 20;
+
+const CaseList &twoHundredCases()
+{
+    static const CaseList list = [] {
+        CaseSearchSettings s;
+        s.referenceDraw = kMaxDraws;
+        s.requestedCases = 200;
+        s.playCount = kColpi;
+        s.detectionWheel = 0;
+        return ListFollowerCases(*fullArchive(), s);
+    }();
+    return list;
+}
+
+void BM_FollowerSingles200(benchmark::State &state)
+{
+    const DrawTable &t = *fullArchive();
+    const CaseList &cases = twoHundredCases();
+    for (auto _ : state) {
+        const FollowerMap map(t, cases, kColpi, kAllWheelBits);
+        int total = 0;
+        for (int n = 1; n <= 90; ++n)
+            total += map.cases(n);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_FollowerSingles200);
+
+void BM_FollowerPairs200(benchmark::State &state)
+{
+    const DrawTable &t = *fullArchive();
+    const CaseList &cases = twoHundredCases();
+    for (auto _ : state) {
+        const FollowerMap map(t, cases, kColpi, kAllWheelBits);
+        auto pairs = CountFollowerPairs(map);
+        benchmark::DoNotOptimize(pairs.data());
+    }
+}
+BENCHMARK(BM_FollowerPairs200);
+
+// The straightforward form beside it: a flag per number and case, every draw of every
+// window on every wheel at every position, then each pair over each case.
+void BM_FollowerPairsStraightLoop200(benchmark::State &state)
+{
+    const DrawTable &t = *fullArchive();
+    const CaseList &cases = twoHundredCases();
+    for (auto _ : state) {
+        std::vector<std::array<bool, 91>> presence(cases.cases.size());
+        for (std::size_t c = 0; c < cases.cases.size(); ++c) {
+            presence[c].fill(false);
+            const int d = cases.cases[c].draw;
+            for (int x = d + 1; x <= d + kColpi; ++x)
+                for (int w = 0; w < kWheelCount; ++w)
+                    for (int p = 1; p <= kPositions; ++p)
+                        presence[c][static_cast<std::size_t>(t.number(x, w, p))] = true;
+        }
+        std::vector<int> counts;
+        counts.reserve(4005);
+        for (int a = 1; a <= 89; ++a)
+            for (int b = a + 1; b <= 90; ++b) {
+                int k = 0;
+                for (const auto &row : presence)
+                    k += row[static_cast<std::size_t>(a)] || row[static_cast<std::size_t>(b)];
+                counts.push_back(k);
+            }
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(BM_FollowerPairsStraightLoop200);
+
+// "2 AMBATE" as the user clicks it: the map painted, 4005 pair rows written.
+void BM_DopoPairsCommand200(benchmark::State &state)
+{
+    app();
+    QTemporaryDir dir;
+    AppState appState(dir.path());
+    appState.setDraws(fullArchive());
+    DopoWindow window(appState);
+    window.findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("200"));
+    window.findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
+    window.findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selectAll();
+    window.ListFollowerCases();
+    for (auto _ : state)
+        window.MapFollowerPairs();
+    state.counters["cases"] = window.cases().size();
+}
+BENCHMARK(BM_DopoPairsCommand200)->Unit(benchmark::kMillisecond);
+
+void BM_DopoSinglesCommand200(benchmark::State &state)
+{
+    app();
+    QTemporaryDir dir;
+    AppState appState(dir.path());
+    appState.setDraws(fullArchive());
+    DopoWindow window(appState);
+    window.findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("200"));
+    window.findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
+    window.findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selectAll();
+    window.ListFollowerCases();
+    for (auto _ : state)
+        window.MapFollowerSingles();
+}
+BENCHMARK(BM_DopoSinglesCommand200)->Unit(benchmark::kMillisecond);
+
+void BM_NinetyPresenceList(benchmark::State &state)
+{
+    const DrawTable &t = *fullArchive();
+    const OccurrenceIndex index(t);
+    for (auto _ : state) {
+        auto rows = ListNinetyPresences(t, index, kAllPositionBits);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_NinetyPresenceList);
+
+// The list of the 90 filled into its grid, 9999 rows newest first.
+void BM_NinetyPresenceGridFill(benchmark::State &state)
+{
+    app();
+    const DrawTable &t = *fullArchive();
+    const OccurrenceIndex index(t);
+    NinetyPresenceGrid grid(nullptr);
+    for (auto _ : state)
+        grid.fill(ListNinetyPresences(t, index, kAllPositionBits), t);
+}
+BENCHMARK(BM_NinetyPresenceGridFill)->Unit(benchmark::kMillisecond);
+
+}  // namespace

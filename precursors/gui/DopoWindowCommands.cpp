@@ -1,0 +1,172 @@
+// The commands of the followers window that work on its case list: the follower map,
+// the pair counts, the list of the 90, the ranking and the verification.
+#include "precursors/gui/DopoWindow.h"
+
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "core/gui/PlayCountCombo.h"
+#include "core/gui/PositionToggles.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "platform/gui/FlexGrid.h"
+#include "analysis/ForecastVerification.h"
+#include "analysis/NinetyPresenceList.h"
+#include "analysis/OccurrenceIndex.h"
+#include "analysis/gui/CaseColours.h"
+#include "analysis/gui/NinetyCaseGridView.h"
+#include "analysis/gui/NinetyPresenceGrid.h"
+#include "precursors/FollowerForecasts.h"
+#include "precursors/gui/DopoForecastBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+constexpr int kMapColumnTwips = 80;
+// Command2's width is kept within what the map can show: a column from 1 pixel to a
+// few numbers wide.
+constexpr int kNarrowestColumn = 15;
+constexpr int kWidestColumn = 1500;
+constexpr int kSimNumber = 1;
+constexpr int kSimSecond = 2;
+constexpr int kSimCount = 5;
+
+void logTime(QListWidget *log) { log->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); }
+}  // namespace
+
+void DopoWindow::ShapeMap()
+{
+    const int n = m_caseCount->currentText().toInt();
+    FlexGridModel *g = m_map->grid();
+    FlexGridModel::Batch batch(*g);
+    g->setCols(n + 1);
+    int width = -1;
+    if (n <= 24)
+        width = 500;
+    else if (n <= 47)
+        width = 250;
+    else if (n <= 67)
+        width = 125;
+    // From 68 cases on the columns keep the widths they have.
+    if (width > 0)
+        for (int c = 1; c <= n; ++c)
+            g->setColWidthTwips(c, width);
+}
+
+void DopoWindow::SetMapColumnWidth()
+{
+    bool ok = false;
+    const double typed = m_widthText->text().trimmed().toDouble(&ok);
+    // A text that is no positive number would hide the map's columns: it changes nothing.
+    if (!ok || !(typed > 0))
+        return;
+    const int twips = std::clamp(static_cast<int>(std::lround(typed)), kNarrowestColumn, kWidestColumn);
+    FlexGridModel *g = m_map->grid();
+    const int last = std::min(m_caseCount->currentText().toInt(), g->cols() - 1);
+    FlexGridModel::Batch batch(*g);
+    for (int c = 1; c <= last; ++c)
+        g->setColWidthTwips(c, twips);
+}
+
+void DopoWindow::rebuildFollowerMap()
+{
+    const unsigned wheels = playWheelBits();
+    setWindowValue("detectionWheel", m_wheel->currentIndex());
+    m_state.playCount = m_colpi->colpi();
+    m_followers = FollowerMap(m_state.draws(), m_cases, m_state.playCount, wheels);
+
+    // One map column per listed case, whatever "N° Casi" says now.
+    FlexGridModel *g = m_map->grid();
+    FlexGridModel::Batch batch(*g);
+    const int cases = m_followers.caseCount();
+    g->setCols(cases + 1);
+    for (int c = 1; c <= cases; ++c)
+        g->setColWidthTwips(c, kMapColumnTwips);
+    for (int n = 1; n <= 90; ++n)
+        for (int c = 1; c <= cases; ++c)
+            g->setBackColor(n, c, m_followers.followed(n, c - 1) ? CaseColours::Red : Palette::White);
+}
+
+void DopoWindow::MapFollowerSingles()
+{
+    logTime(m_log);
+    rebuildFollowerMap();
+    FlexGridModel *sim = m_sim->grid();
+    {
+        FlexGridModel::Batch batch(*sim);
+        sim->setRows(1);
+        sim->setRows(91);
+        for (int n = 1; n <= 90; ++n)
+            if (const int k = m_followers.cases(n); k > 0) {
+                sim->setNumber(n, kSimNumber, n);
+                sim->setNumber(n, kSimCount, k);
+            }
+    }
+    logTime(m_log);
+}
+
+void DopoWindow::MapFollowerPairs()
+{
+    rebuildFollowerMap();
+    const std::vector<FollowerPairCount> pairs = CountFollowerPairs(m_followers, &m_state.pb1());
+    FlexGridModel *sim = m_sim->grid();
+    FlexGridModel::Batch batch(*sim);
+    sim->setRows(1);
+    sim->setRows(static_cast<int>(pairs.size()) + 1);
+    int r = 1;
+    for (const FollowerPairCount &p : pairs) {
+        sim->setNumber(r, kSimNumber, p.first);
+        sim->setNumber(r, kSimSecond, p.second);
+        sim->setNumber(r, kSimCount, p.cases);
+        ++r;
+    }
+}
+
+void DopoWindow::ListNinetyDraws()
+{
+    m_presences->fill(ListNinetyPresences(m_state.draws(), occurrenceIndex(), positionBits()), m_state.draws());
+}
+
+void DopoWindow::RankFollowers()
+{
+    m_searchEnd = FollowerSearchEnd(m_endAtReference->isChecked(), m_bar->draw(), m_state.draws());
+    const std::vector<FollowerRankRow> rows = qv::RankFollowers(m_state.draws(), m_cases, playWheelBits());
+    FlexGridModel *g = m_ranking->grid();
+    FlexGridModel::Batch batch(*g);
+    g->setRows(1);
+    g->setRows(static_cast<int>(rows.size()) + 1);
+    int r = 1;
+    for (const FollowerRankRow &row : rows) {
+        g->setNumber(r, 0, row.cases);
+        g->setNumber(r, 1, row.number);
+        ++r;
+    }
+}
+
+void DopoWindow::VerifyFollowerForecasts()
+{
+    const auto coverage =
+        qv::VerifyFollowerForecasts(m_cases, m_forecasts, m_state.draws(), m_searchEnd, playWheelBits());
+    if (!coverage)
+        return;
+    m_caseGrid->draw(m_cases, m_state.draws());
+    m_forecastBox->drawForecasts(m_forecasts);
+    m_forecastBox->showCoverage(coverage->covered, coverage->uncovered, coverage->allCovered);
+}
+
+void DopoWindow::RemoveForecast()
+{
+    if (!qv::RemoveForecast(m_forecasts, m_cases, m_forecastBox->currentForecast()))
+        return;
+    m_forecastBox->drawForecasts(m_forecasts);
+    m_caseGrid->draw(m_cases, m_state.draws());
+}
+
+}  // namespace qv

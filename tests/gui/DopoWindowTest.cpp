@@ -1,0 +1,252 @@
+// The followers window through its controls: shown by the hidden toolbar button and by
+// the hand-over, "CERCA 90", the follower map and counts, the list of the 90, the
+// ranking's search end and the verification's counts.
+#include "analysis/CaseHandOver.h"
+#include "analysis/gui/CaseHandOverTarget.h"
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "core/gui/ColorLabel.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/PositionToggles.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "precursors/gui/DopoWindow.h"
+#include "precursors/gui/PrecursorWindows.h"
+#include "tests/support/FollowerFixtures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <utility>
+
+using namespace qv;
+
+namespace {
+
+const QColor kGreen{0, 255, 0};
+const QColor kRed{255, 0, 0};
+const QColor kWhite{255, 255, 255};
+constexpr int BA = 0;
+constexpr int CA = 1;
+
+// The followers window opened from the main window's hidden "Dopo" button on the
+// followers' fixture (cases 37, 20 and 10 on Bari from draw 40).
+struct DopoRoad {
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    std::unique_ptr<MainWindow> main;
+
+    DopoRoad()
+    {
+        state.setDraws(std::make_shared<DrawTable>(test::MakeFollowerArchive()));
+        registerPrecursorWindows(windows);
+        main = std::make_unique<MainWindow>(state, windows);
+        main->show();
+    }
+    DopoWindow *open() const
+    {
+        main->findChild<QToolButton *>(QStringLiteral("Command4"))->click();
+        return qobject_cast<DopoWindow *>(windows.find(WindowName::Followers));
+    }
+    template <class T> T *find(const char *name) const
+    {
+        return windows.find(WindowName::Followers)->findChild<T *>(QLatin1String(name));
+    }
+    FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
+    void click(const char *name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void pickCases(int n) const
+    {
+        auto *combo = find<QComboBox>("ComboPresenze");
+        combo->setCurrentIndex(combo->findText(QString::number(n)));
+        emit combo->activated(combo->currentIndex());
+    }
+    void playOn(std::initializer_list<int> wheels) const
+    {
+        auto *strip = find<WheelSelectionGrid>("FgRG");
+        for (int w : wheels)
+            strip->clickWheel(w);
+    }
+};
+
+}  // namespace
+
+class DopoWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheLastDrawWithItsPanel()
+    {
+        DopoRoad road;
+        DopoWindow *dopo = road.open();
+        QVERIFY(dopo);
+        QCOMPARE(dopo->windowTitle(), QStringLiteral("Numeri estratti dopo il 90"));
+        QCOMPARE(road.find<QLabel>("labend")->text(), QStringLiteral("40 del ") + road.state.draws().date(40));
+        QCOMPARE(road.find<QTabWidget>("SSTab4")->tabText(road.find<QTabWidget>("SSTab4")->currentIndex()),
+                 QStringLiteral("Elenco"));
+        QCOMPARE(road.grid("FgV")->rows(), 1);
+        QCOMPARE(road.grid("fg1")->cols(), 13);
+        QCOMPARE(road.grid("fg1")->text(90, 0), QStringLiteral("90"));
+        QCOMPARE(road.grid("Fg_ZZ")->rows(), 50);
+        // Bari's 90 of draw 37: Rit S and Rit U 3, no presence after the last draw.
+        QCOMPARE(road.grid("FgRRR")->text(1, 1), QStringLiteral("3"));
+        QCOMPARE(road.grid("FgRRR")->text(1, 3), QStringLiteral("0"));
+
+        road.find<ReferenceDrawBar>("hFine")->setValue(20);
+        QCOMPARE(road.grid("FgEstratti")->backColor(1, 1), kGreen);
+        QCOMPARE(road.grid("FgRRR")->text(1, 1), QStringLiteral("0"));
+        QCOMPARE(road.grid("FgRRR")->text(1, 3), QStringLiteral("1"));
+    }
+
+    void searchListsTheCasesAndPairsCountOverThem()
+    {
+        DopoRoad road;
+        road.open();
+        road.find<QComboBox>("ComboR1")->setCurrentIndex(BA);
+        road.click("Command26");
+        FlexGridModel *cases = road.grid("FgV");
+        QCOMPARE(cases->rows(), 4);
+        QCOMPARE(cases->text(1, 1), QStringLiteral("37"));
+        QCOMPARE(cases->text(1, 4), QStringLiteral("42"));  // past the last draw, listed as it is
+        QCOMPARE(cases->text(3, 23), QStringLiteral("90"));
+        QCOMPARE(cases->backColor(3, 23), kGreen);
+        QCOMPARE(road.state.playCount, 5);
+        auto *dopo = qobject_cast<DopoWindow *>(road.windows.find(WindowName::Followers));
+        QCOMPARE(dopo->requestedCases(), 12);
+
+        road.playOn({BA, CA});
+        road.click("Command5");  // "2 AMBATE"
+        FlexGridModel *sim = road.grid("FgSim");
+        QCOMPARE(sim->rows(), 4006);
+        QCOMPARE(sim->text(1, 1), QStringLiteral("1"));
+        QCOMPARE(sim->text(1, 2), QStringLiteral("2"));
+        int row78 = 0;
+        for (int r = 1; r < sim->rows() && !row78; ++r)
+            if (sim->text(r, 1) == QStringLiteral("7") && sim->text(r, 2) == QStringLiteral("8"))
+                row78 = r;
+        QVERIFY(row78 > 0);
+        QCOMPARE(sim->text(row78, 5), QStringLiteral("3"));
+        // The map: one column per case, red where the number followed it.
+        FlexGridModel *map = road.grid("fg1");
+        QCOMPARE(map->cols(), 4);
+        QCOMPARE(map->backColor(8, 1), kRed);   // 8 after case 37
+        QCOMPARE(map->backColor(8, 3), kWhite);  // 8 on Firenze only after case 10
+        QCOMPARE(map->colWidthTwips(1), 80);
+
+        // A smaller "N° Casi" shapes the map but the case list stays.
+        road.pickCases(30);
+        QCOMPARE(map->cols(), 31);
+        QCOMPARE(map->colWidthTwips(30), 250);
+        road.pickCases(100);
+        QCOMPARE(map->cols(), 101);
+        QCOMPARE(map->colWidthTwips(30), 250);
+        QCOMPARE(cases->rows(), 4);
+
+        // Command2 sets the case columns' width from Text1, within what the map can show.
+        auto *width = road.find<QLineEdit>("Text1");
+        for (const auto &[typed, twips] : {std::pair{QStringLiteral("333.4"), 333}, {QStringLiteral("9000"), 1500},
+                                           {QStringLiteral("Text1"), 1500}, {QStringLiteral("-5"), 1500}}) {
+            width->setText(typed);
+            road.click("Command2");
+            QCOMPARE(map->colWidthTwips(100), twips);
+        }
+    }
+
+    void handedCasesShowWithTheirEndAndAreCounted()
+    {
+        DopoRoad road;
+        // The workbench's route: the registry and the interface alone.
+        QVERIFY(HandCasesToFollowers(road.windows, HandOverOf(CaseList{}, 5)));
+        auto *dopo = qobject_cast<DopoWindow *>(road.windows.find(WindowName::Followers));
+        QVERIFY(dopo);
+        QCOMPARE(road.grid("FgV")->rows(), 1);
+
+        QVERIFY(HandCasesToFollowers(road.windows, CaseHandOver{{20, 10}, 5}));
+        FlexGridModel *cases = road.grid("FgV");
+        QCOMPARE(cases->rows(), 3);
+        QCOMPARE(cases->text(2, 0), QStringLiteral("2"));
+        QCOMPARE(cases->text(2, 1), QStringLiteral("10"));
+        QCOMPARE(cases->text(2, 3), QStringLiteral("11"));
+        QCOMPARE(cases->text(2, 5), QStringLiteral("15"));
+        QCOMPARE(cases->text(2, 23), QString());
+        QCOMPARE(dopo->requestedCases(), 0);  // only "CERCA 90" sets it
+
+        road.playOn({BA, CA});
+        road.click("Command3");  // "1 AMBATA"
+        FlexGridModel *sim = road.grid("FgSim");
+        QCOMPARE(sim->text(7, 1), QStringLiteral("7"));
+        QCOMPARE(sim->text(7, 5), QStringLiteral("2"));
+        QCOMPARE(sim->text(1, 5), QString());
+        QCOMPARE(road.find<QListWidget>("List1")->count(), 2);
+        road.click("Command5");
+        QCOMPARE(road.grid("FgSim")->rows(), 4006);
+
+        // "CERCA 90" replaces the handed rows with the window's own list.
+        road.click("Command26");
+        QCOMPARE(cases->rows(), 4);
+        QCOMPARE(cases->text(1, 23), QStringLiteral("90"));
+    }
+
+    void verificationAfterRankingSetsTheCountsAndKeepsTheCaseDraw()
+    {
+        DopoRoad road;
+        road.open();
+        road.click("Command26");
+        road.click("Cmd_VerificaPrevisioni");
+        QCOMPARE(road.find<ColorLabel>("Lbl_T")->text(), QStringLiteral("0"));
+        QCOMPARE(road.find<ColorLabel>("Lbl_S")->text(), QStringLiteral("12"));
+        QCOMPARE(road.find<ColorLabel>("Lbl_T")->backColor(), kWhite);
+        QCOMPARE(road.grid("FgV")->text(1, 23), QStringLiteral("90"));
+
+        auto *dopo = qobject_cast<DopoWindow *>(road.windows.find(WindowName::Followers));
+        QCOMPARE(dopo->searchEnd(), 0);
+        road.find<ReferenceDrawBar>("hFine")->setValue(30);
+        road.click("Command27");
+        QCOMPARE(dopo->searchEnd(), 40);
+        road.find<QCheckBox>("Ch_fine")->setChecked(true);
+        road.click("Command27");
+        QCOMPARE(dopo->searchEnd(), 30);
+        QCOMPARE(road.grid("Fg_CC")->rows(), 91);
+    }
+
+    void ninetyListAndWindowValuesAcrossReopening()
+    {
+        DopoRoad road;
+        road.open();
+        road.find<QTabWidget>("SSTab4")->setCurrentIndex(2);
+        road.click("Command7");
+        FlexGridModel *list = road.grid("FgTut");
+        QCOMPARE(list->rows(), 41);
+        QCOMPARE(list->text(1, 1), QStringLiteral("40"));
+        QCOMPARE(list->text(4, 0), QStringLiteral("1"));  // draw 37
+        QCOMPARE(list->backColor(4, 3), Palette::Orange);
+
+        road.find<QComboBox>("ComboR1")->setCurrentIndex(CA);
+        road.pickCases(30);
+        road.click("Command26");
+        road.windows.find(WindowName::Followers)->close();
+        QTest::qWait(0);
+        DopoWindow *again = road.open();
+        QVERIFY(again);
+        QCOMPARE(again->detectionWheel(), CA);
+        QCOMPARE(again->requestedCases(), 30);
+        QCOMPARE(road.find<QComboBox>("ComboR1")->currentIndex(), BA);
+    }
+};
+
+QTEST_MAIN(DopoWindowTest)
+#include "DopoWindowTest.moc"
