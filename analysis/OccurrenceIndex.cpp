@@ -155,6 +155,22 @@ int OccurrenceIndex::drawnCount(int wheel, int first, int last) const
     return running[static_cast<std::size_t>(last)] - running[static_cast<std::size_t>(first - 1)];
 }
 
+int OccurrenceIndex::drawnAnyCount(unsigned wheels, int first, int last) const
+{
+    wheels &= kAllWheelBits;
+    if (wheels == 0)
+        return 0;
+    // One wheel is answered from its running count; a set needs a look at each draw.
+    if ((wheels & (wheels - 1)) == 0)
+        return drawnCount(__builtin_ctz(wheels), first, last);
+    first = std::max(first, 1);
+    last = std::min(last, m_drawCount);
+    int n = 0;
+    for (int d = first; d <= last; ++d)
+        n += (m_drawn[static_cast<std::size_t>(d)] & wheels) != 0 ? 1 : 0;
+    return n;
+}
+
 OccurrenceList OccurrenceIndex::list(unsigned wheels, unsigned positions) const
 {
     std::vector<int> draws;

@@ -73,6 +73,8 @@ public:
     unsigned drawnMask(int draw) const;
     // Draws within first..last in which the wheel was drawn.
     int drawnCount(int wheel, int first, int last) const;
+    // Draws within first..last in which at least one of the wheels (bit w) was drawn.
+    int drawnAnyCount(unsigned wheels, int first, int last) const;
 
     // The occurrences on any of the wheels at any of the positions.
     OccurrenceList list(unsigned wheels = kAllWheelBits, unsigned positions = kAllPositionBits) const;
