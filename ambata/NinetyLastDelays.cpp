@@ -8,9 +8,10 @@ LastDelays LastTenDelays(const OccurrenceIndex &index, int last, unsigned positi
 {
     LastDelays table;
     last = std::min(last, index.drawCount());
+    const std::array<OccurrenceList, kWheelCount> lists = index.listPerWheel(positions);
     for (int w = 0; w < kWheelCount; ++w) {
         LastDelaysRow &row = table.wheels[static_cast<std::size_t>(w)];
-        const OccurrenceList list = index.listOn(w, positions);
+        const OccurrenceList &list = lists[static_cast<std::size_t>(w)];
         int newer = list.newestAtOrBefore(last);
         if (newer == 0)
             continue;

@@ -183,4 +183,21 @@ OccurrenceList OccurrenceIndex::list(unsigned wheels, unsigned positions) const
     return OccurrenceList(std::move(draws), m_drawCount);
 }
 
+std::array<OccurrenceList, kWheelCount> OccurrenceIndex::listPerWheel(unsigned positions) const
+{
+    std::array<std::vector<int>, kWheelCount> draws;
+    if ((positions & kAllPositionBits) != 0) {
+        for (int d = 1; d <= m_drawCount; ++d) {
+            if (m_positions[static_cast<std::size_t>(d)] == 0)
+                continue;
+            for (unsigned mask = wheelMask(d, positions); mask != 0; mask &= mask - 1)
+                draws[static_cast<std::size_t>(__builtin_ctz(mask))].push_back(d);
+        }
+    }
+    std::array<OccurrenceList, kWheelCount> lists;
+    for (int w = 0; w < kWheelCount; ++w)
+        lists[static_cast<std::size_t>(w)] = OccurrenceList(std::move(draws[static_cast<std::size_t>(w)]), m_drawCount);
+    return lists;
+}
+
 }  // namespace qv

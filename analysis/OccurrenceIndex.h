@@ -3,6 +3,7 @@
 #include "analysis/SelectionBits.h"
 #include "core/DrawTable.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
 
     // The occurrences on any of the wheels at any of the positions.
     OccurrenceList list(unsigned wheels = kAllWheelBits, unsigned positions = kAllPositionBits) const;
+    // The occurrences on each wheel 0..10 alone, made in one pass over the draws (eleven
+    // list() calls read every draw eleven times).
+    std::array<OccurrenceList, kWheelCount> listPerWheel(unsigned positions = kAllPositionBits) const;
     // The same for one wheel.
     OccurrenceList listOn(int wheel, unsigned positions = kAllPositionBits) const
     {

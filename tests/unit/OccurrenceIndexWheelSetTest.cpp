@@ -25,3 +25,18 @@ TEST(OccurrenceIndexWheelSetTest, DrawsWithAnyOfTheWheelsDrawn)
         EXPECT_EQ(index.drawnAnyCount(c.wheels, c.first, c.last), c.expected)
             << c.wheels << " " << c.first << ".." << c.last;
 }
+
+// The one-pass lists agree with the per-wheel search for every wheel and position set,
+// the empty set included.
+TEST(OccurrenceIndexWheelSetTest, ListsPerWheelInOnePass)
+{
+    const DrawTable table = test::MakeNinetyArchive();
+    const OccurrenceIndex index(table);
+    for (unsigned positions : {kAllPositionBits, 1U << 1, (1U << 3) | (1U << 4), 0U}) {
+        const auto lists = index.listPerWheel(positions);
+        for (int w = 0; w < kWheelCount; ++w)
+            EXPECT_EQ(lists[static_cast<std::size_t>(w)].draws(), index.listOn(w, positions).draws())
+                << "wheel " << w << " positions " << positions;
+    }
+    EXPECT_EQ(index.listPerWheel()[9].size(), 13);
+}
