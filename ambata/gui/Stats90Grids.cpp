@@ -131,8 +131,6 @@ void fillDistribution(FlexGridModel &occurrences, FlexGridModel &histogram, cons
             occurrences.setNumber(r, 1, o.draw);
             if (o.delay >= 0)
                 occurrences.setNumber(r, 2, o.delay);
-            if (o.longest)
-                occurrences.setForeColor(r, 2, kRed);
             ++r;
         }
     }

@@ -173,6 +173,7 @@ QWidget *Stats90Window::buildGeneralTab()
     auto *page = new QWidget(m_tabs);
     m_main = new FlexGrid(page, QStringLiteral("fg2"));
     Stats90Grids::setUpMainTable(*m_main->grid());
+    m_main->autoSizeColumns();
     connect(m_main, &FlexGrid::cellClicked, this, [this](int row, int) { ShowDelayDistribution(row); });
     m_occurrences = new FlexGrid(page, QStringLiteral("FG1"));
     m_histogram = new FlexGrid(page, QStringLiteral("fg3"));
@@ -234,6 +235,7 @@ QWidget *Stats90Window::buildListTab()
     connect(count, &QPushButton::clicked, this, &Stats90Window::CountNinetyByPosition);
     m_positionCounts = new FlexGrid(frame, QStringLiteral("Fg5"));
     Stats90Grids::setUpPositionCounts(*m_positionCounts->grid());
+    m_positionCounts->autoSizeColumns();
     m_total = new QLabel(frame);
     m_total->setObjectName(QStringLiteral("Label2"));
     m_total->setStyleSheet(

@@ -43,6 +43,8 @@ void Stats90Window::ComputeNinetyStats()
     m_chart->clear();
     const NinetyStats stats = qv::ComputeNinetyStats(index(kNinety), m_state.draws(), input);
     Stats90Grids::fillMainTable(*m_main->grid(), stats);
+    // Dates and the combined rows' names are wider than the headers.
+    m_main->autoSizeColumns();
 }
 
 void Stats90Window::ShowDelayDistribution(int row)
@@ -67,6 +69,7 @@ void Stats90Window::ListNinetyOnWheel()
     const NinetyWheelList list = qv::ListNinetyOnWheel(index(kNinety), m_state.draws(), chosenWheel(),
                                                        m_range->start(), m_range->end(), positionBits());
     Stats90Grids::fillWheelList(*m_wheelList->grid(), list, true);
+    m_wheelList->autoSizeColumns();
 }
 
 void Stats90Window::CountNinetyByPosition()
@@ -74,6 +77,7 @@ void Stats90Window::CountNinetyByPosition()
     const NinetyWheelList list = qv::CountNinetyByPosition(index(kNinety), m_state.draws(), chosenWheel(),
                                                            m_range->start(), m_range->end(), positionBits());
     Stats90Grids::fillWheelList(*m_wheelList->grid(), list, false);
+    m_wheelList->autoSizeColumns();
     Stats90Grids::fillPositionCounts(*m_positionCounts->grid(), list);
     m_total->setText(QString::number(list.total));
 }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -225,6 +226,7 @@ private slots:
         Stats90Road r;
         r.click("Ch_P_1");
         r.click("Ch_P_2");
+        r.win->tabs()->setCurrentIndex(1);  // the user's way to the buttons of a tab
         r.find<QListWidget>("List1")->setCurrentRow(0);
         r.click("Command2");
         FlexGridModel *una = r.grid("FgUna");
@@ -247,6 +249,7 @@ private slots:
 
         r.click("Ch_P_1");
         r.click("Ch_P_2");
+        r.win->tabs()->setCurrentIndex(2);
         r.click("Command3");
         FlexGridModel *z = r.grid("FgZ");
         const QStringList venezia{z->text(10, 0), z->text(10, 1), z->text(10, 2), z->text(10, 3), z->text(10, 12)};
@@ -272,6 +275,30 @@ private slots:
         QCOMPARE(r.win->studiedNumber(), 90);
         QCOMPARE(r.start(), 1);
         QCOMPARE(r.grid("fg2")->text(1, 0), QString());
+    }
+
+    // Not a check: with QV_SCREENSHOT naming a .png it pictures the window on the demo
+    // draws after "ELABORA" and a click on Bari, for the docs.
+    void screenshotOnTheDemoDraws()
+    {
+        const QString out = qEnvironmentVariable("QV_SCREENSHOT");
+        if (out.isEmpty())
+            QSKIP("QV_SCREENSHOT names no picture to take");
+        Stats90Road r(DrawTable(syntheticDraws(3600, 90)));
+        r.win->parentWidget()->resize(1100, 760);
+        r.click("Command9");
+        emit r.find<FlexGrid>("fg2")->cellClicked(1, 0);
+        QTest::qWait(200);
+        QVERIFY(r.win->grab().save(out));
+        r.win->tabs()->setCurrentIndex(1);
+        r.click("Command2");
+        r.click("Command4");
+        QTest::qWait(200);
+        QVERIFY(r.win->grab().save(QString(out).replace(QStringLiteral(".png"), QStringLiteral("-elenco.png"))));
+        r.win->tabs()->setCurrentIndex(2);
+        r.click("Command3");
+        QTest::qWait(200);
+        QVERIFY(r.win->grab().save(QString(out).replace(QStringLiteral(".png"), QStringLiteral("-ritardi.png"))));
     }
 };
 
