@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace qv {
+namespace qv
+{
 
 DelayDistribution NinetyDelayDistribution(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
                                           int last, unsigned positions)
@@ -40,4 +41,4 @@ DelayDistribution NinetyDelayDistribution(const OccurrenceIndex &index, const Dr
     return dist;
 }
 
-}  // namespace qv
+} // namespace qv

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace qv {
+namespace qv
+{
 
 LastDelays LastTenDelays(const OccurrenceIndex &index, int last, unsigned positions)
 {
@@ -40,4 +41,4 @@ LastDelays LastTenDelays(const OccurrenceIndex &index, int last, unsigned positi
     return table;
 }
 
-}  // namespace qv
+} // namespace qv

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 NinetyDrawRow drawRow(const OccurrenceIndex &index, const DrawTable &table, int wheel, int draw, unsigned positions)
 {
@@ -17,10 +19,10 @@ NinetyDrawRow drawRow(const OccurrenceIndex &index, const DrawTable &table, int 
     return row;
 }
 
-}  // namespace
+} // namespace
 
-NinetyWheelList ListNinetyOnWheel(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
-                                  int last, unsigned positions)
+NinetyWheelList ListNinetyOnWheel(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first, int last,
+                                  unsigned positions)
 {
     NinetyWheelList list;
     list.wheel = wheel;
@@ -63,4 +65,4 @@ NinetyWheelList CountNinetyByPosition(const OccurrenceIndex &index, const DrawTa
     return list;
 }
 
-}  // namespace qv
+} // namespace qv

@@ -8,16 +8,17 @@
 #include <array>
 #include <vector>
 
-namespace qv {
+namespace qv
+{
 
 // One draw of a wheel as the lists of the 90 show it.
 struct NinetyDrawRow {
     int draw = 0;
     QString date;
-    std::array<int, kPositions> numbers{};  // 0 where the wheel was not drawn
-    int ninetyPosition = 0;                 // 1..5 where the 90 stands, 0 when absent
-    bool positionCounted = false;           // that position is one of the chosen ones
-    int delay = -1;                         // "Rit"; -1 when not shown
+    std::array<int, kPositions> numbers{}; // 0 where the wheel was not drawn
+    int ninetyPosition = 0;                // 1..5 where the 90 stands, 0 when absent
+    bool positionCounted = false;          // that position is one of the chosen ones
+    int delay = -1;                        // "Rit"; -1 when not shown
 };
 
 // The draws of one wheel over a range, newest first.
@@ -39,8 +40,8 @@ struct NinetyWheelList {
 // "ELENCO 90": the draws of first..last with the 90 on the wheel at one of the
 // positions (bits), newest first; the first row's delay is last minus its draw, each
 // further row's the draws without the 90 between it and the row above.
-NinetyWheelList ListNinetyOnWheel(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
-                                  int last, unsigned positions);
+NinetyWheelList ListNinetyOnWheel(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first, int last,
+                                  unsigned positions);
 
 // "ELENCO" of the 90 in the five positions: every draw of first..last on the wheel,
 // newest first, and the count of the 90 at each position. All five positions count;
@@ -48,4 +49,4 @@ NinetyWheelList ListNinetyOnWheel(const OccurrenceIndex &index, const DrawTable 
 NinetyWheelList CountNinetyByPosition(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
                                       int last, unsigned positions);
 
-}  // namespace qv
+} // namespace qv

@@ -15,7 +15,8 @@
 
 using namespace qv;
 
-namespace {
+namespace
+{
 
 const DrawTable &fullArchive()
 {
@@ -32,7 +33,10 @@ const OccurrenceIndex &fullIndex()
     return index;
 }
 
-NinetyStatsInput wholeRange() { return {1, kMaxDraws, kAllPositionBits, kAllWheelBits}; }
+NinetyStatsInput wholeRange()
+{
+    return {1, kMaxDraws, kAllPositionBits, kAllWheelBits};
+}
 
 // "ELABORA" on the index the window keeps, with the main table filled.
 void BM_Stats90Elabora(benchmark::State &state)
@@ -93,7 +97,8 @@ void BM_Stats90ElaboraStraightLoop(benchmark::State &state)
                 if (any)
                     list.push_back({d, list.empty() ? 0 : d - list.back().draw - 1});
             }
-            std::stable_sort(list.begin(), list.end(), [](const Entry &a, const Entry &b) { return a.delay > b.delay; });
+            std::stable_sort(list.begin(), list.end(),
+                             [](const Entry &a, const Entry &b) { return a.delay > b.delay; });
             sum += presences + valid + (list.empty() ? 0 : list.front().delay);
         };
         for (int w = 0; w < kWheelCount; ++w)
@@ -145,4 +150,4 @@ void BM_Stats90DistributionAndLastDelays(benchmark::State &state)
 }
 BENCHMARK(BM_Stats90DistributionAndLastDelays)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

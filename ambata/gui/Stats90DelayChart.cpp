@@ -1,21 +1,23 @@
 #include "ambata/gui/Stats90DelayChart.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 const QColor kBarColour{0, 0, 255};
 const QColor kLongestColour{255, 0, 0};
 constexpr int kMargin = 4;
-constexpr int kTicks = 4;  // intervals on each axis
+constexpr int kTicks = 4; // intervals on each axis
 
-}  // namespace
+} // namespace
 
 Stats90DelayChart::Stats90DelayChart(QWidget *parent) : QWidget(parent)
 {
@@ -46,8 +48,14 @@ QString Stats90DelayChart::title() const
            QString::number(m_dist.presences()) + QStringLiteral("    Rit.Max = ") + QString::number(m_dist.maxDelay);
 }
 
-QSize Stats90DelayChart::sizeHint() const { return {800, 160}; }
-QSize Stats90DelayChart::minimumSizeHint() const { return {300, 110}; }
+QSize Stats90DelayChart::sizeHint() const
+{
+    return {800, 160};
+}
+QSize Stats90DelayChart::minimumSizeHint() const
+{
+    return {300, 110};
+}
 
 QRect Stats90DelayChart::plotArea() const
 {
@@ -74,7 +82,8 @@ int Stats90DelayChart::barTop(int delay) const
     if (m_dist.maxDelay <= 0 || delay <= 0)
         return plot.bottom();
     const int clamped = std::min(delay, m_dist.maxDelay);
-    return plot.bottom() - static_cast<int>(std::lround(static_cast<double>(clamped) * plot.height() / m_dist.maxDelay));
+    return plot.bottom() -
+           static_cast<int>(std::lround(static_cast<double>(clamped) * plot.height() / m_dist.maxDelay));
 }
 
 void Stats90DelayChart::drawAxes(QPainter &p, const QRect &plot) const
@@ -141,4 +150,4 @@ void Stats90DelayChart::paintEvent(QPaintEvent *event)
     }
 }
 
-}  // namespace qv
+} // namespace qv

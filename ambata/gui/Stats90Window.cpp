@@ -31,12 +31,14 @@
 
 #include <algorithm>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
-constexpr int kFirstNationalDraw = 3893;  // the preset "NAZ"
-constexpr int kFirstPostwarDraw = 314;    // the preset "1945"
+constexpr int kFirstNationalDraw = 3893; // the preset "NAZ"
+constexpr int kFirstPostwarDraw = 314;   // the preset "1945"
 constexpr int kPrintMarginTwips = 450;
 
 QLabel *captionLabel(const QString &name, const QString &text, QWidget *parent)
@@ -68,7 +70,7 @@ void styleRangeLabel(QLabel *l, const QString &tip)
     l->setMinimumWidth(150);
 }
 
-}  // namespace
+} // namespace
 
 void registerStats90Window(WindowRegistry &windows)
 {
@@ -86,9 +88,15 @@ Stats90Window::Stats90Window(AppState &state, QWidget *parent) : QWidget(parent)
 
 Stats90Window::~Stats90Window() = default;
 
-QString Stats90Window::studiedNumberKey() { return WindowName::AllAbout90 + QStringLiteral("/studiedNumber"); }
+QString Stats90Window::studiedNumberKey()
+{
+    return WindowName::AllAbout90 + QStringLiteral("/studiedNumber");
+}
 
-int Stats90Window::studiedNumber() const { return m_state.windowValue(studiedNumberKey(), 0).toInt(); }
+int Stats90Window::studiedNumber() const
+{
+    return m_state.windowValue(studiedNumberKey(), 0).toInt();
+}
 
 void Stats90Window::buildLayout()
 {
@@ -127,8 +135,8 @@ QWidget *Stats90Window::buildRangeArea()
         grid->addWidget(bar, row, 1);
         grid->addWidget(label, row, 2);
         auto *buttons = new QHBoxLayout;
-        for (QWidget *b : {index, date, static_cast<QWidget *>(ends->firstButton()),
-                           static_cast<QWidget *>(ends->lastButton())})
+        for (QWidget *b :
+             {index, date, static_cast<QWidget *>(ends->firstButton()), static_cast<QWidget *>(ends->lastButton())})
             if (b)
                 buttons->addWidget(b);
         grid->addLayout(buttons, row, 3);
@@ -305,7 +313,10 @@ void Stats90Window::presetStartAt(int draw)
     moveBarTo(m_range->startBar(), std::clamp(draw, 1, last));
 }
 
-void Stats90Window::presetLastDraws(int n) { presetStartAt(std::max(1, m_range->end() - n + 1)); }
+void Stats90Window::presetLastDraws(int n)
+{
+    presetStartAt(std::max(1, m_range->end() - n + 1));
+}
 
 unsigned Stats90Window::positionBits() const
 {
@@ -317,7 +328,10 @@ unsigned Stats90Window::positionBits() const
     return bits;
 }
 
-int Stats90Window::chosenWheel() const { return std::clamp(m_wheelChoice->currentRow(), 0, kWheelCount - 1); }
+int Stats90Window::chosenWheel() const
+{
+    return std::clamp(m_wheelChoice->currentRow(), 0, kWheelCount - 1);
+}
 
 const OccurrenceIndex &Stats90Window::index(int number)
 {
@@ -329,11 +343,14 @@ const OccurrenceIndex &Stats90Window::index(int number)
     return *m_index;
 }
 
-void Stats90Window::copyGrid(FlexGrid *grid) { CopyGridToClipboard(*grid); }
+void Stats90Window::copyGrid(FlexGrid *grid)
+{
+    CopyGridToClipboard(*grid);
+}
 
 void Stats90Window::printGrid(FlexGrid *grid, const QString &title)
 {
     PrintGrid(*grid, title, true, Orientation::Portrait, kPrintMarginTwips, kPrintMarginTwips);
 }
 
-}  // namespace qv
+} // namespace qv

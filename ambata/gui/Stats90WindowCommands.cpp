@@ -17,14 +17,16 @@
 
 #include <QLabel>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 constexpr int kNinety = 90;
 const QColor kMarkedRow{255, 255, 0};
 
-}  // namespace
+} // namespace
 
 void Stats90Window::ComputeNinetyStats()
 {
@@ -66,8 +68,8 @@ void Stats90Window::ShowDelayDistribution(int row)
 
 void Stats90Window::ListNinetyOnWheel()
 {
-    const NinetyWheelList list = qv::ListNinetyOnWheel(index(kNinety), m_state.draws(), chosenWheel(),
-                                                       m_range->start(), m_range->end(), positionBits());
+    const NinetyWheelList list = qv::ListNinetyOnWheel(index(kNinety), m_state.draws(), chosenWheel(), m_range->start(),
+                                                       m_range->end(), positionBits());
     Stats90Grids::fillWheelList(*m_wheelList->grid(), list, true);
     m_wheelList->autoSizeColumns();
 }
@@ -84,7 +86,8 @@ void Stats90Window::CountNinetyByPosition()
 
 void Stats90Window::LastTenDelays()
 {
-    Stats90Grids::fillLastDelays(*m_lastDelays->grid(), qv::LastTenDelays(index(kNinety), m_range->end(), positionBits()));
+    Stats90Grids::fillLastDelays(*m_lastDelays->grid(),
+                                 qv::LastTenDelays(index(kNinety), m_range->end(), positionBits()));
 }
 
-}  // namespace qv
+} // namespace qv

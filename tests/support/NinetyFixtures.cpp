@@ -2,7 +2,8 @@
 
 #include "tests/support/SpyFixtures.h"
 
-namespace qv::test {
+namespace qv::test
+{
 
 DrawTable MakeNinetyArchive()
 {
@@ -21,4 +22,4 @@ DrawTable MakeNinetyArchive()
     return b.build();
 }
 
-}  // namespace qv::test
+} // namespace qv::test

@@ -10,7 +10,8 @@
 using namespace qv;
 using test::FixtureDate;
 
-namespace {
+namespace
+{
 
 constexpr unsigned kPos1 = 1U << 1;
 constexpr unsigned kPos3 = 1U << 3;
@@ -32,9 +33,12 @@ std::string texts(const NinetyStatsRow &row)
     return QStringList(t.begin(), t.end()).join(u'|').toStdString();
 }
 
-std::string row(std::initializer_list<QString> cells) { return QStringList(cells).join(u'|').toStdString(); }
+std::string row(std::initializer_list<QString> cells)
+{
+    return QStringList(cells).join(u'|').toStdString();
+}
 
-}  // namespace
+} // namespace
 
 // Every column of a wheel row against counts worked by hand: "R.Att" from the end of
 // the range, "Data Max" the last draw of the longest absence, "Freq." the valid draws
@@ -53,7 +57,8 @@ TEST(NinetyStatsTest, WheelRowsMatchTheHandCounts)
     const QString none;
     const Case cases[] = {
         {"three 90s", 1, 40, kAllPositionBits, 0,
-         row({u"Bari"_qs, u"10"_qs, FixtureDate(30), u"14"_qs, FixtureDate(29), u"3"_qs, u"13,33"_qs, u"4,67"_qs, u"40"_qs}),
+         row({u"Bari"_qs, u"10"_qs, FixtureDate(30), u"14"_qs, FixtureDate(29), u"3"_qs, u"13,33"_qs, u"4,67"_qs,
+              u"40"_qs}),
          false, false},
         {"no 90, partly not drawn", 1, 40, kAllPositionBits, 1,
          row({u"Cagliari"_qs, none, none, none, none, u"0"_qs, none, none, u"29"_qs}), false, true},
@@ -104,12 +109,12 @@ TEST(NinetyStatsTest, CombinedRows)
 {
     const Fixture f;
     const QString none;
-    const NinetyStats s = f.run(1, 40, kAllPositionBits, (1U << 0) | (1U << 7));  // Bari and Roma share draw 30
+    const NinetyStats s = f.run(1, 40, kAllPositionBits, (1U << 0) | (1U << 7)); // Bari and Roma share draw 30
     EXPECT_EQ(texts(s.selectedRow), row({u"Selezionate"_qs, u"10"_qs, FixtureDate(30), u"14"_qs, FixtureDate(29),
                                          u"4"_qs, none, none, u"40"_qs}));
     // Union 1 4 7 10 13 15 16 19 20 21 22 25 28 30 31 34 37 40; the Nazionale's 25 is left out.
-    EXPECT_EQ(texts(s.allRow), row({u"Tutte"_qs, u"0"_qs, FixtureDate(40), u"2"_qs, FixtureDate(3), u"23"_qs, none,
-                                    none, u"40"_qs}));
+    EXPECT_EQ(texts(s.allRow),
+              row({u"Tutte"_qs, u"0"_qs, FixtureDate(40), u"2"_qs, FixtureDate(3), u"23"_qs, none, none, u"40"_qs}));
 
     const NinetyStats empty = f.run(1, 40, kAllPositionBits, 0);
     EXPECT_EQ(texts(empty.selectedRow), row({u"Selezionate"_qs, none, none, none, none, u"0"_qs, none, none, u"0"_qs}));
@@ -139,7 +144,7 @@ TEST(NinetyStatsTest, MarksOfTheWheelRows)
     EXPECT_EQ(marks(&NinetyStatsRow::maxMark), std::pair(std::vector{2}, std::vector{3}));
     EXPECT_EQ(marks(&NinetyStatsRow::presenceMark), std::pair(std::vector{9}, std::vector{1}));
 
-    const NinetyStats noGap = f.run(38, 40);  // Firenze alone, once
+    const NinetyStats noGap = f.run(38, 40); // Firenze alone, once
     for (const NinetyStatsRow &r : noGap.wheels)
         EXPECT_EQ(r.maxMark, StatMark::None) << r.name.toStdString();
 }
