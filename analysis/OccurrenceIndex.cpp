@@ -170,6 +170,22 @@ OccurrenceList OccurrenceIndex::listOn(int wheel, unsigned positions) const
     return list(1U << wheel, positions);
 }
 
+int OccurrenceIndex::drawnAnyCount(unsigned wheels, int first, int last) const
+{
+    wheels &= kAllWheelBits;
+    if (wheels == 0)
+        return 0;
+    // One wheel is answered from its running count; a set needs a look at each draw.
+    if ((wheels & (wheels - 1)) == 0)
+        return drawnCount(__builtin_ctz(wheels), first, last);
+    first = std::max(first, 1);
+    last = std::min(last, m_drawCount);
+    int n = 0;
+    for (int d = first; d <= last; ++d)
+        n += (m_drawn[static_cast<std::size_t>(d)] & wheels) != 0 ? 1 : 0;
+    return n;
+}
+
 OccurrenceList OccurrenceIndex::list(unsigned wheels, unsigned positions) const
 {
     std::vector<int> draws;
@@ -180,6 +196,23 @@ OccurrenceList OccurrenceIndex::list(unsigned wheels, unsigned positions) const
                 draws.push_back(d);
     }
     return OccurrenceList(std::move(draws), m_drawCount);
+}
+
+std::array<OccurrenceList, kWheelCount> OccurrenceIndex::listPerWheel(unsigned positions) const
+{
+    std::array<std::vector<int>, kWheelCount> draws;
+    if ((positions & kAllPositionBits) != 0) {
+        for (int d = 1; d <= m_drawCount; ++d) {
+            if (m_positions[static_cast<std::size_t>(d)] == 0)
+                continue;
+            for (unsigned mask = wheelMask(d, positions); mask != 0; mask &= mask - 1)
+                draws[static_cast<std::size_t>(__builtin_ctz(mask))].push_back(d);
+        }
+    }
+    std::array<OccurrenceList, kWheelCount> lists;
+    for (int w = 0; w < kWheelCount; ++w)
+        lists[static_cast<std::size_t>(w)] = OccurrenceList(std::move(draws[static_cast<std::size_t>(w)]), m_drawCount);
+    return lists;
 }
 
 }  // namespace qv

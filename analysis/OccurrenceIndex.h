@@ -74,9 +74,14 @@ public:
     unsigned drawnMask(int draw) const;
     // Draws within first..last in which the wheel was drawn.
     int drawnCount(int wheel, int first, int last) const;
+    // Draws within first..last in which at least one of the wheels (bit w) was drawn.
+    int drawnAnyCount(unsigned wheels, int first, int last) const;
 
     // The occurrences on any of the wheels at any of the positions.
     OccurrenceList list(unsigned wheels = kAllWheelBits, unsigned positions = kAllPositionBits) const;
+    // The occurrences on each wheel 0..10 alone, made in one pass over the draws (eleven
+    // list() calls read every draw eleven times).
+    std::array<OccurrenceList, kWheelCount> listPerWheel(unsigned positions = kAllPositionBits) const;
     // The same for one wheel.
     OccurrenceList listOn(int wheel, unsigned positions = kAllPositionBits) const;
 

@@ -1,5 +1,6 @@
 #include "ambata/gui/AmbataWindows.h"
 
+#include "ambata/gui/Stats90Window.h"
 #include "core/gui/WindowRegistry.h"
 
 namespace qv {
@@ -7,6 +8,7 @@ namespace qv {
 void registerAmbataWindows(WindowRegistry &windows)
 {
     (void)windows;
+    registerStats90Window(windows);
 }
 
 }  // namespace qv

@@ -1,0 +1,93 @@
+// The commands of "Tutto sul 90": each reads the window's controls when it starts,
+// asks a computation and writes the result into its grids.
+
+#include "ambata/gui/Stats90Window.h"
+
+#include "ambata/NinetyDelayDistribution.h"
+#include "ambata/NinetyLastDelays.h"
+#include "ambata/NinetyStats.h"
+#include "ambata/NinetyWheelList.h"
+#include "ambata/gui/Stats90DelayChart.h"
+#include "ambata/gui/Stats90Grids.h"
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "core/gui/DrawRangeBars.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "platform/gui/FlexGrid.h"
+
+#include <QLabel>
+
+namespace qv
+{
+
+namespace
+{
+
+constexpr int kNinety = 90;
+const QColor kMarkedRow{255, 255, 0};
+
+} // namespace
+
+void Stats90Window::ComputeNinetyStats()
+{
+    const std::array<bool, kWheelCount> selected = m_wheels->selection();
+    for (int w = 0; w < kWheelCount; ++w)
+        m_state.wheelSelected[static_cast<std::size_t>(w)] = selected[static_cast<std::size_t>(w)];
+    m_state.setWindowValue(studiedNumberKey(), kNinety);
+
+    NinetyStatsInput input;
+    input.first = m_range->start();
+    input.last = m_range->end();
+    input.positions = positionBits();
+    input.selectedWheels = WheelBits(selected);
+
+    Stats90Grids::fillDistribution(*m_occurrences->grid(), *m_histogram->grid(), DelayDistribution{});
+    m_chart->clear();
+    const NinetyStats stats = qv::ComputeNinetyStats(index(kNinety), m_state.draws(), input);
+    Stats90Grids::fillMainTable(*m_main->grid(), stats);
+    // Dates and the combined rows' names are wider than the headers.
+    m_main->autoSizeColumns();
+}
+
+void Stats90Window::ShowDelayDistribution(int row)
+{
+    FlexGridModel *g = m_main->grid();
+    // Only the wheel rows of a computed table have a distribution; the combined rows and
+    // an empty table leave everything as it is.
+    if (row < 1 || row > kWheelCount || g->text(row, 0).isEmpty())
+        return;
+    g->setBackColor(1, 0, g->rows() - 1, 0, Palette::White);
+    g->setBackColor(row, 0, kMarkedRow);
+
+    const int wheel = row - 1;
+    const DelayDistribution dist = NinetyDelayDistribution(index(studiedNumber()), m_state.draws(), wheel,
+                                                           m_range->start(), m_range->end(), positionBits());
+    Stats90Grids::fillDistribution(*m_occurrences->grid(), *m_histogram->grid(), dist);
+    m_chart->setDistribution(dist);
+}
+
+void Stats90Window::ListNinetyOnWheel()
+{
+    const NinetyWheelList list = qv::ListNinetyOnWheel(index(kNinety), m_state.draws(), chosenWheel(), m_range->start(),
+                                                       m_range->end(), positionBits());
+    Stats90Grids::fillWheelList(*m_wheelList->grid(), list, true);
+    m_wheelList->autoSizeColumns();
+}
+
+void Stats90Window::CountNinetyByPosition()
+{
+    const NinetyWheelList list = qv::CountNinetyByPosition(index(kNinety), m_state.draws(), chosenWheel(),
+                                                           m_range->start(), m_range->end(), positionBits());
+    Stats90Grids::fillWheelList(*m_wheelList->grid(), list, false);
+    m_wheelList->autoSizeColumns();
+    Stats90Grids::fillPositionCounts(*m_positionCounts->grid(), list);
+    m_total->setText(QString::number(list.total));
+}
+
+void Stats90Window::LastTenDelays()
+{
+    Stats90Grids::fillLastDelays(*m_lastDelays->grid(),
+                                 qv::LastTenDelays(index(kNinety), m_range->end(), positionBits()));
+}
+
+} // namespace qv
