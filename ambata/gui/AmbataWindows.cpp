@@ -1,12 +1,14 @@
 #include "ambata/gui/AmbataWindows.h"
 
+#include "ambata/gui/AmbataMethodWindows.h"
+
 #include "core/gui/WindowRegistry.h"
 
 namespace qv {
 
 void registerAmbataWindows(WindowRegistry &windows)
 {
-    (void)windows;
+    registerAmbataMethodWindow(windows);
 }
 
 }  // namespace qv
