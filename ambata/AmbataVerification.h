@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/DrawTable.h"
+#include "ambata/AmbataFormula.h"
 #include "analysis/CaseRecord.h"
 #include "analysis/CaseWindows.h"
-#include "ambata/AmbataFormula.h"
+#include "core/DrawTable.h"
 
 #include <array>
 #include <optional>

@@ -93,7 +93,10 @@ int pairIndex(int p1, int p2, int e1, int e2)
 
 }  // namespace
 
-int FormulaIndex(const AmbataFormula &f, int fixedNumber) { return fixedNumber * kPairs + pairIndex(f.p1, f.p2, f.e1, f.e2); }
+int FormulaIndex(const AmbataFormula &f, int fixedNumber)
+{
+    return fixedNumber * kPairs + pairIndex(f.p1, f.p2, f.e1, f.e2);
+}
 
 FormulaRow FormulaAt(FormulaOperator op, int index)
 {
@@ -223,7 +226,8 @@ std::vector<FormulaRow> KeepBestFormulas(FormulaOperator op, const std::vector<i
         r.score = scores[static_cast<std::size_t>(i)];
         take(r);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const FormulaRow &a, const FormulaRow &b) { return a.score > b.score; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const FormulaRow &a, const FormulaRow &b) { return a.score > b.score; });
     return rows;
 }
 

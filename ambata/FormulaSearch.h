@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/DrawTable.h"
-#include "core/Progress.h"
+#include "ambata/AmbataFormula.h"
 #include "analysis/CaseRecord.h"
 #include "analysis/CaseWindows.h"
-#include "ambata/AmbataFormula.h"
+#include "core/DrawTable.h"
+#include "core/Progress.h"
 
 #include <vector>
 

@@ -8,8 +8,7 @@ namespace qv {
 
 void registerAmbataMethodWindow(WindowRegistry &windows)
 {
-    windows.add(WindowName::AmbataMethod,
-                [](const WindowRegistry::Context &c) { return new MetodinoWindow(c.state); });
+    windows.add(WindowName::AmbataMethod, [](const WindowRegistry::Context &c) { return new MetodinoWindow(c.state); });
 }
 
 }  // namespace qv

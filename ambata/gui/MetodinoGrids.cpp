@@ -1,8 +1,8 @@
 #include "ambata/gui/MetodinoGrids.h"
 
+#include "analysis/gui/CaseColours.h"
 #include "core/NumberFormat.h"
 #include "core/Tables.h"
-#include "analysis/gui/CaseColours.h"
 #include "platform/gui/FlexGridModel.h"
 
 #include <algorithm>
@@ -54,7 +54,10 @@ void setUpFormulaGrid(FlexGridModel &g)
     g.setBackColor(1, Ris, CaseColours::Yellow);
 }
 
-void setUpFiveDrawGrid(FlexGridModel &g) { setUp(g, QStringLiteral("P|N° Estr|Data Estraz   |1|2|3|4|5"), 6, 1); }
+void setUpFiveDrawGrid(FlexGridModel &g)
+{
+    setUp(g, QStringLiteral("P|N° Estr|Data Estraz   |1|2|3|4|5"), 6, 1);
+}
 
 void setUpTotalsGrid(FlexGridModel &g)
 {
@@ -68,14 +71,23 @@ void setUpTotalsGrid(FlexGridModel &g)
     g.setForeColor(1, 3, CaseColours::Red);
 }
 
-void setUpCompanionGrid(FlexGridModel &g) { setUp(g, QStringLiteral("N°  |Esiti"), 50, 0); }
+void setUpCompanionGrid(FlexGridModel &g)
+{
+    setUp(g, QStringLiteral("N°  |Esiti"), 50, 0);
+}
 
-void setUpFormulaList(FlexGridModel &g) { setUp(g, QStringLiteral("Oper|E1 |P1 |E2 |P2 |Fix |Esiti"), 50, 1); }
+void setUpFormulaList(FlexGridModel &g)
+{
+    setUp(g, QStringLiteral("Oper|E1 |P1 |E2 |P2 |Fix |Esiti"), 50, 1);
+}
 
-void setUpFixedList(FlexGridModel &g) { setUp(g, QStringLiteral(" |Num|Esiti"), 50, 1); }
+void setUpFixedList(FlexGridModel &g)
+{
+    setUp(g, QStringLiteral(" |Num|Esiti"), 50, 1);
+}
 
-void drawCases(FlexGridModel &g, const CaseList &cases, const DrawTable &table,
-               const AmbataVerification *verification)
+void drawCases(FlexGridModel &g, const CaseList &cases, const DrawTable &table, const AmbataVerification *verification,
+               bool drawRepainted)
 {
     using namespace CaseCol;
     FlexGridModel::Batch batch(g);
@@ -98,12 +110,11 @@ void drawCases(FlexGridModel &g, const CaseList &cases, const DrawTable &table,
         g.setBold(r, Colpo, true);
         g.setBackColor(r, HitDraw, r, HitDate, Palette::LightCyan);
 
-        const AmbataCaseOutcome *out =
-            verification && i < static_cast<int>(verification->outcomes.size())
-                ? &verification->outcomes[static_cast<std::size_t>(i)]
-                : nullptr;
+        const AmbataCaseOutcome *out = verification && i < static_cast<int>(verification->outcomes.size())
+                                           ? &verification->outcomes[static_cast<std::size_t>(i)]
+                                           : nullptr;
         if (!out) {
-            if (i == 0 && cases.inPlay)
+            if (i == 0 && cases.inPlay && !drawRepainted)
                 g.setBackColor(r, Draw, CaseColours::Red);
             continue;
         }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/DrawTable.h"
-#include "analysis/CaseRecord.h"
 #include "ambata/AmbataFixedNumbers.h"
 #include "ambata/AmbataVerification.h"
 #include "ambata/FormulaSearch.h"
+#include "analysis/CaseRecord.h"
+#include "core/DrawTable.h"
 
 #include <vector>
 
@@ -47,8 +47,10 @@ void setUpFormulaList(FlexGridModel &g);
 void setUpFixedList(FlexGridModel &g);
 
 // The listed cases with their marks; with a verification, its outcome on every row.
-void drawCases(FlexGridModel &g, const CaseList &cases, const DrawTable &table,
-               const AmbataVerification *verification);
+// Once a verification or a search has repainted "Estr" (drawRepainted), the red mark of a
+// case on the search end is gone until the next listing.
+void drawCases(FlexGridModel &g, const CaseList &cases, const DrawTable &table, const AmbataVerification *verification,
+               bool drawRepainted);
 // Columns "BA".."NZ" of every case row: red bold text where marks has bit w, else
 // black and normal.
 void markCompanion(FlexGridModel &g, const std::vector<unsigned> &marks);

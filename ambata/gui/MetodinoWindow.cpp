@@ -1,6 +1,8 @@
 #include "ambata/gui/MetodinoWindow.h"
 
 #include "ambata/gui/MetodinoGrids.h"
+#include "analysis/CaseViews.h"
+#include "analysis/gui/CaseColours.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
@@ -10,8 +12,6 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/SelectionPresets.h"
 #include "core/gui/WheelSelectionGrid.h"
-#include "analysis/CaseViews.h"
-#include "analysis/gui/CaseColours.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 
@@ -210,8 +210,9 @@ QWidget *MetodinoWindow::buildFormulaArea()
     m_totals->setFixedHeight(80);
     m_companions = new FlexGrid(box, QStringLiteral("FgAmbi"));
     MetodinoGrids::setUpCompanionGrid(*m_companions->grid());
-    auto *describe = commandButton(QStringLiteral("Command30"), QString(), QStringLiteral("Crea descrizione nrgli appunti"),
-                                   QStyle::SP_FileDialogDetailedView, box);
+    auto *describe =
+        commandButton(QStringLiteral("Command30"), QString(), QStringLiteral("Crea descrizione nrgli appunti"),
+                      QStyle::SP_FileDialogDetailedView, box);
     connect(describe, &QPushButton::clicked, this, &MetodinoWindow::DescribeMethodToClipboard);
 
     auto *fixedRow = new QHBoxLayout;
@@ -327,9 +328,15 @@ void MetodinoWindow::load()
     showReferenceDraw(m_bar->value());
 }
 
-int MetodinoWindow::detectionWheel() const { return std::max(0, m_wheel->currentIndex()); }
+int MetodinoWindow::detectionWheel() const
+{
+    return std::max(0, m_wheel->currentIndex());
+}
 
-int MetodinoWindow::fixedNumber() const { return std::max(0, m_fixed->currentIndex()); }
+int MetodinoWindow::fixedNumber() const
+{
+    return std::max(0, m_fixed->currentIndex());
+}
 
 AmbataFormula MetodinoWindow::formula() const
 {

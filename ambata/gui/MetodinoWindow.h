@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/CaseRecord.h"
-#include "analysis/CaseWindows.h"
 #include "ambata/AmbataFormula.h"
 #include "ambata/AmbataVerification.h"
 #include "ambata/FormulaSearch.h"
+#include "analysis/CaseRecord.h"
+#include "analysis/CaseWindows.h"
 
 #include <QWidget>
 
@@ -90,30 +90,31 @@ private:
     std::optional<AmbataVerification> m_verification;
     std::vector<FormulaRow> m_formulas;  // the ranked list as "Fg8" shows it
     bool m_formulaListStarted = false;   // "Fg8" has its 200 rows
+    bool m_drawColumnRepainted = false;  // a verification or a search has painted "Estr" since the listing
     int m_positiveCases = 0;
 
-    ReferenceDrawBar *m_bar = nullptr;      // hFine
-    QCheckBox *m_fine = nullptr;            // Ch_Fine
-    QComboBox *m_presenze = nullptr;        // ComboPresenze
-    PlayCountCombo *m_colpi = nullptr;      // ComboC
-    QComboBox *m_wheel = nullptr;           // ComboR
-    PositionToggles *m_positions = nullptr; // Ch_P
-    WheelSelectionGrid *m_wheels = nullptr; // FgRG
-    QLabel *m_count = nullptr;              // LBL_NC
-    QPushButton *m_elenco = nullptr;        // Command3
-    FlexGrid *m_caseGrid = nullptr;         // Fg1
-    FlexGrid *m_formulaGrid = nullptr;      // FgX
-    QComboBox *m_fixed = nullptr;           // ComboFix
-    FlexGrid *m_fiveDraws = nullptr;        // Fg5
-    QTabWidget *m_tabs = nullptr;           // SSTab1
-    QLabel *m_drawCaption = nullptr;        // Label44
-    FlexGrid *m_drawGrid = nullptr;         // fga
-    FlexGrid *m_totals = nullptr;           // FgStat
-    FlexGrid *m_companions = nullptr;       // FgAmbi
-    FlexGrid *m_formulaList = nullptr;      // Fg8
-    FlexGrid *m_fixedList = nullptr;        // FgFix
-    QCheckBox *m_append = nullptr;          // Check1
-    QListWidget *m_timeLog = nullptr;       // List1
+    ReferenceDrawBar *m_bar = nullptr;       // hFine
+    QCheckBox *m_fine = nullptr;             // Ch_Fine
+    QComboBox *m_presenze = nullptr;         // ComboPresenze
+    PlayCountCombo *m_colpi = nullptr;       // ComboC
+    QComboBox *m_wheel = nullptr;            // ComboR
+    PositionToggles *m_positions = nullptr;  // Ch_P
+    WheelSelectionGrid *m_wheels = nullptr;  // FgRG
+    QLabel *m_count = nullptr;               // LBL_NC
+    QPushButton *m_elenco = nullptr;         // Command3
+    FlexGrid *m_caseGrid = nullptr;          // Fg1
+    FlexGrid *m_formulaGrid = nullptr;       // FgX
+    QComboBox *m_fixed = nullptr;            // ComboFix
+    FlexGrid *m_fiveDraws = nullptr;         // Fg5
+    QTabWidget *m_tabs = nullptr;            // SSTab1
+    QLabel *m_drawCaption = nullptr;         // Label44
+    FlexGrid *m_drawGrid = nullptr;          // fga
+    FlexGrid *m_totals = nullptr;            // FgStat
+    FlexGrid *m_companions = nullptr;        // FgAmbi
+    FlexGrid *m_formulaList = nullptr;       // Fg8
+    FlexGrid *m_fixedList = nullptr;         // FgFix
+    QCheckBox *m_append = nullptr;           // Check1
+    QListWidget *m_timeLog = nullptr;        // List1
     int m_fiveDrawWheel = 0;
 };
 

@@ -5,12 +5,12 @@
 #include "ambata/AmbataFixedNumbers.h"
 #include "ambata/AmbataMethodReport.h"
 #include "ambata/gui/MetodinoGrids.h"
+#include "analysis/CaseSearch.h"
 #include "core/AppState.h"
 #include "core/gui/PlayCountCombo.h"
 #include "core/gui/PositionToggles.h"
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WheelSelectionGrid.h"
-#include "analysis/CaseSearch.h"
 #include "platform/gui/FlexGrid.h"
 
 #include <QCheckBox>
@@ -33,8 +33,8 @@ PlayWheels MetodinoWindow::takePlayWheels()
 
 void MetodinoWindow::drawCases()
 {
-    MetodinoGrids::drawCases(*m_caseGrid->grid(), m_cases, m_state.draws(),
-                             m_verification ? &*m_verification : nullptr);
+    MetodinoGrids::drawCases(*m_caseGrid->grid(), m_cases, m_state.draws(), m_verification ? &*m_verification : nullptr,
+                             m_drawColumnRepainted);
 }
 
 void MetodinoWindow::ListCases()
@@ -54,6 +54,7 @@ void MetodinoWindow::ListCases()
     s.playCount = m_state.playCount;
     m_cases = ListAmbataCases(m_state.draws(), s);
     m_verification.reset();
+    m_drawColumnRepainted = false;
     drawCases();
     // An empty list says so in the counter instead of keeping the last list's count.
     m_count->setText(QString::number(m_cases.size()));
@@ -67,6 +68,7 @@ void MetodinoWindow::runVerification(int fixed)
     method.detectionWheel = detectionWheel();
     method.playWheels = takePlayWheels();
     m_verification = qv::ForecastAndVerify(m_state.draws(), m_cases, method);
+    m_drawColumnRepainted = true;
     m_positiveCases = m_verification->totals.positive;
 }
 
@@ -94,8 +96,8 @@ void MetodinoWindow::HighlightCompanion(int row)
         return;
     const int companion = static_cast<int>(m_companions->grid()->value(row, 0));
     // The play wheels as the strip's last click left them, not as the run took them.
-    const std::vector<unsigned> marks = CompanionMarks(m_state.draws(), m_cases, *m_verification,
-                                                       playWheelsOf(m_state.wheelSelected), companion);
+    const std::vector<unsigned> marks =
+        CompanionMarks(m_state.draws(), m_cases, *m_verification, playWheelsOf(m_state.wheelSelected), companion);
     MetodinoGrids::markCompanion(*m_caseGrid->grid(), marks);
 }
 
@@ -139,6 +141,7 @@ void MetodinoWindow::SearchFormulas(FormulaOperator op)
         return;
     const PlayWheels wheels = takePlayWheels();
     m_verification.reset();
+    m_drawColumnRepainted = true;
     drawCases();
     const std::vector<FormulaRow> kept = append ? m_formulas : std::vector<FormulaRow>{};
     m_formulas = qv::SearchFormulas(m_state.draws(), m_cases, detectionWheel(), wheels, op, kept, &m_state.pb1());
@@ -155,7 +158,6 @@ void MetodinoWindow::RankFixedNumbers()
     method.detectionWheel = detectionWheel();
     method.playWheels = takePlayWheels();
     MetodinoGrids::drawFixedList(*m_fixedList->grid(), qv::RankFixedNumbers(m_state.draws(), m_cases, method));
-    m_fixedList->grid()->sortRows(2, true, false);
     // The case grid and the totals then show the run of the fixed number the list
     // holds, so that what they show matches the formula and "Fisso" beside them.
     ForecastAndVerify();

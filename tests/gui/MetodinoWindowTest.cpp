@@ -1,5 +1,5 @@
-#include "ambata/gui/AmbataWindows.h"
 #include "ambata/gui/MetodinoWindow.h"
+#include "ambata/gui/AmbataWindows.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/MainWindow.h"
@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -155,8 +156,8 @@ private slots:
         QCOMPARE(r.grid("Fg5")->text(5, 1), QString());
         emit r.find<FlexGrid>("fga")->cellDoubleClicked(NA, 4);
         const FlexGridModel *five = r.grid("Fg5");
-        QCOMPARE(rowTexts(five, 5, 0, 7), (QStringList{u"0"_qs, u"35"_qs, test::FixtureDate(35), u"1"_qs, u"2"_qs,
-                                                        u"3"_qs, u"90"_qs, u"4"_qs}));
+        QCOMPARE(rowTexts(five, 5, 0, 7),
+                 (QStringList{u"0"_qs, u"35"_qs, test::FixtureDate(35), u"1"_qs, u"2"_qs, u"3"_qs, u"90"_qs, u"4"_qs}));
         QCOMPARE(rowTexts(five, 1, 0, 1), (QStringList{u"4"_qs, u"31"_qs}));
         QCOMPARE(r.find<QComboBox>("ComboR")->currentText(), QStringLiteral("NA"));
         r.find<QComboBox>("ComboFix")->setCurrentIndex(5);
@@ -182,8 +183,8 @@ private slots:
         QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("3"));
         const FlexGridModel *g = r.grid("Fg1");
         QCOMPARE(g->rows(), 4);
-        QCOMPARE(rowTexts(g, 1, 0, 5), (QStringList{u"1"_qs, u"30"_qs, test::FixtureDate(30), u"31"_qs, u"33"_qs,
-                                                     u"33"_qs}));
+        QCOMPARE(rowTexts(g, 1, 0, 5),
+                 (QStringList{u"1"_qs, u"30"_qs, test::FixtureDate(30), u"31"_qs, u"33"_qs, u"33"_qs}));
 
         r.pickFormula(4, QStringLiteral("3"));
         QCOMPARE(r.grid("FgX")->text(1, 4), QStringLiteral("3"));
@@ -223,6 +224,28 @@ private slots:
         QCOMPARE(lines.value(19), QStringLiteral("2° Estrazione: 0     2° Estratto: 3"));
     }
 
+    void caseOnTheSearchEndHasAnEmptyWindow()
+    {
+        Road r(handWorked());
+        r.window->bar()->setValue(30);
+        r.find<QComboBox>("ComboC")->setCurrentIndex(2);
+        r.click("Command3");
+        const FlexGridModel *g = r.grid("Fg1");
+        QCOMPARE(rowTexts(g, 1, 1, 5), (QStringList{u"30"_qs, test::FixtureDate(30), u"31"_qs, u"30"_qs, u"30"_qs}));
+        QCOMPARE(g->backColor(1, 1), kRed);
+        QCOMPARE(g->backColor(1, 0), kYellow);
+        QCOMPARE(g->backColor(2, 3), QColor(Qt::white));
+        r.click("Command4");
+        QCOMPARE(g->backColor(1, 1), QColor(Qt::white));
+        QCOMPARE(rowTexts(r.grid("FgStat"), 1, 3, 4), (QStringList{u"3"_qs, u"1"_qs}));
+
+        // Without "Fine ricerca" the windows run on to the last draw, and none is pending.
+        r.find<QCheckBox>("Ch_Fine")->setChecked(false);
+        r.click("Command3");
+        QCOMPARE(rowTexts(g, 1, 3, 5), (QStringList{u"31"_qs, u"33"_qs, u"33"_qs}));
+        QVERIFY(g->backColor(1, 0) != kYellow && g->backColor(1, 1) != kRed);
+    }
+
     void elencoWithoutCasesEmptiesTheList()
     {
         Road r(handWorked());
@@ -254,6 +277,10 @@ private slots:
         r.click("Command7");
         const FlexGridModel *list = r.grid("Fg8");
         QCOMPARE(list->rows(), 201);
+        const auto *pb1 = r.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QVERIFY(pb1);
+        QCOMPARE(pb1->maximum(), 89);
+        QCOMPARE(pb1->value(), 89);
         QCOMPARE(r.find<QTabWidget>("SSTab1")->currentIndex(), 1);
         QCOMPARE(list->text(1, 0), QStringLiteral("+"));
         for (int i = 2; i <= 200; ++i)

@@ -33,7 +33,8 @@ inline int ReferenceScore(const DrawTable &t, const CaseList &cases, int wheel, 
 {
     int score = 0;
     for (const CaseRecord &c : cases.cases) {
-        const int ambata = ReferenceAmbata(op, t.number(c.draw - f.e1, wheel, f.p1), t.number(c.draw - f.e2, wheel, f.p2), fix);
+        const int ambata =
+            ReferenceAmbata(op, t.number(c.draw - f.e1, wheel, f.p1), t.number(c.draw - f.e2, wheel, f.p2), fix);
         bool found = false;
         for (int x = c.start; x <= c.end && !found; ++x)
             for (int w = 0; w < kWheelCount && !found; ++w) {

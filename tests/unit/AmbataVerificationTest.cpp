@@ -1,7 +1,7 @@
+#include "ambata/AmbataVerification.h"
 #include "ambata/AmbataFixedNumbers.h"
 #include "ambata/AmbataFormula.h"
 #include "ambata/AmbataMethodReport.h"
-#include "ambata/AmbataVerification.h"
 #include "core/NumberFormat.h"
 #include "tests/support/SearchFixtures.h"
 #include "tests/support/SpyFixtures.h"
@@ -42,10 +42,10 @@ TEST(AmbataFormula, WorkedExamples)
         int result, ambata;
     };
     const Row rows[] = {
-        {FormulaOperator::Plus, 35, 62, 0, 7, 7},    {FormulaOperator::Minus, 35, 62, 0, 63, 63},
-        {FormulaOperator::Times, 35, 62, 0, 10, 10}, {FormulaOperator::Plus, 45, 45, 0, 90, 90},
-        {FormulaOperator::Plus, 0, 0, 0, 90, 90},    {FormulaOperator::Plus, 0, 0, 5, 90, 5},
-        {FormulaOperator::Minus, 0, 0, 0, 90, 90},   {FormulaOperator::Times, 90, 90, 0, 90, 90},
+        {FormulaOperator::Plus, 35, 62, 0, 7, 7},     {FormulaOperator::Minus, 35, 62, 0, 63, 63},
+        {FormulaOperator::Times, 35, 62, 0, 10, 10},  {FormulaOperator::Plus, 45, 45, 0, 90, 90},
+        {FormulaOperator::Plus, 0, 0, 0, 90, 90},     {FormulaOperator::Plus, 0, 0, 5, 90, 5},
+        {FormulaOperator::Minus, 0, 0, 0, 90, 90},    {FormulaOperator::Times, 90, 90, 0, 90, 90},
         {FormulaOperator::Minus, 10, 40, 89, 60, 59}, {FormulaOperator::Plus, 35, 62, 83, 7, 90},
     };
     for (const Row &r : rows) {
@@ -158,8 +158,8 @@ TEST(AmbataVerification, PendingCases)
     for (const auto &p : v.totals.percents)
         EXPECT_FALSE(p.has_value());
 
-    const AmbataVerification none = ForecastAndVerify(t, searchfx::caseList({searchfx::windowCase(21, 23)}),
-                                                      constantAmbata(17));
+    const AmbataVerification none =
+        ForecastAndVerify(t, searchfx::caseList({searchfx::windowCase(21, 23)}), constantAmbata(17));
     EXPECT_EQ(none.totals.positive, 0);
     EXPECT_EQ(FormatNumber(*none.totals.percents[0], u"###"), QString());
 }
@@ -216,10 +216,8 @@ TEST(AmbataVerification, CompanionsAndTheirMarks)
 TEST(AmbataFixedNumbers, RanksEveryFixedNumberByItsVerification)
 {
     // Formula "-" on one number: the ambata is the fixed number (90 for 0).
-    const DrawTable t = test::SpyArchiveBuilder(40)
-                            .wheel(22, BA, {3, 17, 40, 55, 1})
-                            .wheel(12, BA, {17, 90, 2, 4, 5})
-                            .build();
+    const DrawTable t =
+        test::SpyArchiveBuilder(40).wheel(22, BA, {3, 17, 40, 55, 1}).wheel(12, BA, {17, 90, 2, 4, 5}).build();
     const CaseList list = searchfx::caseList({searchfx::windowCase(21, 25), searchfx::windowCase(11, 15)});
     const std::vector<FixedNumberRow> rows = RankFixedNumbers(t, list, constantAmbata(33));
     ASSERT_EQ(rows.size(), 90U);
@@ -243,8 +241,7 @@ TEST(AmbataMethodReport, DescribesSettingsAndFormula)
     s.colpiText = QStringLiteral("12");
     s.positions = 0x3E;
     s.playWheels = 1U << BA;
-    const QString text = DescribeAmbataMethod(
-        s, {u"0"_qs, u"1"_qs, u"+"_qs, u"2"_qs, u"5"_qs, u"7"_qs});
+    const QString text = DescribeAmbataMethod(s, {u"0"_qs, u"1"_qs, u"+"_qs, u"2"_qs, u"5"_qs, u"7"_qs});
     const QStringList lines = text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 23);  // 22 lines, each ended by "\n"
     EXPECT_EQ(lines[0], u"Estrazione di riferimento: 1200 del 22/12/2022"_qs);

@@ -1,5 +1,5 @@
-#include "ambata/AmbataVerification.h"
 #include "ambata/FormulaSearch.h"
+#include "ambata/AmbataVerification.h"
 #include "analysis/CaseSearch.h"
 #include "core/SyntheticDraws.h"
 #include "tests/support/FormulaSearchReference.h"
@@ -28,12 +28,12 @@ struct Fixture {
     const char *name;
     std::uint64_t seed;
     int draws;
-    int reference;      // 0: the last draw
+    int reference;  // 0: the last draw
     int cases;
     int colpi;
     unsigned playWheels;
-    int wheel;          // the wheel the formulas read (the cases are listed on Bari)
-    int earlyNinety;    // a draw among the first three given the 90 on Bari, 0 for none
+    int wheel;        // the wheel the formulas read (the cases are listed on Bari)
+    int earlyNinety;  // a draw among the first three given the 90 on Bari, 0 for none
 };
 
 // Seeded archives: pending windows at the end of the search, cases among the first draws
@@ -88,11 +88,11 @@ bool mirrored(const FormulaRow &a, const FormulaRow &b)
 TEST(FormulaSearch, EnumerationOrder)
 {
     EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 0), 0);
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 1, 1}, 0), 1);            // E2 innermost
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 1, 1, 0, 1}, 0), 5);            // then E1
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 0, 2}, 0), 25);           // then P2
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 2, 0, 1}, 0), 125);          // then P1
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 1), 625);          // the fixed number outermost
+    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 1, 1}, 0), 1);    // E2 innermost
+    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 1, 1, 0, 1}, 0), 5);    // then E1
+    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 0, 2}, 0), 25);   // then P2
+    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 2, 0, 1}, 0), 125);  // then P1
+    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 1), 625);  // the fixed number outermost
     EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 4, 5, 4, 5}, 89), kFormulasPerOperator - 1);
     for (int i : {0, 1, 624, 625, 31337, kFormulasPerOperator - 1}) {
         const FormulaRow r = FormulaAt(FormulaOperator::Times, i);
