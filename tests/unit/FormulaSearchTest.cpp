@@ -148,7 +148,7 @@ TEST(FormulaSearch, FixturesReachTheCasesThatMatter)
     }
 }
 
-// The Part's insertion rule on a full list: a score equal to row 200 does not enter, one
+// The insertion rule on a full list: a score equal to row 200 does not enter, one
 // above it replaces row 200 and rises to its place; equal scores keep the earlier rows.
 TEST(FormulaSearch, RowsEnterOnlyByBeatingTheLastRow)
 {
