@@ -2,8 +2,6 @@
 
 #include "core/Tables.h"
 
-#include <QStringList>
-
 namespace qv {
 
 QString ReferenceCaption(const DrawTable &table, int draw)
@@ -11,7 +9,7 @@ QString ReferenceCaption(const DrawTable &table, int draw)
     return QString::number(draw) + QStringLiteral(" del ") + table.date(draw);
 }
 
-QString CopyMethodDescription(const MethodReport &r, const ForecastList &forecasts)
+QStringList MethodSettingsLines(const MethodReport &r)
 {
     QStringList lines;
     lines << QStringLiteral("Estrazione di riferimento: ") + r.referenceCaption << QString();
@@ -30,7 +28,12 @@ QString CopyMethodDescription(const MethodReport &r, const ForecastList &forecas
         if ((r.playWheels >> w) & 1U)
             wheels += QLatin1Char(' ') + wheelAbbrev(w);
     lines << wheels << QString();
+    return lines;
+}
 
+QString CopyMethodDescription(const MethodReport &r, const ForecastList &forecasts)
+{
+    QStringList lines = MethodSettingsLines(r);
     lines << QStringLiteral("Numeri da giocare:") << QString(38, QLatin1Char('='));
     for (const Forecast &f : forecasts.items()) {
         QString line = QStringLiteral("Sorte: ") + f.sorteText() + QStringLiteral(" : ");

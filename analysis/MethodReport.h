@@ -4,6 +4,7 @@
 #include "analysis/ForecastList.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qv {
 
@@ -19,6 +20,10 @@ struct MethodReport {
 
 // The reference-draw label: the index, " del " and the date.
 QString ReferenceCaption(const DrawTable &table, int draw);
+
+// The settings lines every method description opens with: reference draw, cases,
+// detection wheel, Colpi, positions and play wheels, each followed by an empty line.
+QStringList MethodSettingsLines(const MethodReport &report);
 
 // The method description for the clipboard: the settings and every forecast, active
 // or not, one line each, every line ended by "\n".

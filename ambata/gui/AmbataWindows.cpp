@@ -1,5 +1,6 @@
 #include "ambata/gui/AmbataWindows.h"
 
+#include "ambata/gui/AmbataMethodWindows.h"
 #include "ambata/gui/Stats90Window.h"
 #include "core/gui/WindowRegistry.h"
 
@@ -7,7 +8,7 @@ namespace qv {
 
 void registerAmbataWindows(WindowRegistry &windows)
 {
-    (void)windows;
+    registerAmbataMethodWindow(windows);
     registerStats90Window(windows);
 }
 

@@ -31,6 +31,7 @@ PositionTogglesPreset supernumberPositions();
 PositionTogglesPreset novantaPositions();    // own flags
 PositionTogglesPreset unaRuotaPositions();   // own flags
 PositionTogglesPreset ambateFrmNNPositions(); // Ch_P_1 .. Ch_P_5, read when a command runs
+PositionTogglesPreset metodinoPositions();   // Ch_P_1 .. Ch_P_5, read by "ELENCO"
 
 // Position strips.
 PositionGridPreset combinazioniDiRuotePositionGrid();  // Fgp, own flags, Label32 / Label30

@@ -1,0 +1,63 @@
+#include "ambata/AmbataFormula.h"
+
+#include "core/Tables.h"
+
+namespace qv {
+
+QString OperatorText(FormulaOperator op)
+{
+    switch (op) {
+    case FormulaOperator::Plus:
+        return QStringLiteral("+");
+    case FormulaOperator::Minus:
+        return QStringLiteral("-");
+    case FormulaOperator::Times:
+        break;
+    }
+    return QStringLiteral("X");
+}
+
+std::optional<FormulaOperator> ParseOperator(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t == u"+")
+        return FormulaOperator::Plus;
+    if (t == u"-")
+        return FormulaOperator::Minus;
+    if (t.compare(u"X", Qt::CaseInsensitive) == 0)
+        return FormulaOperator::Times;
+    return std::nullopt;
+}
+
+int FormulaResult(FormulaOperator op, int n1, int n2)
+{
+    switch (op) {
+    case FormulaOperator::Plus:
+        return ReduceTo90(n1 + n2);
+    case FormulaOperator::Minus:
+        return ReduceTo90(n1 + 90 - n2);
+    case FormulaOperator::Times:
+        break;
+    }
+    return ReduceTo90(static_cast<long long>(n1) * n2);
+}
+
+FormulaEvaluation EvaluateFormula(FormulaOperator op, int n1, int n2, int fixedNumber)
+{
+    FormulaEvaluation e;
+    e.n1 = n1;
+    e.n2 = n2;
+    e.result = FormulaResult(op, n1, n2);
+    e.ambata = ReduceTo90(e.result + fixedNumber);
+    return e;
+}
+
+FormulaEvaluation EvaluateFormula(const DrawTable &table, const AmbataFormula &f, int baseDraw, int wheel,
+                                  int fixedNumber)
+{
+    // The table answers 0 below draw 1, so the first draws of the archive read 0 there.
+    return EvaluateFormula(f.op, table.number(baseDraw - f.e1, wheel, f.p1), table.number(baseDraw - f.e2, wheel, f.p2),
+                           fixedNumber);
+}
+
+}  // namespace qv

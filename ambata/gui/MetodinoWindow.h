@@ -1,0 +1,121 @@
+#pragma once
+
+#include "ambata/AmbataFormula.h"
+#include "ambata/AmbataVerification.h"
+#include "ambata/FormulaSearch.h"
+#include "analysis/CaseRecord.h"
+#include "analysis/CaseWindows.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace qv {
+
+class AppState;
+class FlexGrid;
+class PlayCountCombo;
+class PositionToggles;
+class ReferenceDrawBar;
+class WheelSelectionGrid;
+
+// "Ambata Magica": a formula over two numbers of the detection wheel in the draws up to a
+// base draw gives one number to play, the ambata. The window lists the past cases of the
+// 90, verifies the formula on each of them, searches every formula for the best ones and
+// ranks the fixed numbers. It holds the case list and the last verification; its grids
+// are drawn from them.
+class MetodinoWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MetodinoWindow(AppState &state, QWidget *parent = nullptr);
+    ~MetodinoWindow() override;
+
+    ReferenceDrawBar *bar() const { return m_bar; }
+    WheelSelectionGrid *wheels() const { return m_wheels; }
+    PositionToggles *positions() const { return m_positions; }
+    const CaseList &cases() const { return m_cases; }
+    // The verification the case grid shows, if any.
+    const std::optional<AmbataVerification> &verification() const { return m_verification; }
+    int positiveCases() const { return m_positiveCases; }
+    int detectionWheel() const;
+    // Formula row 1 of "FgX"; cells that hold no valid choice read as the load's values.
+    AmbataFormula formula() const;
+    int fixedNumber() const;
+
+public slots:
+    // "ELENCO".
+    void ListCases();
+    // "Esegue calcolo": the formula on the five-draw window.
+    void ComputeFormulaOnWindow();
+    // "PREVISIONI".
+    void ForecastAndVerify();
+    // The method description on the clipboard.
+    void DescribeMethodToClipboard();
+    // Double-click on a companion.
+    void HighlightCompanion(int row);
+    // Double-click on a 90 of the reference draw.
+    void ShowFiveDrawWindow(int row, int col);
+    // The three search buttons.
+    void SearchFormulas(qv::FormulaOperator op);
+    // "ELABORA FISSI".
+    void RankFixedNumbers();
+    // Double-click on a ranked formula.
+    void LoadFormula(int row);
+    // Click on a ranked fixed number.
+    void SelectFixedNumber(int row);
+
+private:
+    void buildLayout();
+    QWidget *buildSettings();
+    QWidget *buildFormulaArea();
+    QWidget *buildSearchArea();
+    void load();
+    void showReferenceDraw(int draw);
+    PlayWheels takePlayWheels();
+    void drawCases();
+    void runVerification(int fixedNumber);
+    void logTime(bool clear);
+
+    AppState &m_state;
+    CaseList m_cases;
+    std::optional<AmbataVerification> m_verification;
+    std::vector<FormulaRow> m_formulas;  // the ranked list as "Fg8" shows it
+    bool m_formulaListStarted = false;   // "Fg8" has its 200 rows
+    bool m_drawColumnRepainted = false;  // a verification or a search has painted "Estr" since the listing
+    int m_positiveCases = 0;
+
+    ReferenceDrawBar *m_bar = nullptr;       // hFine
+    QCheckBox *m_fine = nullptr;             // Ch_Fine
+    QComboBox *m_presenze = nullptr;         // ComboPresenze
+    PlayCountCombo *m_colpi = nullptr;       // ComboC
+    QComboBox *m_wheel = nullptr;            // ComboR
+    PositionToggles *m_positions = nullptr;  // Ch_P
+    WheelSelectionGrid *m_wheels = nullptr;  // FgRG
+    QLabel *m_count = nullptr;               // LBL_NC
+    QPushButton *m_elenco = nullptr;         // Command3
+    FlexGrid *m_caseGrid = nullptr;          // Fg1
+    FlexGrid *m_formulaGrid = nullptr;       // FgX
+    QComboBox *m_fixed = nullptr;            // ComboFix
+    FlexGrid *m_fiveDraws = nullptr;         // Fg5
+    QTabWidget *m_tabs = nullptr;            // SSTab1
+    QLabel *m_drawCaption = nullptr;         // Label44
+    FlexGrid *m_drawGrid = nullptr;          // fga
+    FlexGrid *m_totals = nullptr;            // FgStat
+    FlexGrid *m_companions = nullptr;        // FgAmbi
+    FlexGrid *m_formulaList = nullptr;       // Fg8
+    FlexGrid *m_fixedList = nullptr;         // FgFix
+    QCheckBox *m_append = nullptr;           // Check1
+    QListWidget *m_timeLog = nullptr;        // List1
+    int m_fiveDrawWheel = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,101 @@
+#include "ambata/AmbataFixedNumbers.h"
+#include "ambata/AmbataVerification.h"
+#include "ambata/FormulaSearch.h"
+#include "analysis/CaseSearch.h"
+#include "core/Random.h"
+#include "tests/support/FormulaSearchReference.h"
+#include "tests/support/SearchFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace qv;
+
+namespace {
+
+// 100 cases of the 90 on Bari, Colpi 20, every wheel played, on a 9999-draw archive.
+struct AmbataSetup {
+    DrawTable table;
+    CaseList cases;
+    PlayWheels wheels = allPlayWheels();
+};
+
+const AmbataSetup &setup()
+{
+    static const AmbataSetup s = [] {
+        Random random;
+        AmbataSetup a{searchfx::syntheticArchive(kMaxDraws, random), {}};
+        CaseSearchSettings settings;
+        settings.referenceDraw = kMaxDraws;
+        settings.requestedCases = 100;
+        settings.playCount = 20;
+        a.cases = ListAmbataCases(a.table, settings);
+        return a;
+    }();
+    return s;
+}
+
+constexpr FormulaOperator kOperators[] = {FormulaOperator::Plus, FormulaOperator::Minus, FormulaOperator::Times};
+
+void BM_ForecastAndVerify(benchmark::State &state)
+{
+    const AmbataSetup &s = setup();
+    const AmbataMethod method{{FormulaOperator::Plus, 0, 1, 1, 2}, 7, 0, s.wheels};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ForecastAndVerify(s.table, s.cases, method).totals.positive);
+}
+BENCHMARK(BM_ForecastAndVerify)->Unit(benchmark::kMicrosecond);
+
+void BM_RankFixedNumbers(benchmark::State &state)
+{
+    const AmbataSetup &s = setup();
+    const AmbataMethod method{{FormulaOperator::Minus, 1, 3, 0, 5}, 0, 0, s.wheels};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RankFixedNumbers(s.table, s.cases, method).front().positive);
+}
+BENCHMARK(BM_RankFixedNumbers)->Unit(benchmark::kMillisecond);
+
+// Argument: 0 "+", 1 "-", 2 "X".
+void BM_SearchFormulas(benchmark::State &state)
+{
+    const AmbataSetup &s = setup();
+    const FormulaOperator op = kOperators[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchFormulas(s.table, s.cases, 0, s.wheels, op).size());
+}
+BENCHMARK(BM_SearchFormulas)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The three searches merged into one list with "Aggiunge".
+void BM_SearchFormulasAllThree(benchmark::State &state)
+{
+    const AmbataSetup &s = setup();
+    for (auto _ : state) {
+        std::vector<FormulaRow> rows;
+        for (FormulaOperator op : kOperators)
+            rows = SearchFormulas(s.table, s.cases, 0, s.wheels, op, rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_SearchFormulasAllThree)->Unit(benchmark::kMillisecond);
+
+void BM_SearchFormulasReference(benchmark::State &state)
+{
+    const AmbataSetup &s = setup();
+    const FormulaOperator op = kOperators[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(test::ReferenceSearchFormulas(s.table, s.cases, 0, s.wheels, op).size());
+}
+BENCHMARK(BM_SearchFormulasReference)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SearchFormulasReferenceAllThree(benchmark::State &state)
+{
+    const AmbataSetup &s = setup();
+    for (auto _ : state) {
+        std::vector<FormulaRow> rows;
+        for (FormulaOperator op : kOperators)
+            rows = test::ReferenceSearchFormulas(s.table, s.cases, 0, s.wheels, op, rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_SearchFormulasReferenceAllThree)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,338 @@
+#include "ambata/gui/MetodinoWindow.h"
+#include "ambata/gui/AmbataWindows.h"
+#include "core/AppState.h"
+#include "core/gui/ColorLabel.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/PositionToggles.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "tests/support/SearchFixtures.h"
+#include "tests/support/SpyFixtures.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+enum { BA = 0, NA = 5, RO = 7 };
+const QColor kGreen{0, 255, 0};
+const QColor kYellow{255, 255, 0};
+const QColor kRed{255, 0, 0};
+const QColor kBlue{0, 0, 255};
+const QColor kCyan{0, 255, 255};
+
+// 40 draws. The 90 on Bari at position 1 in draws 10, 20 and 30, whose third numbers
+// 17, 25 and 40 are the ambate of the formula "first + third number" (90 + n is n).
+// With Colpi 3 and reference 35: 40 on Napoli in draw 32 (colpo 2), 25 on Bari and
+// Napoli in draw 21 (colpo 1), 17 only in draw 14, after its window. Draw 35 holds the
+// 90 on Napoli at position 4 and on Roma at position 2.
+DrawTable handWorked()
+{
+    test::SpyArchiveBuilder b(40);
+    b.wheel(10, BA, {90, 11, 17, 12, 13}).wheel(20, BA, {90, 1, 25, 2, 3}).wheel(30, BA, {90, 4, 40, 5, 6});
+    b.wheel(32, NA, {40, 7, 8, 9, 81});
+    b.wheel(21, BA, {25, 7, 50, 51, 52}).wheel(21, NA, {25, 7, 60, 61, 62});
+    b.wheel(14, BA, {17, 1, 2, 3, 4});
+    b.wheel(35, NA, {1, 2, 3, 90, 4}).wheel(35, RO, {5, 90, 6, 7, 8});
+    return b.build();
+}
+
+struct Road {
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    WindowRegistry windows{state};
+    std::unique_ptr<MainWindow> main;
+    MetodinoWindow *window = nullptr;
+
+    explicit Road(DrawTable table)
+    {
+        state.setDraws(std::make_shared<DrawTable>(std::move(table)));
+        registerAmbataWindows(windows);
+        main = std::make_unique<MainWindow>(state, windows);
+        main->show();
+        for (QToolButton *b : main->findChildren<QToolButton *>())
+            if (b->toolTip() == u"Ambata Magica")
+                b->click();
+        window = qobject_cast<MetodinoWindow *>(windows.find(WindowName::AmbataMethod));
+    }
+    template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
+    void click(const char *name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    // Picks an entry of a formula cell's drop-down list, as the user does.
+    void pickFormula(int col, const QString &choice) const
+    {
+        FlexGrid *g = find<FlexGrid>("FgX");
+        const QModelIndex cell = g->grid()->index(1, col);
+        g->setCurrentIndex(cell);
+        g->edit(cell);
+        auto *combo = g->findChild<QComboBox *>();
+        QVERIFY(combo);
+        const int i = combo->findText(choice);
+        QVERIFY(i >= 0);
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    // Reference 35, Colpi 3, play wheels Bari and Napoli, "ELENCO".
+    void listHandWorkedCases() const
+    {
+        window->bar()->setValue(35);
+        find<QComboBox>("ComboC")->setCurrentIndex(2);
+        window->wheels()->clickWheel(NA);
+        click("Command3");
+    }
+};
+
+QStringList rowTexts(const FlexGridModel *g, int r, int from, int to)
+{
+    QStringList t;
+    for (int c = from; c <= to; ++c)
+        t << g->text(r, c);
+    return t;
+}
+
+}  // namespace
+
+class MetodinoWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithItsDefaults()
+    {
+        Road r(handWorked());
+        QVERIFY(r.window);
+        QCOMPARE(r.window->windowTitle(), QStringLiteral("Ambata Magica"));
+        QCOMPARE(r.find<QComboBox>("ComboPresenze")->currentText(), QStringLiteral("12"));
+        QCOMPARE(r.find<QComboBox>("ComboPresenze")->count(), 96);
+        QCOMPARE(r.find<QComboBox>("ComboC")->currentText(), QStringLiteral("12"));
+        QCOMPARE(r.find<QComboBox>("ComboFix")->currentText(), QStringLiteral("0"));
+        QCOMPARE(r.find<QComboBox>("ComboFix")->count(), 90);
+        QCOMPARE(r.find<QComboBox>("ComboR")->currentText(), QStringLiteral("BA"));
+        QCOMPARE(rowTexts(r.grid("FgX"), 1, 1, 5), (QStringList{u"0"_qs, u"1"_qs, u"0"_qs, u"2"_qs, u"+"_qs}));
+        QVERIFY(r.grid("Fg1")->colHidden(4));
+        QCOMPARE(r.find<QTabWidget>("SSTab1")->currentIndex(), 1);
+        QCOMPARE(r.state.rangeEnd, 40);
+        QVERIFY(r.window->wheels()->isSelected(BA) && !r.window->wheels()->isSelected(NA));
+    }
+
+    void referenceDrawMarksItsNinetiesByThePositionBoxes()
+    {
+        Road r(handWorked());
+        r.window->positions()->toggle(2);
+        r.window->bar()->setValue(35);
+        QCOMPARE(r.state.rangeEnd, 35);
+        QCOMPARE(r.find<QLabel>("labend")->text(), QStringLiteral("35 del ") + test::FixtureDate(35));
+        QCOMPARE(r.find<QLabel>("Label44")->text(), r.find<QLabel>("labend")->text());
+        QCOMPARE(r.find<QLabel>("labend")->palette().color(QPalette::Window), kYellow);
+        const FlexGridModel *fga = r.grid("fga");
+        QCOMPARE(fga->text(NA, 4), QStringLiteral("90"));
+        QCOMPARE(fga->backColor(NA, 4), kYellow);
+        QCOMPARE(fga->backColor(RO, 2), kCyan);
+        const FlexGridModel *strip = r.window->wheels()->grid();
+        QVERIFY(strip->bold(0, NA) && strip->bold(0, RO) && !strip->bold(0, BA));
+        QCOMPARE(strip->foreColor(0, NA), kRed);
+        QCOMPARE(strip->foreColor(0, RO), kBlue);
+    }
+
+    void fiveDrawWindowGivesTheAmbataToPlay()
+    {
+        Road r(handWorked());
+        r.window->bar()->setValue(35);
+        r.window->ShowFiveDrawWindow(NA, 3);  // not a 90: nothing
+        QCOMPARE(r.grid("Fg5")->text(5, 1), QString());
+        emit r.find<FlexGrid>("fga")->cellDoubleClicked(NA, 4);
+        const FlexGridModel *five = r.grid("Fg5");
+        QCOMPARE(rowTexts(five, 5, 0, 7),
+                 (QStringList{u"0"_qs, u"35"_qs, test::FixtureDate(35), u"1"_qs, u"2"_qs, u"3"_qs, u"90"_qs, u"4"_qs}));
+        QCOMPARE(rowTexts(five, 1, 0, 1), (QStringList{u"4"_qs, u"31"_qs}));
+        QCOMPARE(r.find<QComboBox>("ComboR")->currentText(), QStringLiteral("NA"));
+        r.find<QComboBox>("ComboFix")->setCurrentIndex(5);
+        r.click("Command1");
+        QCOMPARE(rowTexts(r.grid("FgX"), 1, 6, 8), (QStringList{u"1"_qs, u"2"_qs, u"8"_qs}));
+        QCOMPARE(five->backColor(5, 3), kGreen);
+        QCOMPARE(five->backColor(5, 4), kCyan);
+        QCOMPARE(r.find<QTabWidget>("SSTab1")->currentIndex(), 0);
+
+        // On a reference below 5 the draws that do not exist stay empty.
+        Road early(test::SpyArchiveBuilder(10).ninety(2, BA, 3).build());
+        early.window->bar()->setValue(2);
+        emit early.find<FlexGrid>("fga")->cellDoubleClicked(BA, 3);
+        QCOMPARE(rowTexts(early.grid("Fg5"), 3, 0, 3), (QStringList{u"2"_qs, QString(), QString(), QString()}));
+        QCOMPARE(rowTexts(early.grid("Fg5"), 4, 0, 1), (QStringList{u"1"_qs, u"1"_qs}));
+    }
+
+    void listsCasesAndVerifiesAFormulaSetThroughItsDropDown()
+    {
+        Road r(handWorked());
+        r.listHandWorkedCases();
+        QCOMPARE(r.state.playCount, 3);
+        QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("3"));
+        const FlexGridModel *g = r.grid("Fg1");
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(rowTexts(g, 1, 0, 5),
+                 (QStringList{u"1"_qs, u"30"_qs, test::FixtureDate(30), u"31"_qs, u"33"_qs, u"33"_qs}));
+
+        r.pickFormula(4, QStringLiteral("3"));
+        QCOMPARE(r.grid("FgX")->text(1, 4), QStringLiteral("3"));
+        r.click("Command4");
+        QCOMPARE(r.window->positiveCases(), 2);
+        // Ambata, BA .. NZ of the played wheels, C, N° Est.
+        QCOMPARE(rowTexts(g, 1, 6, 7) << g->text(1, 12) << rowTexts(g, 1, 18, 19),
+                 (QStringList{u"40"_qs, QString(), u"2"_qs, u"2"_qs, u"32"_qs}));
+        QCOMPARE(rowTexts(g, 2, 6, 7) << g->text(2, 12) << rowTexts(g, 2, 18, 20),
+                 (QStringList{u"25"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"21"_qs, test::FixtureDate(21)}));
+        QCOMPARE(rowTexts(g, 3, 6, 7) << g->text(3, 18), (QStringList{u"17"_qs, QString(), QString()}));
+        QCOMPARE(g->backColor(1, 1), kGreen);
+        QCOMPARE(g->backColor(3, 1), QColor(Qt::white));
+        QCOMPARE(g->backColor(2, 12), kYellow);
+        QCOMPARE(g->foreColor(1, 6), kRed);
+
+        const FlexGridModel *stat = r.grid("FgStat");
+        QCOMPARE(rowTexts(stat, 1, 0, 4), (QStringList{u"3"_qs, u"2"_qs, u"3"_qs, u"1"_qs, u"0"_qs}));
+        QCOMPARE(rowTexts(stat, 2, 1, 4), (QStringList{u"67"_qs, u"100"_qs, u"33"_qs, QString()}));
+        QCOMPARE(stat->floodPercent(2, 2), 100.0);
+        // The formula grid shows the oldest case: 90 and 17 make 17 before the fixed number.
+        QCOMPARE(rowTexts(r.grid("FgX"), 1, 6, 8), (QStringList{u"90"_qs, u"17"_qs, u"17"_qs}));
+
+        const FlexGridModel *ambi = r.grid("FgAmbi");
+        QCOMPARE(ambi->rows(), 91);
+        QCOMPARE(rowTexts(ambi, 1, 0, 1), (QStringList{u"7"_qs, u"3"_qs}));
+        emit r.find<FlexGrid>("FgAmbi")->cellDoubleClicked(1, 0);
+        QVERIFY(g->bold(1, 12) && g->bold(2, 7) && g->bold(2, 12));
+        QCOMPARE(g->foreColor(2, 7), kRed);
+        QVERIFY(!g->bold(1, 7));
+
+        r.click("Command30");
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("Estrazione di riferimento: 35 del ") + test::FixtureDate(35));
+        QCOMPARE(lines.value(6), QStringLiteral("Colpi di gioco: 3"));
+        QCOMPARE(lines.value(10), QStringLiteral("Ruote gioco:  BA NA"));
+        QCOMPARE(lines.value(19), QStringLiteral("2° Estrazione: 0     2° Estratto: 3"));
+    }
+
+    void caseOnTheSearchEndHasAnEmptyWindow()
+    {
+        Road r(handWorked());
+        r.window->bar()->setValue(30);
+        r.find<QComboBox>("ComboC")->setCurrentIndex(2);
+        r.click("Command3");
+        const FlexGridModel *g = r.grid("Fg1");
+        QCOMPARE(rowTexts(g, 1, 1, 5), (QStringList{u"30"_qs, test::FixtureDate(30), u"31"_qs, u"30"_qs, u"30"_qs}));
+        QCOMPARE(g->backColor(1, 1), kRed);
+        QCOMPARE(g->backColor(1, 0), kYellow);
+        QCOMPARE(g->backColor(2, 3), QColor(Qt::white));
+        r.click("Command4");
+        QCOMPARE(g->backColor(1, 1), QColor(Qt::white));
+        QCOMPARE(rowTexts(r.grid("FgStat"), 1, 3, 4), (QStringList{u"3"_qs, u"1"_qs}));
+
+        // Without "Fine ricerca" the windows run on to the last draw, and none is pending.
+        r.find<QCheckBox>("Ch_Fine")->setChecked(false);
+        r.click("Command3");
+        QCOMPARE(rowTexts(g, 1, 3, 5), (QStringList{u"31"_qs, u"33"_qs, u"33"_qs}));
+        QVERIFY(g->backColor(1, 0) != kYellow && g->backColor(1, 1) != kRed);
+    }
+
+    void elencoWithoutCasesEmptiesTheList()
+    {
+        Road r(handWorked());
+        r.listHandWorkedCases();
+        r.window->positions()->toggle(1);
+        r.click("Command3");
+        QCOMPARE(r.grid("Fg1")->rows(), 1);
+        QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("0"));
+        r.click("Command4");
+        QCOMPARE(r.window->positiveCases(), 0);
+        r.click("Command7");
+        QCOMPARE(r.grid("Fg8")->rows(), 50);
+    }
+
+    void searchRanksFormulasAndLoadsOneIntoTheMethod()
+    {
+        Random random;
+        Road r(searchfx::syntheticArchive(400, random));
+        r.window->wheels()->clickWheel(NA);
+        r.click("Command3");
+        QCOMPARE(r.window->cases().size(), 12);
+
+        // Adding before any list exists does nothing.
+        r.find<QCheckBox>("Check1")->setChecked(true);
+        r.click("Command8");
+        QCOMPARE(r.grid("Fg8")->rows(), 50);
+
+        r.find<QCheckBox>("Check1")->setChecked(false);
+        r.click("Command7");
+        const FlexGridModel *list = r.grid("Fg8");
+        QCOMPARE(list->rows(), 201);
+        const auto *pb1 = r.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QVERIFY(pb1);
+        QCOMPARE(pb1->maximum(), 89);
+        QCOMPARE(pb1->value(), 89);
+        QCOMPARE(r.find<QTabWidget>("SSTab1")->currentIndex(), 1);
+        QCOMPARE(list->text(1, 0), QStringLiteral("+"));
+        for (int i = 2; i <= 200; ++i)
+            QVERIFY(list->value(i - 1, 6) >= list->value(i, 6));
+        QCOMPARE(list->backColor(1, 1), QColor(128, 255, 128));
+        QCOMPARE(list->backColor(200, 4), QColor(128, 255, 255));
+
+        r.find<QCheckBox>("Check1")->setChecked(true);
+        const double best = list->value(1, 6);
+        r.click("Command8");
+        r.click("Command9");
+        QCOMPARE(list->rows(), 201);
+        QVERIFY(list->value(1, 6) >= best);
+
+        // A ranked row loaded into the method reproduces its score as positive cases.
+        for (int row : {1, 137}) {
+            emit r.find<FlexGrid>("Fg8")->cellDoubleClicked(row, 2);
+            QCOMPARE(rowTexts(r.grid("FgX"), 1, 1, 5), rowTexts(list, row, 1, 4) << list->text(row, 0));
+            QCOMPARE(r.find<QComboBox>("ComboFix")->currentText(), list->text(row, 5));
+            QVERIFY(list->bold(row, 1) && !list->bold(row, 0));
+            r.click("Command4");
+            QCOMPARE(r.grid("FgStat")->text(1, 1), list->text(row, 6));
+        }
+        r.click("Command7");  // a search removes the verification's marks
+        QCOMPARE(r.grid("Fg1")->text(1, 6), QString());
+    }
+
+    void fixedNumbersAreRankedByTheirVerification()
+    {
+        Random random;
+        Road r(searchfx::syntheticArchive(400, random));
+        r.click("Command3");
+        r.find<QComboBox>("ComboFix")->setCurrentIndex(12);
+        r.click("Command5");
+        const FlexGridModel *fix = r.grid("FgFix");
+        QCOMPARE(fix->rows(), 91);
+        for (int i = 2; i <= 90; ++i)
+            QVERIFY(fix->value(i - 1, 2) >= fix->value(i, 2));
+        QCOMPARE(r.find<QComboBox>("ComboFix")->currentIndex(), 12);
+        // The case grid shows the run of the fixed number the list holds.
+        int row12 = 0;
+        for (int i = 1; i <= 90; ++i)
+            if (fix->text(i, 1) == u"12")
+                row12 = i;
+        QCOMPARE(r.grid("FgStat")->text(1, 1), fix->text(row12, 2));
+
+        emit r.find<FlexGrid>("FgFix")->cellClicked(1, 2);
+        QCOMPARE(r.find<QComboBox>("ComboFix")->currentText(), fix->text(1, 1));
+        r.click("Command4");
+        QCOMPARE(r.grid("FgStat")->text(1, 1), fix->text(1, 2));
+    }
+};
+
+QTEST_MAIN(MetodinoWindowTest)
+#include "MetodinoWindowTest.moc"
