@@ -1,9 +1,11 @@
 // The wheel-pair windows on a full 9999-draw archive: the pivot-ambo scan back to
-// draw 1 with the most permissive and with rare-case options, beside the
-// straightforward loops.
+// draw 1 with the most permissive and with rare-case options, and the wheel-set
+// rankings of the 90 (button "6" and every one of the 2047 sets) over the whole
+// archive with all positions, each beside the straightforward loops.
 #include "core/SyntheticDraws.h"
 #include "tests/support/WheelPairReference.h"
 #include "wheelpairs/PivotAmboSearch.h"
+#include "wheelpairs/WheelSetDelays.h"
 #include "wheelpairs/WheelRelations.h"
 
 #include <benchmark/benchmark.h>
@@ -77,8 +79,47 @@ void BM_PivotAmbo_Permissive_Reference(benchmark::State &state) { pivotReference
 void BM_PivotAmbo_Rare(benchmark::State &state) { pivotScan(state, rare()); }
 void BM_PivotAmbo_Rare_Reference(benchmark::State &state) { pivotReference(state, rare()); }
 
+DelayRange wholeArchive() { return {1, kMaxDraws, kAllPositionBits, archive().lastDrawIndex()}; }
+
+// The index is built as the window builds it for a new draw table, once per run.
+void BM_WheelSets_Six(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const OccurrenceIndex index(archive());
+        benchmark::DoNotOptimize(RankWheelCombinations(index, 6, wholeArchive(), true).data());
+    }
+}
+
+void BM_WheelSets_Six_Reference(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(test::ReferenceRanking(archive(), 6, 1, kMaxDraws, kAllPositionBits, true).data());
+}
+
+void BM_WheelSets_All2047(benchmark::State &state)
+{
+    std::vector<unsigned> all;
+    for (unsigned s = 1; s <= kAllWheelBits; ++s)
+        all.push_back(s);
+    for (auto _ : state) {
+        const OccurrenceIndex index(archive());
+        benchmark::DoNotOptimize(DelaysOfWheelSets(index, all, wholeArchive()).data());
+    }
+}
+
+void BM_WheelSets_All2047_Reference(benchmark::State &state)
+{
+    for (auto _ : state)
+        for (int k = 1; k <= kWheelCount; ++k)
+            benchmark::DoNotOptimize(test::ReferenceRanking(archive(), k, 1, kMaxDraws, kAllPositionBits, false).data());
+}
+
 }  // namespace
 
+BENCHMARK(BM_WheelSets_Six)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelSets_Six_Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelSets_All2047)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelSets_All2047_Reference)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PivotAmbo_Permissive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PivotAmbo_Permissive_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PivotAmbo_Rare)->Unit(benchmark::kMillisecond);
