@@ -11,6 +11,9 @@
 #include "wheelpairs/gui/WheelPairWindows.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -214,6 +217,22 @@ private slots:
         QCOMPARE(s->text(8, 0), QStringLiteral("08-(Mag+N7)"));
         QCOMPARE(s->text(12, 0), QStringLiteral("12-Numero maggiore (N1, N2)"));
         QCOMPARE(s->text(12, 2), QStringLiteral("34"));  // A is the larger generating number
+    }
+
+    void copyAndPrintTakeTheWholeGrid()
+    {
+        PivotRoad r;
+        r.run();
+        r.find<QToolButton>("Cmd_Copia")->click();
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].startsWith(QStringLiteral("     \tN° Estr\tData Estraz  \tDEP ")));
+        QVERIFY(lines[2].startsWith(QStringLiteral("2\t30\t") + test::FixtureDate(30)));
+
+        const QString pdf = r.dir.filePath(QStringLiteral("casi.pdf"));
+        r.prompter.answerPrintToFile(pdf);
+        r.find<QToolButton>("Cmd_Stampa")->click();
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     void doubleClickTellsTheColumn()
