@@ -5,14 +5,15 @@
 #include "core/SyntheticDraws.h"
 #include "tests/support/WheelPairReference.h"
 #include "wheelpairs/PivotAmboSearch.h"
-#include "wheelpairs/WheelSetDelays.h"
 #include "wheelpairs/WheelRelations.h"
+#include "wheelpairs/WheelSetDelays.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace qv;
 
-namespace {
+namespace
+{
 
 const DrawTable &archive()
 {
@@ -74,12 +75,27 @@ void pivotReference(benchmark::State &state, const PivotAmboOptions &o)
     }
 }
 
-void BM_PivotAmbo_Permissive(benchmark::State &state) { pivotScan(state, permissive()); }
-void BM_PivotAmbo_Permissive_Reference(benchmark::State &state) { pivotReference(state, permissive()); }
-void BM_PivotAmbo_Rare(benchmark::State &state) { pivotScan(state, rare()); }
-void BM_PivotAmbo_Rare_Reference(benchmark::State &state) { pivotReference(state, rare()); }
+void BM_PivotAmbo_Permissive(benchmark::State &state)
+{
+    pivotScan(state, permissive());
+}
+void BM_PivotAmbo_Permissive_Reference(benchmark::State &state)
+{
+    pivotReference(state, permissive());
+}
+void BM_PivotAmbo_Rare(benchmark::State &state)
+{
+    pivotScan(state, rare());
+}
+void BM_PivotAmbo_Rare_Reference(benchmark::State &state)
+{
+    pivotReference(state, rare());
+}
 
-DelayRange wholeArchive() { return {1, kMaxDraws, kAllPositionBits, archive().lastDrawIndex()}; }
+DelayRange wholeArchive()
+{
+    return {1, kMaxDraws, kAllPositionBits, archive().lastDrawIndex()};
+}
 
 // The index is built as the window builds it for a new draw table, once per run.
 void BM_WheelSets_Six(benchmark::State &state)
@@ -111,10 +127,11 @@ void BM_WheelSets_All2047_Reference(benchmark::State &state)
 {
     for (auto _ : state)
         for (int k = 1; k <= kWheelCount; ++k)
-            benchmark::DoNotOptimize(test::ReferenceRanking(archive(), k, 1, kMaxDraws, kAllPositionBits, false).data());
+            benchmark::DoNotOptimize(
+                test::ReferenceRanking(archive(), k, 1, kMaxDraws, kAllPositionBits, false).data());
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_WheelSets_Six)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelSets_Six_Reference)->Unit(benchmark::kMillisecond);

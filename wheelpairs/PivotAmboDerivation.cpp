@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace qv {
+namespace qv
+{
 
 int RepeatedDistance(const std::array<int, 4> &sides, bool larger)
 {
@@ -83,4 +84,4 @@ PivotAmboDerivation DerivePivotAmbo(int n1, int n2, int r, int s, bool majorMino
     return v;
 }
 
-}  // namespace qv
+} // namespace qv

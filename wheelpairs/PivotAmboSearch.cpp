@@ -8,9 +8,11 @@
 #include <bit>
 #include <cstdlib>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 bool parityAllowed(int n1, int n2, const PivotAmboOptions &o)
 {
@@ -18,7 +20,10 @@ bool parityAllowed(int n1, int n2, const PivotAmboOptions &o)
     return even == 2 ? o.evenPairs : even == 0 ? o.oddPairs : o.mixedPairs;
 }
 
-bool positionUsed(unsigned positions, int p) { return (positions >> p) & 1U; }
+bool positionUsed(unsigned positions, int p)
+{
+    return (positions >> p) & 1U;
+}
 
 bool generatingPositions(int p1, int p2, const PivotAmboOptions &o)
 {
@@ -36,7 +41,7 @@ bool derivedPositions(int p1, int p2, int q1, int q2, const PivotAmboOptions &o)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<PivotAmboCase> ScanPivotAmboCases(const DrawTable &table, const WheelRelations &relations,
                                               const PivotAmboOptions &o, int endDraw)
@@ -171,9 +176,15 @@ PivotAmboTallies TallyPivotAmboCases(const std::vector<PivotAmboCase> &cases)
         t.terniIn3 += std::popcount(c.ternoWheels);
         t.ambiIn3 += std::popcount(c.terzinaWheels & ~c.ternoWheels);
         switch (c.outcome) {
-        case PivotAmboOutcome::Positive: ++t.positives; break;
-        case PivotAmboOutcome::Pending: ++t.pending; break;
-        case PivotAmboOutcome::Negative: ++t.negatives; break;
+        case PivotAmboOutcome::Positive:
+            ++t.positives;
+            break;
+        case PivotAmboOutcome::Pending:
+            ++t.pending;
+            break;
+        case PivotAmboOutcome::Negative:
+            ++t.negatives;
+            break;
         }
     }
     return t;
@@ -190,4 +201,4 @@ PivotAmboRun FindPivotAmboCases(const DrawTable &table, const PivotAmboOptions &
     return run;
 }
 
-}  // namespace qv
+} // namespace qv

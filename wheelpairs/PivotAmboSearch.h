@@ -6,7 +6,8 @@
 
 #include <vector>
 
-namespace qv {
+namespace qv
+{
 
 class WheelRelations;
 
@@ -37,4 +38,4 @@ void VerifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &options
 // The counts of the verified cases: every hit of each hit draw, and the outcomes.
 PivotAmboTallies TallyPivotAmboCases(const std::vector<PivotAmboCase> &cases);
 
-}  // namespace qv
+} // namespace qv

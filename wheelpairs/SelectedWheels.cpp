@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <bit>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 // Bit w when wheel w holds the 90 at a used position in draw d; every hit by position.
-unsigned hitsOf(const DrawTable &t, int d, unsigned wheels, unsigned positions, std::array<int, kPositions + 1> *byPosition)
+unsigned hitsOf(const DrawTable &t, int d, unsigned wheels, unsigned positions,
+                std::array<int, kPositions + 1> *byPosition)
 {
     unsigned hit = 0;
     for (int w = 0; w < kWheelCount; ++w) {
@@ -26,7 +29,7 @@ unsigned hitsOf(const DrawTable &t, int d, unsigned wheels, unsigned positions, 
     return hit;
 }
 
-}  // namespace
+} // namespace
 
 SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels, unsigned positions, int start,
                                              int end)
@@ -74,4 +77,4 @@ SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels
     return a;
 }
 
-}  // namespace qv
+} // namespace qv

@@ -1,8 +1,10 @@
 #include "wheelpairs/WheelRelations.h"
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 enum Wheel { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
 constexpr unsigned bits(std::initializer_list<int> wheels)
@@ -18,7 +20,7 @@ void pair(WheelRelations::Table &t, int a, int b)
     t[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
     t[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = true;
 }
-}  // namespace
+} // namespace
 
 WheelRelations::WheelRelations()
 {
@@ -40,9 +42,9 @@ bool WheelRelations::related(int g, int w, const WheelRelationChoice &c) const
         return false;
     const auto gi = static_cast<std::size_t>(g);
     const auto wi = static_cast<std::size_t>(w);
-    return c.all || (c.adjacent && m_adjacent[gi][wi]) || (c.diametral && m_diametral[gi][wi])
-           || (c.twin && m_twin[gi][wi]) || (c.gmtv && inGmtv(g) && inGmtv(w))
-           || (c.cfrz && inCfrz(g) && inCfrz(w)) || (c.bnp && inBnp(g) && inBnp(w));
+    return c.all || (c.adjacent && m_adjacent[gi][wi]) || (c.diametral && m_diametral[gi][wi]) ||
+           (c.twin && m_twin[gi][wi]) || (c.gmtv && inGmtv(g) && inGmtv(w)) || (c.cfrz && inCfrz(g) && inCfrz(w)) ||
+           (c.bnp && inBnp(g) && inBnp(w));
 }
 
 unsigned WheelRelations::relatedMask(int g, const WheelRelationChoice &choice) const
@@ -54,4 +56,4 @@ unsigned WheelRelations::relatedMask(int g, const WheelRelationChoice &choice) c
     return m;
 }
 
-}  // namespace qv
+} // namespace qv

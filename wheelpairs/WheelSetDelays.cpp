@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <bit>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
-int firstDraw(const DelayRange &r) { return std::max(1, r.start); }
-int lastDraw(const OccurrenceIndex &index, const DelayRange &r) { return std::min(index.drawCount(), r.end); }
+int firstDraw(const DelayRange &r)
+{
+    return std::max(1, r.start);
+}
+int lastDraw(const OccurrenceIndex &index, const DelayRange &r)
+{
+    return std::min(index.drawCount(), r.end);
+}
 
-}  // namespace
+} // namespace
 
 DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range)
 {
@@ -114,4 +122,4 @@ std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int
     return rows;
 }
 
-}  // namespace qv
+} // namespace qv

@@ -5,21 +5,22 @@
 #include <array>
 #include <vector>
 
-namespace qv {
+namespace qv
+{
 
 // The range and positions every delay of the wheel-combinations window is measured on.
 struct DelayRange {
     int start = 1;
     int end = 0;
-    unsigned positions = kAllPositionBits;  // bit p: position p used
-    int lastDrawIndex = 0;                  // current delays count to this draw
+    unsigned positions = kAllPositionBits; // bit p: position p used
+    int lastDrawIndex = 0;                 // current delays count to this draw
 };
 
 // The delays of the 90 on one set of wheels over a range.
 struct DelayStats {
-    std::vector<int> occurrences;  // the draws holding the 90 on a wheel of the set, oldest first
-    int maxDelay = 0;              // draws strictly between two consecutive occurrences, at most
-    int currentDelay = 0;          // lastDrawIndex minus the newest occurrence (minus 0 when none)
+    std::vector<int> occurrences; // the draws holding the 90 on a wheel of the set, oldest first
+    int maxDelay = 0;             // draws strictly between two consecutive occurrences, at most
+    int currentDelay = 0;         // lastDrawIndex minus the newest occurrence (minus 0 when none)
     int count() const { return static_cast<int>(occurrences.size()); }
 };
 
@@ -57,4 +58,4 @@ std::vector<WheelSetRow> DelaysOfWheelSets(const OccurrenceIndex &index, const s
 std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int k, const DelayRange &range,
                                                bool byCurrentDelay);
 
-}  // namespace qv
+} // namespace qv

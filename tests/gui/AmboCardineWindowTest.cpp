@@ -1,3 +1,4 @@
+#include "wheelpairs/gui/AmboCardineWindow.h"
 #include "core/AppState.h"
 #include "core/gui/DrawRangeBars.h"
 #include "core/gui/MainWindow.h"
@@ -6,7 +7,6 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/SpyFixtures.h"
-#include "wheelpairs/gui/AmboCardineWindow.h"
 #include "wheelpairs/gui/SpiegaWindow.h"
 #include "wheelpairs/gui/WheelPairWindows.h"
 
@@ -24,7 +24,8 @@
 
 using namespace qv;
 
-namespace {
+namespace
+{
 
 enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
@@ -90,9 +91,10 @@ struct PivotRoad {
     }
 };
 
-}  // namespace
+} // namespace
 
-class AmboCardineWindowTest : public QObject {
+class AmboCardineWindowTest : public QObject
+{
     Q_OBJECT
 private slots:
     void loadShowsTheLastDrawAndEveryWheel()
@@ -101,8 +103,9 @@ private slots:
         QVERIFY(r.window);
         QCOMPARE(r.window->windowTitle(), QStringLiteral("Ambo Cardine"));
         QCOMPARE(r.window->range()->end(), 40);
-        QCOMPARE(r.find<QLabel>("LabelFine")->text(), QStringLiteral("40 ") + test::FixtureDate(40)
-                                                         + QStringLiteral(" PM:") + QString::number(r.state.draws().monthProgressive(40)));
+        QCOMPARE(r.find<QLabel>("LabelFine")->text(), QStringLiteral("40 ") + test::FixtureDate(40) +
+                                                          QStringLiteral(" PM:") +
+                                                          QString::number(r.state.draws().monthProgressive(40)));
         const PivotAmboOptions o = r.window->options();
         QCOMPARE(o.wheels, 0x7FFU);
         QCOMPARE(o.positions, 0x3EU);
@@ -184,8 +187,8 @@ private slots:
         QCOMPARE(view->windowTitle(), QStringLiteral("Dettagli estrazione selezionata"));
         FlexGridModel *s = view->steps()->grid();
         QCOMPARE(s->text(0, 0), QStringLiteral("Ruote di rilevazione: FI RO"));
-        const QStringList col2 = texts({"12", "46", "22", "", "68", "24", "22", "34", "56", "", "", "56", "34", "34", "12",
-                               "22", "78", "12", "33", "57", "", "69", "21", "48"});
+        const QStringList col2 = texts({"12", "46", "22", "",   "68", "24", "22", "34", "56", "",   "",   "56",
+                                        "34", "34", "12", "22", "78", "12", "33", "57", "",   "69", "21", "48"});
         for (int row = 1; row <= 24; ++row)
             QCOMPARE(s->text(row, 2), col2[row - 1]);
         QCOMPARE(s->text(1, 3), QStringLiteral("34"));
@@ -216,7 +219,7 @@ private slots:
         FlexGridModel *s = r.detailOf(2)->steps()->grid();
         QCOMPARE(s->text(8, 0), QStringLiteral("08-(Mag+N7)"));
         QCOMPARE(s->text(12, 0), QStringLiteral("12-Numero maggiore (N1, N2)"));
-        QCOMPARE(s->text(12, 2), QStringLiteral("34"));  // A is the larger generating number
+        QCOMPARE(s->text(12, 2), QStringLiteral("34")); // A is the larger generating number
     }
 
     void copyAndPrintTakeTheWholeGrid()

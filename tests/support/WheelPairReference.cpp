@@ -6,11 +6,16 @@
 #include <cstdlib>
 #include <functional>
 
-namespace qv::test {
+namespace qv::test
+{
 
-namespace {
-bool used(unsigned bits, int i) { return (bits >> i) & 1U; }
-}  // namespace
+namespace
+{
+bool used(unsigned bits, int i)
+{
+    return (bits >> i) & 1U;
+}
+} // namespace
 
 std::vector<PivotMatch> ReferencePivotScan(const DrawTable &t, const PivotScanSetup &s, int endDraw)
 {
@@ -35,12 +40,13 @@ std::vector<PivotMatch> ReferencePivotScan(const DrawTable &t, const PivotScanSe
                     const int n3 = ReduceTo90(n1 + n2);
                     const int n4 = std::abs(n1 - n2);
                     for (int w = 0; w <= 10; ++w) {
-                        if (!used(s.wheels, w) || w == g || !s.related[static_cast<std::size_t>(g)][static_cast<std::size_t>(w)])
+                        if (!used(s.wheels, w) || w == g ||
+                            !s.related[static_cast<std::size_t>(g)][static_cast<std::size_t>(w)])
                             continue;
                         for (int q1 = 1; q1 <= 4; ++q1)
                             for (int q2 = q1 + 1; q2 <= 5; ++q2) {
-                                if (!used(s.positions, q1) || !used(s.positions, q2)
-                                    || (s.consecutiveSecond && q2 != q1 + 1))
+                                if (!used(s.positions, q1) || !used(s.positions, q2) ||
+                                    (s.consecutiveSecond && q2 != q1 + 1))
                                     continue;
                                 if (s.isotopy == 2 && !(q1 == p1 && q2 == p2))
                                     continue;
@@ -66,8 +72,8 @@ ReferenceDelays ReferenceDelayStats(const DrawTable &t, unsigned wheels, int sta
     for (int d = start; d <= end; ++d)
         for (int w = 0; w < kWheelCount; ++w)
             for (int p = 1; p <= kPositions; ++p)
-                if (used(wheels, w) && used(positions, p) && t.number(d, w, p) == 90
-                    && (r.occurrences.empty() || r.occurrences.back() != d))
+                if (used(wheels, w) && used(positions, p) && t.number(d, w, p) == 90 &&
+                    (r.occurrences.empty() || r.occurrences.back() != d))
                     r.occurrences.push_back(d);
     for (std::size_t i = 1; i < r.occurrences.size(); ++i)
         r.maxDelay = std::max(r.maxDelay, r.occurrences[i] - r.occurrences[i - 1] - 1);
@@ -103,9 +109,10 @@ std::vector<ReferenceSetRow> ReferenceRanking(const DrawTable &t, int k, int sta
     };
     pick(0, k, 0);
     if (byCurrentDelay)
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const ReferenceSetRow &a, const ReferenceSetRow &b) { return a.currentDelay > b.currentDelay; });
+        std::stable_sort(rows.begin(), rows.end(), [](const ReferenceSetRow &a, const ReferenceSetRow &b) {
+            return a.currentDelay > b.currentDelay;
+        });
     return rows;
 }
 
-}  // namespace qv::test
+} // namespace qv::test

@@ -13,7 +13,8 @@
 
 using namespace qv;
 
-namespace {
+namespace
+{
 
 enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
@@ -44,18 +45,90 @@ TEST(PivotAmboDerivation, WorkedChainsFromGeneratingPairToAmbata)
 {
     // The derived ambo is the generating pair's sum and difference.
     const DerivationCase table[] = {
-        {"four equal sides", 12, 34, false, true, {68, 24, 22, 34, 56}, {56, 34, 12, 34}, {22, 22, 22, 22}, 22,
-         {78, 12, 33, 57}, {12, 33, 57, 78}, 69, 21, 48},
-        {"three against one", 26, 78, false, true, {66, 38, 14, 40, 2}, {40, 2, 26, 78}, {38, 24, 38, 38}, 38,
-         {78, 54, 33, 9}, {9, 33, 54, 78}, 63, 21, 42},
-        {"two against two, larger", 50, 20, false, true, {10, 40, 15, 65, 35}, {65, 35, 20, 50}, {30, 15, 30, 15},
-         30, {5, 5, 50, 50}, {5, 5, 50, 50}, 55, 55, 90},
-        {"two against two, smaller", 50, 20, false, false, {10, 40, 15, 65, 35}, {65, 35, 20, 50},
-         {30, 15, 30, 15}, 15, {80, 20, 35, 65}, {20, 35, 65, 80}, 85, 25, 60},
-        {"major and minor, smaller", 50, 20, true, false, {10, 40, 15, 65, 5}, {50, 20, 5, 65}, {30, 15, 30, 15},
-         15, {65, 5, 20, 50}, {5, 20, 50, 65}, 55, 85, 30},
-        {"a side of 0 is not counted", 1, 90, false, true, {90, 88, 1, 2, 1}, {2, 1, 1, 90}, {1, 0, 1, 2}, 1,
-         {3, 90, 48, 45}, {3, 45, 48, 90}, 51, 45, 6},
+        {"four equal sides",
+         12,
+         34,
+         false,
+         true,
+         {68, 24, 22, 34, 56},
+         {56, 34, 12, 34},
+         {22, 22, 22, 22},
+         22,
+         {78, 12, 33, 57},
+         {12, 33, 57, 78},
+         69,
+         21,
+         48},
+        {"three against one",
+         26,
+         78,
+         false,
+         true,
+         {66, 38, 14, 40, 2},
+         {40, 2, 26, 78},
+         {38, 24, 38, 38},
+         38,
+         {78, 54, 33, 9},
+         {9, 33, 54, 78},
+         63,
+         21,
+         42},
+        {"two against two, larger",
+         50,
+         20,
+         false,
+         true,
+         {10, 40, 15, 65, 35},
+         {65, 35, 20, 50},
+         {30, 15, 30, 15},
+         30,
+         {5, 5, 50, 50},
+         {5, 5, 50, 50},
+         55,
+         55,
+         90},
+        {"two against two, smaller",
+         50,
+         20,
+         false,
+         false,
+         {10, 40, 15, 65, 35},
+         {65, 35, 20, 50},
+         {30, 15, 30, 15},
+         15,
+         {80, 20, 35, 65},
+         {20, 35, 65, 80},
+         85,
+         25,
+         60},
+        {"major and minor, smaller",
+         50,
+         20,
+         true,
+         false,
+         {10, 40, 15, 65, 5},
+         {50, 20, 5, 65},
+         {30, 15, 30, 15},
+         15,
+         {65, 5, 20, 50},
+         {5, 20, 50, 65},
+         55,
+         85,
+         30},
+        {"a side of 0 is not counted",
+         1,
+         90,
+         false,
+         true,
+         {90, 88, 1, 2, 1},
+         {2, 1, 1, 90},
+         {1, 0, 1, 2},
+         1,
+         {3, 90, 48, 45},
+         {3, 45, 48, 90},
+         51,
+         45,
+         6},
     };
     for (const DerivationCase &c : table) {
         SCOPED_TRACE(c.name);
@@ -79,12 +152,12 @@ TEST(PivotAmboDerivation, WorkedChainsFromGeneratingPairToAmbata)
 TEST(PivotAmboDerivation, RepeatedDistanceRanksCountsThenTheChosenTie)
 {
     const std::tuple<std::array<int, 4>, bool, int> table[] = {
-        {{42, 1, 40, 3}, true, 1},    // four distances once each: the smallest
-        {{0, 5, 9, 5}, true, 5},      // 5 twice beats 9 once
-        {{7, 0, 3, 0}, true, 7},      // two once each: larger ...
-        {{7, 0, 3, 0}, false, 3},     // ... or smaller as chosen
-        {{0, 0, 0, 0}, true, 0},      // no distance at all
-        {{8, 8, 8, 4}, false, 8},     // unequal counts ignore the choice
+        {{42, 1, 40, 3}, true, 1}, // four distances once each: the smallest
+        {{0, 5, 9, 5}, true, 5},   // 5 twice beats 9 once
+        {{7, 0, 3, 0}, true, 7},   // two once each: larger ...
+        {{7, 0, 3, 0}, false, 3},  // ... or smaller as chosen
+        {{0, 0, 0, 0}, true, 0},   // no distance at all
+        {{8, 8, 8, 4}, false, 8},  // unequal counts ignore the choice
     };
     for (const auto &[sides, larger, expected] : table)
         EXPECT_EQ(RepeatedDistance(sides, larger), expected);
@@ -146,7 +219,7 @@ DrawTable scanFixture()
     return b.build();
 }
 
-using Found = std::vector<std::tuple<int, int, int>>;  // draw, first wheel, second wheel
+using Found = std::vector<std::tuple<int, int, int>>; // draw, first wheel, second wheel
 
 Found found(const std::vector<PivotAmboCase> &cases)
 {
@@ -184,21 +257,35 @@ TEST(PivotAmboScan, OptionsChooseTheCasesOfTheFixture)
         {"no relation", relation([](auto &) {}), 32, {}},
         {"quota 1 finishes its draw", [](PivotAmboOptions &o) { o.quota = 1; }, 32, {{30, BA, GE}, {30, PA, RO}}},
         {"quota 3", [](PivotAmboOptions &o) { o.quota = 3; }, 32, {{30, BA, GE}, {30, PA, RO}, {28, CA, PA}}},
-        {"no PD", [](PivotAmboOptions &o) { o.mixedPairs = false; }, 32,
+        {"no PD",
+         [](PivotAmboOptions &o) { o.mixedPairs = false; },
+         32,
          {{30, BA, GE}, {30, PA, RO}, {28, CA, PA}, {24, MI, TO}, {22, FI, NZ}, {20, BA, PA}}},
         {"PD only", [](PivotAmboOptions &o) { o.evenPairs = o.oddPairs = false; }, 32, {{26, CA, TO}}},
         {"no parity", [](PivotAmboOptions &o) { o.evenPairs = o.oddPairs = o.mixedPairs = false; }, 32, {}},
-        {"consecutive first", [](PivotAmboOptions &o) { o.consecutiveFirst = true; }, 32,
+        {"consecutive first",
+         [](PivotAmboOptions &o) { o.consecutiveFirst = true; },
+         32,
          {{30, BA, GE}, {30, PA, RO}, {28, CA, PA}, {26, CA, TO}, {22, FI, NZ}}},
-        {"consecutive second", [](PivotAmboOptions &o) { o.consecutiveSecond = true; }, 32,
+        {"consecutive second",
+         [](PivotAmboOptions &o) { o.consecutiveSecond = true; },
+         32,
          {{30, BA, GE}, {30, PA, RO}, {28, CA, PA}, {26, CA, TO}}},
-        {"isotopy on both", [](PivotAmboOptions &o) { o.isotopy = true; }, 32,
+        {"isotopy on both",
+         [](PivotAmboOptions &o) { o.isotopy = true; },
+         32,
          {{30, BA, GE}, {30, PA, RO}, {26, CA, TO}, {24, MI, TO}, {20, BA, PA}}},
-        {"isotopy on one", [](PivotAmboOptions &o) { o.isotopy = true, o.isotopyPositions = 1; }, 32,
+        {"isotopy on one",
+         [](PivotAmboOptions &o) { o.isotopy = true, o.isotopyPositions = 1; },
+         32,
          {{30, BA, GE}, {30, PA, RO}, {26, CA, TO}, {24, MI, TO}, {22, FI, NZ}, {20, BA, PA}}},
-        {"Torino not selected", [](PivotAmboOptions &o) { o.wheels &= ~bits({TO}); }, 32,
+        {"Torino not selected",
+         [](PivotAmboOptions &o) { o.wheels &= ~bits({TO}); },
+         32,
          {{30, BA, GE}, {30, PA, RO}, {28, CA, PA}, {22, FI, NZ}, {20, BA, PA}}},
-        {"position 5 off", [](PivotAmboOptions &o) { o.positions &= ~(1U << 5); }, 32,
+        {"position 5 off",
+         [](PivotAmboOptions &o) { o.positions &= ~(1U << 5); },
+         32,
          {{30, BA, GE}, {30, PA, RO}, {26, CA, TO}, {22, FI, NZ}, {20, BA, PA}}},
         {"end draw 25", [](PivotAmboOptions &) {}, 25, {{24, MI, TO}, {22, FI, NZ}, {20, BA, PA}}},
     };
@@ -284,13 +371,13 @@ TEST(PivotAmboScan, AgreesWithTheStraightforwardLoops)
 // AA 48, V1 69, V2 21 (generating ambo 12 34).
 struct VerifyRow {
     const char *name;
-    std::vector<std::tuple<int, int, std::array<int, 5>>> draws;  // draw, wheel, numbers
+    std::vector<std::tuple<int, int, std::array<int, 5>>> draws; // draw, wheel, numbers
     std::function<void(PivotAmboOptions &)> set;
     int caseDraw;
     int colpo;
     PivotAmboOutcome outcome;
     int g;
-    PivotAmboTallies tallies;  // cases stays 1
+    PivotAmboTallies tallies; // cases stays 1
 };
 
 TEST(PivotAmboVerification, HitsOutcomesAndTallies)
@@ -302,22 +389,49 @@ TEST(PivotAmboVerification, HitsOutcomesAndTallies)
     };
     const VerifyRow table[] = {
         {"ambata on the first wheel at colpo 3; later draws unseen",
-         {{13, FI, {48, 1, 2, 3, 4}}, {14, RO, {48, 69, 21, 1, 2}}}, none, 10, 3, O::Positive, 0,
+         {{13, FI, {48, 1, 2, 3, 4}}, {14, RO, {48, 69, 21, 1, 2}}},
+         none,
+         10,
+         3,
+         O::Positive,
+         0,
          t(1, 0, 0, 0, 1, 0, 0)},
-        {"ambata on both wheels", {{12, FI, {1, 2, 48, 3, 4}}, {12, RO, {48, 1, 2, 3, 4}}}, none, 10, 2,
-         O::Positive, 0, t(2, 0, 0, 0, 1, 0, 0)},
-        {"a wheel with all three", {{11, MI, {21, 69, 48, 1, 2}}}, none, 10, 1, O::Positive, 0,
-         t(0, 2, 0, 1, 1, 0, 0)},
+        {"ambata on both wheels",
+         {{12, FI, {1, 2, 48, 3, 4}}, {12, RO, {48, 1, 2, 3, 4}}},
+         none,
+         10,
+         2,
+         O::Positive,
+         0,
+         t(2, 0, 0, 0, 1, 0, 0)},
+        {"a wheel with all three", {{11, MI, {21, 69, 48, 1, 2}}}, none, 10, 1, O::Positive, 0, t(0, 2, 0, 1, 1, 0, 0)},
         {"two of three", {{15, NZ, {69, 21, 1, 2, 3}}}, none, 10, 5, O::Positive, 0, t(0, 0, 1, 0, 1, 0, 0)},
-        {"nothing checked", {{11, FI, {21, 69, 48, 1, 2}}},
-         [](PivotAmboOptions &o) { o.checkAmbata = o.checkAmbi = o.checkTerzina = false; }, 10, 0, O::Negative, 0,
+        {"nothing checked",
+         {{11, FI, {21, 69, 48, 1, 2}}},
+         [](PivotAmboOptions &o) { o.checkAmbata = o.checkAmbi = o.checkTerzina = false; },
+         10,
+         0,
+         O::Negative,
+         0,
          t(0, 0, 0, 0, 0, 1, 0)},
-        {"ambata only on another wheel", {{11, BA, {48, 1, 2, 3, 4}}}, none, 10, 0, O::Negative, 0,
+        {"ambata only on another wheel",
+         {{11, BA, {48, 1, 2, 3, 4}}},
+         none,
+         10,
+         0,
+         O::Negative,
+         0,
          t(0, 0, 0, 0, 0, 1, 0)},
         {"three draws before the last: pending", {}, none, 37, 0, O::Pending, 3, t(0, 0, 0, 0, 0, 0, 1)},
         {"on the last draw: pending with 0", {}, none, 40, 0, O::Pending, 0, t(0, 0, 0, 0, 0, 0, 1)},
         {"nine before the last: negative", {}, none, 31, 0, O::Negative, 0, t(0, 0, 0, 0, 0, 1, 0)},
-        {"a hit near the end is still seen", {{40, RO, {48, 1, 2, 3, 4}}}, none, 36, 4, O::Positive, 0,
+        {"a hit near the end is still seen",
+         {{40, RO, {48, 1, 2, 3, 4}}},
+         none,
+         36,
+         4,
+         O::Positive,
+         0,
          t(1, 0, 0, 0, 1, 0, 0)},
     };
     for (const VerifyRow &row : table) {
@@ -363,4 +477,4 @@ TEST(PivotAmboVerification, AmbataEqualToACompanionMakesNoAmbo)
     EXPECT_EQ(c.ternoWheels, 0U);
 }
 
-}  // namespace
+} // namespace

@@ -1,12 +1,12 @@
 #include "wheelpairs/gui/AmboCardineWindow.h"
 
+#include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/NavPresets.h"
 #include "core/gui/SelectionPresets.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
-#include "analysis/gui/PageControls.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
@@ -27,9 +27,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 QCheckBox *check(const QString &name, const QString &caption, bool on, QWidget *parent)
 {
@@ -54,7 +56,7 @@ struct WaitCursor {
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-}  // namespace
+} // namespace
 
 AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, QWidget *parent)
     : QWidget(parent), m_state(state), m_windows(windows)
@@ -115,8 +117,8 @@ QWidget *AmboCardineWindow::buildBarRow()
     h->addWidget(m_range->endLabel());
     h->addWidget(m_range->endBar(), 1);
     // Index choice, date search, last draw, from left to right.
-    for (QWidget *b : std::initializer_list<QWidget *>{m_range->endIndex(), m_range->endDate(),
-                                                      m_range->endButtons()->lastButton()})
+    for (QWidget *b :
+         std::initializer_list<QWidget *>{m_range->endIndex(), m_range->endDate(), m_range->endButtons()->lastButton()})
         if (b)
             h->addWidget(b);
     h->addSpacing(12);
@@ -142,8 +144,8 @@ QWidget *AmboCardineWindow::buildOptions()
     auto *kg = new QGridLayout(kinds);
     const char *captions[] = {"Tutte", "Adiacenti", "Diametrali", "Gemelle", "GMTV", "CFRZ", "BNP"};
     for (int i = 0; i < 7; ++i) {
-        m_relations[static_cast<std::size_t>(i)] =
-            check(QStringLiteral("Ch_RuoteTipo_") + QString::number(i), QString::fromLatin1(captions[i]), i == 0, kinds);
+        m_relations[static_cast<std::size_t>(i)] = check(QStringLiteral("Ch_RuoteTipo_") + QString::number(i),
+                                                         QString::fromLatin1(captions[i]), i == 0, kinds);
         kg->addWidget(m_relations[static_cast<std::size_t>(i)], i % 4, i / 4);
     }
     h->addWidget(kinds);
@@ -177,7 +179,8 @@ QWidget *AmboCardineWindow::buildOptions()
 
     auto *square = new QGroupBox(QStringLiteral("Quadratura"), row);
     auto *sg = new QVBoxLayout(square);
-    m_majorMinor = check(QStringLiteral("ChMM"), QStringLiteral("Considera maggiore e minore ambo ricavo"), false, square);
+    m_majorMinor =
+        check(QStringLiteral("ChMM"), QStringLiteral("Considera maggiore e minore ambo ricavo"), false, square);
     m_larger = option(QStringLiteral("Option1"), QStringLiteral("Distanza maggiore"), square);
     m_smaller = option(QStringLiteral("Option2"), QStringLiteral("Distanza minore"), square);
     m_larger->setChecked(true);
@@ -207,8 +210,8 @@ QWidget *AmboCardineWindow::buildCommands()
                           QStyle::SP_FileDialogInfoView);
     QToolButton *copy = iconButton(row, QStringLiteral("Cmd_Copia"), QStringLiteral("Copia negli appunti"),
                                    QStyle::SP_DialogSaveButton);
-    QToolButton *print = iconButton(row, QStringLiteral("Cmd_Stampa"), QStringLiteral("Stampa"),
-                                    QStyle::SP_FileDialogContentsView);
+    QToolButton *print =
+        iconButton(row, QStringLiteral("Cmd_Stampa"), QStringLiteral("Stampa"), QStyle::SP_FileDialogContentsView);
 
     h->addWidget(new QLabel(QStringLiteral("Colpi"), row));
     h->addWidget(m_colpi);
@@ -229,9 +232,8 @@ QWidget *AmboCardineWindow::buildCommands()
     connect(m_run, &QPushButton::clicked, this, &AmboCardineWindow::FindPivotAmboCases);
     connect(m_detail, &QToolButton::clicked, this, &AmboCardineWindow::ShowCaseDetail);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_results); });
-    connect(print, &QToolButton::clicked, this, [this] {
-        PrintGrid(*m_results, QStringLiteral("Ambo Cardine"), true, Orientation::Landscape);
-    });
+    connect(print, &QToolButton::clicked, this,
+            [this] { PrintGrid(*m_results, QStringLiteral("Ambo Cardine"), true, Orientation::Landscape); });
     return row;
 }
 
@@ -245,7 +247,10 @@ void AmboCardineWindow::load()
     m_wheels->selectAll();
 }
 
-int AmboCardineWindow::endDraw() const { return m_range->end(); }
+int AmboCardineWindow::endDraw() const
+{
+    return m_range->end();
+}
 
 PivotAmboOptions AmboCardineWindow::options() const
 {
@@ -313,4 +318,4 @@ void AmboCardineWindow::resultDoubleClicked(int, int col)
     Prompter::instance().message(QString::number(col), QString());
 }
 
-}  // namespace qv
+} // namespace qv

@@ -1,11 +1,11 @@
 #include "wheelpairs/gui/CombinazioniDiRuoteWindow.h"
 
+#include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/NavPresets.h"
 #include "core/gui/SelectionPresets.h"
-#include "analysis/gui/PageControls.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
 #include "wheelpairs/gui/SelectedWheelsPage.h"
@@ -21,9 +21,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 constexpr int kRankingColumns = 15;
 constexpr int kRowsBeforeFirstRun = 50;
@@ -55,10 +57,9 @@ void addBarRow(QHBoxLayout *h, QLabel *label, QScrollBar *bar, std::initializer_
             h->addWidget(b);
 }
 
-}  // namespace
+} // namespace
 
-CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *parent)
-    : QWidget(parent), m_state(state)
+CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("CombinazioniDiRuote"));
     setWindowTitle(QStringLiteral("Combinazioni di ruote"));
@@ -76,7 +77,8 @@ CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *p
     layout->addWidget(m_tabs, 1);
     setMinimumSize(980, 620);
 
-    connect(m_selected->elaboraButton(), &QPushButton::clicked, this, &CombinazioniDiRuoteWindow::AnalyseSelectedWheels);
+    connect(m_selected->elaboraButton(), &QPushButton::clicked, this,
+            &CombinazioniDiRuoteWindow::AnalyseSelectedWheels);
     load();
 }
 
@@ -156,9 +158,9 @@ QWidget *CombinazioniDiRuoteWindow::buildRankingTab()
     bold.setBold(true);
     m_rowCount->setFont(bold);
 
-    m_perWheel = resultGrid(QStringLiteral("FgRu"), {QStringLiteral("Ruota"), QStringLiteral("Pres"),
-                                                      QStringLiteral("RM   "), QStringLiteral("RA   ")},
-                            0, page);
+    m_perWheel = resultGrid(
+        QStringLiteral("FgRu"),
+        {QStringLiteral("Ruota"), QStringLiteral("Pres"), QStringLiteral("RM   "), QStringLiteral("RA   ")}, 0, page);
     m_perWheel->grid()->setRows(kWheelCount + 1);
     m_perWheel->setFixedWidth(220);
     QPushButton *perWheel = pageButton(QStringLiteral("Command23"), QStringLiteral("ELABORA"));
@@ -286,4 +288,4 @@ void CombinazioniDiRuoteWindow::AnalyseSelectedWheels()
     m_selected->AnalyseSelectedWheels(r.start, r.end, r.positions);
 }
 
-}  // namespace qv
+} // namespace qv

@@ -4,9 +4,11 @@
 #include "core/Tables.h"
 #include "platform/gui/FlexGridModel.h"
 
-namespace qv::PivotAmboGrids {
+namespace qv::PivotAmboGrids
+{
 
-namespace {
+namespace
+{
 
 const QColor kLightCyan{192, 255, 255};
 const QColor kLightYellow{255, 255, 192};
@@ -28,7 +30,10 @@ QString initials(unsigned wheels)
     return s;
 }
 
-void setNumber(FlexGridModel &g, int r, int c, int v) { g.setText(r, c, QString::number(v)); }
+void setNumber(FlexGridModel &g, int r, int c, int v)
+{
+    g.setText(r, c, QString::number(v));
+}
 
 // The five numbers of a wheel with its pair marked; the others only on request.
 void writeWheel(FlexGridModel &g, int r, int firstCol, const std::array<int, kPositions> &numbers, int pa, int pb,
@@ -64,8 +69,8 @@ void writeRow(FlexGridModel &g, int r, const PivotAmboCase &c, const DrawTable &
     setNumber(g, r, SecondCode, c.secondWheel);
     g.setText(r, SecondWheel, wheelAbbrev(c.secondWheel));
     writeWheel(g, r, SecondNumbers, table.wheel(c.draw, c.secondWheel), c.q1, c.q2, DerivedColor, allNumbers);
-    const int values[] = {v.n5, v.n6, v.n7, v.n8, v.n9, v.n10, v.a, v.b, v.c, v.d, v.n11, v.n12,
-                          v.e[0], v.e[1], v.e[2], v.e[3], v.aa, v.v1, v.v2};
+    const int values[] = {v.n5,  v.n6,  v.n7,   v.n8,   v.n9,   v.n10,  v.a,  v.b,  v.c, v.d,
+                          v.n11, v.n12, v.e[0], v.e[1], v.e[2], v.e[3], v.aa, v.v1, v.v2};
     int col = N5;
     for (int x : values)
         setNumber(g, r, col++, x);
@@ -88,7 +93,7 @@ void writeRow(FlexGridModel &g, int r, const PivotAmboCase &c, const DrawTable &
     }
 }
 
-}  // namespace
+} // namespace
 
 void setUpResultGrid(FlexGridModel &g)
 {
@@ -167,4 +172,4 @@ void clearTallies(FlexGridModel &g)
         g.setText(r, 1, QString());
 }
 
-}  // namespace qv::PivotAmboGrids
+} // namespace qv::PivotAmboGrids

@@ -6,21 +6,47 @@
 
 #include <vector>
 
-namespace qv {
+namespace qv
+{
 
 class DrawTable;
 class FlexGridModel;
 
 // The pivot-ambo window's result grid Fg1 and tally grid FgK, written from the case
 // records. Every colour that tells a case's state is derived from its record here.
-namespace PivotAmboGrids {
+namespace PivotAmboGrids
+{
 
 // Column numbers of the result grid.
 enum Col {
-    Number = 0, Draw = 1, Date = 2, FirstCode = 7, FirstWheel = 8, FirstNumbers = 9, SecondCode = 16,
-    SecondWheel = 17, SecondNumbers = 18, N5 = 23, N10 = 28, A = 29, D = 32, N11 = 33, N12 = 34, E1 = 35,
-    E4 = 38, AA = 39, V1 = 40, V2 = 41, AmbataFirst = 42, AmbataSecond = 43, AmboV1 = 44, AmboV2 = 45,
-    Terzina = 46, Colpo = 47, G = 48, ColumnCount = 49
+    Number = 0,
+    Draw = 1,
+    Date = 2,
+    FirstCode = 7,
+    FirstWheel = 8,
+    FirstNumbers = 9,
+    SecondCode = 16,
+    SecondWheel = 17,
+    SecondNumbers = 18,
+    N5 = 23,
+    N10 = 28,
+    A = 29,
+    D = 32,
+    N11 = 33,
+    N12 = 34,
+    E1 = 35,
+    E4 = 38,
+    AA = 39,
+    V1 = 40,
+    V2 = 41,
+    AmbataFirst = 42,
+    AmbataSecond = 43,
+    AmboV1 = 44,
+    AmboV2 = 45,
+    Terzina = 46,
+    Colpo = 47,
+    G = 48,
+    ColumnCount = 49
 };
 
 // Colours of the number cell of a case row.
@@ -41,5 +67,5 @@ void setUpTallyGrid(FlexGridModel &g);
 void showTallies(FlexGridModel &g, const PivotAmboTallies &t);
 void clearTallies(FlexGridModel &g);
 
-}  // namespace PivotAmboGrids
-}  // namespace qv
+} // namespace PivotAmboGrids
+} // namespace qv

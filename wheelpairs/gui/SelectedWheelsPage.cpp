@@ -1,13 +1,13 @@
 #include "wheelpairs/gui/SelectedWheelsPage.h"
 
+#include "analysis/SelectionBits.h"
+#include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/NumberFormat.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/SelectionPresets.h"
 #include "core/gui/WheelSelectionGrid.h"
-#include "analysis/SelectionBits.h"
-#include "analysis/gui/PageControls.h"
 #include "platform/gui/FlexGrid.h"
 
 #include <QGridLayout>
@@ -18,14 +18,16 @@
 
 #include <cmath>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 constexpr int kStripColumns = 361;
 constexpr int kRulerBlock = 18;
 
-const QColor kNinetyColor{128, 255, 128};  // a hit in the occurrence list
+const QColor kNinetyColor{128, 255, 128}; // a hit in the occurrence list
 const QColor kListedDistance{255, 255, 128};
 const QColor kUsedPosition{0, 255, 0};
 const QColor kMarked{255, 0, 0};
@@ -41,16 +43,16 @@ QString expectedText(double v)
     return v == std::floor(v) ? QString::number(static_cast<long long>(v)) : FormatNumber(v, u"0.0");
 }
 
-}  // namespace
+} // namespace
 
 SelectedWheelsPage::SelectedWheelsPage(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     m_wheels = new WheelSelectionGrid(state, SelectionPresets::combinazioniDiRuoteWheels(), this);
     m_run = pageButton(QStringLiteral("Command2"), QStringLiteral("ELABORA"));
-    m_occurrences = resultGrid(QStringLiteral("Fg1"),
-                               QStringLiteral("  |N° Estr|Data Estraz  |BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ|Rit  ")
-                                   .split(QLatin1Char('|')),
-                               1, this);
+    m_occurrences = resultGrid(
+        QStringLiteral("Fg1"),
+        QStringLiteral("  |N° Estr|Data Estraz  |BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ|Rit  ").split(QLatin1Char('|')), 1,
+        this);
     m_distances = resultGrid(QStringLiteral("FgQR"), {QStringLiteral("Rit  "), QStringLiteral("QU  ")}, 0, this);
     m_positions = resultGrid(QStringLiteral("FgQP"), {QStringLiteral("P "), QStringLiteral("QU")}, 0, this);
     m_positions->grid()->setRows(6);
@@ -81,8 +83,9 @@ SelectedWheelsPage::SelectedWheelsPage(AppState &state, QWidget *parent) : QWidg
     }
     m_strip->setFixedHeight(48);
 
-    m_stats = resultGrid(QStringLiteral("FgStat"), {QString(), QStringLiteral("18"), QStringLiteral("36"),
-                                                     QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("360")},
+    m_stats = resultGrid(QStringLiteral("FgStat"),
+                         {QString(), QStringLiteral("18"), QStringLiteral("36"), QStringLiteral("90"),
+                          QStringLiteral("180"), QStringLiteral("360")},
                          1, this);
     m_stats->grid()->setRows(6);
     const char *rows[] = {"FRE", "Stat", "+ -", "Inizio", "Fine"};
@@ -116,10 +119,12 @@ SelectedWheelsPage::SelectedWheelsPage(AppState &state, QWidget *parent) : QWidg
     layout->addWidget(m_strip);
     layout->addWidget(m_stats);
     m_stats->setFixedHeight(150);
-
 }
 
-void SelectedWheelsPage::load() { m_wheels->load(); }
+void SelectedWheelsPage::load()
+{
+    m_wheels->load();
+}
 
 void SelectedWheelsPage::selectWheels(unsigned wheels)
 {
@@ -239,4 +244,4 @@ void SelectedWheelsPage::paintRuler()
         s->setBackColor(1, 2 * block * kRulerBlock, 1, 2 * block * kRulerBlock + kRulerBlock - 1, kRuler);
 }
 
-}  // namespace qv
+} // namespace qv

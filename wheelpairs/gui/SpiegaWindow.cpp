@@ -10,9 +10,11 @@
 
 #include <cstdlib>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 constexpr int kStepRows = 25;
 
@@ -28,18 +30,30 @@ const QColor kBlue{0, 0, 255};
 // The step texts by row as the view opens.
 QStringList designTexts()
 {
-    QStringList t{QStringLiteral("01-Ambo generatore"), QStringLiteral("02-Somma N1+N2"),
-                  QStringLiteral("03-Differenza N1-N2"), QStringLiteral("04-Ambo ricavato"),
-                  QStringLiteral("05-Somma N3+N4"), QStringLiteral("06-Differenza N3-N4"),
-                  QStringLiteral("07-(N5 - N6) / 2"), QStringLiteral("08-N1+N7 oppure (Mag+N7)"),
-                  QStringLiteral("09-N2+N7 oppure (Min-N7)"), QString(),
-                  QStringLiteral("11-Quadratura N8-N9-N1-N2"), QStringLiteral("12-Numero maggiore (N8, N9)"),
-                  QStringLiteral("13-Numero minore (N8, N9)"), QStringLiteral("14-Numero maggiore (N1,N2)"),
-                  QStringLiteral("15-Numero minore (N1, N2)"), QStringLiteral("16-Distanza ripetuta"),
-                  QStringLiteral("17-Somma N10+A"), QStringLiteral("18-Fare (B + 90 - N10)"),
-                  QStringLiteral("19-Diametrale di N11"), QStringLiteral("20-Diametrale si N12"),
-                  QStringLiteral("21-Ordinare N11....N14 crescenti"), QStringLiteral("22-Sommare E1+E3"),
-                  QStringLiteral("23-Sommare E2+E4"), QStringLiteral("24-Differenza (V1-V2)")};
+    QStringList t{QStringLiteral("01-Ambo generatore"),
+                  QStringLiteral("02-Somma N1+N2"),
+                  QStringLiteral("03-Differenza N1-N2"),
+                  QStringLiteral("04-Ambo ricavato"),
+                  QStringLiteral("05-Somma N3+N4"),
+                  QStringLiteral("06-Differenza N3-N4"),
+                  QStringLiteral("07-(N5 - N6) / 2"),
+                  QStringLiteral("08-N1+N7 oppure (Mag+N7)"),
+                  QStringLiteral("09-N2+N7 oppure (Min-N7)"),
+                  QString(),
+                  QStringLiteral("11-Quadratura N8-N9-N1-N2"),
+                  QStringLiteral("12-Numero maggiore (N8, N9)"),
+                  QStringLiteral("13-Numero minore (N8, N9)"),
+                  QStringLiteral("14-Numero maggiore (N1,N2)"),
+                  QStringLiteral("15-Numero minore (N1, N2)"),
+                  QStringLiteral("16-Distanza ripetuta"),
+                  QStringLiteral("17-Somma N10+A"),
+                  QStringLiteral("18-Fare (B + 90 - N10)"),
+                  QStringLiteral("19-Diametrale di N11"),
+                  QStringLiteral("20-Diametrale si N12"),
+                  QStringLiteral("21-Ordinare N11....N14 crescenti"),
+                  QStringLiteral("22-Sommare E1+E3"),
+                  QStringLiteral("23-Sommare E2+E4"),
+                  QStringLiteral("24-Differenza (V1-V2)")};
     return t;
 }
 
@@ -63,8 +77,9 @@ QStringList caseTexts(bool majorMinor)
     return t;
 }
 
-const char *const kSymbols[] = {"N1, N2", "N3", "N4", "N3, N4", "N5", "N6", "N7", "N8", "N9", "", "", "A", "B",
-                                "D", "C", "N10", "N11", "N12", "N13", "N14", "E1,E2,E3,E4", "V1", "V2", "Ambata"};
+const char *const kSymbols[] = {"N1, N2", "N3",  "N4",  "N3, N4", "N5",          "N6", "N7", "N8",
+                                "N9",     "",    "",    "A",      "B",           "D",  "C",  "N10",
+                                "N11",    "N12", "N13", "N14",    "E1,E2,E3,E4", "V1", "V2", "Ambata"};
 
 QLabel *boxLabel(const QString &name, QWidget *parent)
 {
@@ -84,7 +99,7 @@ QLabel *caption(const QString &text, QWidget *parent)
     return l;
 }
 
-}  // namespace
+} // namespace
 
 SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
 {
@@ -202,8 +217,9 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
         g->setText(r, 2, QString());
         g->setText(r, 3, QString());
     }
-    g->setText(0, 0, QStringLiteral("Ruote di rilevazione: ") + wheelAbbrev(c.firstWheel) + QLatin1Char(' ')
-                         + wheelAbbrev(c.secondWheel));
+    g->setText(0, 0,
+               QStringLiteral("Ruote di rilevazione: ") + wheelAbbrev(c.firstWheel) + QLatin1Char(' ') +
+                   wheelAbbrev(c.secondWheel));
     g->setBold(0, 0, true);
     g->setForeColor(0, 0, kRed);
 
@@ -246,4 +262,4 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
     s->sortRows(0, true, true, 0, 3);
 }
 
-}  // namespace qv
+} // namespace qv
