@@ -1,0 +1,252 @@
+#include "wheelpairs/gui/AmboCardineWindow.h"
+#include "core/AppState.h"
+#include "core/gui/DrawRangeBars.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "tests/support/SpyFixtures.h"
+#include "wheelpairs/gui/SpiegaWindow.h"
+#include "wheelpairs/gui/WheelPairWindows.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qv;
+
+namespace
+{
+
+enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
+
+const QColor kGreen{0, 255, 0};
+const QColor kYellow{255, 255, 0};
+const QColor kDarkOrange{255, 128, 0};
+const QColor kSalmon{255, 128, 128};
+
+// Three cases in 40 draws, newest first:
+//   38: BA 26 78 (3,4) -> GE 14 52; AA 42 V1 63 V2 21, no hit before the end: pending, G 2
+//   30: FI 12 34 (1,2) -> RO 46 22; AA 48 V1 69 V2 21, 48 on FI in draw 32: ambata at colpo 2
+//   20: CA 50 20 (1,2) -> PA 70 30 (4,5); AA 90 V1 55 V2 55, no hit: negative
+DrawTable pivotFixture()
+{
+    test::SpyArchiveBuilder b(40);
+    b.wheel(38, BA, {81, 82, 26, 78, 85}).wheel(38, GE, {81, 82, 14, 52, 85});
+    b.wheel(30, FI, {12, 34, 83, 84, 85}).wheel(30, RO, {46, 22, 83, 84, 85});
+    b.wheel(32, FI, {48, 82, 83, 84, 85});
+    b.wheel(20, CA, {50, 20, 83, 84, 85}).wheel(20, PA, {81, 82, 83, 70, 30});
+    return b.build();
+}
+
+QStringList texts(std::initializer_list<const char *> items)
+{
+    QStringList t;
+    for (const char *i : items)
+        t << QString::fromLatin1(i);
+    return t;
+}
+
+struct PivotRoad {
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    std::unique_ptr<MainWindow> main;
+    AmboCardineWindow *window = nullptr;
+
+    PivotRoad()
+    {
+        state.setDraws(std::make_shared<DrawTable>(pivotFixture()));
+        registerWheelPairWindows(windows);
+        main = std::make_unique<MainWindow>(state, windows);
+        main->show();
+        main->findChild<QToolButton *>(QStringLiteral("Command15"))->click();
+        window = qobject_cast<AmboCardineWindow *>(windows.find(WindowName::PivotAmbo));
+    }
+    template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
+    void run() const { QTest::mouseClick(find<QPushButton>("Cmd_Ambiuguali"), Qt::LeftButton); }
+    SpiegaWindow *detailOf(int row) const
+    {
+        find<FlexGrid>("Fg1")->setCurrentCell(row, 1);
+        find<QToolButton>("Command1")->click();
+        return qobject_cast<SpiegaWindow *>(windows.find(WindowName::CaseDetail));
+    }
+    QStringList tallies() const
+    {
+        QStringList t;
+        for (int r = 0; r < 7; ++r)
+            t << grid("FgK")->text(r, 1);
+        return t;
+    }
+};
+
+} // namespace
+
+class AmboCardineWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadShowsTheLastDrawAndEveryWheel()
+    {
+        PivotRoad r;
+        QVERIFY(r.window);
+        QCOMPARE(r.window->windowTitle(), QStringLiteral("Ambo Cardine"));
+        QCOMPARE(r.window->range()->end(), 40);
+        QCOMPARE(r.find<QLabel>("LabelFine")->text(), QStringLiteral("40 ") + test::FixtureDate(40) +
+                                                          QStringLiteral(" PM:") +
+                                                          QString::number(r.state.draws().monthProgressive(40)));
+        const PivotAmboOptions o = r.window->options();
+        QCOMPARE(o.wheels, 0x7FFU);
+        QCOMPARE(o.positions, 0x3EU);
+        QCOMPARE(o.colpi, 9);
+        QCOMPARE(o.quota, 20);
+        QVERIFY(o.relations.all && !o.relations.adjacent && o.evenPairs && o.oddPairs && o.mixedPairs);
+        QVERIFY(o.isotopyPositions == 2 && o.largerDistance && o.checkAmbata && o.checkAmbi && o.checkTerzina);
+        QVERIFY(!r.find<QCheckBox>("Check1")->isChecked());
+    }
+
+    void runWritesCasesOutcomesAndTallies()
+    {
+        PivotRoad r;
+        r.run();
+        FlexGridModel *g = r.grid("Fg1");
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(g->cols(), 49);
+        QCOMPARE(r.find<QLabel>("Label1")->text(), QStringLiteral("3"));
+        QCOMPARE(r.tallies(), texts({"1", "0", "0", "0", "1", "1", "1"}));
+
+        // Pending, with G to the archive's last draw; the generating pair in yellow only.
+        QCOMPARE(g->text(1, 1), QStringLiteral("38"));
+        QCOMPARE(g->text(1, 2), test::FixtureDate(38));
+        QCOMPARE(g->text(1, 8), QStringLiteral("BA"));
+        QCOMPARE(g->text(1, 17), QStringLiteral("GE"));
+        QCOMPARE(g->backColor(1, 0), kDarkOrange);
+        QCOMPARE(g->text(1, 48), QStringLiteral("2"));
+        QCOMPARE(g->text(1, 9), QString());
+        QCOMPARE(g->text(1, 11), QStringLiteral("26"));
+        QCOMPARE(g->backColor(1, 11), kYellow);
+        QCOMPARE(g->backColor(1, 20), kGreen);
+        QCOMPARE(g->text(1, 39), QStringLiteral("42"));
+        // Positive: the ambata on its first wheel at colpo 2.
+        QCOMPARE(g->backColor(2, 0), kGreen);
+        QCOMPARE(g->text(2, 42), QStringLiteral("FI"));
+        QCOMPARE(g->text(2, 47), QStringLiteral("2"));
+        QCOMPARE(g->text(2, 48), QString());
+        // Negative, with V1 = V2 marked.
+        QVERIFY(g->backColor(3, 0) != kGreen && g->backColor(3, 0) != kDarkOrange);
+        QCOMPARE(g->text(3, 39), QStringLiteral("90"));
+        QCOMPARE(g->backColor(3, 41), kSalmon);
+        QVERIFY(g->colHidden(7) && g->colHidden(16) && g->colHidden(3) && !g->colHidden(8));
+
+        // Every number of the two wheels on request.
+        r.find<QCheckBox>("Check1")->setChecked(true);
+        r.run();
+        QCOMPARE(g->text(1, 9), QStringLiteral("81"));
+        QCOMPARE(g->backColor(1, 9), QColor(Qt::white));
+
+        // From an earlier end draw only the older case is found.
+        r.window->range()->endBar()->setValue(25);
+        r.run();
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->text(1, 1), QStringLiteral("20"));
+        QCOMPARE(r.tallies(), texts({"0", "0", "0", "0", "0", "1", "0"}));
+    }
+
+    void runWithoutCasesClearsTheTallies()
+    {
+        PivotRoad r;
+        r.run();
+        for (const char *name : {"ChPP", "ChDD", "ChPD"})
+            r.find<QCheckBox>(name)->setChecked(false);
+        r.run();
+        QCOMPARE(r.grid("Fg1")->rows(), 1);
+        QCOMPARE(r.find<QLabel>("Label1")->text(), QString());
+        QCOMPARE(r.tallies(), texts({"", "", "", "", "", "", ""}));
+        QCOMPARE(r.grid("FgK")->text(4, 0), QStringLiteral("Positivi"));
+        r.find<QToolButton>("Command1")->click();
+        QVERIFY(!r.windows.find(WindowName::CaseDetail));
+    }
+
+    void detailShowsTheSelectedCaseAlone()
+    {
+        PivotRoad r;
+        r.run();
+        SpiegaWindow *view = r.detailOf(2);
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Dettagli estrazione selezionata"));
+        FlexGridModel *s = view->steps()->grid();
+        QCOMPARE(s->text(0, 0), QStringLiteral("Ruote di rilevazione: FI RO"));
+        const QStringList col2 = texts({"12", "46", "22", "",   "68", "24", "22", "34", "56", "",   "",   "56",
+                                        "34", "34", "12", "22", "78", "12", "33", "57", "",   "69", "21", "48"});
+        for (int row = 1; row <= 24; ++row)
+            QCOMPARE(s->text(row, 2), col2[row - 1]);
+        QCOMPARE(s->text(1, 3), QStringLiteral("34"));
+        QCOMPARE(s->text(8, 0), QStringLiteral("08-N1+N7"));
+        QCOMPARE(view->corner('A')->text(), QStringLiteral("56"));
+        QCOMPARE(view->side("AB")->text(), QStringLiteral("22"));
+        QCOMPARE(view->side("BC")->text(), QStringLiteral("22"));
+        QStringList sorted;
+        for (int i = 0; i < 4; ++i)
+            sorted << view->sorted()->grid()->text(i, 0);
+        QCOMPARE(sorted, texts({"12", "33", "57", "78"}));
+
+        // The next press shows only the other case.
+        QPointer<SpiegaWindow> first = view;
+        SpiegaWindow *second = r.detailOf(3);
+        QVERIFY(second && !first);
+        QCOMPARE(second->steps()->grid()->text(0, 0), QStringLiteral("Ruote di rilevazione: CA PA"));
+        QCOMPARE(second->steps()->grid()->text(1, 2), QStringLiteral("50"));
+        QCOMPARE(second->steps()->grid()->text(24, 2), QStringLiteral("90"));
+    }
+
+    void detailCaptionsFollowTheCaseOptions()
+    {
+        PivotRoad r;
+        r.find<QCheckBox>("ChMM")->setChecked(true);
+        r.run();
+        r.find<QCheckBox>("ChMM")->setChecked(false);
+        FlexGridModel *s = r.detailOf(2)->steps()->grid();
+        QCOMPARE(s->text(8, 0), QStringLiteral("08-(Mag+N7)"));
+        QCOMPARE(s->text(12, 0), QStringLiteral("12-Numero maggiore (N1, N2)"));
+        QCOMPARE(s->text(12, 2), QStringLiteral("34")); // A is the larger generating number
+    }
+
+    void copyAndPrintTakeTheWholeGrid()
+    {
+        PivotRoad r;
+        r.run();
+        r.find<QToolButton>("Cmd_Copia")->click();
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].startsWith(QStringLiteral("     \tN° Estr\tData Estraz  \tDEP ")));
+        QVERIFY(lines[2].startsWith(QStringLiteral("2\t30\t") + test::FixtureDate(30)));
+
+        const QString pdf = r.dir.filePath(QStringLiteral("casi.pdf"));
+        r.prompter.answerPrintToFile(pdf);
+        r.find<QToolButton>("Cmd_Stampa")->click();
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    void doubleClickTellsTheColumn()
+    {
+        PivotRoad r;
+        r.run();
+        emit r.find<FlexGrid>("Fg1")->cellDoubleClicked(2, 39);
+        QCOMPARE(r.prompter.lastMessage().text, QStringLiteral("39"));
+        QCOMPARE(r.prompter.lastMessage().title, QString());
+    }
+};
+
+QTEST_MAIN(AmboCardineWindowTest)
+#include "AmboCardineWindowTest.moc"

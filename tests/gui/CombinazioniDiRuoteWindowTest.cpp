@@ -1,0 +1,193 @@
+#include "wheelpairs/gui/CombinazioniDiRuoteWindow.h"
+#include "core/AppState.h"
+#include "core/gui/DrawRangeBars.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/PositionSelectionGrid.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "tests/support/SpyFixtures.h"
+#include "wheelpairs/gui/SelectedWheelsPage.h"
+#include "wheelpairs/gui/WheelPairWindows.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qv;
+
+namespace
+{
+
+enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
+
+const QColor kGreen{0, 255, 0};
+const QColor kRed{255, 0, 0};
+const QColor kWhite{255, 255, 255};
+
+// 400 draws, range 41..400 at load: the 90 on Bari in 100 and 390 (position 1), on
+// Cagliari in 390 (position 3), on Genova in 395 (position 5); on Nazionale in 30,
+// before the range.
+DrawTable combinationsFixture()
+{
+    test::SpyArchiveBuilder b(400);
+    b.ninety(100, BA).ninety(390, BA).ninety(390, CA, 3).ninety(395, GE, 5).ninety(30, NZ);
+    return b.build();
+}
+
+struct CombinationsRoad {
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    std::unique_ptr<MainWindow> main;
+    CombinazioniDiRuoteWindow *window = nullptr;
+
+    CombinationsRoad()
+    {
+        state.setDraws(std::make_shared<DrawTable>(combinationsFixture()));
+        registerWheelPairWindows(windows);
+        main = std::make_unique<MainWindow>(state, windows);
+        main->show();
+        main->findChild<QToolButton *>(QStringLiteral("Command5"))->click();
+        window = qobject_cast<CombinazioniDiRuoteWindow *>(windows.find(WindowName::WheelCombinations));
+    }
+    template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    FlexGridModel *ranking() const { return window->ranking()->grid(); }
+    FlexGridModel *page(const char *name) const
+    {
+        return window->selectedPage()->findChild<FlexGrid *>(QLatin1String(name))->grid();
+    }
+    QStringList wheelsOfRow(int r) const
+    {
+        QStringList t;
+        for (int c = 1; c <= 11; ++c)
+            if (!ranking()->text(r, c).isEmpty())
+                t << ranking()->text(r, c);
+        return t;
+    }
+};
+
+QStringList texts(std::initializer_list<const char *> items)
+{
+    QStringList t;
+    for (const char *i : items)
+        t << QString::fromLatin1(i);
+    return t;
+}
+
+} // namespace
+
+class CombinazioniDiRuoteWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void buttonSixRanksEverySetByCurrentDelay()
+    {
+        CombinationsRoad r;
+        QVERIFY(r.window);
+        QCOMPARE(r.window->windowTitle(), QStringLiteral("Combinazioni di ruote"));
+        QCOMPARE(r.window->range()->start(), 41);
+        QCOMPARE(r.window->tabs()->currentIndex(), 0);
+        QCOMPARE(r.ranking()->rows(), 50);
+
+        r.click("Command14");
+        QCOMPARE(r.find<QLabel>("Label1")->text(), QStringLiteral("462"));
+        QCOMPARE(r.ranking()->rows(), 463);
+        // Sets without a 90 in the range come first, their delay counted to the last draw.
+        QCOMPARE(r.wheelsOfRow(1), texts({"FI", "MI", "NA", "PA", "RO", "TO"}));
+        QCOMPARE(r.ranking()->text(1, 12), QStringLiteral("0"));
+        QCOMPARE(r.ranking()->text(1, 13), QStringLiteral("400"));
+        QCOMPARE(r.ranking()->text(1, 14), QStringLiteral("0"));
+        QCOMPARE(r.ranking()->foreColor(1, 13), kRed);
+        // The last: the last set in enumeration order among those with Genova.
+        QCOMPARE(r.wheelsOfRow(462), texts({"GE", "PA", "RO", "TO", "VE", "NZ"}));
+        QCOMPARE(r.ranking()->text(462, 13), QStringLiteral("5"));
+
+        FlexGridModel *perWheel = r.find<FlexGrid>("FgRu")->grid();
+        QCOMPARE(perWheel->text(1, 0), QStringLiteral("BA"));
+        QCOMPARE(perWheel->text(1, 1), QStringLiteral("2"));
+        QCOMPARE(perWheel->text(1, 2), QStringLiteral("289"));
+        QCOMPARE(perWheel->text(1, 3), QStringLiteral("10"));
+        QCOMPARE(perWheel->text(11, 3), QStringLiteral("400")); // the 90 of draw 30 is before the range
+    }
+
+    void selectedRowIsAnalysedOnTheOtherTab()
+    {
+        CombinationsRoad r;
+        r.find<QCheckBox>("Check1")->setChecked(false);
+        r.click("Command1"); // "2": BA-CA first, in enumeration order
+        QCOMPARE(r.wheelsOfRow(1), texts({"BA", "CA"}));
+        QCOMPARE(r.ranking()->text(1, 12), QStringLiteral("289"));
+        QCOMPARE(r.ranking()->text(1, 13), QStringLiteral("10"));
+        QCOMPARE(r.ranking()->text(1, 14), QStringLiteral("3")); // the shared draw counts twice
+
+        r.window->ranking()->setCurrentCell(1, 1);
+        r.click("Command21");
+        QCOMPARE(r.window->tabs()->currentWidget(), r.window->selectedPage());
+        const auto selection = r.window->selectedPage()->wheels()->selection();
+        for (int w = 0; w < kWheelCount; ++w)
+            QCOMPARE(selection[static_cast<std::size_t>(w)], w == BA || w == CA);
+        QCOMPARE(r.page("Fg1")->rows(), 1); // nothing runs before "ELABORA"
+
+        r.click("Command2");
+        FlexGridModel *list = r.page("Fg1");
+        QCOMPARE(list->rows(), 3);
+        QCOMPARE(list->text(1, 1), QStringLiteral("390"));
+        QCOMPARE(list->text(1, 3), QStringLiteral("90"));
+        QCOMPARE(list->text(1, 4), QStringLiteral("90"));
+        QCOMPARE(list->text(1, 14), QStringLiteral("10"));
+        QCOMPARE(list->text(2, 14), QStringLiteral("289"));
+        FlexGridModel *distances = r.page("FgQR");
+        QCOMPARE(distances->rows(), 2);
+        QCOMPARE(distances->text(1, 0), QStringLiteral("290"));
+        FlexGridModel *positions = r.page("FgQP");
+        QCOMPARE(positions->text(1, 1), QStringLiteral("2"));
+        QCOMPARE(positions->text(3, 1), QStringLiteral("1"));
+        QCOMPARE(positions->text(2, 1), QString());
+        QCOMPARE(r.window->selectedPage()->findChild<QLabel *>(QStringLiteral("Label7"))->text(), QStringLiteral("3"));
+        FlexGridModel *strip = r.page("FgG");
+        QCOMPARE(strip->backColor(0, 10), kRed);
+        QCOMPARE(strip->backColor(0, 300), kRed);
+        QCOMPARE(strip->backColor(0, 11), kWhite);
+        QCOMPARE(strip->backColor(1, 17), kGreen);
+        QCOMPARE(strip->backColor(1, 18), kWhite);
+        FlexGridModel *stats = r.page("FgStat");
+        QCOMPARE(stats->text(1, 1), QStringLiteral("2"));
+        QCOMPARE(stats->text(2, 1), QStringLiteral("2")); // 18 x 2 wheels x 5 positions / 90
+        QCOMPARE(stats->text(3, 1), QStringLiteral("=="));
+        QCOMPARE(stats->text(3, 2), QStringLiteral("--"));
+        QCOMPARE(stats->text(4, 5), QStringLiteral("41"));
+        QCOMPARE(stats->text(5, 5), QStringLiteral("400"));
+
+        // One position used: expectations with a decimal comma.
+        r.window->positions()->clearAll();
+        r.window->positions()->clickPosition(1);
+        r.click("Command2");
+        QCOMPARE(stats->text(2, 1), QStringLiteral("0,4"));
+        QCOMPARE(stats->text(3, 1), QStringLiteral("++"));
+        QCOMPARE(positions->backColor(1, 0), kGreen);
+        QCOMPARE(positions->backColor(3, 0), kWhite);
+
+        // An analysis without hits leaves nothing of the previous one standing.
+        r.window->selectedPage()->selectWheels(1U << NZ);
+        r.click("Command2");
+        QCOMPARE(list->rows(), 1);
+        QCOMPARE(strip->backColor(0, 10), kWhite);
+        QCOMPARE(r.window->selectedPage()->findChild<QLabel *>(QStringLiteral("Label7"))->text(), QString());
+        QCOMPARE(stats->text(3, 1), QString());
+        QCOMPARE(stats->text(4, 1), QStringLiteral("383"));
+    }
+};
+
+QTEST_MAIN(CombinazioniDiRuoteWindowTest)
+#include "CombinazioniDiRuoteWindowTest.moc"

@@ -1,0 +1,204 @@
+#include "wheelpairs/PivotAmboSearch.h"
+
+#include "core/Tables.h"
+#include "wheelpairs/PivotAmboDerivation.h"
+#include "wheelpairs/WheelRelations.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace qv
+{
+
+namespace
+{
+
+bool parityAllowed(int n1, int n2, const PivotAmboOptions &o)
+{
+    const int even = (n1 % 2 == 0 ? 1 : 0) + (n2 % 2 == 0 ? 1 : 0);
+    return even == 2 ? o.evenPairs : even == 0 ? o.oddPairs : o.mixedPairs;
+}
+
+bool positionUsed(unsigned positions, int p)
+{
+    return (positions >> p) & 1U;
+}
+
+bool generatingPositions(int p1, int p2, const PivotAmboOptions &o)
+{
+    return positionUsed(o.positions, p1) && positionUsed(o.positions, p2) && (!o.consecutiveFirst || p2 == p1 + 1);
+}
+
+bool derivedPositions(int p1, int p2, int q1, int q2, const PivotAmboOptions &o)
+{
+    if (!positionUsed(o.positions, q1) || !positionUsed(o.positions, q2))
+        return false;
+    if (o.consecutiveSecond && q2 != q1 + 1)
+        return false;
+    if (o.isotopy)
+        return o.isotopyPositions == 1 ? (q1 == p1 || q2 == p2) : (q1 == p1 && q2 == p2);
+    return true;
+}
+
+} // namespace
+
+std::vector<PivotAmboCase> ScanPivotAmboCases(const DrawTable &table, const WheelRelations &relations,
+                                              const PivotAmboOptions &o, int endDraw)
+{
+    std::vector<PivotAmboCase> cases;
+    if (!o.anyParity())
+        return cases;
+    const int quota = std::max(1, o.quota);
+    std::array<unsigned, kWheelCount> secondWheels{};
+    for (int g = 0; g < kWheelCount; ++g)
+        secondWheels[static_cast<std::size_t>(g)] = relations.relatedMask(g, o.relations) & o.wheels;
+
+    for (int i = std::min(endDraw, table.drawCount()); i >= 1; --i) {
+        // The national wheel is never a first wheel.
+        for (int g = 0; g < kWheelCount - 1; ++g) {
+            if (!((o.wheels >> g) & 1U) || !table.wheelDrawn(i, g))
+                continue;
+            const std::array<int, kPositions> first = table.wheel(i, g);
+            for (int p1 = 1; p1 <= 4; ++p1) {
+                for (int p2 = p1 + 1; p2 <= 5; ++p2) {
+                    if (!generatingPositions(p1, p2, o))
+                        continue;
+                    const int n1 = first[static_cast<std::size_t>(p1 - 1)];
+                    const int n2 = first[static_cast<std::size_t>(p2 - 1)];
+                    if (n1 == 0 || n2 == 0 || !parityAllowed(n1, n2, o))
+                        continue;
+                    const int n3 = ReduceTo90(n1 + n2);
+                    const int n4 = std::abs(n1 - n2);
+                    if (n3 == n4 || n4 == 0)
+                        continue;
+                    for (unsigned ws = secondWheels[static_cast<std::size_t>(g)]; ws; ws &= ws - 1) {
+                        const int w = std::countr_zero(ws);
+                        // The mask rules out almost every wheel before its positions are read.
+                        const NumberMask m = table.mask(i, w);
+                        if (!m.has(n3) || !m.has(n4))
+                            continue;
+                        const std::array<int, kPositions> second = table.wheel(i, w);
+                        for (int q1 = 1; q1 <= 4; ++q1) {
+                            for (int q2 = q1 + 1; q2 <= 5; ++q2) {
+                                if (!derivedPositions(p1, p2, q1, q2, o))
+                                    continue;
+                                const int r = second[static_cast<std::size_t>(q1 - 1)];
+                                const int s = second[static_cast<std::size_t>(q2 - 1)];
+                                if (!((r == n3 && s == n4) || (r == n4 && s == n3)))
+                                    continue;
+                                PivotAmboCase c;
+                                c.number = static_cast<int>(cases.size()) + 1;
+                                c.draw = i;
+                                c.firstWheel = g;
+                                c.p1 = p1;
+                                c.p2 = p2;
+                                c.secondWheel = w;
+                                c.q1 = q1;
+                                c.q2 = q2;
+                                c.majorMinor = o.majorMinor;
+                                c.largerDistance = o.largerDistance;
+                                c.values = DerivePivotAmbo(n1, n2, r, s, o.majorMinor, o.largerDistance);
+                                cases.push_back(c);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        if (static_cast<int>(cases.size()) >= quota)
+            break;
+    }
+    return cases;
+}
+
+void VerifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &o, PivotAmboCase &c)
+{
+    const int last = table.drawCount();
+    const int aa = c.values.aa;
+    const int v1 = c.values.v1;
+    const int v2 = c.values.v2;
+    c.colpi = o.colpi;
+    for (int colpo = 1; colpo <= o.colpi; ++colpo) {
+        const int k = c.draw + colpo;
+        if (k > last)
+            break;
+        bool hit = false;
+        if (o.checkAmbata) {
+            c.ambataOnFirst = table.mask(k, c.firstWheel).has(aa);
+            c.ambataOnSecond = table.mask(k, c.secondWheel).has(aa);
+            hit = c.ambataOnFirst || c.ambataOnSecond;
+        }
+        for (int x = 0; x < kWheelCount; ++x) {
+            const NumberMask m = table.mask(k, x);
+            const unsigned bit = 1U << x;
+            // An ambo needs two different numbers: AA equal to V1 never makes one.
+            if (o.checkAmbi) {
+                if (aa != v1 && m.has(aa) && m.has(v1))
+                    c.amboV1Wheels |= bit;
+                if (aa != v2 && m.has(aa) && m.has(v2))
+                    c.amboV2Wheels |= bit;
+            }
+            if (o.checkTerzina) {
+                int held = 0;
+                for (int p = 1; p <= kPositions; ++p) {
+                    const int n = table.number(k, x, p);
+                    if (n != 0 && (n == aa || n == v1 || n == v2))
+                        ++held;
+                }
+                if (held >= 2)
+                    c.terzinaWheels |= bit;
+                if (held >= 3)
+                    c.ternoWheels |= bit;
+            }
+        }
+        if (hit || c.amboV1Wheels || c.amboV2Wheels || c.terzinaWheels) {
+            c.colpo = colpo;
+            c.outcome = PivotAmboOutcome::Positive;
+            return;
+        }
+    }
+    if (c.draw + o.colpi > last) {
+        c.outcome = PivotAmboOutcome::Pending;
+        c.g = last - c.draw;
+    } else {
+        c.outcome = PivotAmboOutcome::Negative;
+    }
+}
+
+PivotAmboTallies TallyPivotAmboCases(const std::vector<PivotAmboCase> &cases)
+{
+    PivotAmboTallies t;
+    t.cases = static_cast<int>(cases.size());
+    for (const PivotAmboCase &c : cases) {
+        t.ambate += (c.ambataOnFirst ? 1 : 0) + (c.ambataOnSecond ? 1 : 0);
+        t.ambiSecchi += std::popcount(c.amboV1Wheels) + std::popcount(c.amboV2Wheels);
+        t.terniIn3 += std::popcount(c.ternoWheels);
+        t.ambiIn3 += std::popcount(c.terzinaWheels & ~c.ternoWheels);
+        switch (c.outcome) {
+        case PivotAmboOutcome::Positive:
+            ++t.positives;
+            break;
+        case PivotAmboOutcome::Pending:
+            ++t.pending;
+            break;
+        case PivotAmboOutcome::Negative:
+            ++t.negatives;
+            break;
+        }
+    }
+    return t;
+}
+
+PivotAmboRun FindPivotAmboCases(const DrawTable &table, const PivotAmboOptions &options, int endDraw)
+{
+    static const WheelRelations relations;
+    PivotAmboRun run;
+    run.cases = ScanPivotAmboCases(table, relations, options, endDraw);
+    for (PivotAmboCase &c : run.cases)
+        VerifyPivotAmboCase(table, options, c);
+    run.tallies = TallyPivotAmboCases(run.cases);
+    return run;
+}
+
+} // namespace qv

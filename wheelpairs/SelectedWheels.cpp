@@ -1,0 +1,80 @@
+#include "wheelpairs/SelectedWheels.h"
+
+#include "analysis/SelectionBits.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qv
+{
+
+namespace
+{
+
+// Bit w when wheel w holds the 90 at a used position in draw d; every hit by position.
+unsigned hitsOf(const DrawTable &t, int d, unsigned wheels, unsigned positions,
+                std::array<int, kPositions + 1> *byPosition)
+{
+    unsigned hit = 0;
+    for (int w = 0; w < kWheelCount; ++w) {
+        if (!((wheels >> w) & 1U))
+            continue;
+        for (int p = 1; p <= kPositions; ++p)
+            if (((positions >> p) & 1U) && t.number(d, w, p) == 90) {
+                hit |= 1U << w;
+                if (byPosition)
+                    ++(*byPosition)[static_cast<std::size_t>(p)];
+            }
+    }
+    return hit;
+}
+
+} // namespace
+
+SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels, unsigned positions, int start,
+                                             int end)
+{
+    SelectedWheelsAnalysis a;
+    wheels &= kAllWheelBits;
+    positions &= kAllPositionBits;
+    a.wheelCount = std::popcount(wheels);
+    a.positionCount = std::popcount(positions);
+    a.distanceCounts.assign(static_cast<std::size_t>(std::max(t.drawCount(), 1)) + 1, 0);
+    const int first = std::max(1, start);
+    const int last = std::min(end, t.drawCount());
+
+    std::vector<OccurrenceRow> ascending;
+    for (int d = first; d <= last; ++d)
+        if (const unsigned hit = hitsOf(t, d, wheels, positions, &a.positionHits))
+            ascending.push_back({d, hit, 0});
+    for (int p = 1; p <= kPositions; ++p)
+        a.totalHits += a.positionHits[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
+        const int distance = ascending[i + 1].draw - ascending[i].draw;
+        ascending[i].rit = distance - 1;
+        ++a.distanceCounts[static_cast<std::size_t>(distance)];
+    }
+    if (!ascending.empty())
+        ascending.back().rit = t.lastDrawIndex() - ascending.back().draw;
+    a.rows.assign(ascending.rbegin(), ascending.rend());
+
+    for (const OccurrenceRow &r : a.rows)
+        if (r.draw > end - kStripMarks)
+            a.stripColumns.push_back(end - r.draw);
+
+    for (std::size_t i = 0; i < kStatisticWindows.size(); ++i) {
+        WindowStatistic &w = a.windows[i];
+        w.size = kStatisticWindows[i];
+        w.last = end;
+        w.first = std::max(1, end - w.size + 1);
+        std::array<int, kPositions + 1> byPosition{};
+        for (int d = w.first; d <= w.last; ++d)
+            hitsOf(t, d, wheels, positions, &byPosition);
+        for (int h : byPosition)
+            w.hits += h;
+        w.expected = static_cast<double>(w.size) * a.wheelCount * a.positionCount / 90.0;
+    }
+    return a;
+}
+
+} // namespace qv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "analysis/OccurrenceIndex.h"
+
+#include <array>
+#include <vector>
+
+namespace qv
+{
+
+// The range and positions every delay of the wheel-combinations window is measured on.
+struct DelayRange {
+    int start = 1;
+    int end = 0;
+    unsigned positions = kAllPositionBits; // bit p: position p used
+    int lastDrawIndex = 0;                 // current delays count to this draw
+};
+
+// The delays of the 90 on one set of wheels over a range.
+struct DelayStats {
+    std::vector<int> occurrences; // the draws holding the 90 on a wheel of the set, oldest first
+    int maxDelay = 0;             // draws strictly between two consecutive occurrences, at most
+    int currentDelay = 0;         // lastDrawIndex minus the newest occurrence (minus 0 when none)
+    int count() const { return static_cast<int>(occurrences.size()); }
+};
+
+// One ranked set of wheels.
+struct WheelSetRow {
+    unsigned wheels = 0;  // bit w: wheel w belongs to the set
+    int maxDelay = 0;     // "R Max"
+    int currentDelay = 0; // "R Att"
+    int presence = 0;     // "Pres": the sum of the wheels' presences
+};
+
+// Each wheel alone: the draws holding the 90 at a used position, and its delays.
+struct PerWheelDelays {
+    std::array<int, kWheelCount> presences{};
+    std::array<int, kWheelCount> maxDelay{};
+    std::array<int, kWheelCount> currentDelay{};
+};
+
+// The delays of one set over the range; a draw counts once however many hits it holds.
+DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range);
+
+PerWheelDelays ComputePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range);
+
+// Every set of k wheels (1..11) in lexicographic order, the lowest wheel varying slowest.
+std::vector<unsigned> WheelSetsOfSize(int k);
+
+// The delays of many sets at once, in one pass over the per-draw wheel masks: a set
+// has an occurrence in a draw when the draw's mask meets it. Rows follow the order of
+// sets; presences come from the per-wheel table.
+std::vector<WheelSetRow> DelaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
+                                           const DelayRange &range);
+
+// The ranking of one button: the sets of k wheels, sorted by current delay (largest
+// first, equal ones in enumeration order) when byCurrentDelay.
+std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int k, const DelayRange &range,
+                                               bool byCurrentDelay);
+
+} // namespace qv

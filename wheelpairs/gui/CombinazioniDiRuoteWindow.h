@@ -1,0 +1,82 @@
+#pragma once
+
+#include "wheelpairs/WheelSetDelays.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace qv
+{
+
+class AppState;
+class DrawRangeBars;
+class DrawTable;
+class FlexGrid;
+class PositionSelectionGrid;
+class RowHighlight;
+class SelectedWheelsPage;
+
+// "Combinazioni di ruote": ranks every set of k wheels by the delays of the 90 over
+// the chosen range, shows each wheel alone, and hands a ranked set to the tab
+// "Ruote selezionate". The ranking keeps its wheel sets as data beside the grid.
+class CombinazioniDiRuoteWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CombinazioniDiRuoteWindow(AppState &state, QWidget *parent = nullptr);
+    ~CombinazioniDiRuoteWindow() override;
+
+    DrawRangeBars *range() const { return m_range; }
+    PositionSelectionGrid *positions() const { return m_positions; }
+    QTabWidget *tabs() const { return m_tabs; }
+    SelectedWheelsPage *selectedPage() const { return m_selected; }
+    FlexGrid *ranking() const { return m_ranking; }
+    const std::vector<WheelSetRow> &rankedSets() const { return m_rows; }
+
+    // The range and positions every computation of the window reads.
+    DelayRange delayRange() const;
+
+public slots:
+    // Buttons "1" .. "11".
+    void RankWheelCombinations(int k);
+    // "ELABORA" under "Dati generali".
+    void PerWheelDelays();
+    // "ELABORA RIGA SELEZIONATA".
+    void LoadCombinationRow();
+    // "ELABORA" of the tab "Ruote selezionate".
+    void AnalyseSelectedWheels();
+
+private:
+    QWidget *buildRangeRows();
+    QWidget *buildRankingTab();
+    void load();
+    void showRanking();
+    unsigned positionBits() const;
+    const OccurrenceIndex &occurrenceIndex();
+
+    AppState &m_state;
+    std::vector<WheelSetRow> m_rows;
+    // The index of the 90 for the draw table it was built on.
+    std::shared_ptr<const DrawTable> m_indexedTable;
+    std::optional<OccurrenceIndex> m_index;
+
+    DrawRangeBars *m_range = nullptr;
+    PositionSelectionGrid *m_positions = nullptr; // Fgp
+    QTabWidget *m_tabs = nullptr;
+    FlexGrid *m_ranking = nullptr;    // Fg2
+    FlexGrid *m_perWheel = nullptr;   // FgRu
+    QLabel *m_rowCount = nullptr;     // Label1
+    QCheckBox *m_byCurrent = nullptr; // Check1
+    RowHighlight *m_highlight = nullptr;
+    SelectedWheelsPage *m_selected = nullptr;
+};
+
+} // namespace qv

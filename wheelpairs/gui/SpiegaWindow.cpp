@@ -1,0 +1,265 @@
+#include "wheelpairs/gui/SpiegaWindow.h"
+
+#include "core/Tables.h"
+#include "platform/gui/FlexGrid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace qv
+{
+
+namespace
+{
+
+constexpr int kStepRows = 25;
+
+const QColor kYellow{255, 255, 0};
+const QColor kGreen{0, 255, 0};
+const QColor kCyan{128, 255, 255};
+const QColor kOrange{255, 192, 128};
+const QColor kLightBlue{192, 192, 255};
+const QColor kCornerColor{255, 255, 128};
+const QColor kRed{255, 0, 0};
+const QColor kBlue{0, 0, 255};
+
+// The step texts by row as the view opens.
+QStringList designTexts()
+{
+    QStringList t{QStringLiteral("01-Ambo generatore"),
+                  QStringLiteral("02-Somma N1+N2"),
+                  QStringLiteral("03-Differenza N1-N2"),
+                  QStringLiteral("04-Ambo ricavato"),
+                  QStringLiteral("05-Somma N3+N4"),
+                  QStringLiteral("06-Differenza N3-N4"),
+                  QStringLiteral("07-(N5 - N6) / 2"),
+                  QStringLiteral("08-N1+N7 oppure (Mag+N7)"),
+                  QStringLiteral("09-N2+N7 oppure (Min-N7)"),
+                  QString(),
+                  QStringLiteral("11-Quadratura N8-N9-N1-N2"),
+                  QStringLiteral("12-Numero maggiore (N8, N9)"),
+                  QStringLiteral("13-Numero minore (N8, N9)"),
+                  QStringLiteral("14-Numero maggiore (N1,N2)"),
+                  QStringLiteral("15-Numero minore (N1, N2)"),
+                  QStringLiteral("16-Distanza ripetuta"),
+                  QStringLiteral("17-Somma N10+A"),
+                  QStringLiteral("18-Fare (B + 90 - N10)"),
+                  QStringLiteral("19-Diametrale di N11"),
+                  QStringLiteral("20-Diametrale si N12"),
+                  QStringLiteral("21-Ordinare N11....N14 crescenti"),
+                  QStringLiteral("22-Sommare E1+E3"),
+                  QStringLiteral("23-Sommare E2+E4"),
+                  QStringLiteral("24-Differenza (V1-V2)")};
+    return t;
+}
+
+// The step texts of one case: steps 8 and 9 name the rule the case used, and the
+// quadrature rows change places when it took the larger and smaller generating numbers.
+QStringList caseTexts(bool majorMinor)
+{
+    QStringList t = designTexts();
+    if (majorMinor) {
+        t[7] = QStringLiteral("08-(Mag+N7)");
+        t[8] = QStringLiteral("09-(Min-N7)");
+        t[10] = QStringLiteral("11-Quadratura N1-N2-N8-N9");
+        t[11] = QStringLiteral("12-Numero maggiore (N1, N2)");
+        t[12] = QStringLiteral("13-Numero minore (N1, N2)");
+        t[13] = QStringLiteral("14-Numero maggiore (N8,N9)");
+        t[14] = QStringLiteral("15-Numero minore (N8, N9)");
+    } else {
+        t[7] = QStringLiteral("08-N1+N7");
+        t[8] = QStringLiteral("09-N2+N7");
+    }
+    return t;
+}
+
+const char *const kSymbols[] = {"N1, N2", "N3",  "N4",  "N3, N4", "N5",          "N6", "N7", "N8",
+                                "N9",     "",    "",    "A",      "B",           "D",  "C",  "N10",
+                                "N11",    "N12", "N13", "N14",    "E1,E2,E3,E4", "V1", "V2", "Ambata"};
+
+QLabel *boxLabel(const QString &name, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+} // namespace
+
+SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Spiega"));
+    setWindowTitle(QStringLiteral("Dettagli estrazione selezionata"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    m_steps = new FlexGrid(this, QStringLiteral("Fg1"));
+    m_sorted = new FlexGrid(this, QStringLiteral("Fg2"));
+    {
+        FlexGridModel *s = m_sorted->grid();
+        FlexGridModel::Batch batch(*s);
+        s->setRows(4);
+        s->setCols(1);
+        s->setFixedRows(0);
+        s->setFixedCols(0);
+        s->setColAlignment(0, Qt::AlignCenter);
+    }
+    m_sorted->setFixedWidth(60);
+
+    auto *square = new QGridLayout;
+    square->addWidget(caption(QStringLiteral("A"), this), 0, 1);
+    square->addWidget(caption(QStringLiteral("B"), this), 0, 3);
+    square->addWidget(boxLabel(QStringLiteral("LblAB"), this), 1, 2);
+    square->addWidget(boxLabel(QStringLiteral("LblA"), this), 1, 1);
+    square->addWidget(boxLabel(QStringLiteral("LblB"), this), 1, 3);
+    square->addWidget(boxLabel(QStringLiteral("LblAD"), this), 2, 1);
+    square->addWidget(boxLabel(QStringLiteral("LblBC"), this), 2, 3);
+    square->addWidget(boxLabel(QStringLiteral("LblD"), this), 3, 1);
+    square->addWidget(boxLabel(QStringLiteral("LblDC"), this), 3, 2);
+    square->addWidget(boxLabel(QStringLiteral("LblC"), this), 3, 3);
+    square->addWidget(caption(QStringLiteral("D"), this), 4, 1);
+    square->addWidget(caption(QStringLiteral("C"), this), 4, 3);
+    for (char name : {'A', 'B', 'C', 'D'}) {
+        QLabel *l = corner(name);
+        l->setFrameShape(QFrame::Box);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, kCornerColor);
+        l->setPalette(p);
+        QFont f = l->font();
+        f.setPointSizeF(13.5);
+        f.setBold(true);
+        l->setFont(f);
+        l->setMinimumSize(44, 32);
+    }
+    auto *sortedCaptions = new QVBoxLayout;
+    for (const char *e : {"E1", "E2", "E3", "E4"})
+        sortedCaptions->addWidget(caption(QString::fromLatin1(e), this));
+    auto *lower = new QHBoxLayout;
+    lower->addLayout(square);
+    lower->addSpacing(12);
+    lower->addLayout(sortedCaptions);
+    lower->addWidget(m_sorted);
+    lower->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_steps, 1);
+    layout->addLayout(lower);
+    resize(FlexGrid::twipsToPixels(4740), FlexGrid::twipsToPixels(8220));
+    formatSteps();
+}
+
+QLabel *SpiegaWindow::corner(char name) const
+{
+    return findChild<QLabel *>(QStringLiteral("Lbl") + QLatin1Char(name));
+}
+
+QLabel *SpiegaWindow::side(const char *name) const
+{
+    return findChild<QLabel *>(QStringLiteral("Lbl") + QString::fromLatin1(name));
+}
+
+void SpiegaWindow::formatSteps()
+{
+    FlexGridModel *g = m_steps->grid();
+    FlexGridModel::Batch batch(*g);
+    g->setRows(kStepRows);
+    g->setCols(4);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    const int widths[] = {2580, 1095, 465, 405};
+    for (int c = 0; c < 4; ++c)
+        g->setColWidthTwips(c, widths[c]);
+    for (int c = 1; c <= 3; ++c)
+        g->setColAlignment(c, Qt::AlignCenter);
+    const QStringList texts = designTexts();
+    for (int r = 1; r < kStepRows; ++r) {
+        g->setText(r, 0, texts[r - 1]);
+        g->setText(r, 1, QString::fromLatin1(kSymbols[r - 1]));
+        g->setBold(r, 2, true);
+        g->setBold(r, 3, true);
+    }
+    auto paint = [g](int r, const QColor &color) { g->setBackColor(r, 1, r, 3, color); };
+    paint(1, kYellow);
+    for (int r : {2, 3, 4})
+        paint(r, kGreen);
+    for (int r : {5, 6, 8, 9, 17, 18})
+        paint(r, kCyan);
+    paint(7, kOrange);
+    paint(16, kLightBlue);
+    g->setForeColor(24, 2, kRed);
+    g->setForeColor(22, 2, kBlue);
+    g->setForeColor(23, 2, kBlue);
+}
+
+void SpiegaWindow::showCase(const PivotAmboCase &c)
+{
+    const PivotAmboDerivation &v = c.values;
+    FlexGridModel *g = m_steps->grid();
+    FlexGridModel::Batch batch(*g);
+    const QStringList texts = caseTexts(c.majorMinor);
+    for (int r = 1; r < kStepRows; ++r) {
+        g->setText(r, 0, texts[r - 1]);
+        g->setText(r, 2, QString());
+        g->setText(r, 3, QString());
+    }
+    g->setText(0, 0,
+               QStringLiteral("Ruote di rilevazione: ") + wheelAbbrev(c.firstWheel) + QLatin1Char(' ') +
+                   wheelAbbrev(c.secondWheel));
+    g->setBold(0, 0, true);
+    g->setForeColor(0, 0, kRed);
+
+    auto put = [g](int r, int value, int col = 2) { g->setText(r, col, QString::number(value)); };
+    put(1, v.n1);
+    put(1, v.n2, 3);
+    put(2, ReduceTo90(v.n1 + v.n2));
+    put(3, std::abs(v.n1 - v.n2));
+    put(5, v.n5);
+    put(6, v.n6);
+    put(7, v.n7);
+    put(8, v.n8);
+    put(9, v.n9);
+    put(12, v.a);
+    put(13, v.b);
+    put(14, v.d);
+    put(15, v.c);
+    put(16, v.n10);
+    put(17, v.n11);
+    put(18, v.n12);
+    put(19, diametral(v.n11));
+    put(20, diametral(v.n12));
+    put(22, v.v1);
+    put(23, v.v2);
+    put(24, v.aa);
+
+    corner('A')->setText(QString::number(v.a));
+    corner('B')->setText(QString::number(v.b));
+    corner('C')->setText(QString::number(v.c));
+    corner('D')->setText(QString::number(v.d));
+    side("AB")->setText(QString::number(cyclometricDistance(v.a, v.b)));
+    side("BC")->setText(QString::number(cyclometricDistance(v.b, v.c)));
+    side("DC")->setText(QString::number(cyclometricDistance(v.d, v.c)));
+    side("AD")->setText(QString::number(cyclometricDistance(v.a, v.d)));
+
+    FlexGridModel *s = m_sorted->grid();
+    const int sortedValues[] = {v.n11, v.n12, diametral(v.n11), diametral(v.n12)};
+    for (int r = 0; r < 4; ++r)
+        s->setText(r, 0, QString::number(sortedValues[r]));
+    s->sortRows(0, true, true, 0, 3);
+}
+
+} // namespace qv
