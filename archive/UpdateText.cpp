@@ -1,5 +1,6 @@
 #include "archive/UpdateText.h"
 
+#include "archive/WebAddress.h"
 #include "core/Tables.h"
 #include "core/WheelField.h"
 
@@ -239,16 +240,18 @@ UpdateAddress defaultUpdateAddress(const QString &host)
         a.message = QStringLiteral("Nessun indirizzo di aggiornamento impostato.");
         return a;
     }
-    // The host may carry a port; anything beyond host and port is not a host.
-    QUrl url(QStringLiteral("http://") + h, QUrl::StrictMode);
-    const bool hostOnly = url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() &&
+    // A host with its port, or an http/https address of a host; anything beyond host and
+    // port is not a host.
+    const std::optional<QUrl> checked = checkedWebAddress(h);
+    QUrl url = checked.value_or(QUrl());
+    const bool hostOnly = checked && url.userInfo().isEmpty() &&
                           (url.path().isEmpty() || url.path() == QLatin1String("/")) && !url.hasQuery() &&
                           !url.hasFragment();
-    url.setPath(QString::fromLatin1(kUpdatePath));
     if (!hostOnly) {
         a.message = QStringLiteral("Indirizzo di aggiornamento non valido: %1").arg(h);
         return a;
     }
+    url.setPath(QString::fromLatin1(kUpdatePath));
     a.ok = true;
     a.url = url;
     return a;

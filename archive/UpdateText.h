@@ -71,8 +71,9 @@ UpdateText readUpdateText(const QString &text, const QDate &today = QDate::curre
 // "pr", the test a file passes before it is read.
 bool isUpdateFileFormat(const QString &text);
 
-// The address the update text is fetched from: plain HTTP, the host a setting and
-// the path fixed. An empty host gives no address and a message saying so.
+// The address the update text is fetched from: the host a setting (with its port, or
+// written as an http or https address of the host; plain http when no scheme is given)
+// and the path fixed. An empty host gives no address and a message saying so.
 inline constexpr char kUpdatePath[] = "/archiviocartavela/archiviocartavela2023.txt";
 struct UpdateAddress {
     bool ok = false;

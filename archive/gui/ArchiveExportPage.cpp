@@ -1,5 +1,8 @@
 #include "archive/gui/ArchiveExportPage.h"
 
+#include "archive/UpdateText.h"
+#include "archive/WebAddress.h"
+
 #include "archive/ArchiveExport.h"
 #include "archive/ArchiveParameters.h"
 #include "archive/ArchiveTexts.h"
@@ -68,6 +71,7 @@ ArchiveExportPage::ArchiveExportPage(ArchiveWindowContext &context, QWidget *par
     // (no *.iii path, KVEL3 in the home folder).
     const ArchiveSettings settings = readArchiveSettings(state.programDb, QDir::homePath());
     m_iiiPath->setText(settings.iiiPath);
+    m_updateHost->setText(settings.updateHost);
     m_dati32Note->setText(dati32NoteText(settings.dati32Folder));
 }
 
@@ -94,6 +98,12 @@ void ArchiveExportPage::buildControls()
     QPushButton *paste = archiveButton(QStringLiteral("Command16"), QStringLiteral("Incolla"),
                                        QStringLiteral("Incolla contenuto appunti"));
     QPushButton *storeAddress = archiveButton(QStringLiteral("Command15"), QStringLiteral("RENDE PREDEFINITO"));
+    auto *hostCaption = archiveLabel(QStringLiteral("LabelAggiornamenti"),
+                                     QStringLiteral("Indirizzo per gli aggiornamenti (http o https)"));
+    m_updateHost = new QLineEdit;
+    m_updateHost->setObjectName(QStringLiteral("TxtAggiornamenti"));
+    QPushButton *storeHost = archiveButton(QStringLiteral("CmdAggiornamenti"), QStringLiteral("RENDE PREDEFINITO"));
+    connect(storeHost, &QPushButton::clicked, this, &ArchiveExportPage::StoreUpdateHost);
     auto *addressNote = archiveLabel(
         QStringLiteral("Label12"),
         QStringLiteral("Per modificare l'indirizzo internet predefinito, copiare l'indirizzo desiderato ed incollarlo "
@@ -123,6 +133,12 @@ void ArchiveExportPage::buildControls()
     address->addWidget(addressCaption);
     address->addLayout(addressRow);
     address->addWidget(addressNote);
+    auto *hostRow = new QHBoxLayout;
+    hostRow->addWidget(m_updateHost, 1);
+    hostRow->addWidget(storeHost);
+    address->addSpacing(12);
+    address->addWidget(hostCaption);
+    address->addLayout(hostRow);
 
     auto *top = new QHBoxLayout;
     top->addWidget(warning, 1);
@@ -215,7 +231,27 @@ void ArchiveExportPage::ClearUpdateAddress()
 
 void ArchiveExportPage::StoreUpdateAddress()
 {
-    showStored(archiveparam::updateAddress(), m_address->text());
+    // Stored only as the web page "COLLEGA AL SITO" will open.
+    const QString text = m_address->text().trimmed();
+    if (!text.isEmpty() && !checkedWebAddress(text)) {
+        Prompter::instance().message(archivetext::siteNotWeb(text), archivetext::storedTitle(), MsgIcon::Warning);
+        return;
+    }
+    showStored(archiveparam::updateAddress(), text);
+}
+
+void ArchiveExportPage::StoreUpdateHost()
+{
+    // Empty clears the setting; anything else must be a usable download address.
+    const QString text = m_updateHost->text().trimmed();
+    if (!text.isEmpty()) {
+        const UpdateAddress address = defaultUpdateAddress(text);
+        if (!address.ok) {
+            Prompter::instance().message(address.message, archivetext::storedTitle(), MsgIcon::Warning);
+            return;
+        }
+    }
+    showStored(archiveparam::updateHost(), text);
 }
 
 bool ArchiveExportPage::eventFilter(QObject *watched, QEvent *event)

@@ -35,6 +35,8 @@ public slots:
     void PasteUpdateAddress();
     void ClearUpdateAddress();
     void StoreUpdateAddress();
+    // The address the update text is downloaded from: "RENDE PREDEFINITO" beside it.
+    void StoreUpdateHost();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,6 +50,7 @@ private:
     QLabel *m_iiiPath = nullptr;    // Label13
     QLabel *m_dati32Note = nullptr; // Label14
     QLineEdit *m_address = nullptr; // Text2
+    QLineEdit *m_updateHost = nullptr; // TxtAggiornamenti
 };
 
 } // namespace qv

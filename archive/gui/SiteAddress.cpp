@@ -1,6 +1,7 @@
 #include "archive/gui/SiteAddress.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/WebAddress.h"
 #include "platform/gui/Prompter.h"
 
 #include <QDesktopServices>
@@ -16,14 +17,13 @@ bool openSiteAddress(const QString &address)
         return false;
     }
     // A stored address is handed to the desktop only as a web page, never as a file or
-    // a program to run.
-    const QUrl url = QUrl::fromUserInput(text);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    // a program to run, and never rewritten into another address.
+    const std::optional<QUrl> checked = checkedWebAddress(text);
+    if (!checked) {
         Prompter::instance().message(archivetext::siteNotWeb(text), archivetext::siteTitle(), MsgIcon::Warning);
         return false;
     }
+    const QUrl &url = *checked;
     if (!QDesktopServices::openUrl(url)) {
         Prompter::instance().message(archivetext::siteNotOpened(url.toString()), archivetext::siteTitle(),
                                      MsgIcon::Warning);

@@ -224,6 +224,32 @@ private slots:
         QVERIFY(p.a.prompter.lastMessage().text.contains(u"PercorsoDati.iii"_qs));
     }
 
+    // The download address is set on the page, stored like the web address and checked
+    // the same way before it is stored.
+    void updateAddressIsSetOnThePage()
+    {
+        Page p;
+        p.open();
+        auto *host = p.page->findChild<QLineEdit *>(QStringLiteral("TxtAggiornamenti"));
+        QVERIFY(host);
+        QVERIFY(host->text().isEmpty());
+        host->setText(u"ftp://aggiornamenti.example"_qs);
+        p.click("CmdAggiornamenti");
+        QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Warning);
+        QCOMPARE(p.a.fx.parameter(u"HostAggiornamento"_qs), u""_qs);
+        host->setText(u"https://aggiornamenti.example:8443"_qs);
+        p.click("CmdAggiornamenti");
+        QCOMPARE(p.a.fx.parameter(u"HostAggiornamento"_qs), u"https://aggiornamenti.example:8443"_qs);
+        p.open();
+        QCOMPARE(p.page->findChild<QLineEdit *>(QStringLiteral("TxtAggiornamenti"))->text(),
+                 u"https://aggiornamenti.example:8443"_qs);
+        // The web address is refused the same way when it is no web page.
+        p.address()->setText(u"http://esempio.it:99999"_qs);
+        p.click("Command15");
+        QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Warning);
+        QCOMPARE(p.a.fx.parameter(u"IndirizzoInternet"_qs), u""_qs);
+    }
+
     void siteLinkOpensOnlyWebAddresses_data()
     {
         QTest::addColumn<QString>("address");
@@ -236,6 +262,8 @@ private slots:
         QTest::newRow("program path") << u"/usr/bin/xterm"_qs << QString();
         QTest::newRow("script") << u"javascript:alert(1)"_qs << QString();
         QTest::newRow("ftp") << u"ftp://esempio.it/a"_qs << QString();
+        QTest::newRow("port above 65535") << u"http://esempio.it:70000"_qs << QString();
+        QTest::newRow("line break") << u"http://esem\npio.it"_qs << QString();
     }
     void siteLinkOpensOnlyWebAddresses()
     {

@@ -1,6 +1,7 @@
 #include "archive/ArchiveStore.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/UpdateText.h"
+#include "archive/WebAddress.h"
 #include "tests/support/ArchiveStoreFixtures.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,39 @@ TEST(UpdateText, FileFormatTestDecodingAndAddress)
     EXPECT_EQ(set.url.toString(),
               QStringLiteral("http://lotto.example.org:8080/archiviocartavela/archiviocartavela2023.txt"));
     EXPECT_FALSE(defaultUpdateAddress(QStringLiteral("lotto.example.org/altro")).ok);
+    const UpdateAddress secure = defaultUpdateAddress(QStringLiteral("https://lotto.example.org"));
+    ASSERT_TRUE(secure.ok);
+    EXPECT_EQ(secure.url.toString(), QStringLiteral("https://lotto.example.org/archiviocartavela/archiviocartavela2023.txt"));
+    for (const char *bad : {"ftp://lotto.example.org", "lotto.example.org:70000", "lotto example.org"})
+        EXPECT_FALSE(defaultUpdateAddress(QString::fromLatin1(bad)).ok) << bad;
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsAddressesAreTakenAndNoneIsRewritten)
+{
+    struct Case {
+        const char *text;
+        const char *url;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"www.example.it", "http://www.example.it"},
+        {" https://www.example.it/pagina?x=1 ", "https://www.example.it/pagina?x=1"},
+        {"http://www.example.it:8080", "http://www.example.it:8080"},
+        {"http://www.example.it:99999", nullptr},
+        {"http://www.exa\nmple.it", nullptr},
+        {"http://www.example.it/a b", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"", nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::optional<QUrl> url = checkedWebAddress(QString::fromLatin1(c.text));
+        if (!c.url) {
+            EXPECT_FALSE(url) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(url) << c.text;
+        EXPECT_EQ(url->toString(), QString::fromLatin1(c.url));
+    }
 }
 
 namespace {
