@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 // Draws between draw d and the newest earlier draw with the 90 on the wheel; 0 when
 // there is none.
@@ -28,11 +30,11 @@ NumberMask maskOf(const MarkerSet &set)
 {
     NumberMask m;
     for (int n : set.numbers)
-        m.set(n);  // numbers outside 1..90 are no markers
+        m.set(n); // numbers outside 1..90 are no markers
     return m;
 }
 
-}  // namespace
+} // namespace
 
 MonitorStrip BuildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, ProgressSink *pb1, ProgressSink *pb2)
 {
@@ -69,7 +71,8 @@ MonitorStrip BuildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
             MonitorRow &row = strip.rows[static_cast<std::size_t>(r)];
             for (int i = 0; i < kStripCells; ++i) {
                 StripCell &cell = row.cells[static_cast<std::size_t>(i)];
-                if (cell != StripCell::Empty && table.mask(row.drawAt(i), feed.wheel).commonWith(markers) >= set.minimumHits)
+                if (cell != StripCell::Empty &&
+                    table.mask(row.drawAt(i), feed.wheel).commonWith(markers) >= set.minimumHits)
                     cell = StripCell::Hit;
             }
         }
@@ -81,4 +84,4 @@ MonitorStrip BuildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
     return strip;
 }
 
-}  // namespace qv
+} // namespace qv

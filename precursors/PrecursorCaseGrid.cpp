@@ -1,6 +1,7 @@
 #include "precursors/PrecursorCaseGrid.h"
 
-namespace qv {
+namespace qv
+{
 
 QString PrecursorCaseFormat()
 {
@@ -30,4 +31,4 @@ QString PrecursorCaseText(const CaseList &cases, int caseIndex, int column, cons
     }
 }
 
-}  // namespace qv
+} // namespace qv

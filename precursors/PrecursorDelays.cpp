@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-namespace qv {
+namespace qv
+{
 
-std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDraw, unsigned wheels,
-                                        unsigned positions)
+std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDraw, unsigned wheels, unsigned positions)
 {
     std::array<int, 91> delays;
     delays.fill(kNeverDrawn);
@@ -31,14 +31,22 @@ std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDra
     return delays;
 }
 
-std::array<int, kWheelCount> NinetyDelaysAt(const OccurrenceIndex &ninety, int draw)
+NinetyByWheel NinetyOnEachWheel(const OccurrenceIndex &ninety)
+{
+    NinetyByWheel lists;
+    for (int w = 0; w < kWheelCount; ++w)
+        lists[static_cast<std::size_t>(w)] = ninety.listOn(w);
+    return lists;
+}
+
+std::array<int, kWheelCount> NinetyDelaysAt(const NinetyByWheel &ninety, int draw)
 {
     std::array<int, kWheelCount> delays;
     for (int w = 0; w < kWheelCount; ++w) {
-        const int last = ninety.listOn(w).newestAtOrBefore(std::min(draw, ninety.drawCount()));
+        const int last = ninety[static_cast<std::size_t>(w)].newestAtOrBefore(draw);
         delays[static_cast<std::size_t>(w)] = last >= 1 ? draw - last : kNeverDrawn;
     }
     return delays;
 }
 
-}  // namespace qv
+} // namespace qv

@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace qv {
+namespace qv
+{
 
 inline constexpr int kNeverDrawn = -1;
 
@@ -14,11 +15,14 @@ inline constexpr int kNeverDrawn = -1;
 // at one of the positions (bit p); 0 when it stands in the reference draw itself,
 // kNeverDrawn when it never came out there. Index 0 is unused. One pass walks back
 // from the reference draw and stops once every number is found.
-std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDraw, unsigned wheels,
-                                        unsigned positions);
+std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDraw, unsigned wheels, unsigned positions);
 
-// The delay of the 90 on each wheel at a draw, at any position: the draw minus the
-// newest draw at or before it with the 90 on that wheel; kNeverDrawn when none.
-std::array<int, kWheelCount> NinetyDelaysAt(const OccurrenceIndex &ninety, int draw);
+// The occurrences of the 90 on each wheel at any position, made once per draw table.
+using NinetyByWheel = std::array<OccurrenceList, kWheelCount>;
+NinetyByWheel NinetyOnEachWheel(const OccurrenceIndex &ninety);
 
-}  // namespace qv
+// The delay of the 90 on each wheel at a draw: the draw minus the newest draw at or
+// before it with the 90 on that wheel; kNeverDrawn when none.
+std::array<int, kWheelCount> NinetyDelaysAt(const NinetyByWheel &ninety, int draw);
+
+} // namespace qv

@@ -7,9 +7,11 @@
 #include <bit>
 #include <cstdint>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 constexpr int kPairCount = 4005;
 
@@ -113,7 +115,7 @@ bool meets(const std::array<int, kPositions> &v, PrecursorRankingKind kind, int 
     return kind == PrecursorRankingKind::PairsBoth ? hasA && hasB : hasA || hasB;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<PrecursorRow> RankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                          PrecursorRankingKind kind, ProgressSink *progress)
@@ -148,8 +150,8 @@ std::vector<PrecursorRow> RankPrecursors(const DrawTable &table, const CaseList 
     return rows;
 }
 
-std::vector<PrecursorRow> RankPrecursorsByWalking(const DrawTable &table, const CaseList &cases,
-                                                  int detectionWheel, PrecursorRankingKind kind)
+std::vector<PrecursorRow> RankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,
+                                                  PrecursorRankingKind kind)
 {
     auto count = [&](int a, int b) {
         int cc = 0;
@@ -192,4 +194,4 @@ std::vector<CompanionRow> CountNinetyCompanions(const DrawTable &table, const Ca
     return rows;
 }
 
-}  // namespace qv
+} // namespace qv

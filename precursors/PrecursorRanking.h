@@ -6,14 +6,15 @@
 
 #include <vector>
 
-namespace qv {
+namespace qv
+{
 
 // The three rankings of the precursor window: which numbers, or pairs of numbers, came
 // out on the detection wheel in the draws before each case.
 enum class PrecursorRankingKind {
-    Singles,      // "1": cases whose window holds n
-    PairsEither,  // "2": cases whose window holds a or b
-    PairsBoth,    // "AMBI": cases whose window has one draw holding both a and b
+    Singles,     // "1": cases whose window holds n
+    PairsEither, // "2": cases whose window holds a or b
+    PairsBoth,   // "AMBI": cases whose window has one draw holding both a and b
 };
 
 // One row of the ranking grid "FgSim": "Prog", "N1", "N2" (0 = empty), "CC" and "S", the
@@ -38,8 +39,8 @@ std::vector<PrecursorRow> RankPrecursors(const DrawTable &table, const CaseList 
 
 // The same counts taken the plain way: every row walks every case window draw by draw
 // until a draw meets its condition. Kept beside the fast ranking as its reference.
-std::vector<PrecursorRow> RankPrecursorsByWalking(const DrawTable &table, const CaseList &cases,
-                                                  int detectionWheel, PrecursorRankingKind kind);
+std::vector<PrecursorRow> RankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,
+                                                  PrecursorRankingKind kind);
 
 // A row of the companions grid "fG2": a number 1..89 and the cases whose own draw holds it.
 struct CompanionRow {
@@ -52,4 +53,4 @@ struct CompanionRow {
 // detection wheel; sorted most first (equal counts by number). Empty without cases.
 std::vector<CompanionRow> CountNinetyCompanions(const DrawTable &table, const CaseList &cases, int detectionWheel);
 
-}  // namespace qv
+} // namespace qv

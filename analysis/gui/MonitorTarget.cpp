@@ -3,7 +3,8 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 
-namespace qv {
+namespace qv
+{
 
 bool FeedMonitor(WindowRegistry &windows, const MonitorFeed &feed)
 {
@@ -14,4 +15,4 @@ bool FeedMonitor(WindowRegistry &windows, const MonitorFeed &feed)
     return true;
 }
 
-}  // namespace qv
+} // namespace qv

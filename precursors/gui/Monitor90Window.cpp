@@ -18,12 +18,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
-constexpr int kFullWidth = 13635;    // twips
-constexpr int kNarrowWidth = 10965;  // twips, leaving room for the case draw
+constexpr int kFullWidth = 13635;   // twips
+constexpr int kNarrowWidth = 10965; // twips, leaving room for the case draw
 constexpr int kStripColumnWidth = 100;
 
 QLabel *label(const QString &name, const QString &text, const QString &style, QWidget *parent)
@@ -44,7 +46,7 @@ QLabel *box(const QString &name, const QString &style, QWidget *parent)
     return l;
 }
 
-}  // namespace
+} // namespace
 
 Monitor90Window::Monitor90Window(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -64,20 +66,22 @@ void Monitor90Window::buildLayout()
                                          "font-size: 13pt;"),
                           this);
     m_cellCaption->setMinimumWidth(420);
-    auto *windowLegend = label(QStringLiteral("Label2"), QStringLiteral("Estrazioni antecedenti alla sortita del numero90"),
-                               QStringLiteral("background: rgb(128,255,128);"), this);
-    auto *gapLegend = label(QStringLiteral("Label3"),
-                            QStringLiteral("Ritardo del numero 90 rispetto alla precedente sortita"),
-                            QStringLiteral("background: rgb(0,255,255);"), this);
+    auto *windowLegend =
+        label(QStringLiteral("Label2"), QStringLiteral("Estrazioni antecedenti alla sortita del numero90"),
+              QStringLiteral("background: rgb(128,255,128);"), this);
+    auto *gapLegend =
+        label(QStringLiteral("Label3"), QStringLiteral("Ritardo del numero 90 rispetto alla precedente sortita"),
+              QStringLiteral("background: rgb(0,255,255);"), this);
     m_numbers = new FlexGrid(this, QStringLiteral("Fg2"));
     shapeStrip(m_numbers, kPositions);
-    m_delay = box(QStringLiteral("Label5"),
-                  QStringLiteral("background: rgb(255,192,128); color: rgb(0,0,255); font-weight: bold; font-size: 18pt;"),
-                  this);
+    m_delay = box(
+        QStringLiteral("Label5"),
+        QStringLiteral("background: rgb(255,192,128); color: rgb(0,0,255); font-weight: bold; font-size: 18pt;"), this);
     const QString markerStyle = QStringLiteral("background: rgb(255,255,192); color: rgb(255,0,0); font-weight: bold;");
     m_marker1 = box(QStringLiteral("LblN1"), markerStyle, this);
     m_marker2 = box(QStringLiteral("LblN2"), markerStyle, this);
-    m_wheelName = box(QStringLiteral("Label11"), QStringLiteral("background: rgb(192,255,192); font-weight: bold;"), this);
+    m_wheelName =
+        box(QStringLiteral("Label11"), QStringLiteral("background: rgb(192,255,192); font-weight: bold;"), this);
     m_wheelIndex = label(QStringLiteral("Label10"), QStringLiteral("Label10"), QString(), this);
     m_wheelIndex->hide();
     m_wheels = new FlexGrid(this, QStringLiteral("FgRG"));
@@ -120,8 +124,9 @@ void Monitor90Window::buildLayout()
         for (int c = 0; c <= kPositions; ++c)
             m->setColAlignment(c, Qt::AlignCenter);
     }
-    m_drawCaption = label(QStringLiteral("Label44"), QStringLiteral("Label4"),
-                          QStringLiteral("background: rgb(255,224,192); color: rgb(255,0,0); font-weight: bold;"), this);
+    m_drawCaption =
+        label(QStringLiteral("Label44"), QStringLiteral("Label4"),
+              QStringLiteral("background: rgb(255,224,192); color: rgb(255,0,0); font-weight: bold;"), this);
     auto *drawPanel = new QVBoxLayout;
     drawPanel->addWidget(m_drawCaption);
     drawPanel->addWidget(m_draw, 1);
@@ -191,7 +196,10 @@ void Monitor90Window::setStripWidth(int twips)
     m_drawCaption->setVisible(narrow);
 }
 
-bool Monitor90Window::narrowed() const { return m_view->width() != FlexGrid::twipsToPixels(kFullWidth); }
+bool Monitor90Window::narrowed() const
+{
+    return m_view->width() != FlexGrid::twipsToPixels(kFullWidth);
+}
 
 void Monitor90Window::feed(const MonitorFeed &f)
 {
@@ -211,8 +219,8 @@ void Monitor90Window::feed(const MonitorFeed &f)
         m_playWheels = *f.playWheels;
         FlexGridModel *wheels = m_wheels->grid();
         for (int w = 0; w < kWheelCount; ++w)
-            wheels->setBackColor(0, w, m_playWheels[static_cast<std::size_t>(w)] ? PrecursorColours::Green
-                                                                                  : Palette::White);
+            wheels->setBackColor(0, w,
+                                 m_playWheels[static_cast<std::size_t>(w)] ? PrecursorColours::Green : Palette::White);
     }
     m_wheel = std::clamp(f.wheel, 0, kWheelCount - 1);
     m_wheelName->setText(wheelAbbrev(m_wheel));
@@ -241,10 +249,8 @@ void Monitor90Window::ShowStripCellDetail()
     const DrawTable &table = m_state.draws();
     // The header measures from the feed's reference draw, a case row from its case draw.
     const int distance = (row == 0 ? m_model->strip().referenceDraw : m_model->caseDraw(row)) - draw;
-    m_cellCaption->setText(QStringLiteral("%1 del %2     < N° Estrazioni > %3")
-                               .arg(draw)
-                               .arg(table.date(draw))
-                               .arg(distance));
+    m_cellCaption->setText(
+        QStringLiteral("%1 del %2     < N° Estrazioni > %3").arg(draw).arg(table.date(draw)).arg(distance));
     if (row == 0)
         return;
     FlexGridModel *numbers = m_numbers->grid();
@@ -277,6 +283,9 @@ void Monitor90Window::ShowCaseDraw()
     setStripWidth(kNarrowWidth);
 }
 
-void Monitor90Window::RestoreView() { setStripWidth(kFullWidth); }
+void Monitor90Window::RestoreView()
+{
+    setStripWidth(kFullWidth);
+}
 
-}  // namespace qv
+} // namespace qv

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace qv {
+namespace qv
+{
 
 void MonitorStripDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -18,4 +19,4 @@ void MonitorStripDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->restore();
 }
 
-}  // namespace qv
+} // namespace qv

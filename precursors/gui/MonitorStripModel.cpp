@@ -3,9 +3,11 @@
 #include "core/Tables.h"
 #include "precursors/gui/PrecursorColours.h"
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 const QStringList &titles()
 {
@@ -29,7 +31,7 @@ QColor stripColor(StripCell c)
     return Palette::White;
 }
 
-}  // namespace
+} // namespace
 
 MonitorStripModel::MonitorStripModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -44,7 +46,7 @@ void MonitorStripModel::setStrip(MonitorStrip strip, std::shared_ptr<const DrawT
 const MonitorRow *MonitorStripModel::caseRow(int row) const
 {
     return row >= 1 && row <= static_cast<int>(m_strip.rows.size()) ? &m_strip.rows[static_cast<std::size_t>(row - 1)]
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 int MonitorStripModel::cellDraw(int row, int col) const
@@ -120,7 +122,10 @@ int MonitorStripModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_strip.rows.size()) + 1;
 }
 
-int MonitorStripModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kColumns; }
+int MonitorStripModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumns;
+}
 
 QVariant MonitorStripModel::data(const QModelIndex &index, int role) const
 {
@@ -140,4 +145,4 @@ QVariant MonitorStripModel::data(const QModelIndex &index, int role) const
     }
 }
 
-}  // namespace qv
+} // namespace qv

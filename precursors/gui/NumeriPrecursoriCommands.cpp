@@ -22,7 +22,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace qv {
+namespace qv
+{
 
 void NumeriPrecursoriWindow::ListPrecursorCases()
 {
@@ -106,9 +107,18 @@ void NumeriPrecursoriWindow::setAlert(bool lit)
     m_lamp->setBackColor(lit ? PrecursorColours::Red : Palette::White);
 }
 
-void NumeriPrecursoriWindow::RankPrecursorSingles() { rank(PrecursorRankingKind::Singles); }
-void NumeriPrecursoriWindow::RankPrecursorPairsEither() { rank(PrecursorRankingKind::PairsEither); }
-void NumeriPrecursoriWindow::RankPrecursorPairsBoth() { rank(PrecursorRankingKind::PairsBoth); }
+void NumeriPrecursoriWindow::RankPrecursorSingles()
+{
+    rank(PrecursorRankingKind::Singles);
+}
+void NumeriPrecursoriWindow::RankPrecursorPairsEither()
+{
+    rank(PrecursorRankingKind::PairsEither);
+}
+void NumeriPrecursoriWindow::RankPrecursorPairsBoth()
+{
+    rank(PrecursorRankingKind::PairsBoth);
+}
 
 void NumeriPrecursoriWindow::rank(PrecursorRankingKind kind)
 {
@@ -172,8 +182,8 @@ void NumeriPrecursoriWindow::ComputeNumberDelays()
 {
     const unsigned playWheels = takeWheels();
     const unsigned wheels = m_onPlayWheels->isChecked() ? playWheels : 1U << detectionWheel();
-    const std::array<int, 91> delays = qv::ComputeNumberDelays(m_state.draws(), referenceDraw(), wheels,
-                                                               positionBits());
+    const std::array<int, 91> delays =
+        qv::ComputeNumberDelays(m_state.draws(), referenceDraw(), wheels, positionBits());
     FlexGridModel *g = m_delays->grid();
     FlexGridModel::Batch batch(*g);
     g->setRows(1);
@@ -193,8 +203,8 @@ void NumeriPrecursoriWindow::ShowPrecursorDetail()
         return;
     const PrecursorRow &chosen = m_ranking[static_cast<std::size_t>(row - 1)];
     const PrecursorDetail detail =
-        qv::ShowPrecursorDetail(m_state.draws(), m_cases, {chosen.first, chosen.second, chosen.sorte},
-                                detectionWheel(), m_state.playCount, playWheelsOf(m_state.wheelSelected));
+        qv::ShowPrecursorDetail(m_state.draws(), m_cases, {chosen.first, chosen.second, chosen.sorte}, detectionWheel(),
+                                m_state.playCount, playWheelsOf(m_state.wheelSelected));
 
     {
         FlexGridModel *g = m_detail->grid();
@@ -221,8 +231,8 @@ void NumeriPrecursoriWindow::ShowPrecursorDetail()
     m_presences->setText(QString::number(detail.presences));
     setAlert(detail.alert);
     for (std::size_t i = 0; i < m_caseMarks.size(); ++i)
-        m_caseMarks[i] = i < detail.caseMarks.size() && detail.caseMarks[i] ? MonitorCaseMark::Marked
-                                                                            : MonitorCaseMark::Cleared;
+        m_caseMarks[i] =
+            i < detail.caseMarks.size() && detail.caseMarks[i] ? MonitorCaseMark::Marked : MonitorCaseMark::Cleared;
     drawCaseMarks();
 }
 
@@ -244,11 +254,14 @@ void NumeriPrecursoriWindow::MonitorFeed()
     FeedMonitor(*m_windows, feed);
 }
 
-void NumeriPrecursoriWindow::CopyCaseGrid() { CopyGridToClipboard(*m_caseGrid); }
+void NumeriPrecursoriWindow::CopyCaseGrid()
+{
+    CopyGridToClipboard(*m_caseGrid);
+}
 
 void NumeriPrecursoriWindow::PrintCaseGrid()
 {
     PrintGrid(*m_caseGrid, QString(), true, Orientation::Printer, 350, 350);
 }
 
-}  // namespace qv
+} // namespace qv

@@ -15,8 +15,8 @@
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
-#include "precursors/PrecursorDelays.h"
 #include "precursors/PrecursorCaseGrid.h"
+#include "precursors/PrecursorDelays.h"
 #include "precursors/gui/PrecursorColours.h"
 
 #include <QCheckBox>
@@ -30,9 +30,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 
 constexpr int kFewestCases = 5;
 constexpr int kMostCases = 100;
@@ -59,7 +61,7 @@ FlexGrid *formatGrid(const QString &name, const QString &format, int fixedCols, 
     return g;
 }
 
-}  // namespace
+} // namespace
 
 NumeriPrecursoriWindow::NumeriPrecursoriWindow(AppState &state, WindowRegistry *windows, QWidget *parent)
     : QWidget(parent), m_state(state), m_windows(windows)
@@ -121,8 +123,8 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     m_fine->setObjectName(QStringLiteral("Ch_Fine"));
     m_fine->setChecked(true);
 
-    m_presenze = pickList(QStringLiteral("ComboPresenze"), numberItems(kFewestCases, kMostCases),
-                          kDefaultCases - kFewestCases);
+    m_presenze =
+        pickList(QStringLiteral("ComboPresenze"), numberItems(kFewestCases, kMostCases), kDefaultCases - kFewestCases);
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::numeriPrecursoriColpi(), band);
     m_wheel = pickList(QStringLiteral("ComboR"), {}, -1);
     m_wheels = new WheelSelectionGrid(m_state, SelectionPresets::numeriPrecursoriWheels(), band);
@@ -136,8 +138,8 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     m_elenco->setObjectName(QStringLiteral("Command1"));
     m_elenco->setStyleSheet(QStringLiteral("background: rgb(255,255,0); font-weight: bold; padding: 6px 18px;"));
     auto *copy = iconButton(band, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_FileIcon);
-    auto *print = iconButton(band, QStringLiteral("Command37"), QStringLiteral("Stampa grid"),
-                             QStyle::SP_DialogSaveButton);
+    auto *print =
+        iconButton(band, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_DialogSaveButton);
     connect(copy, &QToolButton::clicked, this, [this] { CopyCaseGrid(); });
     connect(print, &QToolButton::clicked, this, [this] { PrintCaseGrid(); });
 
@@ -268,8 +270,8 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     ninetyBox->addWidget(caption(QStringLiteral("Label11"), QStringLiteral("Ritardo del 90"), band));
     ninetyBox->addWidget(m_ninetyDelays, 1);
 
-    auto *monitor = iconButton(band, QStringLiteral("Command27"), QStringLiteral("Monitor spaziometrico"),
-                               QStyle::SP_ComputerIcon);
+    auto *monitor =
+        iconButton(band, QStringLiteral("Command27"), QStringLiteral("Monitor spaziometrico"), QStyle::SP_ComputerIcon);
     connect(monitor, &QToolButton::clicked, this, &NumeriPrecursoriWindow::MonitorFeed);
 
     auto *h = new QHBoxLayout(band);
@@ -310,17 +312,20 @@ void NumeriPrecursoriWindow::load()
     }
 }
 
-const OccurrenceIndex &NumeriPrecursoriWindow::ninetyIndex()
+const NinetyByWheel &NumeriPrecursoriWindow::ninetyIndex()
 {
-    // Built once per draw table: a reload gives the window a new one on its next use.
-    if (!m_ninety || m_indexed != m_state.drawsPtr()) {
+    // Built once per draw table: a reload gives the window new lists on their next use.
+    if (m_indexed != m_state.drawsPtr()) {
         m_indexed = m_state.drawsPtr();
-        m_ninety = std::make_unique<OccurrenceIndex>(*m_indexed);
+        m_ninety = NinetyOnEachWheel(OccurrenceIndex(*m_indexed));
     }
-    return *m_ninety;
+    return m_ninety;
 }
 
-int NumeriPrecursoriWindow::referenceDraw() const { return m_bar->value(); }
+int NumeriPrecursoriWindow::referenceDraw() const
+{
+    return m_bar->value();
+}
 
 unsigned NumeriPrecursoriWindow::positionBits() const
 {
@@ -331,7 +336,10 @@ unsigned NumeriPrecursoriWindow::positionBits() const
     return bits;
 }
 
-int NumeriPrecursoriWindow::detectionWheel() const { return std::max(0, m_wheel->currentIndex()); }
+int NumeriPrecursoriWindow::detectionWheel() const
+{
+    return std::max(0, m_wheel->currentIndex());
+}
 
 unsigned NumeriPrecursoriWindow::takeWheels()
 {
@@ -372,4 +380,4 @@ void NumeriPrecursoriWindow::delayStripDoubleClicked(int col)
     m_bar->setValue(m_state.draws().lastDrawIndex() - delay);
 }
 
-}  // namespace qv
+} // namespace qv

@@ -5,7 +5,8 @@
 #include "precursors/gui/Monitor90Window.h"
 #include "precursors/gui/NumeriPrecursoriWindow.h"
 
-namespace qv {
+namespace qv
+{
 
 void registerPrecursorWindows(WindowRegistry &windows)
 {
@@ -16,4 +17,4 @@ void registerPrecursorWindows(WindowRegistry &windows)
     windows.add(WindowName::Monitor, [](const Context &c) { return new Monitor90Window(c.state); });
 }
 
-}  // namespace qv
+} // namespace qv

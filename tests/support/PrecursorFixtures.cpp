@@ -2,7 +2,8 @@
 
 #include "tests/support/SpyFixtures.h"
 
-namespace qv::test {
+namespace qv::test
+{
 
 DrawTable MakePrecursorArchive()
 {
@@ -27,4 +28,4 @@ DrawTable MakePrecursorArchive()
         .build();
 }
 
-}  // namespace qv::test
+} // namespace qv::test

@@ -2,7 +2,8 @@
 
 #include "core/DrawTable.h"
 
-namespace qv::test {
+namespace qv::test
+{
 
 // The precursor archive worked by hand, 30 draws of filler numbers 81..85 (see
 // SpyArchiveBuilder) with:
@@ -15,4 +16,4 @@ namespace qv::test {
 // 20 (three wheels), 12 and 3, windows 20..24, 15..19, 7..11 and -2..2.
 DrawTable MakePrecursorArchive();
 
-}  // namespace qv::test
+} // namespace qv::test
