@@ -30,7 +30,8 @@ struct MonitorCase {
 
 // A set of marker numbers with the minimum hit count: a strip draw is a hit when at
 // least minimumHits of its five numbers on the monitor wheel belong to the set. Only
-// numbers 1..90 are markers; 0 (an empty field) never is.
+// numbers 1..90 are markers; 0 (an empty field) never is. A minimum below 1 makes every
+// draw of the bands a hit.
 struct MarkerSet {
     std::vector<int> numbers;
     int minimumHits = 1;

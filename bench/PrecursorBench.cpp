@@ -1,10 +1,19 @@
 #include "analysis/CaseSearch.h"
 #include "analysis/OccurrenceIndex.h"
+#include "core/AppState.h"
 #include "core/Random.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "platform/gui/FlexGrid.h"
 #include "precursors/MonitorStrip.h"
 #include "precursors/PrecursorDelays.h"
+#include "precursors/PrecursorDetail.h"
 #include "precursors/PrecursorRanking.h"
+#include "precursors/gui/NumeriPrecursoriWindow.h"
 #include "tests/support/SearchFixtures.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +119,20 @@ void BM_RankPrecursorsByWalking(benchmark::State &state)
 }
 BENCHMARK(BM_RankPrecursorsByWalking)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// A click on a ranking row: the detail over the span of 100 cases of one wheel (about
+// 1800 draws) and the alert.
+void BM_PrecursorDetail(benchmark::State &state)
+{
+    CaseSearchSettings s = hundredCases();
+    s.playWheels = 1U;
+    const CaseList cases = ListPrecursorCases(fullArchive(), s);
+    for (auto _ : state) {
+        PrecursorDetail d = ShowPrecursorDetail(fullArchive(), cases, {7, 12, 1}, 0, 20, allPlayWheels());
+        benchmark::DoNotOptimize(d.rows.data());
+    }
+}
+BENCHMARK(BM_PrecursorDetail)->Unit(benchmark::kMicrosecond);
+
 // A full strip: 50 cases 199 draws apart fill all 195 columns; nine marker sets as the
 // workbench's forecast list may hand over.
 void BM_FeedFullMonitor(benchmark::State &state)
@@ -128,5 +151,44 @@ void BM_FeedFullMonitor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FeedFullMonitor)->Unit(benchmark::kMicrosecond);
+
+// Widgets need an application; it is never deleted (see GridBench).
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quirvale_bench";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// The window's answer to "ELENCO" and to "2", grids filled and painted: 100 cases of the 90
+// on every wheel, Colpi 20.
+void BM_PrecursorWindow(benchmark::State &st)
+{
+    ensureApplication();
+    QTemporaryDir dir;
+    AppState state(dir.path());
+    state.setDraws(std::make_shared<DrawTable>(fullArchive()));
+    NumeriPrecursoriWindow window(state, nullptr);
+    window.findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("100"));
+    window.findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
+    window.findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selectAll();
+    window.resize(1200, 720);
+    window.show();
+    window.ListPrecursorCases();
+    const bool pairs = st.range(0) != 0;
+    for (auto _ : st) {
+        if (pairs)
+            window.RankPrecursorPairsEither();
+        else
+            window.ListPrecursorCases();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_PrecursorWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -101,6 +101,7 @@ void Monitor90Window::buildLayout()
     m_view->setModel(m_model);
     m_view->setItemDelegate(new MonitorStripDelegate(m_view));
     m_view->horizontalHeader()->hide();
+    m_view->horizontalHeader()->setMinimumSectionSize(4);
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(18);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
@@ -149,8 +150,7 @@ void Monitor90Window::buildLayout()
     auto *wheels = new QHBoxLayout;
     wheels->addWidget(label(QStringLiteral("Label4_0"), QStringLiteral("Ruote gioco"), QString(), this));
     wheels->addWidget(m_wheels);
-    wheels->addWidget(showDraw);
-    wheels->addWidget(restore);
+    wheels->addStretch(1);
     top->addLayout(wheels, 1, 3, 2, 1);
 
     auto *title = label(QStringLiteral("Label6"),
@@ -158,6 +158,10 @@ void Monitor90Window::buildLayout()
                                        "sortita del 90"),
                         QStringLiteral("color: rgb(0,0,255);"), this);
     title->setAlignment(Qt::AlignCenter);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(showDraw);
+    titleRow->addWidget(restore);
     auto *strip = new QHBoxLayout;
     strip->addWidget(m_view);
     strip->addLayout(drawPanel);
@@ -166,9 +170,9 @@ void Monitor90Window::buildLayout()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(top);
-    layout->addWidget(title);
+    layout->addLayout(titleRow);
     layout->addLayout(strip, 1);
-    setFixedSize(1000, 640);
+    setFixedSize(1060, 640);
 }
 
 void Monitor90Window::load()
