@@ -208,7 +208,7 @@ bool Monitor90Window::narrowed() const
 void Monitor90Window::feed(const MonitorFeed &f)
 {
     if (f.shownMarkers) {
-        // The precursor window's own part: the numbers of the pointed draw start afresh,
+        // What only the precursor window hands over: the numbers of the pointed draw start afresh,
         // with its wheels and its precursor.
         FlexGridModel *numbers = m_numbers->grid();
         for (int p = 0; p < kPositions; ++p) {
