@@ -138,7 +138,7 @@ QWidget *MetodinoWindow::buildSettings()
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::metodinoColpi(), box);
     m_wheel = list(QStringLiteral("ComboR"), box);
     boldBlue(m_wheel);
-    m_positions = new PositionToggles(SelectionPresets::metodinoPositions(), box);
+    m_positions = new PositionToggles(SelectionPresets::positionBoxes(), box);
     m_elenco = boldButton(QStringLiteral("Command3"), QStringLiteral("ELENCO"), CaseColours::Yellow, box);
     m_count = caption(QStringLiteral("LBL_NC"), QString(), box);
     m_count->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));

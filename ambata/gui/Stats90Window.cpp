@@ -166,7 +166,7 @@ QWidget *Stats90Window::buildRangeArea()
     counted("Label8", 1800);
     presets->addSpacing(20);
     presets->addWidget(captionLabel(QStringLiteral("Label3"), QStringLiteral("POSIZIONI RILEVAZIONE "), area));
-    m_positions = new PositionToggles(SelectionPresets::ambateFrmNNPositions(), area);
+    m_positions = new PositionToggles(SelectionPresets::positionBoxes(), area);
     for (int p = 1; p <= kPositions; ++p) {
         m_positions->label(p)->setMinimumWidth(22);
         presets->addWidget(m_positions->label(p));

@@ -114,14 +114,7 @@ PositionTogglesPreset ccliTopPositions() { return toggles(SelectionReaction::Non
 PositionTogglesPreset supernumberPositions() { return toggles(SelectionReaction::None); }
 PositionTogglesPreset novantaPositions() { return toggles(SelectionReaction::RebuildOwn); }
 PositionTogglesPreset unaRuotaPositions() { return toggles(SelectionReaction::RebuildOwn); }
-PositionTogglesPreset metodinoPositions()
-{
-    PositionTogglesPreset p = toggles(SelectionReaction::None);
-    p.baseName = QStringLiteral("Ch_P");
-    return p;
-}
-
-PositionTogglesPreset ambateFrmNNPositions()
+PositionTogglesPreset positionBoxes()
 {
     PositionTogglesPreset p = toggles(SelectionReaction::None);
     p.baseName = QStringLiteral("Ch_P");

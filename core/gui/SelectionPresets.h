@@ -30,8 +30,9 @@ PositionTogglesPreset ccliTopPositions();
 PositionTogglesPreset supernumberPositions();
 PositionTogglesPreset novantaPositions();    // own flags
 PositionTogglesPreset unaRuotaPositions();   // own flags
-PositionTogglesPreset ambateFrmNNPositions(); // Ch_P_1 .. Ch_P_5, read when a command runs
-PositionTogglesPreset metodinoPositions();   // Ch_P_1 .. Ch_P_5, read by "ELENCO"
+// The position boxes Ch_P_1 .. Ch_P_5 of the precursor, ambata and statistics windows,
+// read when a command runs.
+PositionTogglesPreset positionBoxes();
 
 // Position strips.
 PositionGridPreset combinazioniDiRuotePositionGrid();  // Fgp, own flags, Label32 / Label30
