@@ -1,12 +1,15 @@
 #include "cycles/gui/CycleWindows.h"
 
+#include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "cycles/gui/CycleWindow.h"
 
 namespace qv {
 
 void registerCycleWindows(WindowRegistry &windows)
 {
-    (void)windows;
+    using Context = WindowRegistry::Context;
+    windows.add(WindowName::Cycles, [](const Context &c) { return new CycleWindow(c.state); });
 }
 
 }  // namespace qv
