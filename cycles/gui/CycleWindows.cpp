@@ -2,6 +2,7 @@
 
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "cycles/gui/AbsentNumbersWindow.h"
 #include "cycles/gui/CycleWindow.h"
 
 namespace qv {
@@ -10,6 +11,7 @@ void registerCycleWindows(WindowRegistry &windows)
 {
     using Context = WindowRegistry::Context;
     windows.add(WindowName::Cycles, [](const Context &c) { return new CycleWindow(c.state); });
+    windows.add(WindowName::AbsentNumbers, [](const Context &c) { return new AbsentNumbersWindow(c.state); });
 }
 
 }  // namespace qv
