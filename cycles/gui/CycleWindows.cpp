@@ -4,6 +4,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "cycles/gui/AbsentNumbersWindow.h"
 #include "cycles/gui/CycleWindow.h"
+#include "cycles/gui/Last360Window.h"
 
 namespace qv {
 
@@ -12,6 +13,7 @@ void registerCycleWindows(WindowRegistry &windows)
     using Context = WindowRegistry::Context;
     windows.add(WindowName::Cycles, [](const Context &c) { return new CycleWindow(c.state); });
     windows.add(WindowName::AbsentNumbers, [](const Context &c) { return new AbsentNumbersWindow(c.state); });
+    windows.add(WindowName::Last360, [](const Context &c) { return new Last360Window(c.state); });
 }
 
 }  // namespace qv
