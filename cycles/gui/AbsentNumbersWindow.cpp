@@ -54,11 +54,12 @@ AbsentNumbersWindow::AbsentNumbersWindow(AppState &state, QWidget *parent) : QWi
     auto *top = new QHBoxLayout;
     top->addWidget(m_bar, 2);
     top->addWidget(m_bar->label(), 1);
-    top->addWidget(m_wheels, 2);
+    top->addWidget(m_wheels);
     top->addWidget(m_wheels->selectAllLabel());
     top->addWidget(m_wheels->clearLabel());
     top->addWidget(run);
     m_wheels->setFixedHeight(26);
+    m_wheels->setFixedWidth(11 * 36 + 4);
     m_board->setFixedHeight(90);
 
     auto *layout = new QVBoxLayout(this);

@@ -40,15 +40,18 @@ CycleWindow::CycleWindow(AppState &state, int currentMonth, QWidget *parent)
     label->setMinimumWidth(200);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(m_bar, 2);
+    top->addWidget(m_bar, 1);
     top->addWidget(label, 1);
     top->addWidget(m_bar->dateSearch());
     top->addWidget(m_bar->indexChoice());
     top->addWidget(m_bar->lastButton());
-    top->addWidget(m_wheels, 2);
+    top->addWidget(m_wheels);
     top->addWidget(m_wheels->selectAllLabel());
     top->addWidget(m_wheels->clearLabel());
     m_wheels->setFixedHeight(26);
+    for (int w = 0; w < kWheelCount; ++w)
+        m_wheels->grid()->setColWidthTwips(w, 540);
+    m_wheels->setFixedWidth(11 * 36 + 4);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -144,9 +144,10 @@ void CyclesPage::load()
     m_length->setCurrentIndex(16 - kMinCycleLength);
 
     FlexGridModel *g = m_cycles->grid();
-    const int widths[kFirstDrawColumn] = {350, 550, 1000, 550, 1000, 400};
+    // Wide enough for four-digit draws, full dates and two-digit places in the grid's font.
+    const int widths[kFirstDrawColumn] = {450, 700, 1300, 700, 1300, 500};
     for (int c = 0; c < g->cols(); ++c) {
-        g->setColWidthTwips(c, c < kFirstDrawColumn ? widths[c] : 260);
+        g->setColWidthTwips(c, c < kFirstDrawColumn ? widths[c] : 360);
         g->setColAlignment(c, Qt::AlignCenter);
     }
 }

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -46,8 +47,10 @@ FlexGrid *delayTable(const QString &name, const QStringList &header, int rows, Q
     g->setFixedRows(1);
     g->setFixedCols(0);
     g->setRowTexts(0, header);
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         g->setColAlignment(c, Qt::AlignCenter);
+        g->setColWidthTwips(c, 600);
+    }
     return grid;
 }
 
@@ -114,7 +117,12 @@ void Last360Window::buildLayout()
     auto *maps = new QVBoxLayout;
     maps->addWidget(m_wheelMap, 1);
     maps->addWidget(m_strip);
-    m_strip->setFixedHeight(28);
+    m_strip->setFixedHeight(24);
+    // The strip scrolls with the map so that each cell stays under its draw.
+    m_strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_wheelMap->horizontalScrollBar(), &QScrollBar::valueChanged, m_strip->horizontalScrollBar(),
+            &QScrollBar::setValue);
     auto *upper = new QHBoxLayout;
     upper->addLayout(wheelSide);
     upper->addLayout(maps, 1);

@@ -161,6 +161,7 @@ void MonthPage::buildLayout()
     m_hits->grid()->setFormatString(QStringLiteral("N°Est|Data estraz  |PM |Rit"));
     m_hits->grid()->setFixedCols(0);
     m_hits->grid()->setRows(1);
+    m_hits->grid()->setGridFloodColor(Palette::Green);  // light enough to read the gap over it
 
     auto *placeLabels = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(allPlaces), static_cast<QWidget *>(noPlaces),
@@ -413,6 +414,7 @@ bool MonthPage::showResults(const MonthSettings &s)
             perYear->setBackColor(j, 1, Palette::SelectGreen);
         perYear->setText(j, 2, numbers->text(90, j));
     }
+    m_perYear->autoSizeColumns();
     listHits(a);
     return true;
 }
@@ -437,6 +439,8 @@ void MonthPage::listHits(const MonthAnalysis &a)
         // Every hit on the reference draw leaves the bars empty.
         g->setFlood(r, 3, a.maxGap > 0 ? h.gap * 100.0 / a.maxGap : 0.0);
     }
+    m_hits->autoSizeColumns();
+    m_hits->grid()->setColWidthTwips(3, 1200);  // room for the gap's bar
     m_summary->setText(QStringLiteral("N° 90  R.Max=") + QString::number(a.maxGap));
 }
 
