@@ -51,6 +51,13 @@ FlexGrid *selectionGrid(const QString &name, QWidget *parent)
     return grid;
 }
 
+// The number a cell of those grids holds; 0 for the nine empty cells.
+int numberAt(int row, int col)
+{
+    const int n = row * kSelCols + col + 1;
+    return n <= 31 ? n : 0;
+}
+
 void paintAll(FlexGrid *grid, const QColor &c)
 {
     grid->grid()->setBackColor(0, 0, kSelRows - 1, kSelCols - 1, c);
@@ -255,7 +262,7 @@ void MonthPage::updateYears()
 void MonthPage::placeClicked(int row, int col)
 {
     FlexGridModel *g = m_places->grid();
-    const int n = static_cast<int>(g->value(row, col));
+    const int n = numberAt(row, col);
     if (n == 0)
         return;
     if (m_firstN->isChecked()) {
@@ -271,7 +278,7 @@ void MonthPage::placeClicked(int row, int col)
 void MonthPage::dayClicked(int row, int col)
 {
     FlexGridModel *g = m_days->grid();
-    if (g->value(row, col) == 0)
+    if (numberAt(row, col) == 0)
         return;
     g->setBackColor(row, col, g->backColor(row, col) == kDayColour ? Palette::White : kDayColour);
 }
@@ -319,9 +326,8 @@ std::array<bool, 32> MonthPage::readSelection(const FlexGrid *grid, const QColor
     const FlexGridModel *g = grid->grid();
     for (int r = 0; r < kSelRows; ++r)
         for (int c = 0; c < kSelCols; ++c) {
-            const int n = static_cast<int>(g->value(r, c));
-            if (g->backColor(r, c) == selected && n >= 0 && n < 32)
-                flags[static_cast<std::size_t>(n)] = true;
+            if (g->backColor(r, c) == selected)
+                flags[static_cast<std::size_t>(numberAt(r, c))] = true;
         }
     return flags;
 }
@@ -381,21 +387,23 @@ bool MonthPage::showResults(const MonthSettings &s)
     }
 
     const MonthAnalysis a = qv::AnalyseMonth(m_frame.appState().draws(), m_frame.ninety(), s);
+    // A count as its percentage of the year's stored draws of the month; a year the
+    // archive holds no draw of keeps its count, and a zero count shows nothing.
+    auto cellText = [&](int n, int j) {
+        const int c = a.count(j - 1, n);
+        if (c == 0)
+            return QString();
+        for (const MonthDrawCount &row : stored)
+            if (row.year == s.firstYear + j - 1)
+                if (const auto pct = MonthPercentage(c, row.draws, a.wheelCount))
+                    return FormatNumber(*pct, u"###.0");
+        return QString::number(c);
+    };
     for (int n = 1; n <= 90; ++n) {
         numbers->setNumber(n, 0, n);
         numbers->setBold(n, 0, true);
-        for (int j = 1; j <= years; ++j) {
-            const int c = a.count(j - 1, n);
-            if (c == 0)
-                continue;
-            // A year the archive holds no draw of keeps its count.
-            QString text = QString::number(c);
-            for (const MonthDrawCount &row : stored)
-                if (row.year == s.firstYear + j - 1)
-                    if (const auto pct = MonthPercentage(c, row.draws, a.wheelCount))
-                        text = FormatNumber(*pct, u"###.0");
-            numbers->setText(n, j, text);
-        }
+        for (int j = 1; j <= years; ++j)
+            numbers->setText(n, j, cellText(n, j));
         if (a.everyEarlierYear[static_cast<std::size_t>(n)])
             numbers->setBackColor(n, 1, n, years - 1, Palette::SelectGreen);
     }
@@ -412,7 +420,7 @@ bool MonthPage::showResults(const MonthSettings &s)
         perYear->setText(j, 1, c > 0 ? QString::number(c) : QString());
         if (a.everyEarlierYear[90] && j < years)
             perYear->setBackColor(j, 1, Palette::SelectGreen);
-        perYear->setText(j, 2, numbers->text(90, j));
+        perYear->setText(j, 2, cellText(90, j));
     }
     m_perYear->autoSizeColumns();
     listHits(a);

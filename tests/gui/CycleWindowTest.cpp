@@ -224,6 +224,56 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\t2021\t2022\t2023\t2024\n1\t")));
     }
 
+    void placeAndDaySelectionsFollowTheirLabels()
+    {
+        CycleRoad r;
+        r.window->tabs()->setCurrentIndex(0);
+        auto selected = [&r](const char *grid, const QColor &colour) {
+            std::vector<int> out;
+            const FlexGridModel *g = r.grid(grid);
+            for (int n = 1; n <= 31; ++n)
+                if (g->backColor((n - 1) / 10, (n - 1) % 10) == colour)
+                    out.push_back(n);
+            for (int c = 1; c < 10; ++c)
+                if (g->backColor(3, c) == colour)
+                    out.push_back(0);  // an empty cell never counts as selected
+            return out;
+        };
+        auto range = [](int first, int last, int step) {
+            std::vector<int> out;
+            for (int n = first; n <= last; n += step)
+                out.push_back(n);
+            return out;
+        };
+        QCOMPARE(selected("FgEM", kCyan), range(1, 31, 1));
+        QCOMPARE(selected("FgD", kGreen), range(1, 31, 1));
+        struct Step {
+            const char *label;
+            std::vector<int> places;
+        };
+        for (const Step &step : {Step{"Label14", range(2, 30, 2)}, Step{"Label17", range(1, 31, 2)},
+                                 Step{"Label8", {}}, Step{"Label10", range(1, 31, 1)}}) {
+            QTest::mouseClick(r.find<ColorLabel>(step.label), Qt::LeftButton);
+            QCOMPARE(selected("FgEM", kCyan), step.places);
+        }
+        auto *places = r.find<FlexGrid>("FgEM");
+        emit places->cellClicked(3, 4);  // empty
+        QCOMPARE(selected("FgEM", kCyan), range(1, 31, 1));
+        emit places->cellClicked(0, 1);
+        QCOMPARE(selected("FgEM", kCyan).front(), 1);
+        QCOMPARE(selected("FgEM", kCyan)[1], 3);
+        QTest::mouseClick(r.find<ColorLabel>("Label14"), Qt::LeftButton);
+        r.find<QCheckBox>("Check2")->setChecked(true);
+        emit places->cellClicked(1, 1);  // 12: exactly the first twelve places
+        QCOMPARE(selected("FgEM", kCyan), range(1, 12, 1));
+
+        QTest::mouseClick(r.find<ColorLabel>("Label19"), Qt::LeftButton);
+        emit r.find<FlexGrid>("FgD")->cellClicked(2, 4);
+        QCOMPARE(selected("FgD", kGreen), std::vector<int>{25});
+        QTest::mouseClick(r.find<ColorLabel>("Label18"), Qt::LeftButton);
+        QCOMPARE(selected("FgD", kGreen), range(1, 31, 1));
+    }
+
     void aMonthWithEveryHitOnTheReferenceDrawShowsEmptyBars()
     {
         CycleRoad r;
