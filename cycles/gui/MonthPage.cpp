@@ -6,6 +6,7 @@
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "cycles/gui/CycleFrame.h"
+#include "cycles/gui/MonthCellGrid.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
@@ -27,41 +28,9 @@ namespace qv {
 
 namespace {
 
-constexpr int kSelRows = 4;
-constexpr int kSelCols = 10;
 const QColor kPlaceColour{0, 255, 255};  // a selected place within the month
 const QColor &kDayColour = Palette::SelectGreen;
 const QColor kNeBlue{0, 0, 255};
-
-// The place and day grids: 1..30 in three rows of ten, 31 alone in the fourth.
-FlexGrid *selectionGrid(const QString &name, QWidget *parent)
-{
-    auto *grid = new FlexGrid(parent, name);
-    FlexGridModel *g = grid->grid();
-    g->setRows(kSelRows);
-    g->setCols(kSelCols);
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    for (int n = 1; n <= 31; ++n)
-        g->setNumber((n - 1) / kSelCols, (n - 1) % kSelCols, n);
-    for (int c = 0; c < kSelCols; ++c) {
-        g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidthTwips(c, 360);
-    }
-    return grid;
-}
-
-// The number a cell of those grids holds; 0 for the nine empty cells.
-int numberAt(int row, int col)
-{
-    const int n = row * kSelCols + col + 1;
-    return n <= 31 ? n : 0;
-}
-
-void paintAll(FlexGrid *grid, const QColor &c)
-{
-    grid->grid()->setBackColor(0, 0, kSelRows - 1, kSelCols - 1, c);
-}
 
 ColorLabel *selectLabel(const QString &name, const QString &tip, const QColor &colour, QWidget *parent,
                         const QString &caption = QString())
@@ -112,8 +81,8 @@ MonthPage::MonthPage(CycleFrame &frame, int currentMonth, QWidget *parent)
 
 void MonthPage::buildLayout()
 {
-    m_places = selectionGrid(QStringLiteral("FgEM"), this);
-    m_days = selectionGrid(QStringLiteral("FgD"), this);
+    m_places = new MonthCellGrid(QStringLiteral("FgEM"), kPlaceColour, this);
+    m_days = new MonthCellGrid(QStringLiteral("FgD"), kDayColour, this);
     auto *allPlaces = selectLabel(QStringLiteral("Label10"), QStringLiteral("Seleziona tutti"), kPlaceColour, this);
     auto *noPlaces = selectLabel(QStringLiteral("Label8"), QStringLiteral("Deseleziona"), Palette::White, this);
     auto *even = selectLabel(QStringLiteral("Label14"), QStringLiteral("Seleziona tutti"), Palette::SelectYellow, this,
@@ -222,14 +191,15 @@ void MonthPage::buildLayout()
     layout->addLayout(middle, 1);
     layout->addLayout(right, 1);
 
-    connect(m_places, &FlexGrid::cellClicked, this, &MonthPage::placeClicked);
-    connect(m_days, &FlexGrid::cellClicked, this, &MonthPage::dayClicked);
-    connect(allPlaces, &ColorLabel::clicked, this, &MonthPage::selectAllPlaces);
-    connect(noPlaces, &ColorLabel::clicked, this, &MonthPage::clearPlaces);
-    connect(even, &ColorLabel::clicked, this, &MonthPage::selectEvenPlaces);
-    connect(odd, &ColorLabel::clicked, this, &MonthPage::selectOddPlaces);
-    connect(allDays, &ColorLabel::clicked, this, &MonthPage::selectAllDays);
-    connect(noDays, &ColorLabel::clicked, this, &MonthPage::clearDays);
+    connect(m_places, &FlexGrid::cellClicked, this,
+            [this](int row, int col) { m_places->clickCell(row, col, m_firstN->isChecked()); });
+    connect(m_days, &FlexGrid::cellClicked, this, [this](int row, int col) { m_days->clickCell(row, col, false); });
+    connect(allPlaces, &ColorLabel::clicked, m_places, &MonthCellGrid::selectAll);
+    connect(noPlaces, &ColorLabel::clicked, m_places, &MonthCellGrid::clearAll);
+    connect(even, &ColorLabel::clicked, m_places, &MonthCellGrid::selectEven);
+    connect(odd, &ColorLabel::clicked, m_places, &MonthCellGrid::selectOdd);
+    connect(allDays, &ColorLabel::clicked, m_days, &MonthCellGrid::selectAll);
+    connect(noDays, &ColorLabel::clicked, m_days, &MonthCellGrid::clearAll);
     connect(m_yearCount, &QComboBox::currentIndexChanged, this, &MonthPage::updateYears);
     connect(analyse, &QPushButton::clicked, this, &MonthPage::AnalyseMonth);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_numbers); });
@@ -246,8 +216,8 @@ void MonthPage::load()
     for (FlexGrid *grid : {m_perYear, m_drawCounts, m_hits})
         for (int c = 0; c < grid->grid()->cols(); ++c)
             grid->grid()->setColAlignment(c, Qt::AlignCenter);
-    selectAllPlaces();
-    selectAllDays();
+    m_places->selectAll();
+    m_days->selectAll();
 }
 
 void MonthPage::updateYears()
@@ -259,84 +229,11 @@ void MonthPage::updateYears()
     m_end->setText(QString::number(m_lastYear));
 }
 
-void MonthPage::placeClicked(int row, int col)
-{
-    FlexGridModel *g = m_places->grid();
-    const int n = numberAt(row, col);
-    if (n == 0)
-        return;
-    if (m_firstN->isChecked()) {
-        FlexGridModel::Batch batch(*g);
-        paintAll(m_places, Palette::White);
-        for (int k = 1; k <= n; ++k)
-            g->setBackColor((k - 1) / kSelCols, (k - 1) % kSelCols, kPlaceColour);
-        return;
-    }
-    g->setBackColor(row, col, g->backColor(row, col) == kPlaceColour ? Palette::White : kPlaceColour);
-}
-
-void MonthPage::dayClicked(int row, int col)
-{
-    FlexGridModel *g = m_days->grid();
-    if (numberAt(row, col) == 0)
-        return;
-    g->setBackColor(row, col, g->backColor(row, col) == kDayColour ? Palette::White : kDayColour);
-}
-
-void MonthPage::selectAllPlaces()
-{
-    paintAll(m_places, kPlaceColour);
-    m_places->grid()->setBackColor(kSelRows - 1, 1, kSelRows - 1, kSelCols - 1, Palette::White);
-}
-
-void MonthPage::clearPlaces() { paintAll(m_places, Palette::White); }
-
-void MonthPage::selectEvenPlaces()
-{
-    FlexGridModel *g = m_places->grid();
-    FlexGridModel::Batch batch(*g);
-    paintAll(m_places, Palette::White);
-    for (int r = 0; r < kSelRows - 1; ++r)
-        for (int c = 1; c < kSelCols; c += 2)
-            g->setBackColor(r, c, kPlaceColour);
-}
-
-void MonthPage::selectOddPlaces()
-{
-    FlexGridModel *g = m_places->grid();
-    FlexGridModel::Batch batch(*g);
-    paintAll(m_places, Palette::White);
-    for (int r = 0; r < kSelRows; ++r)
-        for (int c = 0; c < kSelCols; c += 2)
-            g->setBackColor(r, c, kPlaceColour);
-    g->setBackColor(kSelRows - 1, 1, kSelRows - 1, kSelCols - 1, Palette::White);
-}
-
-void MonthPage::selectAllDays()
-{
-    paintAll(m_days, kDayColour);
-    m_days->grid()->setBackColor(kSelRows - 1, 1, kSelRows - 1, kSelCols - 1, Palette::White);
-}
-
-void MonthPage::clearDays() { paintAll(m_days, Palette::White); }
-
-std::array<bool, 32> MonthPage::readSelection(const FlexGrid *grid, const QColor &selected) const
-{
-    std::array<bool, 32> flags{};
-    const FlexGridModel *g = grid->grid();
-    for (int r = 0; r < kSelRows; ++r)
-        for (int c = 0; c < kSelCols; ++c) {
-            if (g->backColor(r, c) == selected)
-                flags[static_cast<std::size_t>(numberAt(r, c))] = true;
-        }
-    return flags;
-}
-
 void MonthPage::AnalyseMonth()
 {
     MonthSettings s;
-    s.places = readSelection(m_places, kPlaceColour);
-    s.days = readSelection(m_days, kDayColour);
+    s.places = m_places->selection();
+    s.days = m_days->selection();
     s.wheels = m_frame.readWheels();
     s.month = m_month->currentIndex() + 1;
     s.referenceDraw = m_frame.referenceDraw();

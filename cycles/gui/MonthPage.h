@@ -16,6 +16,7 @@ namespace qv {
 class ColorLabel;
 class CycleFrame;
 class FlexGrid;
+class MonthCellGrid;
 
 // Tab "Mese" of the cycle window: the 90 in one calendar month over the last years up to
 // the reference draw, filtered by day and by place within the month, as counts and as
@@ -38,21 +39,10 @@ public slots:
     // "ELABORA".
     void AnalyseMonth();
 
-    // The selection labels beside the place and day grids.
-    void selectAllPlaces();
-    void clearPlaces();
-    void selectEvenPlaces();
-    void selectOddPlaces();
-    void selectAllDays();
-    void clearDays();
-
 private:
     void buildLayout();
-    void placeClicked(int row, int col);
-    void dayClicked(int row, int col);
     bool showResults(const MonthSettings &s);
     void listHits(const MonthAnalysis &a);
-    std::array<bool, 32> readSelection(const FlexGrid *grid, const QColor &selected) const;
 
     CycleFrame &m_frame;
     int m_currentMonth;
@@ -60,8 +50,8 @@ private:
     int m_firstYear = 0;
     int m_lastYear = 0;
 
-    FlexGrid *m_places = nullptr;  // FgEM
-    FlexGrid *m_days = nullptr;    // FgD
+    MonthCellGrid *m_places = nullptr;  // FgEM
+    MonthCellGrid *m_days = nullptr;    // FgD
     QCheckBox *m_firstN = nullptr;      // Check2
     QCheckBox *m_allYears = nullptr;    // Check1
     QCheckBox *m_excluded = nullptr;    // Check3
