@@ -1,0 +1,28 @@
+#include "cycles/AbsentNumbers.h"
+
+namespace qv {
+
+std::array<AbsentRow, kAbsentDepths> ListAbsentNumbers(const DrawTable &table, int endDraw, unsigned wheels)
+{
+    std::array<AbsentRow, kAbsentDepths> rows;
+    NumberMask present;
+    for (int i = 0; i < kAbsentDepths; ++i) {
+        const int d = endDraw - i;
+        if (d < 0)
+            break;
+        for (int w = 0; w < kWheelCount; ++w)
+            if (wheels & (1U << w)) {
+                const NumberMask m = table.mask(d, w);
+                present.lo |= m.lo;
+                present.hi |= m.hi;
+            }
+        AbsentRow &row = rows[static_cast<std::size_t>(i)];
+        row.listed = true;
+        for (int n = 1; n <= 90; ++n)
+            if (!present.has(n))
+                row.numbers.push_back(n);
+    }
+    return rows;
+}
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "cycles/MonthAnalysis.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qv {
+
+namespace {
+
+bool selected(const std::array<bool, 32> &flags, int value)
+{
+    return value >= 0 && value < 32 && flags[static_cast<std::size_t>(value)];
+}
+
+void countMonth(const DrawTable &table, const MonthSettings &s, MonthAnalysis &a)
+{
+    const int last = std::min(s.referenceDraw, table.drawCount());
+    for (int i = 1; i <= last; ++i) {
+        const int year = table.year(i);
+        if (table.month(i) != s.month || year < s.firstYear || year > s.lastYear)
+            continue;
+        if (!selected(s.days, table.day(i)) || !selected(s.places, table.monthProgressive(i)))
+            continue;
+        auto &row = a.counts[static_cast<std::size_t>(year - s.firstYear)];
+        for (int w = 0; w < kWheelCount; ++w) {
+            if (!(s.wheels & (1U << w)))
+                continue;
+            for (int p = 1; p <= kPositions; ++p)
+                ++row[static_cast<std::size_t>(table.number(i, w, p))];
+        }
+    }
+    const int earlier = a.years() - 1;
+    for (int n = 1; n <= 90 && earlier > 0; ++n) {
+        bool every = true;
+        for (int y = 0; y < earlier && every; ++y)
+            every = a.count(y, n) > 0;
+        a.everyEarlierYear[static_cast<std::size_t>(n)] = every;
+    }
+}
+
+void listHits(const DrawTable &table, const OccurrenceIndex &ninety, const MonthSettings &s, MonthAnalysis &a)
+{
+    const OccurrenceList hits = ninety.list(s.wheels);
+    const std::vector<int> &draws = hits.draws();
+    auto it = std::upper_bound(draws.begin(), draws.end(), s.referenceDraw);
+    int previous = s.referenceDraw;
+    while (it != draws.begin()) {
+        const int d = *--it;
+        if (!s.allYears && table.year(d) < s.firstYear)
+            break;  // the draws are in date order: every older one is earlier still
+        const bool placeOut = !selected(s.places, table.monthProgressive(d));
+        const bool dayOut = !selected(s.days, table.day(d));
+        if ((placeOut || dayOut) && !s.listExcluded)
+            continue;
+        const int rows = std::popcount(ninety.wheelMask(d) & s.wheels);
+        for (int r = 0; r < rows; ++r) {
+            MonthHit h{d, previous - d, placeOut, dayOut};
+            a.maxGap = std::max(a.maxGap, h.gap);
+            a.hits.push_back(h);
+            previous = d;
+        }
+    }
+}
+
+}  // namespace
+
+MonthAnalysis AnalyseMonth(const DrawTable &table, const OccurrenceIndex &ninety, const MonthSettings &s)
+{
+    MonthAnalysis a;
+    a.firstYear = s.firstYear;
+    a.wheelCount = std::popcount(s.wheels & 0x7FFU);
+    a.counts.resize(static_cast<std::size_t>(std::max(0, s.lastYear - s.firstYear + 1)));
+    countMonth(table, s, a);
+    listHits(table, ninety, s, a);
+    return a;
+}
+
+std::optional<double> MonthPercentage(int count, int drawsInMonth, int wheelCount)
+{
+    if (drawsInMonth <= 0 || wheelCount <= 0)
+        return std::nullopt;
+    return count * 100.0 / drawsInMonth / wheelCount;
+}
+
+}  // namespace qv

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "cycles/CycleAnalysis.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QPushButton;
+class QToolButton;
+
+namespace qv {
+
+class CycleFrame;
+class FlexGrid;
+class PositionToggles;
+
+// Tab "Cicli" of the cycle window: the draws before the reference draw cut into cycles,
+// the 90 counted per cycle and per draw of the cycle, the longest runs of cycles without
+// it, and the numbers of the running cycle.
+class CyclesPage : public QWidget {
+    Q_OBJECT
+public:
+    CyclesPage(CycleFrame &frame, QWidget *parent = nullptr);
+
+    // The window's load: the number column, the lists and their defaults, the widths.
+    void load();
+
+    PositionToggles *positions() const { return m_positions; }
+    FlexGrid *cycleGrid() const { return m_cycles; }
+    FlexGrid *runningGrid() const { return m_running; }
+    // The working values of the last analysis; nullopt before it and after a new choice
+    // of "N° Cicli" or "Durata".
+    const std::optional<CycleTable> &table() const { return m_table; }
+
+public slots:
+    // "ELABORA".
+    void BuildCycles();
+    // "IN CORSO".
+    void ShowRunningCycle();
+
+private:
+    void cycleCountChosen();
+    void cycleLengthChosen();
+    void sizeCycleGrid(int rows);
+    void fillCycleGrid(const CycleTable &t);
+    void clearRunningColumn();
+
+    // What "IN CORSO" counts from: the last analysis, kept when a list empties the table.
+    struct RunningCycle {
+        int lastEnd = 0;
+        int elapsed = 0;
+        unsigned positions = 0;
+    };
+
+    CycleFrame &m_frame;
+    std::optional<CycleTable> m_table;
+    std::optional<RunningCycle> m_lastRun;
+
+    PositionToggles *m_positions = nullptr;
+    QComboBox *m_count = nullptr;    // ComboCicli
+    QComboBox *m_length = nullptr;   // ComboDurata
+    QComboBox *m_elapsed = nullptr;  // ComboAttuale
+    QPushButton *m_build = nullptr;
+    QPushButton *m_runningButton = nullptr;
+    FlexGrid *m_cycles = nullptr;   // FgCN22
+    FlexGrid *m_running = nullptr;  // FgZ
+};
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/gui/FlexGrid.h"
+
+#include <QColor>
+
+#include <array>
+
+namespace qv {
+
+// A grid of the values 1..31 of a month (the places within the month, or the days): 1..30
+// in three rows of ten and 31 alone in the fourth row. A value is selected while its
+// cell's back colour equals the grid's selection colour exactly; the nine empty cells
+// never count.
+class MonthCellGrid : public FlexGrid {
+    Q_OBJECT
+public:
+    MonthCellGrid(const QString &name, const QColor &selectionColour, QWidget *parent);
+
+    // The value a cell holds; 0 for the empty cells.
+    static int valueAt(int row, int col);
+
+    // Flags by value 0..31, read from the colours.
+    std::array<bool, 32> selection() const;
+
+    // A click with firstN selects exactly the values 1..n of the clicked cell; without
+    // it the clicked cell toggles. Empty cells do nothing.
+    void clickCell(int row, int col, bool firstN);
+    void selectAll();
+    void clearAll();
+    void selectEven();  // 2..30
+    void selectOdd();   // 1..31
+
+private:
+    void paint(int value, const QColor &colour);
+
+    QColor m_selected;
+};
+
+}  // namespace qv
