@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace qv {
 
@@ -111,6 +112,22 @@ QByteArray exportNationalText(const DrawTable &table, ProgressSink *progress)
     return out;
 }
 
+namespace {
+// Why a write stopped, in words a user can act on: a short write with no reason from
+// the system is what a full disk (or a file-size limit) looks like.
+QString writeFailure(const QFileDevice &file, const QString &path, qint64 needed)
+{
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    if (storage.isValid() && storage.bytesAvailable() < needed)
+        return QStringLiteral("disco pieno (spazio libero insufficiente)");
+    const QString why = file.errorString();
+    if (file.error() == QFileDevice::UnspecifiedError || why.isEmpty() ||
+        why.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
+    return why;
+}
+}  // namespace
+
 ExportWriteResult writeExportFile(const QString &path, const QByteArray &bytes)
 {
     ExportWriteResult r;
@@ -126,12 +143,12 @@ ExportWriteResult writeExportFile(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
     if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
+        const QString why = writeFailure(file, r.path, bytes.size());
         file.cancelWriting();
         return failed(why);
     }
     if (!file.commit())
-        return failed(file.errorString());
+        return failed(writeFailure(file, r.path, bytes.size()));
     r.ok = true;
     r.message = QStringLiteral("Archivio salvato nel file %1").arg(r.path);
     return r;

@@ -16,8 +16,9 @@ std::array<int, 5> parseWheelField(QStringView field)
         while (i < two.size() && two[i] == QLatin1Char(' '))
             ++i;
         int v = 0;
-        for (; i < two.size() && two[i].isDigit(); ++i)
-            v = v * 10 + two[i].digitValue();
+        // Only 0-9 are digits: other scripts' digits are not numbers of a draw.
+        for (; i < two.size() && two[i] >= QLatin1Char('0') && two[i] <= QLatin1Char('9'); ++i)
+            v = v * 10 + (two[i].unicode() - '0');
         out[p] = v;
     }
     return out;

@@ -129,6 +129,9 @@ TEST(ArchiveExport, WriterNoticesAFullDiskWhateverTheSize)
             r = writeExportFile(path, QByteArray(size, 'y'));
         }
         EXPECT_FALSE(r.ok);
+        // The user reads that the disk is full, not the system's "Unknown error".
+        EXPECT_TRUE(r.message.contains(QStringLiteral("disco"))) << r.message.toStdString();
+        EXPECT_FALSE(r.message.contains(QStringLiteral("Unknown error"))) << r.message.toStdString();
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("precedente"));

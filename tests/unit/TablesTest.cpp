@@ -114,6 +114,9 @@ TEST(WheelField, ReadsTwoCharactersAtEachPlace)
                           {"--------------", {0, 0, 0, 0, 0}}};
     for (const Case &c : cases)
         EXPECT_EQ(parseWheelField(QString::fromLatin1(c.field)), c.want) << c.field;
+    // Digits of other scripts (Arabic-Indic, full-width) are not numbers of a draw.
+    EXPECT_EQ(parseWheelField(QString::fromUtf8("\u0661\u0662-\uFF13\uFF14-05-06-07")),
+              (std::array<int, 5>{0, 0, 5, 6, 7}));
     EXPECT_EQ(formatWheelField({5, 17, 33, 48, 90}), QStringLiteral("05-17-33-48-90"));
     EXPECT_TRUE(formatWheelField({0, 0, 0, 0, 0}).isEmpty());
     EXPECT_EQ(formatWheelField({12, 34, 0, 0, 0}), QStringLiteral("12-34-00-00-00"));
