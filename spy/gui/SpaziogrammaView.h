@@ -28,7 +28,7 @@ public:
     // A preset 1..10 moves the width bar, which applies its width.
     void applyPreset(int preset);
     void applyWidth(int twips);
-    int width() const { return m_width; }
+    int columnWidth() const { return m_width; }  // twips
 
     FlexGrid *grid() const { return m_grid; }
 

@@ -56,13 +56,14 @@ SpyFormazioniPage::SpyFormazioniPage(SpyWindowContext &context, QWidget *parent)
     layout->addWidget(m_grid, 1, 0, 1, 5);
     layout->setRowStretch(1, 1);
 
-    connect(m_family, &QComboBox::currentIndexChanged, this, &SpyFormazioniPage::BuildNumberGroups);
-    // Picking the family already shown builds it again, which empties its counts.
+    // Every pick builds the family once, the one already shown included (which empties its
+    // counts); the load builds its choice itself.
     connect(m_family, &QComboBox::activated, this, &SpyFormazioniPage::BuildNumberGroups);
     connect(count, &QPushButton::clicked, this, &SpyFormazioniPage::RankGroupCoverage);
     connect(add, &QPushButton::clicked, this, &SpyFormazioniPage::AddGroupForecast);
     // The load chooses the decades, which fills the grid.
     m_family->setCurrentIndex(0);
+    BuildNumberGroups();
 }
 
 int SpyFormazioniPage::sorte() const { return m_sorte->currentText().toInt(); }

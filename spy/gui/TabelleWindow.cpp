@@ -134,11 +134,13 @@ void TabelleWindow::load()
     for (const ColumnCount &c : counts)
         m_counts->addItem(c.label());
     m_counts->setCurrentIndex(-1);
-    connect(m_counts, &QComboBox::currentIndexChanged, this, &TabelleWindow::ListTablesByColumnCount);
-    // Picking the count already shown lists its titles again from the first.
+    // Every pick lists the titles once, the count already shown included (from the first
+    // title again); the load lists its choice itself.
     connect(m_counts, &QComboBox::activated, this, &TabelleWindow::ListTablesByColumnCount);
-    if (m_counts->count() > 0)
+    if (m_counts->count() > 0) {
         m_counts->setCurrentIndex(std::min(kCountChosenAtLoad, m_counts->count() - 1));
+        ListTablesByColumnCount();
+    }
 }
 
 void TabelleWindow::setPlayWheels(const PlayWheels &wheels)

@@ -252,6 +252,7 @@ private slots:
 
         // A family chosen again has no counts to hand over.
         page.familyList()->setCurrentIndex(1);
+        emit page.familyList()->activated(1);
         QVERIFY(g->grid()->text(1, 3).isEmpty());
         doubleClickRow(g, 1, 4);
         QCOMPARE(ctx.added.size(), std::size_t(2));

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(s->backColor(0, 4), kYellow);
         QCOMPARE(s->text(1, 3), QStringLiteral("2"));
         QCOMPARE(s->backColor(1, 3), kBlue);
-        QCOMPARE(r.spy->spaziogramma()->width(), 540);
+        QCOMPARE(r.spy->spaziogramma()->columnWidth(), 540);
         QCOMPARE(r.find<QScrollBar>("HsX")->value(), 540);
     }
 

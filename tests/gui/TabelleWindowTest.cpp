@@ -197,6 +197,7 @@ private slots:
         w->findChild<QRadioButton *>(option)->setChecked(true);
         w->sorteList()->setCurrentText(sorte);
         w->columnCountList()->setCurrentIndex(countItem);
+        emit w->columnCountList()->activated(countItem);
         if (!title.isEmpty())
             w->titleList()->setEditText(title);
         press(w, "Command4");
