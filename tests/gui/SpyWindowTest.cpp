@@ -9,6 +9,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "analysis/CaseGrid.h"
 #include "analysis/gui/ForecastArea.h"
 #include "spy/gui/Simpa90Window.h"
 #include "spy/gui/SpaziogrammaView.h"
@@ -133,6 +134,52 @@ private slots:
         r.elenco();
         QCOMPARE(r.grid("Fg1")->rows(), 1);
         QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("0"));
+    }
+
+    // The settings bar's controls reach the case search: the shared Colpi, the overlap
+    // box and the search end as each command reads them.
+    void controlsReachTheCaseSearch()
+    {
+        SpyRoad r;
+        QVERIFY(r.spy);
+        // Another window left Colpi 10; the list reads the shared value, not its own list (5).
+        r.state.playCount = 10;
+        r.find<QCheckBox>("Ch_S")->setChecked(true);
+        r.elenco();
+        FlexGridModel *g = r.grid("Fg1");
+        // Case 3 (draw 50): window 51..60, cut at the newer case 57.
+        QCOMPARE(g->text(3, CaseColumn::Draw), QStringLiteral("50"));
+        QCOMPARE(g->text(3, CaseColumn::Fine), QStringLiteral("60"));
+        QCOMPARE(g->text(3, CaseColumn::End), QStringLiteral("57"));
+        // Without "Evita sovrapposizioni" the window keeps its whole length.
+        r.find<QCheckBox>("Ch_S")->setChecked(false);
+        r.elenco();
+        QCOMPARE(g->text(3, CaseColumn::End), QStringLiteral("60"));
+
+        // "AMBI" and "TERNI" work out the search end again as the list does.
+        auto *context = static_cast<SpyWindowContext *>(r.spy);
+        QCOMPARE(context->searchEnd(), 60);
+        r.find<QCheckBox>("Ch_Fine")->setChecked(false);
+        QTest::mouseClick(r.find<QPushButton>("Command13"), Qt::LeftButton);
+        QCOMPARE(context->searchEnd(), 65);
+        r.find<QCheckBox>("Ch_Fine")->setChecked(true);
+        QTest::mouseClick(r.find<QPushButton>("Command18"), Qt::LeftButton);
+        QCOMPARE(context->searchEnd(), 60);
+    }
+
+    // "2" counts on the play wheels as the list or another window last wrote them, not on
+    // the strip as it stands.
+    void pairCountReadsTheSharedPlayWheels()
+    {
+        SpyRoad r;
+        r.elenco();
+        QTest::mouseClick(r.find<QPushButton>("Command20"), Qt::LeftButton);
+        FlexGridModel *cc = r.grid("Fg_CC");
+        QVERIFY(cc->rows() > 1);
+        QVERIFY(cc->value(1, 0) > 0);
+        r.state.wheelSelected.fill(false);
+        QTest::mouseClick(r.find<QPushButton>("Command20"), Qt::LeftButton);
+        QVERIFY(cc->rows() == 1 || cc->value(1, 0) == 0);
     }
 
     void addedForecastIsVerifiedOnEveryCase()
