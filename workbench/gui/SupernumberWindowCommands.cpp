@@ -1,7 +1,7 @@
 // The commands of the workbench: the case listing and the forecast list.
 #include "workbench/gui/SupernumberWindow.h"
 
-#include "analysis/CaseSearch.h"
+#include "workbench/WorkbenchCases.h"
 #include "analysis/gui/ForecastArea.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
@@ -36,24 +36,18 @@ void SupernumberWindow::ListSignalCases()
     m_forecastArea->drawForecasts(m_forecasts);
 
     readPositions();
-    CaseSearchSettings settings;
-    settings.referenceDraw = referenceDraw();
-    settings.endAtReference = true;
-    settings.detectionWheel = wheel;
-    settings.playWheels = 1U << wheel;
-    settings.positions = 0;
+    WorkbenchSearch search;
+    search.detectionWheel = wheel;
+    search.referenceDraw = referenceDraw();
     for (int p = 1; p <= kPositions; ++p)
         if (m_positions[static_cast<std::size_t>(p)])
-            settings.positions |= 1U << p;
-    settings.requestedCases = m_casesList->currentText().toInt();
+            search.positions |= 1U << p;
+    search.requestedCases = m_casesList->currentText().toInt();
     m_state.playCount = m_colpi->colpi();
-    settings.playCount = m_state.playCount;
-    settings.avoidOverlaps = false;
+    search.playCount = m_state.playCount;
     m_upperTabs->setCurrentWidget(m_caseTab);
 
-    m_cases = qv::ListSignalCases(m_state.draws(), settings);
-    m_cases.requestedCases = settings.requestedCases;
-    m_cases.playCount = settings.playCount;
+    m_cases = ListWorkbenchCases(m_state.draws(), search);
     redrawCases();
     for (WorkbenchPage *page : m_pageSet.pages)
         page->casesListed();
