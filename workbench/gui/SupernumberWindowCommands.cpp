@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/PlayCountCombo.h"
+#include "analysis/gui/NinetyCaseGridView.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 
@@ -39,9 +40,7 @@ void SupernumberWindow::ListSignalCases()
     WorkbenchSearch search;
     search.detectionWheel = wheel;
     search.referenceDraw = referenceDraw();
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions[static_cast<std::size_t>(p)])
-            search.positions |= 1U << p;
+    search.positions = positionBits();
     search.requestedCases = m_casesList->currentText().toInt();
     m_state.playCount = m_colpi->colpi();
     search.playCount = m_state.playCount;
@@ -111,9 +110,8 @@ void SupernumberWindow::drawTally()
 
 void SupernumberWindow::redrawCases()
 {
-    FlexGridModel *g = m_caseGrid->grid();
-    FlexGridModel::Batch batch(*g);
-    g->setRows(1);
+    m_caseGrid->draw(m_cases, m_state.draws());
+    m_caseGrid->autoSizeColumns();
 }
 
 void SupernumberWindow::copyCaseGrid() { CopyGridToClipboard(*m_caseGrid); }
