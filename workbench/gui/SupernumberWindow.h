@@ -87,6 +87,9 @@ public:
     void setPlayWheels(const PlayWheels &wheels);
     // Redraws the forecast list, the counts and the case grid from the data.
     void redrawForecasts();
+    // A configuration load: the rows become the forecast list, all active, verified.
+    // Returns how many rows could not be taken.
+    int restoreForecasts(const std::vector<Forecast> &rows);
 
 public slots:
     // "CERCA 90": lists the cases of the 90 on W back from RE.

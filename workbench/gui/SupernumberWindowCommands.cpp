@@ -93,6 +93,13 @@ void SupernumberWindow::ClearForecasts()
     redrawForecasts();
 }
 
+int SupernumberWindow::restoreForecasts(const std::vector<Forecast> &rows)
+{
+    const int skipped = m_book.restore(rows, play());
+    redrawForecasts();
+    return skipped;
+}
+
 void SupernumberWindow::redrawForecasts()
 {
     m_forecastArea->drawForecasts(m_forecasts);
