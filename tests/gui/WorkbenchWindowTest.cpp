@@ -1,4 +1,6 @@
+#include "analysis/gui/CaseHandOverTarget.h"
 #include "analysis/gui/ForecastArea.h"
+#include "analysis/gui/MonitorTarget.h"
 #include "core/AppState.h"
 #include "core/ProgramDatabase.h"
 #include "core/gui/NumberBoard.h"
@@ -73,6 +75,18 @@ struct Workbench {
         emit g->cellClicked(row, 1);
         emit g->cellDoubleClicked(row, 1);
     }
+};
+
+// Stand-ins for the monitor and the followers window: they keep what they are handed.
+class FakeMonitor : public QWidget, public MonitorTarget {
+public:
+    void feed(const MonitorFeed &f) override { fed.push_back(f); }
+    std::vector<MonitorFeed> fed;
+};
+class FakeFollowers : public QWidget, public CaseHandOverTarget {
+public:
+    void receiveCases(const CaseHandOver &h) override { handed.push_back(h); }
+    std::vector<CaseHandOver> handed;
 };
 
 }  // namespace
@@ -231,6 +245,34 @@ private slots:
         b.prompter.answerMessage(MsgAnswer::Yes);
         QTest::mouseClick(b.find<QToolButton>("Command18"), Qt::LeftButton);
         QCOMPARE(list->grid()->rows(), 1);
+    }
+
+    void casesGoToTheMonitorAndTheFollowersWindow()
+    {
+        Workbench b;
+        b.windows.add(WindowName::Monitor, [](const WindowRegistry::Context &) { return new FakeMonitor; });
+        b.windows.add(WindowName::Followers, [](const WindowRegistry::Context &) { return new FakeFollowers; });
+        b.search(28);
+        QTest::mouseClick(b.find<QPushButton>("Command57"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Selezionare almeno un valore"));
+        QVERIFY(!b.windows.find(WindowName::Monitor));
+
+        b.addFromBoard({7, 12});
+        b.find<QComboBox>("ComboR1")->setCurrentIndex(5);  // the feed reads the wheel chosen now
+        QTest::mouseClick(b.find<QPushButton>("Command57"), Qt::LeftButton);
+        auto *monitor = dynamic_cast<FakeMonitor *>(b.windows.find(WindowName::Monitor));
+        QVERIFY(monitor);
+        QCOMPARE(monitor->fed.size(), std::size_t{1});
+        QCOMPARE(monitor->fed[0].wheel, 5);
+        QCOMPARE(monitor->fed[0].cases.size(), std::size_t{4});
+        QCOMPARE(monitor->fed[0].markers.size(), std::size_t{1});
+
+        QTest::mouseClick(b.find<QPushButton>("Command58"), Qt::LeftButton);
+        auto *followers = dynamic_cast<FakeFollowers *>(b.windows.find(WindowName::Followers));
+        QVERIFY(followers);
+        QCOMPARE(followers->handed.size(), std::size_t{1});
+        QCOMPARE(followers->handed[0].caseDraws, (std::vector<int>{28, 20, 12, 3}));
+        QCOMPARE(followers->handed[0].playCount, 5);
     }
 };
 

@@ -119,6 +119,7 @@ QWidget *SupernumberWindow::buildTopRow()
     layout->addWidget(help);
 
     connect(search, &QPushButton::clicked, this, &SupernumberWindow::ListSignalCases);
+    connect(m_handOverButton, &QPushButton::clicked, this, &SupernumberWindow::HandCasesToDopo);
     connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kHelpContext); });
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &SupernumberWindow::referenceChanged);
     return row;
@@ -156,6 +157,7 @@ QWidget *SupernumberWindow::buildCentre()
     layout->addLayout(counts);
     layout->addWidget(m_forecastArea, 1);
 
+    connect(m_monitorButton, &QPushButton::clicked, this, &SupernumberWindow::FeedWorkbenchMonitor);
     connect(m_forecastArea, &ForecastArea::verifyRequested, this, &SupernumberWindow::VerifyForecasts);
     connect(m_forecastArea, &ForecastArea::removeRequested, this, &SupernumberWindow::RemoveForecast);
     connect(m_forecastArea, &ForecastArea::clearRequested, this, &SupernumberWindow::ClearForecasts);
