@@ -27,7 +27,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QValidator>
 #include <QToolButton>
 
 using namespace qv;
@@ -166,6 +168,20 @@ private slots:
         QVERIFY(v->backColor(2, 0) != kGreen);
         QCOMPARE(b.find<QLabel>("Lbl_T")->text(), QStringLiteral("2"));
         QCOMPARE(b.find<QLabel>("Lbl_S")->text(), QStringLiteral("10"));
+
+        // A typed Sorte takes digits only and is held to 10.
+        auto *view = b.find<FlexGrid>("Fg_ZZ");
+        std::unique_ptr<QWidget> editor(
+            view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), z->index(1, 1)));
+        auto *combo = qobject_cast<QComboBox *>(editor.get());
+        QVERIFY(combo && combo->isEditable());
+        QString typed = QStringLiteral("1a");
+        int at = 0;
+        QCOMPARE(combo->validator()->validate(typed, at), QValidator::Invalid);
+        z->setData(z->index(1, 1), QStringLiteral("12"), Qt::EditRole);
+        QCOMPARE(z->text(1, 1), QStringLiteral("10"));
+        QCOMPARE(b.w->forecasts().at(0).sorte, 10);
+        z->setData(z->index(1, 1), QStringLiteral("2"), Qt::EditRole);
 
         // Switched off, the forecast stays listed and the next verification finds nothing.
         emit b.find<FlexGrid>("Fg_ZZ")->cellClicked(1, 0);
