@@ -15,6 +15,7 @@
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/WorkbenchFixtures.h"
 #include "workbench/gui/SupernumberWindow.h"
+#include "workbench/ConfigurationStore.h"
 #include "workbench/gui/WorkbenchPrecursoriPage.h"
 #include "workbench/gui/WorkbenchSalvataggiPage.h"
 #include "workbench/gui/WorkbenchWindows.h"
@@ -261,6 +262,29 @@ private slots:
         b.prompter.answerMessage(MsgAnswer::Yes);
         QTest::mouseClick(b.find<QToolButton>("Command18"), Qt::LeftButton);
         QCOMPARE(list->grid()->rows(), 1);
+    }
+
+    void storedDrawBeyondTheArchiveAndUnreadableForecastsAreReported()
+    {
+        Workbench b;
+        Configuration c;
+        c.name = QStringLiteral("Vecchia");
+        c.referenceDraw = 500;  // written before draws were deleted
+        c.wheels = QStringLiteral("00000100000");
+        c.forecasts = {{1, 2, 0, {7, 12}}, {2, 1, 0, {}}};
+        QVERIFY(ConfigurationStore(b.state.programDb).save(c).saved());
+
+        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
+        b.find<QCheckBox>("Check1")->setChecked(true);
+        b.prompter.clear();
+        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 1);
+        QCOMPARE(b.w->referenceDraw(), 30);
+        QCOMPARE(b.prompter.shown().size(), std::size_t{2});
+        QVERIFY(b.prompter.shown()[0].text.contains(QStringLiteral("500")));
+        QVERIFY(b.prompter.shown()[1].text.endsWith(QStringLiteral(": 1")));
+        QCOMPARE(b.w->forecasts().size(), 1);
+        QVERIFY(b.w->playWheels()[5] && !b.w->playWheels()[0]);
     }
 
     void casesGoToTheMonitorAndTheFollowersWindow()
