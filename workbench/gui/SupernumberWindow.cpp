@@ -78,8 +78,12 @@ QWidget *SupernumberWindow::buildTopRow()
     m_wheelList = pickList(QStringLiteral("ComboR1"), {}, -1);
     m_monthly = pickList(QStringLiteral("ComboMensile"), {}, -1);
     m_headNumber = pickList(QStringLiteral("ComboCG"), {}, -1);
-    m_headNumber->setParent(row);
-    m_headNumber->hide();  // read by the listings, never shown
+    // "Mensile" and the head-number list lie beyond the window's edge: they are kept,
+    // saved and restored, never shown.
+    for (QComboBox *hidden : {m_monthly, m_headNumber}) {
+        hidden->setParent(row);
+        hidden->hide();
+    }
     auto *search = pageButton(QStringLiteral("Command1"), QStringLiteral("CERCA 90"));
     m_handOverButton = pageButton(QStringLiteral("Command58"), QStringLiteral("Command58"));
     m_handOverButton->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
