@@ -105,8 +105,12 @@ QWidget *SupernumberWindow::buildTopRow()
 
     auto *positions = new QHBoxLayout;
     positions->addWidget(caption(QStringLiteral("Posizioni"), row));
-    for (int p = 1; p <= kPositions; ++p)
-        positions->addWidget(m_positionLabels->label(p));
+    for (int p = 1; p <= kPositions; ++p) {
+        ColorLabel *label = m_positionLabels->label(p);
+        label->setFixedSize(18, 18);
+        label->setAlignment(Qt::AlignCenter);
+        positions->addWidget(label);
+    }
 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
