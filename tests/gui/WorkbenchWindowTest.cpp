@@ -144,6 +144,19 @@ private slots:
         QCOMPARE(cases.cases[3].end, 2);
         const PlayWheels wheels = b.w->playWheels();
         QVERIFY(wheels[0] && !wheels[5]);
+
+        // Another window's Colpi is replaced by the list's at the next search; a new
+        // number of cases waits for that search too.
+        b.state.playCount = 9;
+        b.find<QComboBox>("ComboPresenze")->setCurrentIndex(195);  // 200
+        QCOMPARE(b.w->requestedCases(), 12);
+        b.find<QComboBox>("ComboPresenze")->setCurrentIndex(0);  // 5
+        b.find<QComboBox>("ComboC")->setCurrentIndex(1);         // Colpi 2
+        b.state.playCount = 9;
+        b.search(28);
+        QCOMPARE(b.state.playCount, 2);
+        QCOMPARE(b.w->requestedCases(), 5);
+        QCOMPARE(b.w->cases().cases[0].start, 26);
     }
 
     void boardForecastIsVerifiedOnEveryCase()
