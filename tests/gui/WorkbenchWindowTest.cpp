@@ -1,0 +1,333 @@
+#include "analysis/gui/CaseHandOverTarget.h"
+#include "analysis/gui/ForecastArea.h"
+#include "analysis/gui/MonitorTarget.h"
+#include "core/AppState.h"
+#include "core/ProgramDatabase.h"
+#include "core/gui/NumberBoard.h"
+#include "core/gui/PositionToggles.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/ColorLabel.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "tests/support/ArchiveFixture.h"
+#include "tests/support/WorkbenchFixtures.h"
+#include "workbench/gui/SupernumberWindow.h"
+#include "workbench/ConfigurationStore.h"
+#include "workbench/gui/WorkbenchPrecursoriPage.h"
+#include "workbench/gui/WorkbenchSalvataggiPage.h"
+#include "workbench/gui/WorkbenchWindows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QValidator>
+#include <QToolButton>
+
+using namespace qv;
+
+namespace {
+
+const QColor kGreen{0, 255, 0};
+const QColor kYellow{255, 255, 0};
+
+// The workbench opened through the window registry on the hand-worked archive, with
+// another window's Colpi of 9 in the shared value.
+struct Workbench {
+    qv::testing::ArchiveFixture files;
+    AppState state{files.dataFolder()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    SupernumberWindow *w = nullptr;
+
+    Workbench()
+    {
+        state.programDb = ProgramDatabase::open(files.programDbPath());
+        state.setDraws(std::make_shared<DrawTable>(test::MakeWorkbenchArchive()));
+        state.playCount = 9;
+        registerWorkbenchWindows(windows);
+        w = qobject_cast<SupernumberWindow *>(windows.show(WindowName::Workbench));
+    }
+    template <class T> T *find(const char *name) const { return w->findChild<T *>(QLatin1String(name)); }
+    FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
+    void search(int reference) const
+    {
+        w->referenceBar()->setValue(reference);
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    }
+    // Marks numbers on the board and presses "Aggiunge previsione".
+    void addFromBoard(std::vector<int> numbers) const
+    {
+        w->lowerTabs()->setCurrentIndex(0);
+        for (int n : numbers)
+            find<NumberBoard>("Fg90")->clickNumber(n);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+    }
+    static void doubleClickRow(FlexGrid *g, int row)
+    {
+        g->setCurrentCell(row, 1);
+        emit g->cellClicked(row, 1);
+        emit g->cellDoubleClicked(row, 1);
+    }
+};
+
+// Stand-ins for the monitor and the followers window: they keep what they are handed.
+class FakeMonitor : public QWidget, public MonitorTarget {
+public:
+    void feed(const MonitorFeed &f) override { fed.push_back(f); }
+    std::vector<MonitorFeed> fed;
+};
+class FakeFollowers : public QWidget, public CaseHandOverTarget {
+public:
+    void receiveCases(const CaseHandOver &h) override { handed.push_back(h); }
+    std::vector<CaseHandOver> handed;
+};
+
+}  // namespace
+
+class WorkbenchWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithItsTabsAndDefaults()
+    {
+        Workbench b;
+        QVERIFY(b.w);
+        QCOMPARE(b.w->windowTitle(), QStringLiteral("Quirvale"));
+        QCOMPARE(b.state.playCount, 5);  // the load's Colpi wins over the other window's
+        QCOMPARE(b.state.rangeStart, 1);
+        QCOMPARE(b.w->referenceDraw(), 30);
+        const auto tabTexts = [](QTabWidget *t) {
+            QStringList out;
+            for (int i = 0; i < t->count(); ++i)
+                out << t->tabText(i);
+            return out.join(QLatin1Char('|'));
+        };
+        QCOMPARE(tabTexts(b.w->upperTabs()), QStringLiteral("Estrazione|Elenco|Presenze"));
+        QCOMPARE(tabTexts(b.w->lowerTabs()),
+                 QStringLiteral("Selezione libera|Precursori|Somme e Distanze|Salvataggi|Simpatici"));
+        QCOMPARE(tabTexts(b.w->rightTabs()), QStringLiteral("Elenco|Riepilogo|Situazione"));
+        QCOMPARE(b.w->upperTabs()->tabText(b.w->upperTabs()->currentIndex()), QStringLiteral("Estrazione"));
+        QCOMPARE(b.w->lowerTabs()->tabText(b.w->lowerTabs()->currentIndex()), QStringLiteral("Precursori"));
+        QCOMPARE(b.w->rightTabs()->tabText(b.w->rightTabs()->currentIndex()), QStringLiteral("Situazione"));
+        QCOMPARE(b.find<QComboBox>("ComboPresenze")->currentText(), QStringLiteral("12"));
+        QCOMPARE(b.find<QComboBox>("ComboN")->currentText(), QStringLiteral("3"));
+        QCOMPARE(b.find<QComboBox>("ComboCG")->currentText(), QStringLiteral("No"));
+        QCOMPARE(b.find<QComboBox>("ComboR1")->currentText(), QStringLiteral("BA"));
+        QVERIFY(b.find<QRadioButton>("Option2")->isChecked());
+        const PlayWheels wheels = b.w->playWheels();
+        QVERIFY(wheels[0]);
+        QCOMPARE(std::count(wheels.begin(), wheels.end(), true), 1);
+    }
+
+    void cerca90ListsTheCasesAndResetsTheList()
+    {
+        Workbench b;
+        b.find<QComboBox>("ComboR1")->setCurrentIndex(5);  // Napoli
+        b.search(28);
+        QCOMPARE(b.w->cases().size(), 1);
+        b.find<QComboBox>("ComboR1")->setCurrentIndex(0);
+        b.search(28);
+        QCOMPARE(b.w->upperTabs()->tabText(b.w->upperTabs()->currentIndex()), QStringLiteral("Elenco"));
+        const CaseList &cases = b.w->cases();
+        QCOMPARE(cases.size(), 4);
+        QCOMPARE(cases.cases[0].draw, 28);  // the reference draw itself is examined first
+        QCOMPARE(cases.cases[3].start, -2);
+        QCOMPARE(cases.cases[3].end, 2);
+        const PlayWheels wheels = b.w->playWheels();
+        QVERIFY(wheels[0] && !wheels[5]);
+
+        // Another window's Colpi is replaced by the list's at the next search; a new
+        // number of cases waits for that search too.
+        b.state.playCount = 9;
+        b.find<QComboBox>("ComboPresenze")->setCurrentIndex(195);  // 200
+        QCOMPARE(b.w->requestedCases(), 12);
+        b.find<QComboBox>("ComboPresenze")->setCurrentIndex(0);  // 5
+        b.find<QComboBox>("ComboC")->setCurrentIndex(1);         // Colpi 2
+        b.state.playCount = 9;
+        b.search(28);
+        QCOMPARE(b.state.playCount, 2);
+        QCOMPARE(b.w->requestedCases(), 5);
+        QCOMPARE(b.w->cases().cases[0].start, 26);
+    }
+
+    void boardForecastIsVerifiedOnEveryCase()
+    {
+        Workbench b;
+        b.search(28);
+        b.addFromBoard({12, 7});
+        FlexGridModel *z = b.grid("Fg_ZZ");
+        QCOMPARE(z->rows(), 2);
+        QCOMPARE(z->text(0, 2), QStringLiteral("Esiti"));
+        QCOMPARE(z->text(1, 1), QStringLiteral("2"));  // "2 Numeri"
+        QCOMPARE(z->text(1, 2), QStringLiteral("2"));
+        QCOMPARE(z->text(1, 4) + z->text(1, 5), QStringLiteral("712"));
+        QCOMPARE(z->backColor(1, 0), kYellow);
+
+        FlexGridModel *v = b.grid("FgV");
+        QCOMPARE(v->rows(), 5);
+        QCOMPARE(v->text(4, 3), QStringLiteral("-2"));  // "Inizio" as computed
+        QCOMPARE(v->backColor(1, 0), kGreen);
+        QCOMPARE(v->text(1, 6), QStringLiteral("1"));   // "Pr"
+        QCOMPARE(v->text(1, 18), QStringLiteral("2"));  // "C"
+        QCOMPARE(v->text(4, 18), QStringLiteral("4"));
+        QVERIFY(v->backColor(2, 0) != kGreen);
+        QCOMPARE(b.find<QLabel>("Lbl_T")->text(), QStringLiteral("2"));
+        QCOMPARE(b.find<QLabel>("Lbl_S")->text(), QStringLiteral("10"));
+
+        // A typed Sorte takes digits only and is held to 10.
+        auto *view = b.find<FlexGrid>("Fg_ZZ");
+        std::unique_ptr<QWidget> editor(
+            view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), z->index(1, 1)));
+        auto *combo = qobject_cast<QComboBox *>(editor.get());
+        QVERIFY(combo && combo->isEditable());
+        QString typed = QStringLiteral("1a");
+        int at = 0;
+        QCOMPARE(combo->validator()->validate(typed, at), QValidator::Invalid);
+        z->setData(z->index(1, 1), QStringLiteral("12"), Qt::EditRole);
+        QCOMPARE(z->text(1, 1), QStringLiteral("10"));
+        QCOMPARE(b.w->forecasts().at(0).sorte, 10);
+        z->setData(z->index(1, 1), QStringLiteral("2"), Qt::EditRole);
+
+        // Switched off, the forecast stays listed and the next verification finds nothing.
+        emit b.find<FlexGrid>("Fg_ZZ")->cellClicked(1, 0);
+        QVERIFY(z->backColor(1, 0) != kYellow);
+        QTest::mouseClick(b.find<QToolButton>("Cmd_VerificaPrevisioni"), Qt::LeftButton);
+        QCOMPARE(b.find<QLabel>("Lbl_T")->text(), QStringLiteral("0"));
+        QCOMPARE(z->text(1, 3), QStringLiteral("0"));  // "ET"
+
+        // "CERCA 90" empties the forecast list.
+        b.search(28);
+        QCOMPARE(z->rows(), 1);
+    }
+
+    void precursorRankingRowBecomesAForecast()
+    {
+        Workbench b;
+        b.search(28);
+        b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+        QTest::mouseClick(b.find<QPushButton>("Command10"), Qt::LeftButton);  // "2", QN 3
+        FlexGrid *cc = b.find<FlexGrid>("Fg_CC");
+        QVERIFY(cc->grid()->rows() > 1 && cc->grid()->rows() <= 21);
+        QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);  // "1"
+        QCOMPARE(cc->grid()->rows(), 91);
+        QCOMPARE(cc->grid()->text(6, 1), QStringLiteral("7"));
+        Workbench::doubleClickRow(cc, 6);
+        FlexGridModel *z = b.grid("Fg_ZZ");
+        QCOMPARE(z->rows(), 2);
+        QCOMPARE(z->text(1, 1), QStringLiteral("1"));  // one number: ambata
+        QCOMPARE(z->text(1, 2), QStringLiteral("3"));
+    }
+
+    void configurationIsSavedListedAndReloaded()
+    {
+        Workbench b;
+        b.search(28);
+        b.addFromBoard({7, 12});
+        b.find<NumberBoard>("Fg90")->clear();
+        b.find<QRadioButton>("Option1")->setChecked(true);
+        b.addFromBoard({45});
+        b.find<QComboBox>("ComboC")->setCurrentIndex(6);  // Colpi 7
+        b.find<QLineEdit>("Text1")->setText(QStringLiteral("Bari 28"));
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Configurazione memorizzata."));
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QVERIFY(b.prompter.lastMessage().text.contains(QStringLiteral("gia presente")));
+
+        // Change everything the configuration holds, then bring it back.
+        b.w->referenceBar()->setValue(20);
+        b.find<QComboBox>("ComboC")->setCurrentIndex(1);
+        QTest::mouseClick(b.find<QToolButton>("Command28"), Qt::LeftButton);
+        QCOMPARE(b.grid("Fg_ZZ")->rows(), 1);
+
+        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);  // "ELENCO"
+        FlexGrid *list = b.find<FlexGrid>("FgE");
+        QCOMPARE(list->grid()->rows(), 2);
+        QCOMPARE(list->grid()->text(1, 2), QStringLiteral("Bari 28"));
+        b.find<QCheckBox>("Check1")->setChecked(true);
+        Workbench::doubleClickRow(list, 1);
+        QCOMPARE(b.w->referenceDraw(), 28);
+        QCOMPARE(b.state.playCount, 7);
+        FlexGridModel *z = b.grid("Fg_ZZ");
+        QCOMPARE(z->rows(), 3);
+        QCOMPARE(z->text(2, 4), QStringLiteral("45"));
+        QCOMPARE(z->text(2, 1), QStringLiteral("1"));
+        QCOMPARE(z->backColor(2, 0), kYellow);
+        QVERIFY(b.grid("Fg_CC")->rows() > 1);  // the single-number search ran
+
+        // "Carica solo giocate" after a new search brings back the forecasts only.
+        b.search(28);
+        QCOMPARE(z->rows(), 1);
+        QTest::mouseClick(b.find<QToolButton>("Command14"), Qt::LeftButton);
+        QCOMPARE(z->rows(), 3);
+
+        // Deleting asks first and takes the configuration away.
+        list->setCurrentCell(1, 1);
+        b.prompter.answerMessage(MsgAnswer::Yes);
+        QTest::mouseClick(b.find<QToolButton>("Command18"), Qt::LeftButton);
+        QCOMPARE(list->grid()->rows(), 1);
+    }
+
+    void storedDrawBeyondTheArchiveAndUnreadableForecastsAreReported()
+    {
+        Workbench b;
+        Configuration c;
+        c.name = QStringLiteral("Vecchia");
+        c.referenceDraw = 500;  // written before draws were deleted
+        c.wheels = QStringLiteral("00000100000");
+        c.forecasts = {{1, 2, 0, {7, 12}}, {2, 1, 0, {}}};
+        QVERIFY(ConfigurationStore(b.state.programDb).save(c).saved());
+
+        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
+        b.find<QCheckBox>("Check1")->setChecked(true);
+        b.prompter.clear();
+        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 1);
+        QCOMPARE(b.w->referenceDraw(), 30);
+        QCOMPARE(b.prompter.shown().size(), std::size_t{2});
+        QVERIFY(b.prompter.shown()[0].text.contains(QStringLiteral("500")));
+        QVERIFY(b.prompter.shown()[1].text.endsWith(QStringLiteral(": 1")));
+        QCOMPARE(b.w->forecasts().size(), 1);
+        QVERIFY(b.w->playWheels()[5] && !b.w->playWheels()[0]);
+    }
+
+    void casesGoToTheMonitorAndTheFollowersWindow()
+    {
+        Workbench b;
+        b.windows.add(WindowName::Monitor, [](const WindowRegistry::Context &) { return new FakeMonitor; });
+        b.windows.add(WindowName::Followers, [](const WindowRegistry::Context &) { return new FakeFollowers; });
+        b.search(28);
+        QTest::mouseClick(b.find<QPushButton>("Command57"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Selezionare almeno un valore"));
+        QVERIFY(!b.windows.find(WindowName::Monitor));
+
+        b.addFromBoard({7, 12});
+        b.find<QComboBox>("ComboR1")->setCurrentIndex(5);  // the feed reads the wheel chosen now
+        QTest::mouseClick(b.find<QPushButton>("Command57"), Qt::LeftButton);
+        auto *monitor = dynamic_cast<FakeMonitor *>(b.windows.find(WindowName::Monitor));
+        QVERIFY(monitor);
+        QCOMPARE(monitor->fed.size(), std::size_t{1});
+        QCOMPARE(monitor->fed[0].wheel, 5);
+        QCOMPARE(monitor->fed[0].cases.size(), std::size_t{4});
+        QCOMPARE(monitor->fed[0].markers.size(), std::size_t{1});
+
+        QTest::mouseClick(b.find<QPushButton>("Command58"), Qt::LeftButton);
+        auto *followers = dynamic_cast<FakeFollowers *>(b.windows.find(WindowName::Followers));
+        QVERIFY(followers);
+        QCOMPARE(followers->handed.size(), std::size_t{1});
+        QCOMPARE(followers->handed[0].caseDraws, (std::vector<int>{28, 20, 12, 3}));
+        QCOMPARE(followers->handed[0].playCount, 5);
+    }
+};
+
+QTEST_MAIN(WorkbenchWindowTest)
+#include "WorkbenchWindowTest.moc"
