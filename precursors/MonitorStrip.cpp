@@ -19,7 +19,7 @@ int gapBefore(const DrawTable &table, int d, int wheel)
 }
 
 // Cells 0..length-1 that stand for real draws get the colour.
-void paint(MonitorRow &row, int length, StripCell colour)
+void paint(MonitorRow &row, int length, MonitorCell colour)
 {
     const int cells = std::min({length, kStripCells, row.source.draw - 1});
     for (int i = 0; i < cells; ++i)
@@ -52,8 +52,8 @@ MonitorStrip BuildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
         row.delay = oldest ? gapBefore(table, row.source.draw, feed.wheel)
                            : row.source.draw - feed.cases[static_cast<std::size_t>(r + 1)].draw - 1;
         if (row.delay >= (oldest ? std::max(feed.shortestOldestGap, 1) : 1))
-            paint(row, row.delay, StripCell::Gap);
-        paint(row, feed.playCount, StripCell::Window);
+            paint(row, row.delay, MonitorCell::Gap);
+        paint(row, feed.playCount, MonitorCell::Window);
     }
 
     if (pb1)
@@ -70,10 +70,10 @@ MonitorStrip BuildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
                 pb1->setValue(r + 1);
             MonitorRow &row = strip.rows[static_cast<std::size_t>(r)];
             for (int i = 0; i < kStripCells; ++i) {
-                StripCell &cell = row.cells[static_cast<std::size_t>(i)];
-                if (cell != StripCell::Empty &&
+                MonitorCell &cell = row.cells[static_cast<std::size_t>(i)];
+                if (cell != MonitorCell::Empty &&
                     table.mask(row.drawAt(i), feed.wheel).commonWith(markers) >= set.minimumHits)
-                    cell = StripCell::Hit;
+                    cell = MonitorCell::Hit;
             }
         }
     }

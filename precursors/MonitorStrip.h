@@ -14,7 +14,7 @@ namespace qv
 // The strip cells of a monitor row: column 5 + i stands for draw d - 1 - i.
 inline constexpr int kStripCells = 195;
 
-enum class StripCell : std::uint8_t {
+enum class MonitorCell : std::uint8_t {
     Empty,  // white, no draw of the stretch
     Gap,    // cyan: between the previous case and this one
     Window, // green: the Colpi draws just before the case
@@ -24,7 +24,7 @@ enum class StripCell : std::uint8_t {
 struct MonitorRow {
     MonitorCase source;
     int delay = 0; // draws between this case and the next older one (the oldest: back to the 90 before it on the wheel)
-    std::array<StripCell, kStripCells> cells{};
+    std::array<MonitorCell, kStripCells> cells{};
     // The draw that cell i stands for; only cells that stand for a draw of the archive are
     // ever coloured.
     int drawAt(int i) const { return source.draw - 1 - i; }

@@ -16,16 +16,16 @@ const QStringList &titles()
     return t;
 }
 
-QColor stripColor(StripCell c)
+QColor stripColor(MonitorCell c)
 {
     switch (c) {
-    case StripCell::Gap:
+    case MonitorCell::Gap:
         return Palette::Cyan;
-    case StripCell::Window:
+    case MonitorCell::Window:
         return Palette::Green;
-    case StripCell::Hit:
+    case MonitorCell::Hit:
         return PrecursorColours::Red;
-    case StripCell::Empty:
+    case MonitorCell::Empty:
         break;
     }
     return Palette::White;
@@ -57,7 +57,7 @@ int MonitorStripModel::cellDraw(int row, int col) const
     if (row == 0)
         return i < m_strip.headerCells ? m_strip.referenceDraw - 1 - i : 0;
     const MonitorRow *r = caseRow(row);
-    return r && r->cells[static_cast<std::size_t>(i)] != StripCell::Empty ? r->drawAt(i) : 0;
+    return r && r->cells[static_cast<std::size_t>(i)] != MonitorCell::Empty ? r->drawAt(i) : 0;
 }
 
 int MonitorStripModel::caseDraw(int row) const

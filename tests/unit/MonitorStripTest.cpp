@@ -18,8 +18,8 @@ constexpr int BA = 0, MI = 4;
 std::string cellsOf(const MonitorRow &row)
 {
     std::string s;
-    for (StripCell c : row.cells)
-        s += c == StripCell::Empty ? '.' : c == StripCell::Gap ? 'c' : c == StripCell::Window ? 'g' : 'r';
+    for (MonitorCell c : row.cells)
+        s += c == MonitorCell::Empty ? '.' : c == MonitorCell::Gap ? 'c' : c == MonitorCell::Window ? 'g' : 'r';
     return s.substr(0, s.find_last_not_of('.') + 1);
 }
 

@@ -16,10 +16,10 @@ namespace {
 constexpr unsigned kAllPositions = 0x3E;
 
 // Strip cells compared as numbers: the cell type's name is taken twice in the program.
-constexpr int kEmpty = static_cast<int>(StripCell::Empty);
-constexpr int kGap = static_cast<int>(StripCell::Gap);
-constexpr int kWindow = static_cast<int>(StripCell::Window);
-constexpr int kHit = static_cast<int>(StripCell::Hit);
+constexpr int kEmpty = static_cast<int>(MonitorCell::Empty);
+constexpr int kGap = static_cast<int>(MonitorCell::Gap);
+constexpr int kWindow = static_cast<int>(MonitorCell::Window);
+constexpr int kHit = static_cast<int>(MonitorCell::Hit);
 
 std::vector<int> cellCodes(const MonitorRow &row, int count)
 {
