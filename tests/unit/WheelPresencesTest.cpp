@@ -1,32 +1,17 @@
 #include "workbench/WheelPresences.h"
-#include "tests/support/SpyFixtures.h"
+#include "tests/support/PresenceFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 
 using namespace qv;
+using namespace qv::test;
 
 namespace {
 
-constexpr int kBari = 0, kFirenze = 2, kNapoli = 5, kNazionale = 10;
 constexpr unsigned kNoFourth = kAllPositionBits & ~(1U << 4);
-
-// 60 draws of filler numbers 81..85. The 90 on Bari in draws 12, 30, 40 (at position 4,
-// which the tests leave off), 50, 52 and 58 (position 4); on Napoli in 45 and 50; on the
-// Nazionale, not drawn up to draw 40, in 52. Firenze, the precursor wheel, holds 1..5 in
-// draw 49, 6..10 in 47, 11..15 in 51 and was not drawn in 27.
-DrawTable fixture()
-{
-    test::SpyArchiveBuilder b(60);
-    b.ninety(12, kBari, 1).ninety(30, kBari, 2).ninety(40, kBari, 4).ninety(50, kBari, 3).ninety(52, kBari, 5);
-    b.ninety(58, kBari, 4).ninety(45, kNapoli, 1).ninety(50, kNapoli, 1).ninety(52, kNazionale, 2);
-    for (int d = 1; d <= 40; ++d)
-        b.notDrawn(d, kNazionale);
-    b.wheel(49, kFirenze, {1, 2, 3, 4, 5}).wheel(47, kFirenze, {6, 7, 8, 9, 10}).wheel(51, kFirenze, {11, 12, 13, 14, 15});
-    b.notDrawn(27, kFirenze);
-    return b.build();
-}
+DrawTable fixture() { return PresenceArchive(); }
 
 }  // namespace
 
