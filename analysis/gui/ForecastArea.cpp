@@ -27,7 +27,35 @@ constexpr int kEventsCol = 3;
 constexpr std::array<int, kFirstNumberCol> kHeadWidths{450, 650, 800, 650};
 }  // namespace
 
-ForecastArea::ForecastArea(QWidget *parent) : QWidget(parent)
+ForecastAreaLook ForecastAreaLook::spy()
+{
+    ForecastAreaLook look;
+    look.headers = {QStringLiteral("N° "), QStringLiteral("Sorte"), QStringLiteral("Coperti"), QStringLiteral("Totali")};
+    look.activeColor = CaseColours::Green;
+    look.coveredBack = Palette::Yellow;
+    look.eventsBack = Palette::Green;
+    look.verifyTip = QStringLiteral("Elabora previsione");
+    return look;
+}
+
+ForecastAreaLook ForecastAreaLook::workbench()
+{
+    ForecastAreaLook look;
+    look.headers = {QStringLiteral("N° "), QStringLiteral("Sorte "), QStringLiteral("Esiti"), QStringLiteral("ET  ")};
+    look.activeColor = CaseColours::Yellow;
+    look.summaries = false;
+    look.reportButton = false;
+    look.activateAllLabel = false;
+    look.clearButton = true;
+    look.title = false;
+    look.flood = false;
+    look.verifyTip = QStringLiteral("Visualizza sfaldamenti");
+    look.printDialog = true;
+    look.printLandscape = true;
+    return look;
+}
+
+ForecastArea::ForecastArea(QWidget *parent, const ForecastAreaLook &look) : QWidget(parent), m_look(look)
 {
     m_forecasts = new FlexGrid(this, QStringLiteral("Fg_ZZ"));
     m_outcomes = new FlexGrid(this, QStringLiteral("FgEsiti"));
@@ -42,8 +70,7 @@ ForecastArea::ForecastArea(QWidget *parent) : QWidget(parent)
     auto *remove = iconButton(this, QStringLiteral("Cmd_Rimuove"), QStringLiteral("Rimuove riga selezionata"),
                               QStyle::SP_TrashIcon);
     connect(remove, &QToolButton::clicked, this, &ForecastArea::removeRequested);
-    auto *verify = iconButton(this, QStringLiteral("Cmd_VerificaPrevisioni"), QStringLiteral("Elabora previsione"),
-                              QStyle::SP_MediaPlay);
+    auto *verify = iconButton(this, QStringLiteral("Cmd_VerificaPrevisioni"), m_look.verifyTip, QStyle::SP_MediaPlay);
     connect(verify, &QToolButton::clicked, this, &ForecastArea::verifyRequested);
     auto *copy = iconButton(this, QStringLiteral("Command4"), QStringLiteral("Copia tabella"),
                             QStyle::SP_DialogSaveButton);
@@ -51,7 +78,8 @@ ForecastArea::ForecastArea(QWidget *parent) : QWidget(parent)
     auto *print = iconButton(this, QStringLiteral("Command6"), QStringLiteral("Stampa grid"),
                              QStyle::SP_FileDialogDetailedView);
     connect(print, &QToolButton::clicked, this, [this] {
-        PrintGrid(*m_forecasts, QString(), false, Orientation::Printer, kPrintMargin, kPrintMargin);
+        PrintGrid(*m_forecasts, QString(), m_look.printDialog,
+                  m_look.printLandscape ? Orientation::Landscape : Orientation::Printer, kPrintMargin, kPrintMargin);
     });
     auto *report = iconButton(this, QStringLiteral("Command30"), QStringLiteral("Crea descrizione nrgli appunti"),
                               QStyle::SP_FileDialogInfoView);
@@ -63,12 +91,25 @@ ForecastArea::ForecastArea(QWidget *parent) : QWidget(parent)
     bold.setBold(true);
     title->setFont(bold);
 
+    QToolButton *clear = nullptr;
+    if (m_look.clearButton) {
+        clear = iconButton(this, QStringLiteral("Command28"), QStringLiteral("Azzera la grid delle previsioni"),
+                           QStyle::SP_DialogResetButton);
+        connect(clear, &QToolButton::clicked, this, &ForecastArea::clearRequested);
+    }
+
     auto *head = new QHBoxLayout;
     head->addWidget(m_activateAll);
     head->addWidget(title);
     head->addStretch(1);
-    for (QToolButton *b : {remove, verify, copy, print, report})
-        head->addWidget(b);
+    for (QToolButton *b : {remove, verify, clear, copy, print, report})
+        if (b)
+            head->addWidget(b);
+    m_activateAll->setVisible(m_look.activateAllLabel);
+    title->setVisible(m_look.title);
+    report->setVisible(m_look.reportButton);
+    m_outcomes->setVisible(m_look.summaries);
+    m_hits->setVisible(m_look.summaries);
 
     auto *summaries = new QVBoxLayout;
     summaries->addWidget(m_outcomes);
@@ -78,7 +119,10 @@ ForecastArea::ForecastArea(QWidget *parent) : QWidget(parent)
 
     auto *body = new QHBoxLayout;
     body->addWidget(m_forecasts, 3);
-    body->addLayout(summaries, 1);
+    if (m_look.summaries)
+        body->addLayout(summaries, 1);
+    else
+        delete summaries;
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -108,8 +152,7 @@ void ForecastArea::load()
         z->setRows(1);
         z->setFixedRows(1);
         z->setFixedCols(0);
-        QStringList headers{QStringLiteral("N° "), QStringLiteral("Sorte"), QStringLiteral("Coperti"),
-                            QStringLiteral("Totali")};
+        QStringList headers = m_look.headers;
         for (int i = 1; i <= kForecastNumbers; ++i)
             headers << QString::number(i);
         z->setRowTexts(0, headers);
@@ -119,7 +162,8 @@ void ForecastArea::load()
         }
         z->setColEditable(1, ForecastList::sorteChoices());
         // A light bar keeps the "Coperti" count readable.
-        z->setGridFloodColor(Palette::Blue);
+        if (m_look.flood)
+            z->setGridFloodColor(Palette::Blue);
     }
 
     FlexGridModel *e = m_outcomes->grid();
@@ -163,15 +207,18 @@ void ForecastArea::drawForecasts(const ForecastList &list)
         const Forecast &f = list.at(i);
         const int r = i + 1;
         z->setNumber(r, 0, ForecastList::idOf(i));
-        z->setBackColor(r, 0, f.active ? CaseColours::Green : Palette::White);
+        z->setBackColor(r, 0, f.active ? m_look.activeColor : Palette::White);
         z->setText(r, 1, f.sorteText());
         z->setBold(r, 1, true);
         z->setText(r, kCoveredCol, f.coveredShown ? QString::number(f.covered) : QString());
-        z->setBackColor(r, kCoveredCol, Palette::Yellow);
+        if (m_look.coveredBack.isValid())
+            z->setBackColor(r, kCoveredCol, m_look.coveredBack);
         // "Totali" is written by a verification, or by an add that brings its own count.
         z->setText(r, kEventsCol, f.eventsShown ? QString::number(f.hitEvents) : QString());
-        z->setBackColor(r, kEventsCol, Palette::Green);
-        z->setFlood(r, kCoveredCol, f.coveredPercent >= 0 ? f.coveredPercent : 0.0);
+        if (m_look.eventsBack.isValid())
+            z->setBackColor(r, kEventsCol, m_look.eventsBack);
+        if (m_look.flood)
+            z->setFlood(r, kCoveredCol, f.coveredPercent >= 0 ? f.coveredPercent : 0.0);
         const bool highlighted = list.highlightedRow() == i;
         for (int j = 0; j < kForecastNumbers; ++j) {
             const int c = kFirstNumberCol + j;

@@ -1,0 +1,35 @@
+#include "analysis/CaseHandOver.h"
+
+namespace qv {
+
+CaseHandOver HandOverOf(const CaseList &cases, int playCount)
+{
+    CaseHandOver handOver;
+    handOver.playCount = playCount;
+    handOver.caseDraws.reserve(cases.cases.size());
+    for (const CaseRecord &c : cases.cases)
+        handOver.caseDraws.push_back(c.draw);
+    return handOver;
+}
+
+CaseList HandedCaseList(const CaseHandOver &handOver)
+{
+    CaseList list;
+    list.detectionWheel = -1;
+    list.playCount = handOver.playCount;
+    list.requestedCases = handOver.caseCount();
+    list.cases.reserve(handOver.caseDraws.size());
+    for (int d : handOver.caseDraws) {
+        CaseRecord c;
+        c.draw = d;
+        c.start = d + 1;
+        c.fine = d + handOver.playCount;
+        c.end = d + handOver.playCount;
+        list.cases.push_back(c);
+    }
+    if (!list.cases.empty())
+        list.referenceDraw = list.cases.front().draw;
+    return list;
+}
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "analysis/OccurrenceIndex.h"
+
+#include <QString>
+
+#include <array>
+
+namespace qv {
+
+// How a number cell of the reference draw shows the 90.
+enum class PanelNumberMark {
+    Plain,           // white
+    NinetySelected,  // green (&HFF00): the 90 at a selected position
+    NinetyUnselected // yellow (&HFFFF): the 90 at a position left out
+};
+
+// The delays and later presences of the 90 on one wheel, counting selected positions only.
+struct PanelWheelDelays {
+    int delayAtReference = -1;  // "Rit S": reference draw minus the newest occurrence at or before it; -1 none
+    int delayAtLast = -1;       // "Rit U": the same at the archive's last draw; -1 none
+    int presences = 0;          // "Pres": draws after the reference draw holding the 90
+};
+
+// The reference-draw panel of the followers window and of the workbench: the numbers of
+// the reference draw on every wheel with the 90 marked, and per wheel the delays of the
+// 90 at the reference and at the last draw and its presences after the reference.
+struct ReferencePanelData {
+    int draw = 0;
+    QString caption;  // "<draw> del <date>"
+    std::array<std::array<int, kPositions>, kWheelCount> numbers{};  // 0 where a wheel was not drawn
+    std::array<std::array<PanelNumberMark, kPositions>, kWheelCount> marks{};
+    std::array<PanelWheelDelays, kWheelCount> wheels{};
+};
+
+// The panel at a reference draw (clamped to 1..lastDrawIndex) for the selected positions
+// (bit p for position p). The index must be built on the same table.
+ReferencePanelData ComputeReferencePanel(const DrawTable &table, const OccurrenceIndex &index, int referenceDraw,
+                                         unsigned positions);
+
+}  // namespace qv

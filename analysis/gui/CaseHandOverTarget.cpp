@@ -1,0 +1,17 @@
+#include "analysis/gui/CaseHandOverTarget.h"
+
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+
+namespace qv {
+
+bool HandCasesToFollowers(WindowRegistry &windows, const CaseHandOver &handOver)
+{
+    auto *target = dynamic_cast<CaseHandOverTarget *>(windows.show(WindowName::Followers));
+    if (!target)
+        return false;
+    target->receiveCases(handOver);
+    return true;
+}
+
+}  // namespace qv

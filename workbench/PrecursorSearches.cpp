@@ -1,0 +1,52 @@
+#include "workbench/PrecursorSearches.h"
+
+#include "analysis/AmbataRanking.h"
+#include "analysis/FormationSearchSettings.h"
+
+#include <algorithm>
+
+namespace qv {
+
+std::vector<FormationCandidate> RankUncoveredPrecursors(const DrawTable &table, const CaseList &cases,
+                                                        const PlayWheels &wheels, int referenceDraw)
+{
+    // The shared ranking reads whole windows: the windows are first held to the
+    // reference draw, which a moved bar may have put before some of them.
+    CaseList bounded = cases;
+    for (CaseRecord &c : bounded.cases)
+        c.end = std::min(c.end, referenceDraw);
+    const std::vector<AmbataRow> ranked = RankSingleNumbers(table, bounded, wheels, true);
+
+    std::vector<FormationCandidate> rows;
+    rows.reserve(90);
+    NumberMask listed;
+    for (const AmbataRow &r : ranked) {
+        rows.push_back({r.covered, {r.prog}});
+        listed.set(r.prog);
+    }
+    // Numbers that no window holds close the list with 0, in ascending order.
+    for (int n = 1; n <= 90; ++n)
+        if (!listed.has(n))
+            rows.push_back({0, {n}});
+    return rows;
+}
+
+FormationSearchResult SearchPairFormations(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
+                                           int formationSize, int referenceDraw, Random &random,
+                                           ProgressSink *progress)
+{
+    if (formationSize < 2)
+        return {};
+    const FormationSearch search(FormationSearchSettings::workbenchPairs(formationSize, referenceDraw));
+    return search.run(table, cases, wheels, random, progress);
+}
+
+FormationSearchResult SearchSingleFormations(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
+                                             int formationSize, int referenceDraw, Random &random,
+                                             ProgressSink *progress)
+{
+    const FormationSearch search(FormationSearchSettings::workbenchSingles(formationSize, referenceDraw));
+    return search.run(table, cases, wheels, random, progress);
+}
+
+}  // namespace qv

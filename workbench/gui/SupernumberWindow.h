@@ -1,0 +1,140 @@
+#pragma once
+
+#include "analysis/CaseRecord.h"
+#include "analysis/ForecastList.h"
+#include "workbench/WorkbenchForecasts.h"
+#include "workbench/gui/WorkbenchContext.h"
+#include "workbench/gui/WorkbenchPages.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+
+namespace qv {
+
+class ColorLabel;
+class ForecastArea;
+class PlayCountCombo;
+class PositionToggles;
+class ReferenceDrawBar;
+class WheelSelectionGrid;
+class WindowRegistry;
+class WorkbenchSelezionePage;
+class WorkbenchPrecursoriPage;
+class WorkbenchSalvataggiPage;
+
+// "Quirvale", the forecast workbench: the last cases of the 90 on a detection wheel
+// before a reference draw, each with the draws that precede it, the forecast list
+// verified on every case, the precursor searches and the saved configurations. The
+// window holds the case list and the forecast list; its pages read them through
+// WorkbenchContext.
+class SupernumberWindow : public QWidget, public WorkbenchContext {
+    Q_OBJECT
+public:
+    SupernumberWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
+    ~SupernumberWindow() override;
+
+    static void registerWindows(WindowRegistry &windows);
+
+    // WorkbenchContext
+    AppState &appState() override { return m_state; }
+    CaseList &cases() override { return m_cases; }
+    ForecastList &forecasts() override { return m_forecasts; }
+    int detectionWheel() const override { return m_detectionWheel; }
+    int readDetectionWheel() override;
+    int referenceDraw() const override;
+    int requestedCases() const override { return m_cases.requestedCases; }
+    int listedPlayCount() const override { return m_cases.playCount; }
+    WorkbenchPositions positions() const override { return m_positions; }
+    WorkbenchPositions readPositions() override;
+    PlayWheels playWheels() const override;
+    PlayWheels takePlayWheels() override;
+    NumberBoard *numberBoard() override;
+    FlexGrid *caseGrid() override { return m_caseGrid; }
+    QComboBox *monthlyList() override { return m_monthly; }
+    QComboBox *headNumberList() override { return m_headNumber; }
+    bool addCandidate(const ForecastCandidate &candidate) override;
+    void verifyForecasts() override { VerifyForecasts(); }
+    void copyCaseGrid() override;
+    void printCaseGrid() override;
+
+    // The window's controls, for the pages that restore them and for tests.
+    ReferenceDrawBar *referenceBar() const { return m_bar; }
+    WheelSelectionGrid *playWheelStrip() const { return m_strip; }
+    PositionToggles *positionLabels() const { return m_positionLabels; }
+    QComboBox *casesList() const { return m_casesList; }
+    PlayCountCombo *colpiList() const { return m_colpi; }
+    QComboBox *wheelList() const { return m_wheelList; }
+    ForecastArea *forecastArea() const { return m_forecastArea; }
+    QTabWidget *upperTabs() const { return m_upperTabs; }
+    QTabWidget *lowerTabs() const { return m_lowerTabs; }
+    QTabWidget *rightTabs() const { return m_rightTabs; }
+    const CaseTally &tally() const { return m_book.tally(); }
+    WorkbenchForecasts &book() { return m_book; }
+    WorkbenchPrecursoriPage *precursoriPage() const { return m_precursori; }
+    WorkbenchSalvataggiPage *salvataggiPage() const { return m_salvataggi; }
+
+    // Paints the play-wheel strip: the given wheels green, the others white.
+    void setPlayWheels(const PlayWheels &wheels);
+    // Redraws the forecast list, the counts and the case grid from the data.
+    void redrawForecasts();
+
+public slots:
+    // "CERCA 90": lists the cases of the 90 on W back from RE.
+    void ListSignalCases();
+    // "Visualizza sfaldamenti": verifies every active forecast on every case.
+    void VerifyForecasts();
+    void RemoveForecast();
+    void ClearForecasts();
+    // "Aggiunge previsione" of the board, with the sorte of its options.
+    void AddBoardForecast(const std::vector<int> &numbers, int sorte);
+
+private:
+    void buildLayout();
+    QWidget *buildTopRow();
+    QWidget *buildCentre();
+    void buildTabs();
+    void load();
+    void referenceChanged(int draw);
+    void redrawCases();
+    void drawTally();
+    WorkbenchPlay play();
+    unsigned playWheelBits() const;
+
+    AppState &m_state;
+    WindowRegistry *m_windows;
+    CaseList m_cases;
+    ForecastList m_forecasts;
+    WorkbenchForecasts m_book;
+    int m_detectionWheel = 0;
+    WorkbenchPositions m_positions{false, true, true, true, true, true};
+    WorkbenchPageSet m_pageSet;
+
+    ReferenceDrawBar *m_bar = nullptr;             // hFine / labend
+    PositionToggles *m_positionLabels = nullptr;   // LblPN
+    QComboBox *m_casesList = nullptr;              // ComboPresenze
+    PlayCountCombo *m_colpi = nullptr;             // ComboC
+    QComboBox *m_wheelList = nullptr;              // ComboR1
+    QComboBox *m_monthly = nullptr;                // ComboMensile
+    QComboBox *m_headNumber = nullptr;             // ComboCG (hidden)
+    WheelSelectionGrid *m_strip = nullptr;         // FgR (hidden)
+    QTabWidget *m_upperTabs = nullptr;             // SSTab4
+    QTabWidget *m_lowerTabs = nullptr;             // SSTab1
+    QTabWidget *m_rightTabs = nullptr;             // SSTab5
+    QWidget *m_referenceTab = nullptr;             // "Estrazione"
+    QWidget *m_caseTab = nullptr;                  // "Elenco"
+    QWidget *m_presenceTab = nullptr;              // "Presenze"
+    FlexGrid *m_caseGrid = nullptr;                // FgV
+    ForecastArea *m_forecastArea = nullptr;        // Fg_ZZ
+    ColorLabel *m_positive = nullptr;              // Lbl_T
+    ColorLabel *m_negative = nullptr;              // Lbl_S
+    QPushButton *m_monitorButton = nullptr;        // "MONITOR SPAZIOMETRICO"
+    QPushButton *m_handOverButton = nullptr;       // "Command58"
+    WorkbenchSelezionePage *m_selezione = nullptr;
+    WorkbenchPrecursoriPage *m_precursori = nullptr;
+    WorkbenchSalvataggiPage *m_salvataggi = nullptr;
+};
+
+}  // namespace qv

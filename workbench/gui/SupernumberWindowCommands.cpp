@@ -1,0 +1,126 @@
+// The commands of the workbench: the case listing and the forecast list.
+#include "workbench/gui/SupernumberWindow.h"
+
+#include "workbench/WorkbenchCases.h"
+#include "analysis/gui/ForecastArea.h"
+#include "core/AppState.h"
+#include "core/gui/ColorLabel.h"
+#include "core/gui/PlayCountCombo.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/GridOutput.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+namespace qv {
+
+namespace {
+constexpr int kCasePrintMargin = 350;
+}
+
+WorkbenchPlay SupernumberWindow::play()
+{
+    // Every command that plays the forecasts copies the strip into the shared flags first.
+    takePlayWheels();
+    return {m_state.draws(), playWheelBits(), referenceDraw()};
+}
+
+void SupernumberWindow::ListSignalCases()
+{
+    const int wheel = readDetectionWheel();
+    PlayWheels only{};
+    only[static_cast<std::size_t>(wheel)] = true;
+    setPlayWheels(only);
+
+    m_forecasts.clear();
+    m_forecastArea->drawForecasts(m_forecasts);
+
+    readPositions();
+    WorkbenchSearch search;
+    search.detectionWheel = wheel;
+    search.referenceDraw = referenceDraw();
+    for (int p = 1; p <= kPositions; ++p)
+        if (m_positions[static_cast<std::size_t>(p)])
+            search.positions |= 1U << p;
+    search.requestedCases = m_casesList->currentText().toInt();
+    m_state.playCount = m_colpi->colpi();
+    search.playCount = m_state.playCount;
+    m_upperTabs->setCurrentWidget(m_caseTab);
+
+    m_cases = ListWorkbenchCases(m_state.draws(), search);
+    redrawCases();
+    for (WorkbenchPage *page : m_pageSet.pages)
+        page->casesListed();
+}
+
+void SupernumberWindow::VerifyForecasts()
+{
+    if (!m_book.verify(play()))
+        return;
+    redrawForecasts();
+    for (WorkbenchPage *page : m_pageSet.pages)
+        page->forecastsVerified();
+}
+
+bool SupernumberWindow::addCandidate(const ForecastCandidate &candidate)
+{
+    if (m_book.addCandidate(candidate, play()) != AddRefusal::None)
+        return false;
+    redrawForecasts();
+    return true;
+}
+
+void SupernumberWindow::AddBoardForecast(const std::vector<int> &numbers, int sorte)
+{
+    if (m_book.addBoard(numbers, sorte, play()) != AddRefusal::None)
+        return;
+    redrawForecasts();
+}
+
+void SupernumberWindow::RemoveForecast()
+{
+    bool checksOutdated = false;
+    if (!m_book.remove(m_forecastArea->currentForecast(), play(), &checksOutdated))
+        return;
+    if (checksOutdated)
+        for (WorkbenchPage *page : m_pageSet.pages)
+            page->checksOutdated();
+    redrawForecasts();
+}
+
+void SupernumberWindow::ClearForecasts()
+{
+    m_book.clear(play());
+    redrawForecasts();
+}
+
+void SupernumberWindow::redrawForecasts()
+{
+    m_forecastArea->drawForecasts(m_forecasts);
+    drawTally();
+    redrawCases();
+}
+
+void SupernumberWindow::drawTally()
+{
+    const CaseTally &t = m_book.tally();
+    m_positive->setText(t.positiveText());
+    m_positive->setBackColor(t.complete() ? QColor(0, 255, 0) : QColor(255, 255, 255));
+    m_negative->setText(t.negativeText());
+}
+
+void SupernumberWindow::redrawCases()
+{
+    FlexGridModel *g = m_caseGrid->grid();
+    FlexGridModel::Batch batch(*g);
+    g->setRows(1);
+}
+
+void SupernumberWindow::copyCaseGrid() { CopyGridToClipboard(*m_caseGrid); }
+
+void SupernumberWindow::printCaseGrid()
+{
+    PrintGrid(*m_caseGrid, QString(), true, Orientation::Landscape, kCasePrintMargin, kCasePrintMargin);
+}
+
+}  // namespace qv
