@@ -2,6 +2,7 @@
 #include "workbench/gui/SupernumberWindow.h"
 
 #include "workbench/WorkbenchCases.h"
+#include "workbench/gui/WorkbenchSelezionePage.h"
 #include "analysis/gui/ForecastArea.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
@@ -122,5 +123,13 @@ void SupernumberWindow::printCaseGrid()
 {
     PrintGrid(*m_caseGrid, QString(), true, Orientation::Landscape, kCasePrintMargin, kCasePrintMargin);
 }
+
+int SupernumberWindow::readPlayCount()
+{
+    m_state.playCount = m_colpi->colpi();
+    return m_state.playCount;
+}
+
+void SupernumberWindow::showBoardTab() { m_lowerTabs->setCurrentWidget(m_selezione); }
 
 }  // namespace qv
