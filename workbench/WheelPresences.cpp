@@ -52,8 +52,12 @@ PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex
         rows[r].gap = rows[r].draw - rows[r + 1].draw;
     if (!rows.empty()) {
         const int oldest = rows.back().draw;
-        if (const int before = index.listOn(wheel, positions).newestAtOrBefore(oldest - 1); before > 0)
-            rows.back().gap = oldest - before;
+        // Usually a few dozen draws back: walked on the index rather than listing the wheel.
+        for (int d = oldest - 1; d >= 1; --d)
+            if (index.wheelMask(d, positions) & s.wheels) {
+                rows.back().gap = oldest - d;
+                break;
+            }
     }
     for (const PresenceRow &r : rows)
         out.largestGap = std::max(out.largestGap, r.gap);
@@ -130,11 +134,15 @@ std::array<int, kWheelCount> DrawsToNextNinety(const OccurrenceIndex &index, int
     std::array<int, kWheelCount> out{};
     if (last >= lastDrawIndex)
         return out;
-    for (int w = 0; w < kWheelCount; ++w) {
-        const int next = index.listOn(w).nextAfter(last);
-        if (next > 0 && next <= lastDrawIndex)
-            out[static_cast<std::size_t>(w)] = next - last;
-    }
+    // One walk forward until every wheel has met its next 90.
+    unsigned waiting = kAllWheelBits;
+    const int end = std::min(lastDrawIndex, index.drawCount());
+    for (int d = std::max(last + 1, 1); d <= end && waiting != 0; ++d)
+        for (unsigned met = index.wheelMask(d) & waiting; met; met &= met - 1) {
+            const int w = std::countr_zero(met);
+            out[static_cast<std::size_t>(w)] = d - last;
+            waiting &= ~(1U << w);
+        }
     return out;
 }
 

@@ -2,7 +2,6 @@
 
 #include "analysis/gui/PageControls.h"
 #include "platform/gui/FlexGrid.h"
-#include "workbench/CompanionRankings.h"
 #include "workbench/gui/WorkbenchContext.h"
 
 #include <QGridLayout>
@@ -47,32 +46,38 @@ void WorkbenchCompanionsPage::CountAmbate()
 {
     const int wheel = m_context.readDetectionWheel();
     const int colpi = m_context.readPlayCount();
-    const std::array<int, 91> counts = CountAmbateAfterCases(m_context.draws(), m_context.cases(), wheel, colpi);
-    FlexGridModel *m = m_grid->grid();
-    FlexGridModel::Batch batch(*m);
-    m->setRows(1);
-    m->setRows(91);
-    for (int n = 1; n <= 90; ++n)
-        if (const int c = counts[static_cast<std::size_t>(n)]; c > 0) {
-            m->setNumber(n, N1, n);
-            m->setNumber(n, CC, c);
-        }
+    writeAmbate(*m_grid->grid(), CountAmbateAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
 }
 
 void WorkbenchCompanionsPage::CountPairs()
 {
     const int wheel = m_context.readDetectionWheel();
     const int colpi = m_context.readPlayCount();
-    const std::vector<PairCount> pairs = CountPairsAfterCases(m_context.draws(), m_context.cases(), wheel, colpi);
-    FlexGridModel *m = m_grid->grid();
-    FlexGridModel::Batch batch(*m);
-    m->setRows(1);
-    m->setRows(1 + static_cast<int>(pairs.size()));
+    writePairs(*m_grid->grid(), CountPairsAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
+}
+
+void WorkbenchCompanionsPage::writeAmbate(FlexGridModel &m, const std::array<int, 91> &counts)
+{
+    FlexGridModel::Batch batch(m);
+    m.setRows(1);
+    m.setRows(91);
+    for (int n = 1; n <= 90; ++n)
+        if (const int c = counts[static_cast<std::size_t>(n)]; c > 0) {
+            m.setNumber(n, N1, n);
+            m.setNumber(n, CC, c);
+        }
+}
+
+void WorkbenchCompanionsPage::writePairs(FlexGridModel &m, const std::vector<PairCount> &pairs)
+{
+    FlexGridModel::Batch batch(m);
+    m.setRows(1);
+    m.setRows(1 + static_cast<int>(pairs.size()));
     for (int i = 0; i < static_cast<int>(pairs.size()); ++i) {
         const PairCount &p = pairs[static_cast<std::size_t>(i)];
-        m->setNumber(i + 1, N1, p.first);
-        m->setNumber(i + 1, N2, p.second);
-        m->setNumber(i + 1, Pres, p.count);
+        m.setNumber(i + 1, N1, p.first);
+        m.setNumber(i + 1, N2, p.second);
+        m.setNumber(i + 1, Pres, p.count);
     }
 }
 
