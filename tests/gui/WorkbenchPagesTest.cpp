@@ -150,6 +150,11 @@ private slots:
         QTest::mouseClick(classes->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(p.w->numberBoard()->markedNumbers(), (std::vector<int>{3, 12, 21, 30, 39, 48, 57, 66, 75, 84}));
         QCOMPARE(p.w->lowerTabs()->tabText(p.w->lowerTabs()->currentIndex()), QStringLiteral("Selezione libera"));
+
+        // The classes window outlives the workbench: its buttons then mark nothing.
+        delete p.w;
+        QTest::mouseClick(classes->findChild<QPushButton *>(QStringLiteral("Command30")), Qt::LeftButton);
+        QVERIFY(p.windows.find(WindowName::Classes));
     }
 
     void testDrawAndCurrentSignals()

@@ -11,6 +11,7 @@
 #include "workbench/gui/WorkbenchSumsPage.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -39,14 +40,18 @@ QWidget *centreButtons(WorkbenchContext &context, QWidget *parent)
         if (WindowRegistry *windows = context.windows(); windows && !context.cases().empty())
             ShowCaseDrawCompanions(*windows, context.draws(), context.cases(), context.readDetectionWheel());
     });
-    QObject::connect(af, &QPushButton::clicked, box, [&context] {
+    QObject::connect(af, &QPushButton::clicked, box, [&context, box] {
         WindowRegistry *windows = context.windows();
         if (!windows || context.cases().empty())
             return;
         const int colpi = context.readPlayCount();
         const int wheel = context.readDetectionWheel();
+        // The classes window may outlive the workbench: its marks then go nowhere.
+        QPointer<QWidget> alive(box);
         RunClassAnalyses(*windows, context.draws(), context.cases(), wheel, context.referenceDraw(), colpi,
-                         [&context](const NumberMask &members) {
+                         [&context, alive](const NumberMask &members) {
+                             if (!alive)
+                                 return;
                              std::vector<int> numbers;
                              for (int n = 1; n <= 90; ++n)
                                  if (members.has(n))
