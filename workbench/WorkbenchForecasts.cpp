@@ -95,19 +95,23 @@ void WorkbenchForecasts::countCovered()
         std::count_if(m_cases.cases.begin(), m_cases.cases.end(), [](const CaseRecord &c) { return c.covered; }));
 }
 
-void WorkbenchForecasts::restore(const std::vector<Forecast> &rows, const WorkbenchPlay &play)
+int WorkbenchForecasts::restore(const std::vector<Forecast> &rows, const WorkbenchPlay &play)
 {
     ClearForecasts(m_forecasts, m_cases);
+    int skipped = 0;
     for (const Forecast &f : rows) {
         ForecastCandidate c;
         c.numbers = f.numbers;
-        if (m_forecasts.append(c, f.sorte) != AddRefusal::None)
+        if (m_forecasts.append(c, f.sorte) != AddRefusal::None) {
+            ++skipped;
             continue;
+        }
         Forecast &added = m_forecasts.at(m_forecasts.size() - 1);
         added.covered = f.covered;
     }
     m_forecasts.activateAll();
     verify(play);
+    return skipped;
 }
 
 int WorkbenchForecasts::sorteOfText(const QString &text)

@@ -54,7 +54,9 @@ public:
     // Verifies the active forecasts on every case; false (nothing changed) without cases.
     bool verify(const WorkbenchPlay &play);
     // A configuration load: the rows replace the list, all active, then verified.
-    void restore(const std::vector<Forecast> &rows, const WorkbenchPlay &play);
+    // Returns how many rows could not be taken (no number, a number outside 1..90 or
+    // twice, more rows than the list holds).
+    int restore(const std::vector<Forecast> &rows, const WorkbenchPlay &play);
 
     // The typed Sorte: blank or 0 is no sorte (the forecast is not played), larger
     // values are held to 1..10.

@@ -115,6 +115,13 @@ PositionTogglesPreset supernumberPositions() { return toggles(SelectionReaction:
 PositionTogglesPreset novantaPositions() { return toggles(SelectionReaction::RebuildOwn); }
 PositionTogglesPreset unaRuotaPositions() { return toggles(SelectionReaction::RebuildOwn); }
 
+PositionTogglesPreset numeriPrecursoriPositions()
+{
+    PositionTogglesPreset p = toggles(SelectionReaction::None);
+    p.baseName = QStringLiteral("Ch_P");
+    return p;
+}
+
 PositionGridPreset combinazioniDiRuotePositionGrid()
 {
     return positionGrid(QStringLiteral("Fgp"), SelectionReaction::RebuildOwn,

@@ -30,6 +30,7 @@ PositionTogglesPreset ccliTopPositions();
 PositionTogglesPreset supernumberPositions();
 PositionTogglesPreset novantaPositions();    // own flags
 PositionTogglesPreset unaRuotaPositions();   // own flags
+PositionTogglesPreset numeriPrecursoriPositions();  // Ch_P_1 .. Ch_P_5, read by the commands
 
 // Position strips.
 PositionGridPreset combinazioniDiRuotePositionGrid();  // Fgp, own flags, Label32 / Label30

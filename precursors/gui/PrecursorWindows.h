@@ -1,10 +1,11 @@
 #pragma once
 
-namespace qv {
+namespace qv
+{
 
 class WindowRegistry;
 
 // Registers the windows of the precursor numbers, the monitor and the followers under their names.
 void registerPrecursorWindows(WindowRegistry &windows);
 
-}  // namespace qv
+} // namespace qv

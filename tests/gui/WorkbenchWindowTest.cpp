@@ -1,5 +1,6 @@
 #include "analysis/gui/ForecastArea.h"
 #include "core/AppState.h"
+#include "core/ProgramDatabase.h"
 #include "core/gui/NumberBoard.h"
 #include "core/gui/PositionToggles.h"
 #include "core/gui/ReferenceDrawBar.h"
@@ -9,11 +10,17 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/ArchiveFixture.h"
 #include "tests/support/WorkbenchFixtures.h"
 #include "workbench/gui/SupernumberWindow.h"
+#include "workbench/gui/WorkbenchPrecursoriPage.h"
+#include "workbench/gui/WorkbenchSalvataggiPage.h"
 #include "workbench/gui/WorkbenchWindows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -31,14 +38,15 @@ const QColor kYellow{255, 255, 0};
 // The workbench opened through the window registry on the hand-worked archive, with
 // another window's Colpi of 9 in the shared value.
 struct Workbench {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
+    qv::testing::ArchiveFixture files;
+    AppState state{files.dataFolder()};
     FakePrompter prompter;
     WindowRegistry windows{state};
     SupernumberWindow *w = nullptr;
 
     Workbench()
     {
+        state.programDb = ProgramDatabase::open(files.programDbPath());
         state.setDraws(std::make_shared<DrawTable>(test::MakeWorkbenchArchive()));
         state.playCount = 9;
         registerWorkbenchWindows(windows);
@@ -50,6 +58,20 @@ struct Workbench {
     {
         w->referenceBar()->setValue(reference);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    }
+    // Marks numbers on the board and presses "Aggiunge previsione".
+    void addFromBoard(std::vector<int> numbers) const
+    {
+        w->lowerTabs()->setCurrentIndex(0);
+        for (int n : numbers)
+            find<NumberBoard>("Fg90")->clickNumber(n);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+    }
+    static void doubleClickRow(FlexGrid *g, int row)
+    {
+        g->setCurrentCell(row, 1);
+        emit g->cellClicked(row, 1);
+        emit g->cellDoubleClicked(row, 1);
     }
 };
 
@@ -105,6 +127,110 @@ private slots:
         QCOMPARE(cases.cases[3].end, 2);
         const PlayWheels wheels = b.w->playWheels();
         QVERIFY(wheels[0] && !wheels[5]);
+    }
+
+    void boardForecastIsVerifiedOnEveryCase()
+    {
+        Workbench b;
+        b.search(28);
+        b.addFromBoard({12, 7});
+        FlexGridModel *z = b.grid("Fg_ZZ");
+        QCOMPARE(z->rows(), 2);
+        QCOMPARE(z->text(0, 2), QStringLiteral("Esiti"));
+        QCOMPARE(z->text(1, 1), QStringLiteral("2"));  // "2 Numeri"
+        QCOMPARE(z->text(1, 2), QStringLiteral("2"));
+        QCOMPARE(z->text(1, 4) + z->text(1, 5), QStringLiteral("712"));
+        QCOMPARE(z->backColor(1, 0), kYellow);
+
+        FlexGridModel *v = b.grid("FgV");
+        QCOMPARE(v->rows(), 5);
+        QCOMPARE(v->text(4, 3), QStringLiteral("-2"));  // "Inizio" as computed
+        QCOMPARE(v->backColor(1, 0), kGreen);
+        QCOMPARE(v->text(1, 6), QStringLiteral("1"));   // "Pr"
+        QCOMPARE(v->text(1, 18), QStringLiteral("2"));  // "C"
+        QCOMPARE(v->text(4, 18), QStringLiteral("4"));
+        QVERIFY(v->backColor(2, 0) != kGreen);
+        QCOMPARE(b.find<QLabel>("Lbl_T")->text(), QStringLiteral("2"));
+        QCOMPARE(b.find<QLabel>("Lbl_S")->text(), QStringLiteral("10"));
+
+        // Switched off, the forecast stays listed and the next verification finds nothing.
+        emit b.find<FlexGrid>("Fg_ZZ")->cellClicked(1, 0);
+        QVERIFY(z->backColor(1, 0) != kYellow);
+        QTest::mouseClick(b.find<QToolButton>("Cmd_VerificaPrevisioni"), Qt::LeftButton);
+        QCOMPARE(b.find<QLabel>("Lbl_T")->text(), QStringLiteral("0"));
+        QCOMPARE(z->text(1, 3), QStringLiteral("0"));  // "ET"
+
+        // "CERCA 90" empties the forecast list.
+        b.search(28);
+        QCOMPARE(z->rows(), 1);
+    }
+
+    void precursorRankingRowBecomesAForecast()
+    {
+        Workbench b;
+        b.search(28);
+        b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+        QTest::mouseClick(b.find<QPushButton>("Command10"), Qt::LeftButton);  // "2", QN 3
+        FlexGrid *cc = b.find<FlexGrid>("Fg_CC");
+        QVERIFY(cc->grid()->rows() > 1 && cc->grid()->rows() <= 21);
+        QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);  // "1"
+        QCOMPARE(cc->grid()->rows(), 91);
+        QCOMPARE(cc->grid()->text(6, 1), QStringLiteral("7"));
+        Workbench::doubleClickRow(cc, 6);
+        FlexGridModel *z = b.grid("Fg_ZZ");
+        QCOMPARE(z->rows(), 2);
+        QCOMPARE(z->text(1, 1), QStringLiteral("1"));  // one number: ambata
+        QCOMPARE(z->text(1, 2), QStringLiteral("3"));
+    }
+
+    void configurationIsSavedListedAndReloaded()
+    {
+        Workbench b;
+        b.search(28);
+        b.addFromBoard({7, 12});
+        b.find<NumberBoard>("Fg90")->clear();
+        b.find<QRadioButton>("Option1")->setChecked(true);
+        b.addFromBoard({45});
+        b.find<QComboBox>("ComboC")->setCurrentIndex(6);  // Colpi 7
+        b.find<QLineEdit>("Text1")->setText(QStringLiteral("Bari 28"));
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Configurazione memorizzata."));
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QVERIFY(b.prompter.lastMessage().text.contains(QStringLiteral("gia presente")));
+
+        // Change everything the configuration holds, then bring it back.
+        b.w->referenceBar()->setValue(20);
+        b.find<QComboBox>("ComboC")->setCurrentIndex(1);
+        QTest::mouseClick(b.find<QToolButton>("Command28"), Qt::LeftButton);
+        QCOMPARE(b.grid("Fg_ZZ")->rows(), 1);
+
+        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);  // "ELENCO"
+        FlexGrid *list = b.find<FlexGrid>("FgE");
+        QCOMPARE(list->grid()->rows(), 2);
+        QCOMPARE(list->grid()->text(1, 2), QStringLiteral("Bari 28"));
+        b.find<QCheckBox>("Check1")->setChecked(true);
+        Workbench::doubleClickRow(list, 1);
+        QCOMPARE(b.w->referenceDraw(), 28);
+        QCOMPARE(b.state.playCount, 7);
+        FlexGridModel *z = b.grid("Fg_ZZ");
+        QCOMPARE(z->rows(), 3);
+        QCOMPARE(z->text(2, 4), QStringLiteral("45"));
+        QCOMPARE(z->text(2, 1), QStringLiteral("1"));
+        QCOMPARE(z->backColor(2, 0), kYellow);
+        QVERIFY(b.grid("Fg_CC")->rows() > 1);  // the single-number search ran
+
+        // "Carica solo giocate" after a new search brings back the forecasts only.
+        b.search(28);
+        QCOMPARE(z->rows(), 1);
+        QTest::mouseClick(b.find<QToolButton>("Command14"), Qt::LeftButton);
+        QCOMPARE(z->rows(), 3);
+
+        // Deleting asks first and takes the configuration away.
+        list->setCurrentCell(1, 1);
+        b.prompter.answerMessage(MsgAnswer::Yes);
+        QTest::mouseClick(b.find<QToolButton>("Command18"), Qt::LeftButton);
+        QCOMPARE(list->grid()->rows(), 1);
     }
 };
 

@@ -1,6 +1,12 @@
 #include "workbench/gui/SupernumberWindow.h"
 
+#include "analysis/NinetyPresenceList.h"
+#include "analysis/OccurrenceIndex.h"
+#include "analysis/ReferencePanel.h"
 #include "analysis/gui/ForecastArea.h"
+#include "analysis/gui/NinetyCaseGridView.h"
+#include "analysis/gui/NinetyPresenceGrid.h"
+#include "analysis/gui/ReferencePanelView.h"
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
@@ -171,16 +177,23 @@ void SupernumberWindow::buildTabs()
     m_upperTabs->setObjectName(QStringLiteral("SSTab4"));
     m_referenceTab = new QWidget(m_upperTabs);
     m_referenceTab->setObjectName(QStringLiteral("TabEstrazione"));
-    m_referenceTab->setLayout(new QVBoxLayout);
+    m_panel = new ReferencePanelView(m_referenceTab, true);
+    auto *panelLayout = new QVBoxLayout(m_referenceTab);
+    panelLayout->addWidget(m_panel);
     m_caseTab = new QWidget(m_upperTabs);
     m_caseTab->setObjectName(QStringLiteral("TabElencoCasi"));
     auto *caseLayout = new QVBoxLayout(m_caseTab);
     caseLayout->setContentsMargins(0, 0, 0, 0);
-    m_caseGrid = new FlexGrid(m_caseTab, QStringLiteral("FgV"));
+    m_caseGrid = new NinetyCaseGridView(m_caseTab);
     caseLayout->addWidget(m_caseGrid);
     m_presenceTab = new QWidget(m_upperTabs);
     m_presenceTab->setObjectName(QStringLiteral("TabPresenze"));
-    m_presenceTab->setLayout(new QVBoxLayout);
+    auto *elabora = pageButton(QStringLiteral("Command12"), QStringLiteral("ELABORA"));
+    m_presences = new NinetyPresenceGrid(m_presenceTab);
+    auto *presenceLayout = new QVBoxLayout(m_presenceTab);
+    presenceLayout->addWidget(elabora, 0, Qt::AlignLeft);
+    presenceLayout->addWidget(m_presences, 1);
+    connect(elabora, &QPushButton::clicked, this, &SupernumberWindow::ListNinetyPresences);
     m_upperTabs->addTab(m_referenceTab, QStringLiteral("Estrazione"));
     m_upperTabs->addTab(m_caseTab, QStringLiteral("Elenco"));
     m_upperTabs->addTab(m_presenceTab, QStringLiteral("Presenze"));
@@ -301,10 +314,37 @@ void SupernumberWindow::setPlayWheels(const PlayWheels &wheels)
 
 NumberBoard *SupernumberWindow::numberBoard() { return m_selezione->board(); }
 
+FlexGrid *SupernumberWindow::caseGrid() { return m_caseGrid; }
+
+unsigned SupernumberWindow::positionBits() const
+{
+    unsigned bits = 0;
+    for (int p = 1; p <= kPositions; ++p)
+        if (m_positions[static_cast<std::size_t>(p)])
+            bits |= 1U << p;
+    return bits;
+}
+
+const OccurrenceIndex &SupernumberWindow::ninetyIndex()
+{
+    // A reload swaps the draw table: the index follows the table it was built on.
+    if (!m_index || m_indexed != &m_state.draws()) {
+        m_index = std::make_unique<OccurrenceIndex>(m_state.draws());
+        m_indexed = &m_state.draws();
+    }
+    return *m_index;
+}
+
 void SupernumberWindow::referenceChanged(int draw)
 {
-    // The reference panel of tab "Estrazione" follows the bar.
-    (void)draw;
+    readPositions();
+    m_panel->showPanel(ComputeReferencePanel(m_state.draws(), ninetyIndex(), draw, positionBits()));
+}
+
+void SupernumberWindow::ListNinetyPresences()
+{
+    readPositions();
+    m_presences->fill(qv::ListNinetyPresences(m_state.draws(), ninetyIndex(), positionBits()), m_state.draws());
 }
 
 }  // namespace qv

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QPushButton;
 class QTabWidget;
@@ -16,6 +18,10 @@ namespace qv {
 
 class ColorLabel;
 class ForecastArea;
+class NinetyCaseGridView;
+class NinetyPresenceGrid;
+class OccurrenceIndex;
+class ReferencePanelView;
 class PlayCountCombo;
 class PositionToggles;
 class ReferenceDrawBar;
@@ -52,7 +58,7 @@ public:
     PlayWheels playWheels() const override;
     PlayWheels takePlayWheels() override;
     NumberBoard *numberBoard() override;
-    FlexGrid *caseGrid() override { return m_caseGrid; }
+    FlexGrid *caseGrid() override;
     QComboBox *monthlyList() override { return m_monthly; }
     QComboBox *headNumberList() override { return m_headNumber; }
     bool addCandidate(const ForecastCandidate &candidate) override;
@@ -65,6 +71,7 @@ public:
 
     // The window's controls, for the pages that restore them and for tests.
     ReferenceDrawBar *referenceBar() const { return m_bar; }
+    ReferencePanelView *referencePanel() const { return m_panel; }
     WheelSelectionGrid *playWheelStrip() const { return m_strip; }
     PositionToggles *positionLabels() const { return m_positionLabels; }
     QComboBox *casesList() const { return m_casesList; }
@@ -83,6 +90,9 @@ public:
     void setPlayWheels(const PlayWheels &wheels);
     // Redraws the forecast list, the counts and the case grid from the data.
     void redrawForecasts();
+    // A configuration load: the rows become the forecast list, all active, verified.
+    // Returns how many rows could not be taken.
+    int restoreForecasts(const std::vector<Forecast> &rows);
 
 public slots:
     // "CERCA 90": lists the cases of the 90 on W back from RE.
@@ -91,6 +101,8 @@ public slots:
     void VerifyForecasts();
     void RemoveForecast();
     void ClearForecasts();
+    // "ELABORA" of "Presenze": every draw with the wheels that hold the 90.
+    void ListNinetyPresences();
     // "Aggiunge previsione" of the board, with the sorte of its options.
     void AddBoardForecast(const std::vector<int> &numbers, int sorte);
 
@@ -105,6 +117,8 @@ private:
     void drawTally();
     WorkbenchPlay play();
     unsigned playWheelBits() const;
+    unsigned positionBits() const;
+    const OccurrenceIndex &ninetyIndex();
 
     AppState &m_state;
     WindowRegistry *m_windows;
@@ -129,7 +143,11 @@ private:
     QWidget *m_referenceTab = nullptr;             // "Estrazione"
     QWidget *m_caseTab = nullptr;                  // "Elenco"
     QWidget *m_presenceTab = nullptr;              // "Presenze"
-    FlexGrid *m_caseGrid = nullptr;                // FgV
+    NinetyCaseGridView *m_caseGrid = nullptr;      // FgV
+    ReferencePanelView *m_panel = nullptr;         // FgEstratti, FgRRR
+    NinetyPresenceGrid *m_presences = nullptr;     // FgTut
+    std::unique_ptr<OccurrenceIndex> m_index;      // the 90's occurrences, built on first use
+    const DrawTable *m_indexed = nullptr;          // the table the index was built on
     ForecastArea *m_forecastArea = nullptr;        // Fg_ZZ
     ColorLabel *m_positive = nullptr;              // Lbl_T
     ColorLabel *m_negative = nullptr;              // Lbl_S

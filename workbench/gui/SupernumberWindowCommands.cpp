@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/PlayCountCombo.h"
+#include "analysis/gui/NinetyCaseGridView.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 
@@ -40,9 +41,7 @@ void SupernumberWindow::ListSignalCases()
     WorkbenchSearch search;
     search.detectionWheel = wheel;
     search.referenceDraw = referenceDraw();
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions[static_cast<std::size_t>(p)])
-            search.positions |= 1U << p;
+    search.positions = positionBits();
     search.requestedCases = m_casesList->currentText().toInt();
     m_state.playCount = m_colpi->colpi();
     search.playCount = m_state.playCount;
@@ -95,6 +94,13 @@ void SupernumberWindow::ClearForecasts()
     redrawForecasts();
 }
 
+int SupernumberWindow::restoreForecasts(const std::vector<Forecast> &rows)
+{
+    const int skipped = m_book.restore(rows, play());
+    redrawForecasts();
+    return skipped;
+}
+
 void SupernumberWindow::redrawForecasts()
 {
     m_forecastArea->drawForecasts(m_forecasts);
@@ -112,9 +118,8 @@ void SupernumberWindow::drawTally()
 
 void SupernumberWindow::redrawCases()
 {
-    FlexGridModel *g = m_caseGrid->grid();
-    FlexGridModel::Batch batch(*g);
-    g->setRows(1);
+    m_caseGrid->draw(m_cases, m_state.draws());
+    m_caseGrid->autoSizeColumns();
 }
 
 void SupernumberWindow::copyCaseGrid() { CopyGridToClipboard(*m_caseGrid); }

@@ -26,8 +26,8 @@ WorkbenchPrecursoriPage::WorkbenchPrecursoriPage(WorkbenchContext &context, QWid
     auto *sizeLabel = new QLabel(QStringLiteral("QN"), this);
     m_size = pickList(QStringLiteral("ComboN"), numberItems(1, kMaxFormationSize), 2);
     sizeLabel->setBuddy(m_size);
-    auto *rank = pageButton(QStringLiteral("Command1"), QStringLiteral("1"));
-    auto *search = pageButton(QStringLiteral("Command5"), QStringLiteral("2"));
+    auto *rank = pageButton(QStringLiteral("Command9"), QStringLiteral("1"));
+    auto *search = pageButton(QStringLiteral("Command10"), QStringLiteral("2"));
     m_grid = resultGrid(QStringLiteral("Fg_CC"),
                         {QStringLiteral("CC   "), QStringLiteral("N1 "), QStringLiteral("N2 "), QStringLiteral("N3 "),
                          QStringLiteral("N4 "), QStringLiteral("N5 "), QStringLiteral("N6 "), QStringLiteral("N7 "),

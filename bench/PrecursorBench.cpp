@@ -1,0 +1,132 @@
+#include "analysis/CaseSearch.h"
+#include "analysis/OccurrenceIndex.h"
+#include "core/Random.h"
+#include "precursors/MonitorStrip.h"
+#include "precursors/PrecursorDelays.h"
+#include "precursors/PrecursorRanking.h"
+#include "tests/support/SearchFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace qv;
+
+namespace
+{
+
+const DrawTable &fullArchive()
+{
+    static const DrawTable table = [] {
+        Random random;
+        return searchfx::syntheticArchive(kMaxDraws, random);
+    }();
+    return table;
+}
+
+// 100 cases of the 90 on every wheel, Colpi 20, back from the last draw.
+CaseSearchSettings hundredCases()
+{
+    CaseSearchSettings s;
+    s.referenceDraw = kMaxDraws;
+    s.playWheels = kAllWheelBits;
+    s.requestedCases = 100;
+    s.playCount = 20;
+    return s;
+}
+
+const CaseList &hundred()
+{
+    static const CaseList cases = ListPrecursorCases(fullArchive(), hundredCases());
+    return cases;
+}
+
+// The delays as the window once took them: every number walks back on its own.
+std::array<int, 91> delaysByWalking(const DrawTable &t, int reference, unsigned wheels)
+{
+    std::array<int, 91> out;
+    out.fill(kNeverDrawn);
+    for (int n = 1; n <= 90; ++n)
+        for (int d = reference; d >= 1 && out[static_cast<std::size_t>(n)] == kNeverDrawn; --d)
+            for (int w = 0; w < kWheelCount; ++w)
+                if ((wheels >> w & 1U) && t.positionOf(d, w, n) != 0) {
+                    out[static_cast<std::size_t>(n)] = reference - d;
+                    break;
+                }
+    return out;
+}
+
+// "ELENCO": the case list, the companions and the delays on all wheels.
+void BM_PrecursorElenco(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    for (auto _ : state) {
+        CaseList cases = ListPrecursorCases(t, hundredCases());
+        auto companions = CountNinetyCompanions(t, cases, 0);
+        auto delays = ComputeNumberDelays(t, kMaxDraws, kAllWheelBits, kAllPositionBits);
+        benchmark::DoNotOptimize(companions.data());
+        benchmark::DoNotOptimize(delays.data());
+    }
+}
+BENCHMARK(BM_PrecursorElenco)->Unit(benchmark::kMicrosecond);
+
+void BM_NumberDelaysOneWheel(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeNumberDelays(fullArchive(), kMaxDraws, 1U, kAllPositionBits).data());
+}
+BENCHMARK(BM_NumberDelaysOneWheel)->Unit(benchmark::kMicrosecond);
+
+void BM_NumberDelaysOneWheelByWalking(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(delaysByWalking(fullArchive(), kMaxDraws, 1U).data());
+}
+BENCHMARK(BM_NumberDelaysOneWheelByWalking)->Unit(benchmark::kMicrosecond);
+
+// A move of the reference bar: the delay of the 90 on every wheel.
+void BM_NinetyDelaysAtReference(benchmark::State &state)
+{
+    const NinetyByWheel ninety = NinetyOnEachWheel(OccurrenceIndex(fullArchive()));
+    int d = kMaxDraws;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(NinetyDelaysAt(ninety, d).data());
+        d = d > 5000 ? d - 1 : kMaxDraws;
+    }
+}
+BENCHMARK(BM_NinetyDelaysAtReference)->Unit(benchmark::kMicrosecond);
+
+void BM_RankPrecursors(benchmark::State &state)
+{
+    const auto kind = static_cast<PrecursorRankingKind>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RankPrecursors(fullArchive(), hundred(), 0, kind).data());
+}
+BENCHMARK(BM_RankPrecursors)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_RankPrecursorsByWalking(benchmark::State &state)
+{
+    const auto kind = static_cast<PrecursorRankingKind>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RankPrecursorsByWalking(fullArchive(), hundred(), 0, kind).data());
+}
+BENCHMARK(BM_RankPrecursorsByWalking)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A full strip: 50 cases 199 draws apart fill all 195 columns; nine marker sets as the
+// workbench's forecast list may hand over.
+void BM_FeedFullMonitor(benchmark::State &state)
+{
+    MonitorFeed feed;
+    for (int d = kMaxDraws; d > 200 && feed.cases.size() < 50; d -= 199)
+        feed.cases.push_back({d, d - 20});
+    feed.wheel = 0;
+    feed.referenceDraw = kMaxDraws;
+    feed.playCount = 20;
+    for (int f = 0; f < 9; ++f)
+        feed.markers.push_back({{1 + f * 9, 5 + f * 9, 8 + f * 9}, 1 + f % 2});
+    for (auto _ : state) {
+        MonitorStrip strip = BuildMonitorStrip(fullArchive(), feed);
+        benchmark::DoNotOptimize(strip.rows.data());
+    }
+}
+BENCHMARK(BM_FeedFullMonitor)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "precursors/MonitorStrip.h"
+
+#include <algorithm>
+
+namespace qv
+{
+
+namespace
+{
+
+// Draws between draw d and the newest earlier draw with the 90 on the wheel; 0 when
+// there is none.
+int gapBefore(const DrawTable &table, int d, int wheel)
+{
+    for (int t = std::min(d - 1, table.drawCount()); t >= 1; --t)
+        if (table.positionOf(t, wheel, 90) != 0)
+            return d - t - 1;
+    return 0;
+}
+
+// Cells 0..length-1 that stand for real draws get the colour.
+void paint(MonitorRow &row, int length, StripCell colour)
+{
+    const int cells = std::min({length, kStripCells, row.source.draw - 1});
+    for (int i = 0; i < cells; ++i)
+        row.cells[static_cast<std::size_t>(i)] = colour;
+}
+
+NumberMask maskOf(const MarkerSet &set)
+{
+    NumberMask m;
+    for (int n : set.numbers)
+        m.set(n); // numbers outside 1..90 are no markers
+    return m;
+}
+
+} // namespace
+
+MonitorStrip BuildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, ProgressSink *pb1, ProgressSink *pb2)
+{
+    MonitorStrip strip;
+    strip.referenceDraw = feed.referenceDraw;
+    const int n = static_cast<int>(feed.cases.size());
+    if (n == 0)
+        return strip;
+
+    strip.rows.resize(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        MonitorRow &row = strip.rows[static_cast<std::size_t>(r)];
+        row.source = feed.cases[static_cast<std::size_t>(r)];
+        const bool oldest = r == n - 1;
+        row.delay = oldest ? gapBefore(table, row.source.draw, feed.wheel)
+                           : row.source.draw - feed.cases[static_cast<std::size_t>(r + 1)].draw - 1;
+        if (row.delay >= (oldest ? std::max(feed.shortestOldestGap, 1) : 1))
+            paint(row, row.delay, StripCell::Gap);
+        paint(row, feed.playCount, StripCell::Window);
+    }
+
+    if (pb1)
+        pb1->setMaximum(n);
+    if (pb2)
+        pb2->setMaximum(static_cast<double>(feed.markers.size()));
+    for (std::size_t s = 0; s < feed.markers.size(); ++s) {
+        if (pb2)
+            pb2->setValue(static_cast<double>(s + 1));
+        const MarkerSet &set = feed.markers[s];
+        const NumberMask markers = maskOf(set);
+        for (int r = 0; r < n; ++r) {
+            if (pb1)
+                pb1->setValue(r + 1);
+            MonitorRow &row = strip.rows[static_cast<std::size_t>(r)];
+            for (int i = 0; i < kStripCells; ++i) {
+                StripCell &cell = row.cells[static_cast<std::size_t>(i)];
+                if (cell != StripCell::Empty &&
+                    table.mask(row.drawAt(i), feed.wheel).commonWith(markers) >= set.minimumHits)
+                    cell = StripCell::Hit;
+            }
+        }
+    }
+
+    const int newest = feed.cases.front().draw;
+    strip.currentDelay = feed.referenceDraw - newest;
+    strip.headerCells = std::clamp(strip.currentDelay, 0, kStripCells);
+    return strip;
+}
+
+} // namespace qv

@@ -1,0 +1,52 @@
+#include "precursors/PrecursorDelays.h"
+
+#include "analysis/SelectionBits.h"
+
+#include <algorithm>
+
+namespace qv
+{
+
+std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDraw, unsigned wheels, unsigned positions)
+{
+    std::array<int, 91> delays;
+    delays.fill(kNeverDrawn);
+    wheels &= kAllWheelBits;
+    positions &= kAllPositionBits;
+    if (wheels == 0 || positions == 0)
+        return delays;
+    int missing = 90;
+    for (int t = std::min(referenceDraw, table.drawCount()); t >= 1 && missing > 0; --t)
+        for (int w = 0; w < kWheelCount; ++w) {
+            if (!((wheels >> w) & 1U))
+                continue;
+            for (int p = 1; p <= kPositions; ++p) {
+                const int n = table.number(t, w, p);
+                if (n < 1 || n > 90 || !((positions >> p) & 1U) || delays[static_cast<std::size_t>(n)] != kNeverDrawn)
+                    continue;
+                delays[static_cast<std::size_t>(n)] = referenceDraw - t;
+                --missing;
+            }
+        }
+    return delays;
+}
+
+NinetyByWheel NinetyOnEachWheel(const OccurrenceIndex &ninety)
+{
+    NinetyByWheel lists;
+    for (int w = 0; w < kWheelCount; ++w)
+        lists[static_cast<std::size_t>(w)] = ninety.listOn(w);
+    return lists;
+}
+
+std::array<int, kWheelCount> NinetyDelaysAt(const NinetyByWheel &ninety, int draw)
+{
+    std::array<int, kWheelCount> delays;
+    for (int w = 0; w < kWheelCount; ++w) {
+        const int last = ninety[static_cast<std::size_t>(w)].newestAtOrBefore(draw);
+        delays[static_cast<std::size_t>(w)] = last >= 1 ? draw - last : kNeverDrawn;
+    }
+    return delays;
+}
+
+} // namespace qv

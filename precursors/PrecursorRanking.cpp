@@ -1,0 +1,197 @@
+#include "precursors/PrecursorRanking.h"
+
+#include "analysis/CaseWindows.h"
+#include "analysis/NumberSlotRows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace qv
+{
+
+namespace
+{
+
+constexpr int kPairCount = 4005;
+
+// Index 0..4004 of the pair a < b in the order (1, 2), (1, 3) .. (89, 90).
+int pairIndex(int a, int b)
+{
+    return (a - 1) * 90 - (a - 1) * a / 2 + (b - a - 1);
+}
+
+// The windows of every case on the detection wheel alone, starting at draw 1 at the
+// earliest: draws below it hold no numbers.
+CaseWindows detectionWindows(const DrawTable &table, const CaseList &cases, int wheel)
+{
+    CaseList clipped = cases;
+    for (CaseRecord &c : clipped.cases) {
+        c.start = std::max(c.start, 1);
+        c.end = c.fine;
+    }
+    PlayWheels only{};
+    if (wheel >= 0 && wheel < kWheelCount)
+        only[static_cast<std::size_t>(wheel)] = true;
+    return CaseWindows(table, clipped, only, {CaseFilter::All, kNoDrawLimit});
+}
+
+// Bit c of number n's row: case window c holds n.
+NumberSlotRows heldRows(const CaseWindows &windows)
+{
+    NumberSlotRows held(static_cast<std::size_t>(windows.windowCount()));
+    for (int c = 0; c < windows.windowCount(); ++c) {
+        const CaseWindows::Window &w = windows.windows()[static_cast<std::size_t>(c)];
+        NumberMask all;
+        for (int j = 0; j < w.drawCount; ++j)
+            for (const NumberMask &m : windows.draw(w, j)) {
+                all.lo |= m.lo;
+                all.hi |= m.hi;
+            }
+        held.add(static_cast<std::size_t>(c), all);
+    }
+    return held;
+}
+
+int countBits(const std::uint64_t *x, std::size_t words)
+{
+    int c = 0;
+    for (std::size_t i = 0; i < words; ++i)
+        c += std::popcount(x[i]);
+    return c;
+}
+
+int countEither(const std::uint64_t *x, const std::uint64_t *y, std::size_t words)
+{
+    int c = 0;
+    for (std::size_t i = 0; i < words; ++i)
+        c += std::popcount(x[i] | y[i]);
+    return c;
+}
+
+// For every pair, the cases with a draw that holds both: each draw gives its (up to ten)
+// pairs, and a stamp per pair keeps a case from counting twice.
+std::vector<int> casesHoldingBoth(const DrawTable &table, const CaseWindows &windows)
+{
+    std::vector<int> counts(kPairCount, 0);
+    std::vector<int> stamp(kPairCount, -1);
+    const int wheel = windows.wheels().empty() ? -1 : windows.wheels().front();
+    if (wheel < 0)
+        return counts;
+    for (int c = 0; c < windows.windowCount(); ++c) {
+        const CaseWindows::Window &w = windows.windows()[static_cast<std::size_t>(c)];
+        for (int j = 0; j < w.drawCount; ++j) {
+            std::array<int, kPositions> v = table.wheel(w.firstDraw + j, wheel);
+            std::sort(v.begin(), v.end());
+            for (int i = 0; i < kPositions; ++i)
+                for (int k = i + 1; k < kPositions; ++k) {
+                    if (v[i] < 1 || v[k] > 90 || v[i] == v[k])
+                        continue;
+                    const int p = pairIndex(v[i], v[k]);
+                    if (stamp[p] != c) {
+                        stamp[p] = c;
+                        ++counts[p];
+                    }
+                }
+        }
+    }
+    return counts;
+}
+
+void sortByCases(std::vector<PrecursorRow> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PrecursorRow &a, const PrecursorRow &b) { return a.cases > b.cases; });
+}
+
+// Whether a draw's five numbers meet the row's condition.
+bool meets(const std::array<int, kPositions> &v, PrecursorRankingKind kind, int a, int b)
+{
+    bool hasA = false, hasB = false;
+    for (int n : v) {
+        hasA = hasA || n == a;
+        hasB = hasB || (b != 0 && n == b);
+    }
+    return kind == PrecursorRankingKind::PairsBoth ? hasA && hasB : hasA || hasB;
+}
+
+} // namespace
+
+std::vector<PrecursorRow> RankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
+                                         PrecursorRankingKind kind, ProgressSink *progress)
+{
+    const CaseWindows windows = detectionWindows(table, cases, detectionWheel);
+    std::vector<PrecursorRow> rows;
+    if (kind == PrecursorRankingKind::Singles) {
+        const NumberSlotRows held = heldRows(windows);
+        for (int n = 1; n <= 90; ++n)
+            rows.push_back({n, n, 0, countBits(held.row(n), held.words()), 1});
+        sortByCases(rows);
+        return rows;
+    }
+
+    const bool both = kind == PrecursorRankingKind::PairsBoth;
+    const NumberSlotRows held = both ? NumberSlotRows() : heldRows(windows);
+    const std::vector<int> bothCounts = both ? casesHoldingBoth(table, windows) : std::vector<int>();
+    rows.reserve(kPairCount);
+    if (progress)
+        progress->setMaximum(89);
+    for (int a = 1; a <= 89; ++a) {
+        if (progress)
+            progress->setValue(a);
+        for (int b = a + 1; b <= 90; ++b) {
+            const int prog = static_cast<int>(rows.size()) + 1;
+            const int cc = both ? bothCounts[static_cast<std::size_t>(prog - 1)]
+                                : countEither(held.row(a), held.row(b), held.words());
+            rows.push_back({prog, a, b, cc, both ? 2 : 1});
+        }
+    }
+    sortByCases(rows);
+    return rows;
+}
+
+std::vector<PrecursorRow> RankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,
+                                                  PrecursorRankingKind kind)
+{
+    auto count = [&](int a, int b) {
+        int cc = 0;
+        for (const CaseRecord &c : cases.cases)
+            for (int x = std::max(c.start, 1); x <= c.fine; ++x)
+                if (meets(table.wheel(x, detectionWheel), kind, a, b)) {
+                    ++cc;
+                    break;
+                }
+        return cc;
+    };
+    std::vector<PrecursorRow> rows;
+    if (kind == PrecursorRankingKind::Singles) {
+        for (int n = 1; n <= 90; ++n)
+            rows.push_back({n, n, 0, count(n, 0), 1});
+    } else {
+        for (int a = 1; a <= 89; ++a)
+            for (int b = a + 1; b <= 90; ++b)
+                rows.push_back({static_cast<int>(rows.size()) + 1, a, b, count(a, b),
+                                kind == PrecursorRankingKind::PairsBoth ? 2 : 1});
+    }
+    sortByCases(rows);
+    return rows;
+}
+
+std::vector<CompanionRow> CountNinetyCompanions(const DrawTable &table, const CaseList &cases, int detectionWheel)
+{
+    std::vector<CompanionRow> rows;
+    if (cases.empty())
+        return rows;
+    std::array<int, 91> counts{};
+    for (const CaseRecord &c : cases.cases)
+        for (int n : table.wheel(c.draw, detectionWheel))
+            if (n >= 1 && n <= 89)
+                ++counts[static_cast<std::size_t>(n)];
+    for (int n = 1; n <= 89; ++n)
+        rows.push_back({n, counts[static_cast<std::size_t>(n)]});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const CompanionRow &a, const CompanionRow &b) { return a.cases > b.cases; });
+    return rows;
+}
+
+} // namespace qv

@@ -1,0 +1,206 @@
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "core/gui/ColorLabel.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "precursors/gui/NumeriPrecursoriWindow.h"
+#include "precursors/gui/PrecursorWindows.h"
+#include "tests/support/PrecursorFixtures.h"
+#include "tests/support/SpyFixtures.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qv;
+
+namespace
+{
+
+const QColor kGreen{0, 255, 0};
+const QColor kYellow{255, 255, 0};
+const QColor kRed{255, 0, 0};
+const QColor kBlue{0, 0, 255};
+
+// The hand-worked precursor archive, the window opened from the toolbar with reference
+// 26 and play wheels Bari, Napoli and Roma.
+struct PrecursorRoad {
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    std::unique_ptr<MainWindow> main;
+    NumeriPrecursoriWindow *window = nullptr;
+
+    PrecursorRoad()
+    {
+        state.setDraws(std::make_shared<DrawTable>(test::MakePrecursorArchive()));
+        registerPrecursorWindows(windows);
+        main = std::make_unique<MainWindow>(state, windows);
+        main->show();
+        main->findChild<QToolButton *>(QStringLiteral("Command9"))->click();
+        window = qobject_cast<NumeriPrecursoriWindow *>(windows.find(WindowName::Precursors));
+        if (!window)
+            return;
+        find<QScrollBar>("hFine")->setValue(26);
+        for (int w : {5, 7})
+            emit find<FlexGrid>("FgRG")->cellClicked(0, w);
+    }
+    template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
+    void press(const char *name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    // A click on a data row of a grid, as the user makes it.
+    void clickRow(const char *name, int row) const
+    {
+        FlexGrid *g = find<FlexGrid>(name);
+        g->scrollToRow(row);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->grid()->index(row, 1)).center());
+    }
+};
+
+} // namespace
+
+class PrecursorWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void elencoListsTheCasesBeforeEachNinety()
+    {
+        PrecursorRoad r;
+        QVERIFY(r.window);
+        QCOMPARE(r.window->windowTitle(), QStringLiteral("Numeri precursori"));
+        r.press("Command1");
+
+        FlexGridModel *g = r.grid("Fg1");
+        QCOMPARE(g->rows(), 5);
+        const int draws[] = {25, 20, 12, 3};
+        const char *starts[] = {"20", "15", "7", "-2"}; // the oldest window starts before draw 1
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(g->text(i + 1, 1), QString::number(draws[i]));
+            QCOMPARE(g->text(i + 1, 2), test::FixtureDate(draws[i]));
+            QCOMPARE(g->text(i + 1, 3), QLatin1String(starts[i]));
+            QCOMPARE(g->text(i + 1, 5), QString::number(draws[i] - 1));
+        }
+        // One row for the draw with the 90 on three play wheels; Cagliari's 90 is no case.
+        for (int w : {7, 12, 14})
+            QCOMPARE(g->backColor(2, w), kGreen);
+        QVERIFY(g->colHidden(4) && g->colHidden(6) && g->colHidden(8) && !g->colHidden(12));
+        QCOMPARE(g->backColor(1, 0), kYellow); // 25 lies within Colpi draws of the search end 26
+        QVERIFY(g->backColor(2, 0) != kYellow);
+        QVERIFY(g->backColor(1, 1) != kRed);
+        QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("4"));
+        QCOMPARE(r.state.playCount, 5);
+
+        // The companions and the delays follow every list.
+        QCOMPARE(r.grid("fG2")->rows(), 90);
+        QCOMPARE(r.grid("fG2")->text(1, 0), QStringLiteral("84"));
+        QCOMPARE(r.grid("Fg7")->text(12, 1), QStringLiteral("4"));
+
+        // The case draw on the reference draw is in play.
+        r.find<QScrollBar>("hFine")->setValue(25);
+        r.press("Command1");
+        QCOMPARE(g->backColor(1, 1), kRed);
+        QCOMPARE(g->backColor(1, 0), kYellow);
+
+        QTest::mouseClick(r.find<QToolButton>("Command25"), Qt::LeftButton);
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[4].startsWith(QStringLiteral("4\t3\t") + test::FixtureDate(3) + QStringLiteral("\t-2\t2\t2\t")));
+    }
+
+    void rankingRowShowsDetailAlertAndCaseMarks()
+    {
+        PrecursorRoad r;
+        r.press("Command1");
+        r.press("Command3"); // "2"
+        FlexGridModel *sim = r.grid("FgSim");
+        QCOMPARE(sim->rows(), 4006);
+        QCOMPARE(sim->text(1, 1), QStringLiteral("1")); // the first pair holding 12, in all four windows
+        QCOMPARE(sim->text(1, 2), QStringLiteral("12"));
+        QCOMPARE(sim->text(1, 3), QStringLiteral("4"));
+        QCOMPARE(sim->text(1, 4), QStringLiteral("1"));
+
+        r.press("Command2"); // "1": 12, 81 .. 85, then 7 in three windows
+        QCOMPARE(sim->rows(), 91);
+        QCOMPARE(sim->text(7, 1), QStringLiteral("7"));
+        QVERIFY(sim->text(7, 2).isEmpty());
+        r.clickRow("FgSim", 7);
+        QCOMPARE(sim->backColor(7, 1), kYellow);
+        QCOMPARE(r.find<QLabel>("Label8")->text(), QStringLiteral("4"));
+        QCOMPARE(r.find<ColorLabel>("Label7")->backColor(), kRed); // 7 in draw 29, within the newest 6
+        FlexGridModel *fg1 = r.grid("Fg1");
+        for (int row : {1, 2, 3})
+            QCOMPARE(fg1->backColor(row, 0), kGreen);
+        QVERIFY(fg1->backColor(4, 0) != kGreen && fg1->backColor(4, 0) != kYellow);
+        FlexGridModel *fg5 = r.grid("Fg5");
+        QCOMPARE(fg5->rows(), 26);                       // draws 1..25
+        QCOMPARE(fg5->text(16, 3), QStringLiteral("7")); // draw 16
+        QCOMPARE(fg5->backColor(16, 0), kRed);           // the 90 comes at 20
+        QCOMPARE(fg5->text(20, 0), QStringLiteral("2")); // draw 20, the second newest 90
+        QCOMPARE(fg5->text(20, 5), QStringLiteral("3"));
+        QCOMPARE(fg5->backColor(20, 1), kGreen);
+
+        // A ranking puts the lamp out and takes the precursor marks away.
+        r.press("Command4"); // "AMBI"
+        QCOMPARE(r.find<ColorLabel>("Label7")->backColor(), QColor(255, 255, 255));
+        QVERIFY(fg1->backColor(1, 0) != kGreen);
+        QCOMPARE(sim->text(1, 1), QStringLiteral("12"));
+        QCOMPARE(sim->text(1, 2), QStringLiteral("81"));
+        QCOMPARE(sim->text(1, 4), QStringLiteral("2"));
+    }
+
+    void referenceDrawShowsTheNinetyAndItsDelays()
+    {
+        PrecursorRoad r;
+        FlexGridModel *rit = r.grid("FgRit");
+        QCOMPARE(rit->text(1, 1), QStringLiteral("1")); // Bari at 26: the 90 at 25
+        QCOMPARE(rit->text(6, 1), QStringLiteral("6")); // Napoli: at 20
+        QVERIFY(rit->text(2, 1).isEmpty());             // Cagliari: not before 28
+        QCOMPARE(rit->backColor(2, 1), kYellow);
+
+        // The delays at the last draw, filled at load; a double-click goes to that 90.
+        FlexGridModel *last = r.grid("FgRT");
+        QCOMPARE(last->text(0, 1), QStringLiteral("2"));
+        emit r.find<FlexGrid>("FgRT")->cellDoubleClicked(0, 1);
+        QCOMPARE(r.find<QScrollBar>("hFine")->value(), 28);
+        QCOMPARE(rit->text(2, 1), QStringLiteral("0"));
+        QCOMPARE(rit->backColor(2, 1), Palette::DarkOrange);
+
+        // The 90 of the reference draw: red at a ticked position, blue at another.
+        FlexGridModel *strip = r.grid("FgRG");
+        r.find<QScrollBar>("hFine")->setValue(25);
+        QVERIFY(strip->bold(0, 0));
+        QCOMPARE(strip->foreColor(0, 0), kRed);
+        QTest::mouseClick(r.find<ColorLabel>("Ch_P_2"), Qt::LeftButton);
+        r.find<QScrollBar>("hFine")->setValue(24);
+        r.find<QScrollBar>("hFine")->setValue(25);
+        QCOMPARE(strip->foreColor(0, 0), kBlue);
+        r.press("Command1");
+        QCOMPARE(r.grid("Fg1")->text(1, 1), QStringLiteral("20")); // 25 is no case without position 2
+
+        // "G" reads the delays on the play wheels, "R" on the detection wheel.
+        r.find<QScrollBar>("hFine")->setValue(26);
+        r.find<QRadioButton>("Option2")->setChecked(true);
+        r.press("Command6");
+        QCOMPARE(r.grid("Fg7")->text(90, 1), QStringLiteral("6")); // 25 (position 2) unticked: the 90s of 20
+        r.find<QRadioButton>("OptionR")->setChecked(true);
+        r.find<QComboBox>("ComboR")->setCurrentIndex(1);
+        r.press("Command6");
+        QVERIFY(r.grid("Fg7")->text(90, 1).isEmpty()); // Cagliari's 90 comes after the reference draw
+    }
+};
+
+QTEST_MAIN(PrecursorWindowTest)
+#include "PrecursorWindowTest.moc"

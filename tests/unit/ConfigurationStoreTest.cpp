@@ -1,0 +1,114 @@
+#include "core/ProgramDatabase.h"
+#include "tests/support/ArchiveFixture.h"
+#include "workbench/ConfigurationStore.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qv;
+
+namespace {
+
+// A store on a fresh copy of the shipped program database.
+struct ConfigStoreFixture : ::testing::Test {
+    qv::testing::ArchiveFixture files;
+    db::Database db = ProgramDatabase::open(files.programDbPath());
+    ConfigurationStore store{db};
+
+    static Configuration sample(const QString &name)
+    {
+        Configuration c;
+        c.name = name;
+        c.referenceDraw = 4321;
+        c.casesIndex = 7;
+        c.monthlyIndex = 12;
+        c.colpiIndex = 4;
+        c.wheels = QStringLiteral("10000000001");
+        c.forecasts = {{1, 2, 3, {7, 12, 45}},
+                       {2, 1, 0, {90}},
+                       {3, 3, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};  // all ten numbers kept
+        return c;
+    }
+    int rows(const char *table) const
+    {
+        db::Statement q = db.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+        q.step();
+        return static_cast<int>(q.integer(0));
+    }
+};
+
+}  // namespace
+
+TEST_F(ConfigStoreFixture, SaveListLoadAndDeleteRoundTrip)
+{
+    const auto first = store.save(sample(QStringLiteral("Zeta")));
+    ASSERT_TRUE(first.saved()) << first.error.toStdString();
+    const auto second = store.save(sample(QStringLiteral("alfa")));
+    ASSERT_TRUE(second.saved());
+
+    const std::vector<Configuration> listed = store.list();
+    ASSERT_EQ(listed.size(), 2U);
+    EXPECT_EQ(listed[0].name, QStringLiteral("alfa"));  // in order of name
+    EXPECT_EQ(listed[1].id, first.id);
+    EXPECT_TRUE(listed[1].forecasts.empty());
+
+    Configuration want = sample(QStringLiteral("Zeta"));
+    want.id = first.id;
+    EXPECT_EQ(store.load(first.id), want);
+
+    EXPECT_TRUE(store.remove(first.id));
+    EXPECT_EQ(rows("ConfigNumeri"), 3);  // only the other configuration's forecasts remain
+    EXPECT_FALSE(store.load(first.id).has_value());
+    EXPECT_FALSE(store.remove(first.id));
+    EXPECT_EQ(store.list().size(), 1U);
+}
+
+TEST_F(ConfigStoreFixture, RefusedSavesWriteNothing)
+{
+    ASSERT_TRUE(store.save(sample(QStringLiteral("Prima"))).saved());
+    Configuration empty = sample(QStringLiteral("Vuota"));
+    empty.forecasts.clear();
+    struct Case { const char *what; Configuration c; ConfigurationStore::SaveStatus status; };
+    const Case cases[] = {
+        {"same name", sample(QStringLiteral("Prima")), ConfigurationStore::SaveStatus::DuplicateName},
+        {"same name in other case", sample(QStringLiteral("PRIMA")), ConfigurationStore::SaveStatus::DuplicateName},
+        {"blank name", sample(QStringLiteral("  ")), ConfigurationStore::SaveStatus::EmptyName},
+        {"no forecast", empty, ConfigurationStore::SaveStatus::NoForecasts},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(store.save(c.c).status, c.status) << c.what;
+        EXPECT_EQ(rows("Configurazioni"), 1) << c.what;
+        EXPECT_EQ(rows("ConfigNumeri"), 3) << c.what;
+    }
+}
+
+TEST_F(ConfigStoreFixture, FailureMidSaveLeavesNothingBehind)
+{
+    store.setWriteHook([](int written) {
+        if (written == 3)
+            throw db::DbError(QStringLiteral("disco pieno"));
+    });
+    const auto result = store.save(sample(QStringLiteral("Interrotta")));
+    EXPECT_EQ(result.status, ConfigurationStore::SaveStatus::Failed);
+    EXPECT_EQ(result.error, QStringLiteral("disco pieno"));
+    EXPECT_EQ(rows("Configurazioni"), 0);
+    EXPECT_EQ(rows("ConfigNumeri"), 0);
+    store.setWriteHook({});
+    EXPECT_TRUE(store.save(sample(QStringLiteral("Interrotta"))).saved());
+}
+
+TEST(ConfigurationTexts, NumbersAndWheels)
+{
+    const QString numbers = ConfigurationStore::numbersText({7, 12, 45});
+    ASSERT_EQ(numbers.size(), 90);
+    EXPECT_EQ(numbers.count(QLatin1Char('1')), 3);
+    for (int n : {7, 12, 45})
+        EXPECT_EQ(numbers[n - 1], QLatin1Char('1')) << n;
+    EXPECT_EQ(ConfigurationStore::numbersOf(numbers), (std::vector<int>{7, 12, 45}));
+
+    const std::array<bool, 11> wheels = ConfigurationStore::wheelsOf(QStringLiteral("10000000001"));
+    EXPECT_TRUE(wheels[0] && wheels[10]);
+    EXPECT_EQ(std::count(wheels.begin(), wheels.end(), true), 2);
+    EXPECT_EQ(ConfigurationStore::wheelsText(wheels), QStringLiteral("10000000001"));
+}
