@@ -31,6 +31,10 @@ FlexGrid *classGrid(const QString &name, NumberClass family, QWidget *parent)
     m->setFixedCols(1);
     for (int c = 0; c < m->cols(); ++c)
         m->setColAlignment(c, Qt::AlignCenter);
+    // Narrow count columns, so that every class of a family shows beside the others.
+    m->setColWidthTwips(0, 375);
+    for (int c = kFirstCountCol; c < m->cols(); ++c)
+        m->setColWidthTwips(c, 330);
     return g;
 }
 
@@ -130,7 +134,7 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
     legends->addWidget(legend(QStringLiteral("Label3"), QStringLiteral("SUPER PRESENZE"), Palette::Green, this));
     layout->addLayout(legends, 3, 0, 1, 3);
     layout->setRowStretch(1, 1);
-    resize(1180, 560);
+    resize(1320, 560);
 }
 
 void FormazioniWindow::showCounts(const DrawTable &table, NumberClass family,

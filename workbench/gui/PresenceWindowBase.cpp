@@ -39,6 +39,7 @@ QLabel *bigLabel(const QString &name, QWidget *parent)
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet(QStringLiteral("color: #0000ff; background-color: %1;").arg(Palette::LightYellow.name()));
     l->setMinimumWidth(90);
+    l->setFixedHeight(44);
     return l;
 }
 
@@ -134,27 +135,32 @@ void PresenceWindowBase::assemble(QWidget *mainWheels, const std::vector<std::pa
     listing->addWidget(m_list);
     listing->addWidget(m_total);
     listing->addWidget(stats, 1);
+    stats->setMinimumWidth(300);
 
     for (const auto &[title, page] : listTabs)
         m_tabs->addTab(page, title);
     auto *precursorPage = new QWidget(m_tabs);
     auto *elabora = pageButton(QStringLiteral("Command6"), QStringLiteral("ELABORA"));
+    auto *precursorChoices = new QGridLayout;
+    precursorChoices->addWidget(caption(QStringLiteral("Ruota precursori"), precursorPage), 0, 0);
+    precursorChoices->addWidget(precursorWheel, 0, 1);
+    precursorChoices->addWidget(caption(QStringLiteral("Posizioni precursori"), precursorPage), 1, 0);
+    precursorChoices->addWidget(m_precursorPositions, 1, 1);
+    precursorChoices->addWidget(caption(QStringLiteral("Colpi"), precursorPage), 2, 0);
+    precursorChoices->addWidget(m_colpi, 2, 1);
+    precursorChoices->addWidget(elabora, 3, 0, 1, 2);
+    precursorChoices->setRowStretch(4, 1);
     auto *pg = new QGridLayout(precursorPage);
-    pg->addWidget(caption(QStringLiteral("Ruota precursori"), precursorPage), 0, 0);
-    pg->addWidget(precursorWheel, 0, 1);
-    pg->addWidget(caption(QStringLiteral("Posizioni precursori"), precursorPage), 1, 0);
-    pg->addWidget(m_precursorPositions, 1, 1);
-    pg->addWidget(caption(QStringLiteral("Colpi"), precursorPage), 2, 0);
-    pg->addWidget(m_colpi, 2, 1);
-    pg->addWidget(elabora, 3, 0, 1, 2);
-    pg->addWidget(caption(QStringLiteral("Precursori"), precursorPage), 0, 2);
-    pg->addWidget(m_precursors, 1, 2, 4, 1);
-    pg->addWidget(caption(QStringLiteral("Situazione attuale"), precursorPage), 0, 3);
-    pg->addWidget(m_situation, 1, 3, 2, 1);
-    pg->addWidget(caption(QStringLiteral("Valore medio"), precursorPage), 3, 3);
-    pg->addWidget(m_mean, 4, 3);
-    pg->addWidget(m_next, 1, 4, 4, 1);
-    pg->setRowStretch(4, 1);
+    pg->addLayout(precursorChoices, 0, 0, 4, 1);
+    pg->addWidget(caption(QStringLiteral("Precursori"), precursorPage), 0, 1);
+    pg->addWidget(m_precursors, 1, 1, 3, 1);
+    pg->addWidget(caption(QStringLiteral("Situazione attuale"), precursorPage), 0, 2);
+    pg->addWidget(m_situation, 1, 2);
+    pg->addWidget(caption(QStringLiteral("Valore medio"), precursorPage), 2, 2);
+    pg->addWidget(m_mean, 3, 2);
+    pg->addWidget(m_next, 1, 3, 3, 1);
+    pg->setRowStretch(1, 1);
+    pg->setColumnStretch(2, 1);
     m_tabs->addTab(precursorPage, QStringLiteral("Precursori"));
 
     auto *upper = new QHBoxLayout;

@@ -20,6 +20,7 @@ FlexGrid *companionGrid(const QString &name, const QString &format, QWidget *par
     m->setFixedRows(1);
     m->setFixedCols(1);
     m->setGridFloodColor(Palette::Orange);
+    m->setColWidthTwips(0, 225);
     for (int c = 1; c < m->cols(); ++c)
         m->setColAlignment(c, Qt::AlignCenter);
     return g;
