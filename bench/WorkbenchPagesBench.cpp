@@ -102,6 +102,26 @@ void BM_AmbataAfterCases200x20WithGrid(benchmark::State &state)
 }
 BENCHMARK(BM_AmbataAfterCases200x20WithGrid)->Unit(benchmark::kMillisecond);
 
+// The same count as the plain loop over numbers, cases, draws and positions.
+void BM_AmbataAfterCasesPlainLoop200x20(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = twoHundredCases();
+    for (auto _ : state) {
+        std::array<int, 91> counts{};
+        for (int n = 1; n <= 90; ++n)
+            for (const CaseRecord &c : cases.cases) {
+                bool found = false;
+                for (int d = c.draw + 1; d <= c.draw + 20 && !found; ++d)
+                    for (int p = 1; p <= kPositions && !found; ++p)
+                        found = t.number(d, 0, p) == n;
+                counts[static_cast<std::size_t>(n)] += found;
+            }
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(BM_AmbataAfterCasesPlainLoop200x20)->Unit(benchmark::kMillisecond);
+
 void BM_AmbiAfterCases200x20With4005RowGrid(benchmark::State &state)
 {
     const DrawTable &t = fullArchive();
