@@ -52,6 +52,7 @@ ForecastAreaLook ForecastAreaLook::workbench()
     look.verifyTip = QStringLiteral("Visualizza sfaldamenti");
     look.printDialog = true;
     look.printLandscape = true;
+    look.sorteTyped = true;
     return look;
 }
 
@@ -161,6 +162,8 @@ void ForecastArea::load()
             z->setColWidthTwips(c, c < kFirstNumberCol ? kHeadWidths[static_cast<std::size_t>(c)] : 360);
         }
         z->setColEditable(1, ForecastList::sorteChoices());
+        if (m_look.sorteTyped)
+            z->setColDigitsTyped(1);
         // A light bar keeps the "Coperti" count readable.
         if (m_look.flood)
             z->setGridFloodColor(Palette::Blue);

@@ -25,6 +25,7 @@ struct ForecastAreaLook {
     QString verifyTip;            // "Cmd_VerificaPrevisioni"
     bool printDialog = false;     // "Command6" asks for the printer first
     bool printLandscape = false;  // else the printer's own orientation
+    bool sorteTyped = false;      // the Sorte cell also takes typed digits
 
     static ForecastAreaLook spy();
     static ForecastAreaLook workbench();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QPainter>
 
 #include <cmath>
@@ -47,7 +49,14 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto *combo = new QComboBox(parent);
     combo->addItems(choices);
-    combo->setEditable(false);
+    const bool typed = model && model->colDigitsTyped(index.column());
+    combo->setEditable(typed);
+    if (typed) {
+        // Only digits reach the cell; any other key is dropped.
+        combo->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), combo));
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
     combo->setAccessibleName(QStringLiteral("Scelta"));
     // A choice is written at once, so picking an entry is enough to edit the cell.
     connect(combo, &QComboBox::activated, this, [this, combo] {

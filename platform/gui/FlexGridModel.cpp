@@ -496,6 +496,12 @@ void FlexGridModel::setColEditable(int c, const QStringList &choices)
 }
 bool FlexGridModel::colEditable(int c) const { return c >= 0 && c < m_cols && m_colEditable[c]; }
 QStringList FlexGridModel::colChoices(int c) const { return c >= 0 && c < m_cols ? m_colChoices[c] : QStringList{}; }
+void FlexGridModel::setColDigitsTyped(int c)
+{
+    if (c >= 0 && c < m_cols)
+        m_colEditable[c] = 2;
+}
+bool FlexGridModel::colDigitsTyped(int c) const { return c >= 0 && c < m_cols && m_colEditable[c] == 2; }
 
 void FlexGridModel::beginBatch() { ++m_batch; }
 

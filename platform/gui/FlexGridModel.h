@@ -128,6 +128,10 @@ public:
     void setColEditable(int c, const QStringList &choices = {});
     bool colEditable(int c) const;
     QStringList colChoices(int c) const;
+    // An editable column whose cells also take typed digits (and nothing else) beside
+    // the list's choices.
+    void setColDigitsTyped(int c);
+    bool colDigitsTyped(int c) const;
 
     // Batches many writes: while a batch is open no change is announced; closing the
     // outermost batch announces everything at once (one dataChanged over the grid,

@@ -1,4 +1,6 @@
+#include "analysis/gui/CaseHandOverTarget.h"
 #include "analysis/gui/ForecastArea.h"
+#include "analysis/gui/MonitorTarget.h"
 #include "core/AppState.h"
 #include "core/ProgramDatabase.h"
 #include "core/gui/NumberBoard.h"
@@ -13,6 +15,7 @@
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/WorkbenchFixtures.h"
 #include "workbench/gui/SupernumberWindow.h"
+#include "workbench/ConfigurationStore.h"
 #include "workbench/gui/WorkbenchPrecursoriPage.h"
 #include "workbench/gui/WorkbenchSalvataggiPage.h"
 #include "workbench/gui/WorkbenchWindows.h"
@@ -25,7 +28,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QValidator>
 #include <QToolButton>
 
 using namespace qv;
@@ -73,6 +78,18 @@ struct Workbench {
         emit g->cellClicked(row, 1);
         emit g->cellDoubleClicked(row, 1);
     }
+};
+
+// Stand-ins for the monitor and the followers window: they keep what they are handed.
+class FakeMonitor : public QWidget, public MonitorTarget {
+public:
+    void feed(const MonitorFeed &f) override { fed.push_back(f); }
+    std::vector<MonitorFeed> fed;
+};
+class FakeFollowers : public QWidget, public CaseHandOverTarget {
+public:
+    void receiveCases(const CaseHandOver &h) override { handed.push_back(h); }
+    std::vector<CaseHandOver> handed;
 };
 
 }  // namespace
@@ -153,6 +170,20 @@ private slots:
         QCOMPARE(b.find<QLabel>("Lbl_T")->text(), QStringLiteral("2"));
         QCOMPARE(b.find<QLabel>("Lbl_S")->text(), QStringLiteral("10"));
 
+        // A typed Sorte takes digits only and is held to 10.
+        auto *view = b.find<FlexGrid>("Fg_ZZ");
+        std::unique_ptr<QWidget> editor(
+            view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), z->index(1, 1)));
+        auto *combo = qobject_cast<QComboBox *>(editor.get());
+        QVERIFY(combo && combo->isEditable());
+        QString typed = QStringLiteral("1a");
+        int at = 0;
+        QCOMPARE(combo->validator()->validate(typed, at), QValidator::Invalid);
+        z->setData(z->index(1, 1), QStringLiteral("12"), Qt::EditRole);
+        QCOMPARE(z->text(1, 1), QStringLiteral("10"));
+        QCOMPARE(b.w->forecasts().at(0).sorte, 10);
+        z->setData(z->index(1, 1), QStringLiteral("2"), Qt::EditRole);
+
         // Switched off, the forecast stays listed and the next verification finds nothing.
         emit b.find<FlexGrid>("Fg_ZZ")->cellClicked(1, 0);
         QVERIFY(z->backColor(1, 0) != kYellow);
@@ -231,6 +262,57 @@ private slots:
         b.prompter.answerMessage(MsgAnswer::Yes);
         QTest::mouseClick(b.find<QToolButton>("Command18"), Qt::LeftButton);
         QCOMPARE(list->grid()->rows(), 1);
+    }
+
+    void storedDrawBeyondTheArchiveAndUnreadableForecastsAreReported()
+    {
+        Workbench b;
+        Configuration c;
+        c.name = QStringLiteral("Vecchia");
+        c.referenceDraw = 500;  // written before draws were deleted
+        c.wheels = QStringLiteral("00000100000");
+        c.forecasts = {{1, 2, 0, {7, 12}}, {2, 1, 0, {}}};
+        QVERIFY(ConfigurationStore(b.state.programDb).save(c).saved());
+
+        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
+        b.find<QCheckBox>("Check1")->setChecked(true);
+        b.prompter.clear();
+        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 1);
+        QCOMPARE(b.w->referenceDraw(), 30);
+        QCOMPARE(b.prompter.shown().size(), std::size_t{2});
+        QVERIFY(b.prompter.shown()[0].text.contains(QStringLiteral("500")));
+        QVERIFY(b.prompter.shown()[1].text.endsWith(QStringLiteral(": 1")));
+        QCOMPARE(b.w->forecasts().size(), 1);
+        QVERIFY(b.w->playWheels()[5] && !b.w->playWheels()[0]);
+    }
+
+    void casesGoToTheMonitorAndTheFollowersWindow()
+    {
+        Workbench b;
+        b.windows.add(WindowName::Monitor, [](const WindowRegistry::Context &) { return new FakeMonitor; });
+        b.windows.add(WindowName::Followers, [](const WindowRegistry::Context &) { return new FakeFollowers; });
+        b.search(28);
+        QTest::mouseClick(b.find<QPushButton>("Command57"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Selezionare almeno un valore"));
+        QVERIFY(!b.windows.find(WindowName::Monitor));
+
+        b.addFromBoard({7, 12});
+        b.find<QComboBox>("ComboR1")->setCurrentIndex(5);  // the feed reads the wheel chosen now
+        QTest::mouseClick(b.find<QPushButton>("Command57"), Qt::LeftButton);
+        auto *monitor = dynamic_cast<FakeMonitor *>(b.windows.find(WindowName::Monitor));
+        QVERIFY(monitor);
+        QCOMPARE(monitor->fed.size(), std::size_t{1});
+        QCOMPARE(monitor->fed[0].wheel, 5);
+        QCOMPARE(monitor->fed[0].cases.size(), std::size_t{4});
+        QCOMPARE(monitor->fed[0].markers.size(), std::size_t{1});
+
+        QTest::mouseClick(b.find<QPushButton>("Command58"), Qt::LeftButton);
+        auto *followers = dynamic_cast<FakeFollowers *>(b.windows.find(WindowName::Followers));
+        QVERIFY(followers);
+        QCOMPARE(followers->handed.size(), std::size_t{1});
+        QCOMPARE(followers->handed[0].caseDraws, (std::vector<int>{28, 20, 12, 3}));
+        QCOMPARE(followers->handed[0].playCount, 5);
     }
 };
 

@@ -78,8 +78,12 @@ QWidget *SupernumberWindow::buildTopRow()
     m_wheelList = pickList(QStringLiteral("ComboR1"), {}, -1);
     m_monthly = pickList(QStringLiteral("ComboMensile"), {}, -1);
     m_headNumber = pickList(QStringLiteral("ComboCG"), {}, -1);
-    m_headNumber->setParent(row);
-    m_headNumber->hide();  // read by the listings, never shown
+    // "Mensile" and the head-number list lie beyond the window's edge: they are kept,
+    // saved and restored, never shown.
+    for (QComboBox *hidden : {m_monthly, m_headNumber}) {
+        hidden->setParent(row);
+        hidden->hide();
+    }
     auto *search = pageButton(QStringLiteral("Command1"), QStringLiteral("CERCA 90"));
     m_handOverButton = pageButton(QStringLiteral("Command58"), QStringLiteral("Command58"));
     m_handOverButton->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
@@ -119,6 +123,7 @@ QWidget *SupernumberWindow::buildTopRow()
     layout->addWidget(help);
 
     connect(search, &QPushButton::clicked, this, &SupernumberWindow::ListSignalCases);
+    connect(m_handOverButton, &QPushButton::clicked, this, &SupernumberWindow::HandCasesToDopo);
     connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kHelpContext); });
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &SupernumberWindow::referenceChanged);
     return row;
@@ -156,6 +161,7 @@ QWidget *SupernumberWindow::buildCentre()
     layout->addLayout(counts);
     layout->addWidget(m_forecastArea, 1);
 
+    connect(m_monitorButton, &QPushButton::clicked, this, &SupernumberWindow::FeedWorkbenchMonitor);
     connect(m_forecastArea, &ForecastArea::verifyRequested, this, &SupernumberWindow::VerifyForecasts);
     connect(m_forecastArea, &ForecastArea::removeRequested, this, &SupernumberWindow::RemoveForecast);
     connect(m_forecastArea, &ForecastArea::clearRequested, this, &SupernumberWindow::ClearForecasts);

@@ -103,6 +103,10 @@ public slots:
     void ClearForecasts();
     // "ELABORA" of "Presenze": every draw with the wheels that hold the 90.
     void ListNinetyPresences();
+    // "MONITOR SPAZIOMETRICO": the cases and the forecasts into the space-metric monitor.
+    void FeedWorkbenchMonitor();
+    // "Command58": the case draws, with the draws after them, into the followers window.
+    void HandCasesToDopo();
     // "Aggiunge previsione" of the board, with the sorte of its options.
     void AddBoardForecast(const std::vector<int> &numbers, int sorte);
 

@@ -1,7 +1,11 @@
 // The commands of the workbench: the case listing and the forecast list.
 #include "workbench/gui/SupernumberWindow.h"
 
+#include "analysis/gui/CaseHandOverTarget.h"
+#include "analysis/gui/MonitorTarget.h"
+#include "platform/gui/Prompter.h"
 #include "workbench/WorkbenchCases.h"
+#include "workbench/WorkbenchMonitorFeed.h"
 #include "workbench/gui/WorkbenchSelezionePage.h"
 #include "analysis/gui/ForecastArea.h"
 #include "core/AppState.h"
@@ -120,6 +124,25 @@ void SupernumberWindow::redrawCases()
 {
     m_caseGrid->draw(m_cases, m_state.draws());
     m_caseGrid->autoSizeColumns();
+}
+
+void SupernumberWindow::FeedWorkbenchMonitor()
+{
+    if (m_forecasts.empty()) {
+        Prompter::instance().message(QStringLiteral("Selezionare almeno un valore"), QStringLiteral("Avviso"),
+                                     MsgIcon::Information);
+        return;
+    }
+    const int wheel = readDetectionWheel();
+    if (m_windows)
+        FeedMonitor(*m_windows,
+                    WorkbenchMonitorFeed(m_cases, m_forecasts, wheel, referenceDraw(), m_state.playCount));
+}
+
+void SupernumberWindow::HandCasesToDopo()
+{
+    if (m_windows)
+        HandCasesToFollowers(*m_windows, HandOverOf(m_cases, m_state.playCount));
 }
 
 void SupernumberWindow::copyCaseGrid() { CopyGridToClipboard(*m_caseGrid); }

@@ -1,0 +1,27 @@
+#include "workbench/WorkbenchMonitorFeed.h"
+
+namespace qv {
+
+MonitorFeed WorkbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel,
+                                 int referenceDraw, int playCount)
+{
+    MonitorFeed feed;
+    feed.wheel = wheel;
+    feed.referenceDraw = referenceDraw;
+    feed.playCount = playCount;
+    for (const CaseRecord &c : cases.cases)
+        feed.cases.push_back({c.draw, c.draw - playCount, c.covered ? MonitorCaseMark::Marked : MonitorCaseMark::None});
+    for (const Forecast &f : forecasts.items()) {
+        if (!f.played())
+            continue;
+        MarkerSet set;
+        for (int n : f.numbers)
+            if (n != 0)
+                set.numbers.push_back(n);
+        set.minimumHits = f.sorte;
+        feed.markers.push_back(std::move(set));
+    }
+    return feed;
+}
+
+}  // namespace qv
