@@ -65,6 +65,9 @@ public:
     void verifyForecasts() override { VerifyForecasts(); }
     void copyCaseGrid() override;
     void printCaseGrid() override;
+    WindowRegistry *windows() override { return m_windows; }
+    int readPlayCount() override;
+    void showBoardTab() override;
 
     // The window's controls, for the pages that restore them and for tests.
     ReferenceDrawBar *referenceBar() const { return m_bar; }

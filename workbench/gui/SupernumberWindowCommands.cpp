@@ -6,6 +6,7 @@
 #include "platform/gui/Prompter.h"
 #include "workbench/WorkbenchCases.h"
 #include "workbench/WorkbenchMonitorFeed.h"
+#include "workbench/gui/WorkbenchSelezionePage.h"
 #include "analysis/gui/ForecastArea.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
@@ -150,5 +151,13 @@ void SupernumberWindow::printCaseGrid()
 {
     PrintGrid(*m_caseGrid, QString(), true, Orientation::Landscape, kCasePrintMargin, kCasePrintMargin);
 }
+
+int SupernumberWindow::readPlayCount()
+{
+    m_state.playCount = m_colpi->colpi();
+    return m_state.playCount;
+}
+
+void SupernumberWindow::showBoardTab() { m_lowerTabs->setCurrentWidget(m_selezione); }
 
 }  // namespace qv

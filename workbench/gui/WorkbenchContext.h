@@ -15,6 +15,7 @@ namespace qv {
 class AppState;
 class FlexGrid;
 class NumberBoard;
+class WindowRegistry;
 
 // Position flags of the workbench, indexed 1..5 (index 0 unused).
 using WorkbenchPositions = std::array<bool, kPositions + 1>;
@@ -73,6 +74,14 @@ public:
     // "Copia tabella" / "Stampa grid" of the case grid.
     virtual void copyCaseGrid() = 0;
     virtual void printCaseGrid() = 0;
+
+    // The registry that shows the windows the workbench fills; null without one.
+    virtual WindowRegistry *windows() = 0;
+    // Reads the Colpi list into the shared playCount and returns it (the commands that
+    // start from the list's current choice).
+    virtual int readPlayCount() = 0;
+    // Brings the lower tabs to "Selezione libera", where the number board stands.
+    virtual void showBoardTab() = 0;
 };
 
 // A page of the workbench that hears of the window's events.

@@ -1,32 +1,84 @@
 #include "workbench/gui/WorkbenchPages.h"
 
+#include "analysis/gui/PageControls.h"
+#include "core/Tables.h"
+#include "core/gui/NumberBoard.h"
+#include "workbench/gui/WorkbenchCompanionsPage.h"
 #include "workbench/gui/WorkbenchContext.h"
+#include "workbench/gui/WorkbenchListingPage.h"
+#include "workbench/gui/WorkbenchSideWindows.h"
+#include "workbench/gui/WorkbenchSituationPage.h"
+#include "workbench/gui/WorkbenchSumsPage.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace qv {
 
 namespace {
-QWidget *emptyPage(const QString &name, QWidget *parent)
+
+// "ABB" and "AF", beside the forecast list: they fill the companions and the classes
+// windows from the listed cases.
+QWidget *centreButtons(WorkbenchContext &context, QWidget *parent)
 {
-    auto *w = new QWidget(parent);
-    w->setObjectName(name);
-    return w;
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("WorkbenchCentreButtons"));
+    auto *abb = pageButton(QStringLiteral("Command53"), QStringLiteral("ABB"));
+    QFont bold = abb->font();
+    bold.setBold(true);
+    abb->setFont(bold);
+    abb->setStyleSheet(QStringLiteral("background-color: %1;").arg(Palette::LightBlue.name()));
+    auto *af = pageButton(QStringLiteral("Command52"), QStringLiteral("AF"), QStringLiteral("Analisi formazioni classiche"));
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(abb);
+    layout->addWidget(af);
+
+    QObject::connect(abb, &QPushButton::clicked, box, [&context] {
+        if (WindowRegistry *windows = context.windows(); windows && !context.cases().empty())
+            ShowCaseDrawCompanions(*windows, context.draws(), context.cases(), context.readDetectionWheel());
+    });
+    QObject::connect(af, &QPushButton::clicked, box, [&context, box] {
+        WindowRegistry *windows = context.windows();
+        if (!windows || context.cases().empty())
+            return;
+        const int colpi = context.readPlayCount();
+        const int wheel = context.readDetectionWheel();
+        // The classes window may outlive the workbench: its marks then go nowhere.
+        QPointer<QWidget> alive(box);
+        RunClassAnalyses(*windows, context.draws(), context.cases(), wheel, context.referenceDraw(), colpi,
+                         [&context, alive](const NumberMask &members) {
+                             if (!alive)
+                                 return;
+                             std::vector<int> numbers;
+                             for (int n = 1; n <= 90; ++n)
+                                 if (members.has(n))
+                                     numbers.push_back(n);
+                             if (NumberBoard *board = context.numberBoard())
+                                 board->showNumbers(numbers);
+                             context.showBoardTab();
+                         });
+    });
+    return box;
 }
+
 }  // namespace
 
 WorkbenchPageSet makeWorkbenchPages(WorkbenchContext &context, QWidget *parent)
 {
-    (void)context;
     WorkbenchPageSet set;
-    set.sums = emptyPage(QStringLiteral("TabSommeDistanze"), parent);
-    set.companions = emptyPage(QStringLiteral("TabSimpatici"), parent);
-    set.listing = emptyPage(QStringLiteral("TabElencoSegnali"), parent);
-    set.summary = emptyPage(QStringLiteral("TabRiepilogo"), parent);
-    set.situation = emptyPage(QStringLiteral("TabSituazione"), parent);
-    set.centreButtons = emptyPage(QStringLiteral("WorkbenchCentreButtons"), parent);
-    set.centreButtons->setLayout(new QHBoxLayout);
+    auto *sums = new WorkbenchSumsPage(context, parent);
+    auto *listing = new WorkbenchListingPage(context, *sums, parent);
+    auto *situation = new WorkbenchSituationPage(context, parent);
+    set.sums = sums;
+    set.companions = new WorkbenchCompanionsPage(context, parent);
+    set.listing = listing;
+    set.summary = listing->summaryPage();
+    set.situation = situation;
+    set.centreButtons = centreButtons(context, parent);
+    set.pages = {listing, situation};
     return set;
 }
 

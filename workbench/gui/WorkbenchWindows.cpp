@@ -2,12 +2,14 @@
 
 #include "core/gui/WindowRegistry.h"
 #include "workbench/gui/SupernumberWindow.h"
+#include "workbench/gui/WorkbenchSideWindows.h"
 
 namespace qv {
 
 void registerWorkbenchWindows(WindowRegistry &windows)
 {
     SupernumberWindow::registerWindows(windows);
+    registerWorkbenchSideWindows(windows);
 }
 
 }  // namespace qv

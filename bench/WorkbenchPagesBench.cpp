@@ -1,0 +1,185 @@
+#include "analysis/CaseSearch.h"
+#include "analysis/OccurrenceIndex.h"
+#include "core/Random.h"
+#include "platform/gui/FlexGridModel.h"
+#include "tests/support/SearchFixtures.h"
+#include "workbench/CompanionRankings.h"
+#include "workbench/NumberClasses.h"
+#include "workbench/PairSums.h"
+#include "workbench/SignalChecks.h"
+#include "workbench/WheelPresences.h"
+#include "workbench/gui/WorkbenchCompanionsPage.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace qv;
+
+namespace {
+
+const DrawTable &fullArchive()
+{
+    static const DrawTable table = [] {
+        Random random;
+        return searchfx::syntheticArchive(kMaxDraws, random, 6000);
+    }();
+    return table;
+}
+
+// "CERCA 90" on Bari for 200 cases with Colpi 20.
+const CaseList &twoHundredCases()
+{
+    static const CaseList cases = [] {
+        CaseSearchSettings s;
+        s.referenceDraw = kMaxDraws;
+        s.requestedCases = 200;
+        s.playCount = 20;
+        s.detectionWheel = 0;
+        return ListSignalCases(fullArchive(), s);
+    }();
+    return cases;
+}
+
+ForecastList nineForecasts()
+{
+    ForecastList list;
+    for (int f = 0; f < kForecastCapacity; ++f) {
+        ForecastCandidate c;
+        for (int j = 0; j <= f && j < kForecastNumbers; ++j)
+            c.numbers[static_cast<std::size_t>(j)] = 1 + (f * 11 + j * 7) % 89;
+        list.append(c, f < 3 ? 1 : 2);
+    }
+    return list;
+}
+
+void BM_SumsAndDistances200x20(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = twoHundredCases();
+    for (auto _ : state) {
+        auto sums = CountPairSums(t, cases, 0);
+        auto dists = CountPairDistances(t, cases, 0);
+        benchmark::DoNotOptimize(sums.data());
+        benchmark::DoNotOptimize(dists.data());
+    }
+    state.counters["cases"] = cases.size();
+}
+BENCHMARK(BM_SumsAndDistances200x20)->Unit(benchmark::kMillisecond);
+
+void BM_SignalListing200x20(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = twoHundredCases();
+    const ForecastList forecasts = nineForecasts();
+    for (auto _ : state) {
+        auto rows = ListSignalChecks(t, cases, forecasts, 0, 20, 90, 10);
+        auto headers = FilterCaseHeaders(rows);
+        benchmark::DoNotOptimize(headers.data());
+    }
+}
+BENCHMARK(BM_SignalListing200x20)->Unit(benchmark::kMillisecond);
+
+void BM_ClassCounts200x20(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = twoHundredCases();
+    for (auto _ : state)
+        for (NumberClass f : {NumberClass::Decade, NumberClass::Cadence, NumberClass::Figure}) {
+            auto rows = CountClassesPerCase(t, cases, 0, f);
+            benchmark::DoNotOptimize(rows.data());
+            benchmark::DoNotOptimize(CountClassesNow(t, 0, kMaxDraws, 20, f));
+        }
+}
+BENCHMARK(BM_ClassCounts200x20)->Unit(benchmark::kMillisecond);
+
+void BM_AmbataAfterCases200x20WithGrid(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = twoHundredCases();
+    FlexGridModel grid;
+    grid.setCols(6);
+    for (auto _ : state)
+        WorkbenchCompanionsPage::writeAmbate(grid, CountAmbateAfterCases(t, cases, 0, 20));
+}
+BENCHMARK(BM_AmbataAfterCases200x20WithGrid)->Unit(benchmark::kMillisecond);
+
+// The same count as the plain loop over numbers, cases, draws and positions.
+void BM_AmbataAfterCasesPlainLoop200x20(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = twoHundredCases();
+    for (auto _ : state) {
+        std::array<int, 91> counts{};
+        for (int n = 1; n <= 90; ++n)
+            for (const CaseRecord &c : cases.cases) {
+                bool found = false;
+                for (int d = c.draw + 1; d <= c.draw + 20 && !found; ++d)
+                    for (int p = 1; p <= kPositions && !found; ++p)
+                        found = t.number(d, 0, p) == n;
+                counts[static_cast<std::size_t>(n)] += found;
+            }
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(BM_AmbataAfterCasesPlainLoop200x20)->Unit(benchmark::kMillisecond);
+
+void BM_AmbiAfterCases200x20With4005RowGrid(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = twoHundredCases();
+    FlexGridModel grid;
+    grid.setCols(6);
+    for (auto _ : state)
+        WorkbenchCompanionsPage::writePairs(grid, CountPairsAfterCases(t, cases, 0, 20));
+    state.counters["rows"] = grid.rows() - 1;
+}
+BENCHMARK(BM_AmbiAfterCases200x20With4005RowGrid)->Unit(benchmark::kMillisecond);
+
+void BM_CaseDrawCompanions200(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = twoHundredCases();
+    for (auto _ : state) {
+        CaseDrawCompanions c = CountCaseDrawCompanions(t, cases, 0);
+        benchmark::DoNotOptimize(c.pairs.data());
+    }
+}
+BENCHMARK(BM_CaseDrawCompanions200)->Unit(benchmark::kMillisecond);
+
+// "Una ruota" over the whole archive, wheel by wheel, with "ELABORA" (Colpi 10); the
+// occurrence index is built once per command.
+void BM_OneWheelWholeRangeAllWheels(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    for (auto _ : state) {
+        const OccurrenceIndex index(t);
+        for (int w = 0; w < kWheelCount; ++w) {
+            const PresenceListing l = ListWheelPresences(t, index, 1, kMaxDraws, w, kAllPositionBits);
+            const PrecursorSettings p{(w + 1) % kWheelCount, kAllPositionBits, 10};
+            const PrecursorCounts counts = CountWheelPrecursors(t, OccurrencesOf(l, 1U << w), p);
+            benchmark::DoNotOptimize(CurrentSituationOf(t, counts, kMaxDraws, p).mean);
+            benchmark::DoNotOptimize(DrawsToNextNinety(index, kMaxDraws - 100, kMaxDraws));
+        }
+    }
+}
+BENCHMARK(BM_OneWheelWholeRangeAllWheels)->Unit(benchmark::kMillisecond);
+
+// "Novanta": every draw of the archive listed on all eleven wheels, then "ELABORA".
+void BM_ManyWheelsWholeRange(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    for (auto _ : state) {
+        const OccurrenceIndex index(t);
+        PresenceSettings s;
+        s.first = 1;
+        s.last = kMaxDraws;
+        s.wheels = kAllWheelBits;
+        s.everyDraw = true;
+        const PresenceListing l = ListPresences(t, index, s);
+        const PrecursorSettings p{0, kAllPositionBits, 10};
+        const PrecursorCounts counts = CountWheelPrecursors(t, OccurrencesOf(l, kAllWheelBits), p);
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(BM_ManyWheelsWholeRange)->Unit(benchmark::kMillisecond);
+
+}  // namespace

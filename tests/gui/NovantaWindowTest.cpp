@@ -1,0 +1,97 @@
+#include "PresenceWindowFixture.h"
+
+#include "core/Tables.h"
+#include "core/gui/PositionSelectionGrid.h"
+#include "core/gui/WheelSelectionGrid.h"
+#include "workbench/gui/NovantaWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace qv;
+
+class NovantaWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsEveryWheelAndCountsPrecursorsOnTheWheelsSelectedNow()
+    {
+        PresenceRoad r;
+        // No control of the program opens this window: it is reached by its name.
+        r.setUp(r.windows.show(WindowName::ManyWheels));
+        auto *w = qobject_cast<NovantaWindow *>(r.window);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral(" "));
+        for (int wheel = 0; wheel < kWheelCount; ++wheel)
+            QVERIFY(w->wheels()->isSelected(wheel));
+        QVERIFY(w->precursorWheels()->isSelected(0));
+
+        w->wheels()->clickWheel(3);  // Genova left out
+        r.click("Command1");
+        FlexGridModel *list = r.grid("fG2");
+        QCOMPARE(list->rows(), 37);  // every draw 55..20
+        QVERIFY(list->text(1, 0).isEmpty());
+        QCOMPARE(list->text(6, 1), QStringLiteral("50"));
+        QCOMPARE(list->text(6, 0), QStringLiteral("2"));
+        QCOMPARE(list->backColor(6, 0), Palette::SelectGreen);
+        QCOMPARE(list->text(6, 3), QStringLiteral("90"));
+        QCOMPARE(list->text(6, 8), QStringLiteral("90"));
+        QCOMPARE(list->backColor(6, 8), Palette::SelectGreen);
+        QCOMPARE(list->text(6, 14), QStringLiteral("2"));
+        QCOMPARE(r.find<QLabel>("Label9")->text(), QStringLiteral("6"));
+
+        FlexGridModel *stats = r.grid("Fg1");
+        struct Column {
+            int wheel;
+            const char *delay, *pres, *freq;
+        };
+        for (const Column &c : {Column{test::kBari, "3", "3", "11,7"}, Column{test::kNapoli, "5", "2", "17,5"},
+                                Column{test::kNazionale, "3", "1", "35,0"}, Column{3, "", "0", ""}}) {
+            QCOMPARE(stats->text(1, c.wheel + 1), QString::fromLatin1(c.delay));
+            QCOMPARE(stats->text(2, c.wheel + 1), QString::fromLatin1(c.pres));
+            QCOMPARE(stats->text(3, c.wheel + 1), QString::fromLatin1(c.freq));
+        }
+        FlexGridModel *company = r.grid("Fg3");
+        QCOMPARE(company->text(81, 11), QStringLiteral("1"));
+        QCOMPARE(company->text(81, 4), QStringLiteral("0"));
+
+        // "Presenze": only the draws with an occurrence, numbered from the newest.
+        r.find<QCheckBox>("Check1")->setChecked(true);
+        r.click("Command1");
+        QCOMPARE(list->rows(), 5);
+        QCOMPARE(list->text(4, 1), QStringLiteral("30"));
+        QCOMPARE(list->text(4, 0), QStringLiteral("4"));
+
+        // Precursors on Firenze: the Nazionale dropped after the listing, so draw 52 counts
+        // once for Bari and draw 50 twice, for Bari and Napoli.
+        w->precursorWheels()->clickWheel(test::kFirenze);
+        QVERIFY(!w->precursorWheels()->isSelected(0));
+        w->wheels()->clickWheel(test::kNazionale);
+        r.find<PositionSelectionGrid>("FgPP")->clickPosition(4);
+        r.click("Command6");
+        FlexGridModel *prec = r.grid("FgPrec");
+        QCOMPARE(prec->text(1, 1), QStringLiteral("3"));
+        QCOMPARE(prec->text(6, 1), QStringLiteral("2"));
+        QCOMPARE(prec->text(11, 1), QStringLiteral("1"));
+        QCOMPARE(list->text(1, 13), QStringLiteral("90"));  // its cell stays in the list
+
+        w->wheels()->clickWheel(test::kNapoli);
+        r.click("Command6");
+        QCOMPARE(prec->text(1, 1), QStringLiteral("2"));
+    }
+
+    void noWheelSelectedFindsNothing()
+    {
+        PresenceRoad r;
+        r.setUp(r.windows.show(WindowName::ManyWheels));
+        auto *w = qobject_cast<NovantaWindow *>(r.window);
+        QVERIFY(w);
+        w->wheels()->clearAll();
+        r.find<QCheckBox>("Check1")->setChecked(true);
+        r.click("Command1");
+        QCOMPARE(r.grid("fG2")->rows(), 1);
+        QCOMPARE(r.find<QLabel>("Label9")->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(NovantaWindowTest)
+#include "NovantaWindowTest.moc"

@@ -1,0 +1,104 @@
+#include "PresenceWindowFixture.h"
+
+#include "core/gui/PositionSelectionGrid.h"
+#include "core/Tables.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace qv;
+
+class UnaRuotaWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensFromTheHiddenButtonListsPresencesAndCountsPrecursors()
+    {
+        PresenceRoad r;
+        QToolButton *r1 = r.main->findChild<QToolButton *>(QStringLiteral("Command3"));
+        QVERIFY(r1 && r1->isEnabled());
+        r1->click();
+        r.setUp(r.windows.find(WindowName::OneWheel));
+        QVERIFY(r.window);
+        QCOMPARE(r.window->windowTitle(), QStringLiteral("Una ruota"));
+        QCOMPARE(r.find<QTabWidget>("SSTab1")->tabText(r.find<QTabWidget>("SSTab1")->currentIndex()),
+                 QStringLiteral("Precursori"));
+        QCOMPARE(r.grid("FgEstratti")->text(1, 5), QStringLiteral("85"));  // draw 55 on Bari
+
+        r.click("Command1");
+        FlexGridModel *list = r.grid("fG2");
+        QCOMPARE(list->rows(), 4);  // 52, 50, 30: the 90 of draw 40 stands at position 4
+        const QStringList row1{QStringLiteral("1"), QStringLiteral("52"), r.state.draws().date(52),
+                               QStringLiteral("90"), QStringLiteral("2")};
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(list->text(1, c), row1[c]);
+        QCOMPARE(list->text(3, 4), QStringLiteral("18"));  // back to draw 12, before the range
+        QCOMPARE(list->backColor(2, 0), Palette::SelectGreen);
+        QCOMPARE(list->floodPercent(2, 2), 100.0);  // the largest gap, 20
+        QCOMPARE(list->floodColor(2, 2), Palette::SelectGreen);
+        QCOMPARE(list->floodPercent(1, 2), 10.0);
+        QCOMPARE(list->floodColor(1, 2), Palette::SelectYellow);
+
+        FlexGridModel *stats = r.grid("Fg1");
+        const QStringList bari{QStringLiteral("3"), QStringLiteral("20"), QStringLiteral("3"), QStringLiteral("11,7")};
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(stats->text(row, 1), bari[row - 1]);
+        QVERIFY(stats->text(3, 2).isEmpty());
+        QCOMPARE(r.find<QLabel>("Label9")->text(), QStringLiteral("3"));
+        FlexGridModel *company = r.grid("Fg3");
+        QCOMPARE(company->rows(), 90);
+        QCOMPARE(company->text(81, 1), QStringLiteral("3"));
+        QCOMPARE(company->text(82, 1), QStringLiteral("2"));
+
+        // Precursors on Firenze without position 4, Colpi 4.
+        r.find<QComboBox>("ComboR2")->setCurrentIndex(test::kFirenze);
+        r.find<PositionSelectionGrid>("FgPP")->clickPosition(4);
+        r.click("Command6");
+        FlexGridModel *prec = r.grid("FgPrec");
+        QCOMPARE(prec->rows(), 91);
+        QCOMPARE(prec->text(81, 1), QStringLiteral("7"));
+        QCOMPARE(prec->text(1, 1), QStringLiteral("2"));  // draw 49 lies before 52 and 50
+        QCOMPARE(prec->text(4, 1), QStringLiteral("0"));  // position 4 not used
+        QCOMPARE(prec->backColor(85, 0), Palette::SelectYellow);
+        QCOMPARE(prec->backColor(0, 0), Palette::SelectYellow);  // the unused position's empty cell
+        FlexGridModel *now = r.grid("FgSA");
+        QCOMPARE(now->rows(), 5);
+        QCOMPARE(now->text(1, 1), QStringLiteral("55"));
+        QCOMPARE(now->text(4, 3), QStringLiteral("81"));
+        QVERIFY(now->text(4, 6).isEmpty());
+        QCOMPARE(r.find<QLabel>("Label6")->text(), QStringLiteral("6"));
+        FlexGridModel *next = r.grid("FgCV");
+        QCOMPARE(next->text(1, 1), QStringLiteral("3"));  // draw 58, at any position
+        QVERIFY(next->text(6, 1).isEmpty());
+
+        r.click("Command2");
+        QVERIFY(r.windows.find(WindowName::Companions));
+    }
+
+    void aRangeWithoutOccurrenceLeavesTheFiguresEmpty()
+    {
+        PresenceRoad r;
+        r.setUp(r.windows.show(WindowName::OneWheel));
+        r.find<QComboBox>("ComboR1")->setCurrentIndex(test::kNazionale);
+        r.find<QScrollBar>("HsInizio")->setValue(1);
+        r.find<QScrollBar>("HsFine")->setValue(40);  // the Nazionale was not drawn
+        r.click("Command1");
+        QCOMPARE(r.grid("fG2")->rows(), 1);
+        QCOMPARE(r.find<QLabel>("Label9")->text(), QStringLiteral("0"));
+        FlexGridModel *stats = r.grid("Fg1");
+        QVERIFY(stats->text(1, 11).isEmpty());
+        QCOMPARE(stats->text(2, 11), QStringLiteral("0"));
+        QCOMPARE(stats->text(3, 11), QStringLiteral("0"));
+        QVERIFY(stats->text(4, 11).isEmpty());
+        QCOMPARE(r.grid("Fg3")->text(5, 11), QStringLiteral("0"));
+        // Colpi 0: nothing before the occurrences, no current situation, the mean kept.
+        r.find<QComboBox>("Combo_ColpiP")->setCurrentIndex(0);
+        r.click("Command6");
+        QCOMPARE(r.grid("FgSA")->rows(), 1);
+        QVERIFY(r.find<QLabel>("Label6")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(UnaRuotaWindowTest)
+#include "UnaRuotaWindowTest.moc"

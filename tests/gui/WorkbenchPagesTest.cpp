@@ -1,0 +1,238 @@
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "core/gui/NumberBoard.h"
+#include "core/gui/PlayCountCombo.h"
+#include "core/gui/ReferenceDrawBar.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "tests/support/SearchFixtures.h"
+#include "workbench/gui/FormazioniWindow.h"
+#include "workbench/gui/SimpaticiWindow.h"
+#include "workbench/gui/SupernumberWindow.h"
+#include "workbench/gui/WorkbenchWindows.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+// Bari holds the 90 in draws 12 and 6: with Colpi 3 the cases look back at 9..11 and
+// 3..5 (Bari not drawn in 5) and forward at 13..15 and 7..9.
+DrawTable pagesArchive()
+{
+    return searchfx::ArchiveBuilder(20)
+        .set(12, 0, {90, 17, 30, 2, 3})
+        .set(11, 0, {12, 45, 7, 40, 50})
+        .set(10, 0, {20, 1, 2, 3, 4})
+        .set(9, 0, {20, 30, 8, 9, 10})
+        .set(6, 0, {4, 90, 17, 5, 6})
+        .set(4, 0, {60, 70, 1, 2, 3})
+        .set(3, 0, {40, 50, 61, 62, 63})
+        .set(13, 0, {17, 30, 31, 32, 33})
+        .set(7, 0, {17, 30, 40, 41, 42})
+        .build();
+}
+
+// The workbench on that archive after "CERCA 90" at draw 20 with Colpi 3.
+struct Pages {
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    FakePrompter prompter;
+    WindowRegistry windows{state};
+    SupernumberWindow *w = nullptr;
+
+    Pages()
+    {
+        state.setDraws(std::make_shared<DrawTable>(pagesArchive()));
+        registerWorkbenchWindows(windows);
+        w = qobject_cast<SupernumberWindow *>(windows.show(WindowName::Workbench));
+        if (!w)
+            return;
+        w->colpiList()->setCurrentIndex(2);
+        w->referenceBar()->setValue(20);
+        click("Command1");
+    }
+    template <class T> T *find(const char *name) const { return w->findChild<T *>(QLatin1String(name)); }
+    FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
+    void click(const char *name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+};
+
+int rowOf(const FlexGridModel *m, int col, int value)
+{
+    for (int r = 1; r < m->rows(); ++r)
+        if (m->value(r, col) == value)
+            return r;
+    return -1;
+}
+
+}  // namespace
+
+class WorkbenchPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void signalsSumsAndClassesOfTheListedCases()
+    {
+        Pages p;
+        QVERIFY(p.w);
+        QCOMPARE(p.w->cases().size(), 2);
+
+        // "VERIFICA" before the sums are counted: listed, without sum or distance marks.
+        p.click("Command27");
+        FlexGridModel *listing = p.grid("Fg8");
+        QCOMPARE(listing->rows(), 1 + 4 + 4);  // two headers, three draws each
+        QVERIFY(listing->text(1, 6).isEmpty());
+
+        p.click("Command41");
+        FlexGridModel *sums = p.grid("FgSomme");
+        QCOMPARE(sums->rows(), 91);
+        QCOMPARE(p.grid("FgDist")->rows(), 46);
+        QCOMPARE(sums->text(1, 0), QStringLiteral("3"));  // both cases hold 1 + 2; the lowest of the twos
+        QCOMPARE(sums->text(1, 1), QStringLiteral("2"));
+        QCOMPARE(sums->backColor(1, 0), Palette::SelectGreen);
+        QCOMPARE(sums->text(rowOf(sums, 0, 90), 1), QStringLiteral("2"));  // 40 + 50 in both
+        QCOMPARE(p.grid("FgDist")->text(1, 0), QStringLiteral("1"));
+
+        p.w->AddBoardForecast({12, 45}, 1);
+        p.w->AddBoardForecast({7}, 1);
+        p.click("Command27");
+        QCOMPARE(listing->rows(), 1 + 4 + 4);
+        // Header of the newest case: its draws hold 12 45 and 7 in draw 11, sum 3 once
+        // (draw 10) and distance 1 five times (draws 10 and 9).
+        QCOMPARE(listing->text(1, 1), QStringLiteral("12"));
+        QCOMPARE(listing->text(1, 3), QStringLiteral("90"));
+        QCOMPARE(listing->backColor(1, 1), Palette::SelectYellow);
+        QCOMPARE(listing->text(1, 5), QStringLiteral("2"));
+        QCOMPARE(listing->foreColor(1, 5), Palette::Red);
+        QCOMPARE(listing->text(1, 6), QStringLiteral("1"));
+        QCOMPARE(listing->text(1, 7), QStringLiteral("5"));
+        QCOMPARE(listing->text(2, 1), QStringLiteral("11"));
+        QCOMPARE(listing->text(2, 5), QStringLiteral("12-45/7"));
+        QCOMPARE(listing->backColor(2, 1), Palette::SelectGreen);
+        QCOMPARE(listing->backColor(2, 5), Palette::Orange);
+        QCOMPARE(listing->text(3, 6), QStringLiteral("3"));
+        QCOMPARE(listing->text(3, 7), QStringLiteral("1"));
+        QCOMPARE(listing->backColor(1, 0), Palette::SelectGreen);  // covered by 12 45
+        QCOMPARE(listing->backColor(5, 0), Palette::DarkOrange);
+        QCOMPARE(listing->text(5, 1), QStringLiteral("6"));
+        QVERIFY(listing->text(6, 5).isEmpty());  // draw 5: Bari not drawn
+
+        p.click("Command43");
+        FlexGridModel *summary = p.grid("FgRiep");
+        QCOMPARE(summary->rows(), 3);
+        QCOMPARE(summary->text(2, 1), QStringLiteral("6"));
+        QCOMPARE(summary->backColor(2, 0), Palette::DarkOrange);
+        QVERIFY(summary->backColor(2, 1) != Palette::SelectYellow);
+        QCOMPARE(summary->foreColor(1, 5), Palette::Red);
+
+        // "AF": decades of 9..11 with Colpi 3 against 3 x 5 x 10 / 90 = 1.67.
+        p.click("Command52");
+        auto *classes = qobject_cast<FormazioniWindow *>(p.windows.find(WindowName::Classes));
+        QVERIFY(classes);
+        FlexGridModel *decades = classes->caseGrid(NumberClass::Decade)->grid();
+        QCOMPARE(decades->rows(), 3);
+        QCOMPARE(decades->backColor(1, 0), Palette::SelectGreen);
+        QCOMPARE(decades->text(1, 3), QStringLiteral("7"));
+        QCOMPARE(decades->backColor(1, 3), Palette::Green);
+        QCOMPARE(decades->text(1, 6), QStringLiteral("1"));
+        QCOMPARE(decades->backColor(1, 6), Palette::Orange);
+        QCOMPARE(classes->nowGrid(NumberClass::Figure)->grid()->text(1, 1), QStringLiteral("20"));
+        QVERIFY(classes->caseGrid(NumberClass::Figure)->grid()->colHidden(3));
+
+        FlexGrid *figures = classes->caseGrid(NumberClass::Figure);
+        figures->setCurrentCell(1, 6);  // figure 3
+        QTest::mouseClick(classes->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(p.w->numberBoard()->markedNumbers(), (std::vector<int>{3, 12, 21, 30, 39, 48, 57, 66, 75, 84}));
+        QCOMPARE(p.w->lowerTabs()->tabText(p.w->lowerTabs()->currentIndex()), QStringLiteral("Selezione libera"));
+
+        // The classes window outlives the workbench: its buttons then mark nothing.
+        delete p.w;
+        QTest::mouseClick(classes->findChild<QPushButton *>(QStringLiteral("Command30")), Qt::LeftButton);
+        QVERIFY(p.windows.find(WindowName::Classes));
+    }
+
+    void testDrawAndCurrentSignals()
+    {
+        Pages p;
+        QVERIFY(p.w);
+        p.w->AddBoardForecast({12, 45}, 1);
+        p.w->AddBoardForecast({7}, 1);
+        auto *test = p.find<ReferenceDrawBar>("HSTest");
+        QVERIFY(test);
+        QCOMPARE(test->value(), 20);
+        test->setValue(12);
+        FlexGridModel *drawn = p.grid("FgTest");
+        QCOMPARE(drawn->text(1, 1), QStringLiteral("90"));
+        QCOMPARE(drawn->backColor(1, 1), Palette::SelectGreen);
+        QCOMPARE(drawn->text(2, 1), QStringLiteral("0"));  // Cagliari not drawn
+        QCOMPARE(p.grid("FgAA")->rows(), 1);  // "Auto" not ticked
+
+        p.find<QCheckBox>("Check2")->setChecked(true);
+        test->setValue(11);
+        FlexGridModel *now = p.grid("FgAA");
+        QCOMPARE(now->rows(), 5);  // 11 and the three draws before it
+        QCOMPARE(now->text(1, 3), QStringLiteral("/ 12 45/ 7"));
+        QCOMPARE(now->text(4, 1), QStringLiteral("8"));
+
+        p.w->referenceBar()->setValue(15);
+        p.click("Command45");
+        QCOMPARE(test->value(), 15);
+    }
+
+    void companionsAfterTheCasesAndInTheCaseDraws()
+    {
+        Pages p;
+        QVERIFY(p.w);
+        auto *three = p.find<QPushButton>("Command50");
+        QVERIFY(!three->isEnabled());
+        QVERIFY(!three->toolTip().isEmpty());
+
+        p.click("Command48");  // "AMBATA" over 13..15 and 7..9
+        FlexGridModel *sim = p.grid("FgSim");
+        QCOMPARE(sim->rows(), 91);
+        QCOMPARE(sim->text(17, 1), QStringLiteral("17"));
+        QCOMPARE(sim->text(17, 5), QStringLiteral("2"));
+        QCOMPARE(sim->text(20, 5), QStringLiteral("1"));
+        QVERIFY(sim->text(1, 1).isEmpty());
+        QCOMPARE(p.state.playCount, 3);
+
+        p.click("Command51");  // "AMBI"
+        QCOMPARE(sim->rows(), 4006);
+        QCOMPARE(sim->text(1, 1), QStringLiteral("1"));
+        QCOMPARE(sim->text(1, 2), QStringLiteral("2"));
+        QCOMPARE(sim->text(1, 4), QStringLiteral("0"));
+        int r = 1;
+        while (r < sim->rows() && !(sim->value(r, 1) == 17 && sim->value(r, 2) == 30))
+            ++r;
+        QCOMPARE(sim->text(r, 4), QStringLiteral("2"));
+
+        p.click("Command53");  // "ABB": the company of the 90 in draws 12 and 6
+        auto *companions = qobject_cast<SimpaticiWindow *>(p.windows.find(WindowName::Companions));
+        QVERIFY(companions);
+        FlexGridModel *numbers = companions->numberGrid()->grid();
+        QCOMPARE(numbers->rows(), 90);
+        QCOMPARE(numbers->text(1, 1), QStringLiteral("17"));
+        QCOMPARE(numbers->text(1, 2), QStringLiteral("2"));
+        QCOMPARE(numbers->text(1, 3), QStringLiteral("100,0"));
+        QCOMPARE(numbers->floodPercent(1, 3), 100.0);
+        QCOMPARE(numbers->text(2, 3), QStringLiteral("50,0"));
+        QVERIFY(numbers->text(89, 2).isEmpty());
+        QCOMPARE(numbers->text(89, 3), QStringLiteral("0,0"));
+        QCOMPARE(companions->pairGrid()->grid()->rows(), 3917);
+
+        // On a wheel not drawn in the case draws no share can be measured.
+        p.w->wheelList()->setCurrentIndex(4);
+        p.click("Command53");
+        QVERIFY(numbers->text(1, 3).isEmpty());
+        QVERIFY(numbers->text(1, 2).isEmpty());
+    }
+};
+
+QTEST_MAIN(WorkbenchPagesTest)
+#include "WorkbenchPagesTest.moc"

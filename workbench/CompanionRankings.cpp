@@ -1,0 +1,102 @@
+#include "workbench/CompanionRankings.h"
+
+#include "analysis/AmbataRanking.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/CoOccurrenceCounts.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// The cases' windows on one wheel: every case counts, covered or not.
+CaseWindows windowsOn(const DrawTable &table, const CaseList &cases, int wheel)
+{
+    const unsigned bits = wheel >= 0 && wheel < kWheelCount ? 1U << wheel : 0U;
+    return CaseWindows(table, cases, playWheelsOf(bits), {CaseFilter::All, table.drawCount()});
+}
+
+// Each case's own draw as a window of one draw.
+CaseList caseDraws(const CaseList &cases)
+{
+    CaseList out = cases;
+    for (CaseRecord &c : out.cases) {
+        c.start = c.draw;
+        c.fine = c.draw;
+        c.end = c.draw;
+    }
+    return out;
+}
+
+void setPercents(std::vector<CompanionRow> &rows)
+{
+    int largest = 0;
+    for (const CompanionRow &r : rows)
+        largest = std::max(largest, r.count);
+    // Without any count there is no share to show.
+    for (CompanionRow &r : rows)
+        r.percent = largest > 0 ? 100.0 * r.count / largest : -1;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const CompanionRow &a, const CompanionRow &b) { return a.count > b.count; });
+}
+
+}  // namespace
+
+CaseList PlayWindowsAfter(const CaseList &cases, int playCount)
+{
+    CaseList out = cases;
+    for (CaseRecord &c : out.cases) {
+        c.start = c.draw + 1;
+        c.fine = c.draw + std::max(playCount, 0);
+        c.end = c.fine;
+        c.covered = false;  // the rankings read every case
+    }
+    out.playCount = playCount;
+    return out;
+}
+
+std::array<int, 91> CountAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount)
+{
+    std::array<int, 91> counts{};
+    if (wheel < 0 || wheel >= kWheelCount)
+        return counts;
+    for (const AmbataRow &row : RankSingleNumbers(table, PlayWindowsAfter(cases, playCount),
+                                                  playWheelsOf(1U << wheel), false))
+        counts[static_cast<std::size_t>(row.first)] = row.covered;
+    return counts;
+}
+
+std::vector<PairCount> CountPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount)
+{
+    const CoOccurrenceCounts counts(FormationScore::Pair, table,
+                                    windowsOn(table, PlayWindowsAfter(cases, playCount), wheel));
+    std::vector<PairCount> rows;
+    rows.reserve(4005);
+    for (int a = 1; a <= 89; ++a)
+        for (int b = a + 1; b <= 90; ++b)
+            rows.push_back({a, b, counts.pair(a, b)});
+    return rows;
+}
+
+CaseDrawCompanions CountCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel)
+{
+    const CaseList draws = caseDraws(cases);
+    const CaseWindows windows = windowsOn(table, draws, wheel);
+    const CoOccurrenceCounts singles(FormationScore::Single, table, windows);
+    const CoOccurrenceCounts pairs(FormationScore::Pair, table, windows);
+
+    CaseDrawCompanions out;
+    out.numbers.reserve(89);
+    for (int n = 1; n <= 89; ++n)
+        out.numbers.push_back({n, 0, singles.single(n), -1});
+    out.pairs.reserve(3916);
+    for (int a = 1; a <= 88; ++a)
+        for (int b = a + 1; b <= 89; ++b)
+            out.pairs.push_back({a, b, pairs.pair(a, b), -1});
+    setPercents(out.numbers);
+    setPercents(out.pairs);
+    return out;
+}
+
+}  // namespace qv

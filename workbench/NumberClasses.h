@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/DrawTable.h"
+#include "analysis/CaseRecord.h"
+
+#include <array>
+#include <vector>
+
+namespace qv {
+
+// The classic classes of the numbers 1..90: decades 0..8 (90 in decade 0), cadences
+// 0..9 and figures 1..9.
+enum class NumberClass { Decade, Cadence, Figure };
+
+inline constexpr int kClassSlots = 10;  // class indices 0..9
+
+// The class of n (1..90) in the family; -1 for 0, which belongs to no class.
+int ClassOf(NumberClass family, int n);
+// The first and last class of the family (figures start at 1).
+int FirstClass(NumberClass family);
+int LastClass(NumberClass family);
+// The numbers of one class: what a class marks on the number board.
+NumberMask ClassMembers(NumberClass family, int cls);
+
+// The count a class is expected to reach over Colpi draws of five numbers: Colpi x 5 x
+// the numbers of the class / 90 (ten for a decade or a figure, nine for a cadence).
+double ExpectedClassCount(NumberClass family, int playCount);
+
+// Where a count lies against the band of 15 per cent around the expected count.
+enum class ClassBand { Below, Inside, Above };
+ClassBand BandOf(int count, double expected);
+
+// The class counts of one window on the wheel: one row per case, or the current window.
+struct ClassCountRow {
+    int caseNumber = 0;  // the case's rank; 0 for the current window
+    int draw = 0;        // the case draw, or the reference draw
+    bool positive = false;
+    std::array<int, kClassSlots> counts{};  // by class index
+};
+
+// For every case the numbers drawn on the wheel in its window ("Inizio".."End"), by
+// class. A wheel not drawn and a draw outside the archive add nothing.
+std::vector<ClassCountRow> CountClassesPerCase(const DrawTable &table, const CaseList &cases, int wheel,
+                                               NumberClass family);
+// The same over the current window: the playCount draws that end at the reference draw.
+ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDraw, int playCount,
+                              NumberClass family);
+
+}  // namespace qv

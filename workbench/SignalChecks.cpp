@@ -1,0 +1,111 @@
+#include "workbench/SignalChecks.h"
+
+#include "workbench/PairSums.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// The numbers of a forecast that stand on the wheel in the draw, in position order;
+// empty when fewer than its sorte came out.
+QStringList forecastHit(const DrawTable &table, const Forecast &f, const NumberMask &set, int draw, int wheel)
+{
+    QStringList found;
+    if (!f.played())
+        return found;
+    for (int p = 1; p <= kPositions; ++p) {
+        const int n = table.number(draw, wheel, p);
+        if (set.has(n))
+            found << QString::number(n);
+    }
+    if (found.size() < f.sorte)
+        found.clear();
+    return found;
+}
+
+}  // namespace
+
+std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &cases, const ForecastList &forecasts,
+                                        int wheel, int playCount, int chosenSum, int chosenDistance)
+{
+    std::vector<NumberMask> sets;
+    for (const Forecast &f : forecasts.items())
+        sets.push_back(f.set());
+
+    std::vector<SignalRow> rows;
+    rows.reserve(static_cast<std::size_t>(cases.size()) * static_cast<std::size_t>(1 + std::max(playCount, 0)));
+    for (int i = 0; i < cases.size(); ++i) {
+        const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
+        const std::size_t headerAt = rows.size();
+        SignalRow header;
+        header.kind = SignalRow::Kind::CaseHeader;
+        header.caseNumber = i + 1;
+        header.draw = c.draw;
+        header.positive = c.covered;
+        rows.push_back(header);
+
+        for (int j = 1; j <= playCount; ++j) {
+            const int d = c.draw - j;
+            if (d < 1 || d > table.drawCount())
+                continue;
+            SignalRow row;
+            row.draw = d;
+            row.back = j;
+            for (int f = 0; f < forecasts.size(); ++f) {
+                const QStringList found =
+                    forecastHit(table, forecasts.at(f), sets[static_cast<std::size_t>(f)], d, wheel);
+                if (found.isEmpty())
+                    continue;
+                if (row.forecastHits > 0)
+                    row.found += QLatin1Char('/');
+                row.found += found.join(QLatin1Char('-'));
+                ++row.forecastHits;
+            }
+            const PairValues pairs = PairValuesOf(table, d, wheel);
+            for (int k = 0; k < pairs.count; ++k) {
+                row.sumPairs += chosenSum != 0 && pairs.sums[static_cast<std::size_t>(k)] == chosenSum;
+                row.distancePairs += chosenDistance != 0 && pairs.distances[static_cast<std::size_t>(k)] == chosenDistance;
+            }
+            SignalRow &h = rows[headerAt];
+            h.forecastHits += row.forecastHits;
+            h.sumPairs += row.sumPairs;
+            h.distancePairs += row.distancePairs;
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::vector<SignalRow> FilterCaseHeaders(const std::vector<SignalRow> &listing)
+{
+    std::vector<SignalRow> headers;
+    std::copy_if(listing.begin(), listing.end(), std::back_inserter(headers),
+                 [](const SignalRow &r) { return r.isHeader(); });
+    return headers;
+}
+
+std::vector<CurrentSignalRow> ListCurrentSignals(const DrawTable &table, const ForecastList &forecasts, int wheel,
+                                                 int testDraw, int playCount)
+{
+    std::vector<CurrentSignalRow> rows;
+    for (int d = testDraw; d >= testDraw - std::max(playCount, 0); --d) {
+        if (d < 1 || d > table.drawCount())
+            continue;
+        CurrentSignalRow row;
+        row.draw = d;
+        for (const Forecast &f : forecasts.items()) {
+            const QStringList found = forecastHit(table, f, f.set(), d, wheel);
+            if (found.isEmpty())
+                continue;
+            row.numbers += QLatin1Char('/');
+            for (const QString &n : found)
+                row.numbers += QLatin1Char(' ') + n;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace qv

@@ -1,0 +1,169 @@
+#include "workbench/gui/FormazioniWindow.h"
+
+#include "core/DrawTable.h"
+#include "core/Tables.h"
+#include "platform/gui/Buttons.h"
+#include "platform/gui/FlexGrid.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+constexpr int kFirstCountCol = 3;
+
+const QString kDecadeFormat = QStringLiteral("  |N° Estr|Data Estraz  |0|1|2|3|4|5|6|7|8");
+const QString kTenFormat = QStringLiteral("  |N° Estr|Data Estraz  |0|1|2|3|4|5|6|7|8|9");
+
+FlexGrid *classGrid(const QString &name, NumberClass family, QWidget *parent)
+{
+    auto *g = new FlexGrid(parent, name);
+    g->setToolTip(QStringLiteral("sc"));
+    FlexGridModel *m = g->grid();
+    m->setFormatString(family == NumberClass::Decade ? kDecadeFormat : kTenFormat);
+    m->setRows(1);
+    m->setFixedRows(1);
+    m->setFixedCols(1);
+    for (int c = 0; c < m->cols(); ++c)
+        m->setColAlignment(c, Qt::AlignCenter);
+    // Narrow count columns, so that every class of a family shows beside the others.
+    m->setColWidthTwips(0, 375);
+    for (int c = kFirstCountCol; c < m->cols(); ++c)
+        m->setColWidthTwips(c, 330);
+    return g;
+}
+
+QColor bandColour(ClassBand band)
+{
+    switch (band) {
+    case ClassBand::Above:
+        return Palette::Green;
+    case ClassBand::Below:
+        return Palette::Orange;
+    case ClassBand::Inside:
+        break;
+    }
+    return Palette::LightYellow;
+}
+
+void writeRow(FlexGridModel *m, int r, const DrawTable &table, NumberClass family, const ClassCountRow &row,
+              double expected)
+{
+    if (row.caseNumber > 0) {
+        m->setNumber(r, 0, row.caseNumber);
+        if (row.positive)
+            m->setBackColor(r, 0, Palette::SelectGreen);
+    }
+    m->setNumber(r, 1, row.draw);
+    m->setText(r, 2, table.date(row.draw));
+    for (int k = FirstClass(family); k <= LastClass(family); ++k) {
+        const int c = kFirstCountCol + k;
+        const int count = row.counts[static_cast<std::size_t>(k)];
+        m->setNumber(r, c, count);
+        m->setBold(r, c, true);
+        m->setBackColor(r, c, bandColour(BandOf(count, expected)));
+    }
+}
+
+QLabel *legend(const QString &name, const QString &text, const QColor &back, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(14.25);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAutoFillBackground(true);
+    l->setStyleSheet(QStringLiteral("background-color: %1;").arg(back.name()));
+    return l;
+}
+
+}  // namespace
+
+FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Formazioni"));
+    setWindowTitle(QStringLiteral("Analisi formazioni classiche"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    struct Column {
+        NumberClass family;
+        const char *title, *titleName, *caseName, *nowName, *button;
+    };
+    const Column columns[] = {
+        {NumberClass::Decade, "Presenze Decine", "Label4", "FGD", "Fg1", "Command30"},
+        {NumberClass::Cadence, "Presenze Cadenze", "Label5", "FgC", "Fg2", "Command1"},
+        {NumberClass::Figure, "Presenze Figure", "Label6", "FgF", "Fg3", "Command2"},
+    };
+    auto *layout = new QGridLayout(this);
+    for (int i = 0; i < 3; ++i) {
+        const Column &col = columns[i];
+        auto *title = new QLabel(QString::fromUtf8(col.title), this);
+        title->setObjectName(QLatin1String(col.titleName));
+        title->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
+        QPushButton *copy = commandButton(QLatin1String(col.button), QString(),
+                                          QStringLiteral("Copia numeri colonna selezionata"),
+                                          QStyle::SP_ArrowDown);
+        const std::size_t k = index(col.family);
+        m_caseGrids[k] = classGrid(QLatin1String(col.caseName), col.family, this);
+        m_nowGrids[k] = classGrid(QLatin1String(col.nowName), col.family, this);
+        m_nowGrids[k]->setMaximumHeight(64);
+        if (col.family == NumberClass::Figure) {
+            // Figures run 1..9: the column of class 0 is never shown.
+            m_caseGrids[k]->grid()->setColHidden(kFirstCountCol, true);
+            m_nowGrids[k]->grid()->setColHidden(kFirstCountCol, true);
+        }
+        auto *head = new QHBoxLayout;
+        head->addWidget(title, 1);
+        head->addWidget(copy);
+        layout->addLayout(head, 0, i);
+        layout->addWidget(m_caseGrids[k], 1, i);
+        layout->addWidget(m_nowGrids[k], 2, i);
+        const NumberClass family = col.family;
+        connect(copy, &QPushButton::clicked, this, [this, family] { MarkClassOnBoard(family); });
+    }
+    auto *legends = new QHBoxLayout;
+    legends->addWidget(legend(QStringLiteral("Label2"), QStringLiteral("SOTTO PRESENZE"), Palette::Orange, this));
+    legends->addWidget(legend(QStringLiteral("Label1"), QStringLiteral("NORMO PRESENZE +- 15%"), Palette::Yellow, this));
+    legends->addWidget(legend(QStringLiteral("Label3"), QStringLiteral("SUPER PRESENZE"), Palette::Green, this));
+    layout->addLayout(legends, 3, 0, 1, 3);
+    layout->setRowStretch(1, 1);
+    resize(1320, 560);
+}
+
+void FormazioniWindow::showCounts(const DrawTable &table, NumberClass family,
+                                  const std::vector<ClassCountRow> &perCase, const ClassCountRow &now,
+                                  double expected)
+{
+    FlexGridModel *m = caseGrid(family)->grid();
+    {
+        FlexGridModel::Batch batch(*m);
+        m->setRows(1);
+        m->setRows(1 + static_cast<int>(perCase.size()));
+        for (int i = 0; i < static_cast<int>(perCase.size()); ++i)
+            writeRow(m, i + 1, table, family, perCase[static_cast<std::size_t>(i)], expected);
+    }
+    FlexGridModel *n = nowGrid(family)->grid();
+    FlexGridModel::Batch batch(*n);
+    n->setRows(1);
+    n->setRows(2);
+    writeRow(n, 1, table, family, now, expected);
+}
+
+void FormazioniWindow::MarkClassOnBoard(NumberClass family)
+{
+    const FlexGrid *g = caseGrid(family);
+    // The header of the current column names the class; other columns read as class 0.
+    const int col = g->col();
+    const int cls = col >= kFirstCountCol ? static_cast<int>(g->grid()->value(0, col)) : 0;
+    if (m_marker)
+        m_marker(ClassMembers(family, cls));
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "workbench/gui/PresenceWindowBase.h"
+
+class QCheckBox;
+
+namespace qv {
+
+class WheelSelectionGrid;
+
+// The presence window over several wheels at once: every draw of the range with the
+// selected wheels that hold the 90, each wheel's figures and companions, and the
+// precursor counts on one wheel before every occurrence on a selected wheel. Its
+// caption holds blanks only.
+class NovantaWindow : public PresenceWindowBase {
+    Q_OBJECT
+public:
+    NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
+
+    FlexGrid *listGrid() const { return m_list; }    // fG2
+    FlexGrid *statsGrid() const { return m_stats; }  // Fg1
+    WheelSelectionGrid *wheels() const { return m_wheels; }
+    WheelSelectionGrid *precursorWheels() const { return m_precursorWheels; }
+
+public slots:
+    // "RICAVA PRESENZE".
+    void ListMultiWheelPresences();
+
+protected:
+    int precursorWheel() const override;
+    // The occurrences of the last listing on the wheels selected now.
+    std::vector<CountedOccurrence> listedOccurrences() const override;
+
+private:
+    WheelSelectionGrid *m_wheels = nullptr;           // FgRG
+    WheelSelectionGrid *m_precursorWheels = nullptr;  // FgRP
+    QCheckBox *m_onlyOccurrences = nullptr;           // Check1 "Presenze"
+    FlexGrid *m_list = nullptr;
+    FlexGrid *m_stats = nullptr;
+    PresenceListing m_listing;
+};
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+#include "workbench/gui/SimpaticiWindow.h"
+
+#include "core/NumberFormat.h"
+#include "core/Tables.h"
+#include "platform/gui/FlexGrid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace qv {
+
+namespace {
+
+FlexGrid *companionGrid(const QString &name, const QString &format, QWidget *parent)
+{
+    auto *g = new FlexGrid(parent, name);
+    FlexGridModel *m = g->grid();
+    m->setFormatString(format);
+    m->setRows(1);
+    m->setFixedRows(1);
+    m->setFixedCols(1);
+    m->setGridFloodColor(Palette::Orange);
+    m->setColWidthTwips(0, 225);
+    for (int c = 1; c < m->cols(); ++c)
+        m->setColAlignment(c, Qt::AlignCenter);
+    return g;
+}
+
+// Rows in the order given; the count only when above 0, the share as a bar and as text.
+void fill(FlexGrid *grid, const std::vector<CompanionRow> &rows, bool pairs)
+{
+    FlexGridModel *m = grid->grid();
+    FlexGridModel::Batch batch(*m);
+    m->setRows(1);
+    m->setRows(1 + static_cast<int>(rows.size()));
+    const int pres = pairs ? 3 : 2;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const CompanionRow &row = rows[static_cast<std::size_t>(i)];
+        const int r = i + 1;
+        m->setNumber(r, 1, row.first);
+        if (pairs)
+            m->setNumber(r, 2, row.second);
+        if (row.count > 0)
+            m->setNumber(r, pres, row.count);
+        // Without any company to measure against the share has no value: left empty.
+        if (row.percent >= 0) {
+            m->setFlood(r, pres + 1, row.percent);
+            m->setText(r, pres + 1, FormatNumber(row.percent, u"0.0"));
+        }
+    }
+}
+
+}  // namespace
+
+SimpaticiWindow::SimpaticiWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Simpatici"));
+    setWindowTitle(QStringLiteral("Abbinamenti"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    m_numbers = companionGrid(QStringLiteral("Fg1"), QStringLiteral("   |Num|Pres|%                       "), this);
+    m_pairs = companionGrid(QStringLiteral("Fg2"), QStringLiteral("   |N1 |N2 |Pres|%                       "), this);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Abbinamenti per ambo"), this), 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Abbinamenti per terno"), this), 0, 1);
+    layout->addWidget(m_numbers, 1, 0);
+    layout->addWidget(m_pairs, 1, 1);
+    setFixedSize(6390 / 15, 6000 / 15);
+}
+
+void SimpaticiWindow::showCompanions(const CaseDrawCompanions &companions)
+{
+    fill(m_numbers, companions.numbers, false);
+    fill(m_pairs, companions.pairs, true);
+}
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "workbench/gui/PresenceWindowBase.h"
+
+class QComboBox;
+
+namespace qv {
+
+// "Una ruota": the draws of a range in which the 90 came out on one wheel at an enabled
+// position, with the gap back to the previous one in a coloured bar, the wheel's
+// figures and companions, and the precursor counts on a second wheel.
+class UnaRuotaWindow : public PresenceWindowBase {
+    Q_OBJECT
+public:
+    UnaRuotaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
+
+    FlexGrid *listGrid() const { return m_list; }    // fG2
+    FlexGrid *statsGrid() const { return m_stats; }  // Fg1
+
+public slots:
+    // "RICAVA PRESENZE".
+    void ListWheelPresences();
+
+protected:
+    int precursorWheel() const override;
+    std::vector<CountedOccurrence> listedOccurrences() const override;
+
+private:
+    QComboBox *m_wheel = nullptr;           // ComboR1
+    QComboBox *m_precursorWheel = nullptr;  // ComboR2
+    FlexGrid *m_list = nullptr;
+    FlexGrid *m_stats = nullptr;
+    std::vector<CountedOccurrence> m_listed;
+};
+
+}  // namespace qv

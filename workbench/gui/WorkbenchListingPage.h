@@ -1,0 +1,46 @@
+#pragma once
+
+#include "workbench/SignalChecks.h"
+#include "workbench/gui/WorkbenchContext.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace qv {
+
+class FlexGrid;
+class WorkbenchSumsPage;
+
+// Tab "Elenco" of the right-hand tabs: every case with its precursor draws, the forecast
+// numbers each draw holds and the pairs of the chosen sum and distance ("VERIFICA"),
+// and the case headers alone on the "Riepilogo" tab ("Filtra presenza 90"). The rows'
+// kinds are kept as data; the grid's colours are drawn from them.
+class WorkbenchListingPage : public QWidget, public WorkbenchPage {
+    Q_OBJECT
+public:
+    WorkbenchListingPage(WorkbenchContext &context, const WorkbenchSumsPage &sums, QWidget *parent = nullptr);
+
+    FlexGrid *listingGrid() const { return m_listing; }  // Fg8
+    FlexGrid *summaryGrid() const { return m_summary; }  // FgRiep
+    // The "Riepilogo" tab, which holds the summary grid.
+    QWidget *summaryPage() const { return m_summaryPage; }
+    const std::vector<SignalRow> &rows() const { return m_rows; }
+
+    // A removal that left the listing behind rebuilds it.
+    void checksOutdated() override { ListSignalChecks(); }
+
+public slots:
+    void ListSignalChecks();   // "VERIFICA"
+    void FilterCaseHeaders();  // "Filtra presenza 90"
+
+private:
+    WorkbenchContext &m_context;
+    const WorkbenchSumsPage &m_sums;
+    FlexGrid *m_listing = nullptr;
+    FlexGrid *m_summary = nullptr;
+    QWidget *m_summaryPage = nullptr;
+    std::vector<SignalRow> m_rows;
+};
+
+}  // namespace qv

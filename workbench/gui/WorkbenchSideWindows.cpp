@@ -1,0 +1,45 @@
+#include "workbench/gui/WorkbenchSideWindows.h"
+
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "workbench/gui/NovantaWindow.h"
+#include "workbench/gui/SimpaticiWindow.h"
+#include "workbench/gui/UnaRuotaWindow.h"
+
+namespace qv {
+
+void registerWorkbenchSideWindows(WindowRegistry &windows)
+{
+    using Context = WindowRegistry::Context;
+    windows.add(WindowName::Classes, [](const Context &) { return new FormazioniWindow; });
+    windows.add(WindowName::Companions, [](const Context &) { return new SimpaticiWindow; });
+    windows.add(WindowName::OneWheel, [](const Context &c) { return new UnaRuotaWindow(c.state, &c.windows); });
+    // No control of the program opens this one; it is reached through the registry.
+    windows.add(WindowName::ManyWheels, [](const Context &c) { return new NovantaWindow(c.state, &c.windows); });
+}
+
+void ShowCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel)
+{
+    if (cases.empty())
+        return;
+    const CaseDrawCompanions companions = CountCaseDrawCompanions(table, cases, wheel);
+    if (auto *w = qobject_cast<SimpaticiWindow *>(windows.show(WindowName::Companions)))
+        w->showCompanions(companions);
+}
+
+void RunClassAnalyses(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel,
+                      int referenceDraw, int playCount, FormazioniWindow::BoardMarker marker)
+{
+    if (cases.empty())
+        return;
+    auto *w = qobject_cast<FormazioniWindow *>(windows.show(WindowName::Classes));
+    if (!w)
+        return;
+    for (NumberClass family : {NumberClass::Decade, NumberClass::Cadence, NumberClass::Figure})
+        w->showCounts(table, family, CountClassesPerCase(table, cases, wheel, family),
+                      CountClassesNow(table, wheel, referenceDraw, playCount, family),
+                      ExpectedClassCount(family, playCount));
+    w->setBoardMarker(std::move(marker));
+}
+
+}  // namespace qv
