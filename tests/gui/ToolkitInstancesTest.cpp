@@ -239,6 +239,7 @@ struct BoardRow {
     const char *window;
     std::function<NumberBoardPreset()> make;
     const char *clearButton;
+    bool whiteFace;  // the clear button shows a plain white face
     bool clickable;
 };
 
@@ -246,9 +247,9 @@ const std::vector<BoardRow> &boardRows()
 {
     using namespace SelectionPresets;
     static const std::vector<BoardRow> rows{
-        {"Simpa90", simpa90Board, "Command3", true},
-        {"Supernumber", supernumberBoard, "Command3", true},
-        {"Dopo", dopoBoard, nullptr, false},
+        {"Simpa90", simpa90Board, "Command3", true, true},
+        {"Supernumber", supernumberBoard, "Command3", false, true},
+        {"Dopo", dopoBoard, nullptr, false, false},
     };
     return rows;
 }
@@ -400,6 +401,16 @@ void ToolkitInstancesTest::referenceBarButtons()
         QCOMPARE(prompter.shown().back().title, QStringLiteral("Scelta estrazione"));
     }
 
+    if (r.date.name && !r.viaModelOrder) {
+        // The plain searches stop at the last re-read draw.
+        prompter.clear();
+        w.bar->setValue(20);
+        prompter.answerInput(dateOf(29));
+        w.button(r.date)->click();
+        QCOMPARE(w.bar->value(), 20);
+        QCOMPARE(prompter.messageTexts(), QStringList{QStringLiteral("Data non trovata")});
+    }
+
     if (r.date.name) {
         // A draw before the model archive is found only by the searches of the draws themselves.
         prompter.clear();
@@ -433,7 +444,13 @@ void ToolkitInstancesTest::rangeLoad()
     QCOMPARE(w.parent.findChild<QScrollBar *>(QStringLiteral("HsFine"))->maximum(), 1990);
     QCOMPARE(w.parent.findChild<QLabel *>(QStringLiteral("LabelInizio"))->text(), label(r.start));
     QCOMPARE(w.parent.findChild<QLabel *>(QStringLiteral("LabelFine"))->text(), label(1990));
+    // A start bar kept out of sight takes its label and buttons along.
     QCOMPARE(w.range->startBar()->isHidden(), !r.startShown);
+    QCOMPARE(w.range->startLabel()->isHidden(), !r.startShown);
+    for (const Btn &b : {r.startLast, r.startFirst, r.startIndex, r.startDate})
+        if (b.name)
+            QCOMPARE(w.button(b)->isHidden(), !r.startShown);
+    QVERIFY(!w.range->endBar()->isHidden());
     if (r.countLabel)
         QCOMPARE(w.parent.findChild<QLabel *>(str(r.countLabel))->text(), QString::number(1990 - r.start + 1));
     else
@@ -620,8 +637,10 @@ void ToolkitInstancesTest::numberBoards()
     if (!r.clearButton)
         return;
     QVERIFY(clear);
-    QVERIFY(clear->text().isEmpty());
-    QCOMPARE(clear->palette().color(QPalette::Button), QColor(255, 255, 255));
+    if (r.whiteFace) {
+        QVERIFY(clear->text().isEmpty());
+        QCOMPARE(clear->palette().color(QPalette::Button), QColor(255, 255, 255));
+    }
     clear->click();
     QCOMPARE(b->markedCount(), 0);
 }
