@@ -164,10 +164,8 @@ QWidget *MetodinoWindow::buildSettings()
 
     auto *second = new QHBoxLayout;
     second->addWidget(caption(QStringLiteral("Label4"), QStringLiteral("POSIZIONI RILEVAZIONE "), box));
-    for (int p = 1; p <= kPositions; ++p) {
-        m_positions->label(p)->setMinimumWidth(18);
-        second->addWidget(m_positions->label(p));
-    }
+    for (int p = 1; p <= kPositions; ++p)
+        second->addWidget(m_positions->control(p));
     second->addSpacing(8);
     second->addWidget(m_elenco);
     second->addWidget(m_count);

@@ -167,10 +167,8 @@ QWidget *Stats90Window::buildRangeArea()
     presets->addSpacing(20);
     presets->addWidget(captionLabel(QStringLiteral("Label3"), QStringLiteral("POSIZIONI RILEVAZIONE "), area));
     m_positions = new PositionToggles(SelectionPresets::positionBoxes(), area);
-    for (int p = 1; p <= kPositions; ++p) {
-        m_positions->label(p)->setMinimumWidth(22);
-        presets->addWidget(m_positions->label(p));
-    }
+    for (int p = 1; p <= kPositions; ++p)
+        presets->addWidget(m_positions->control(p));
     presets->addStretch(1);
     grid->addLayout(presets, 2, 0, 1, 5);
     return area;

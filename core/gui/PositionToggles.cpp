@@ -3,14 +3,28 @@
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 
+#include <QCheckBox>
+
 namespace qv {
 
 PositionToggles::PositionToggles(const PositionTogglesPreset &preset, QWidget *parent)
     : QObject(parent), m_reaction(preset.reaction)
 {
     for (int p = 1; p <= kPositions; ++p) {
+        const QString name = preset.baseName + QLatin1Char('_') + QString::number(p);
+        if (preset.checkBoxes) {
+            auto *b = new QCheckBox(QString::number(p), parent);
+            b->setObjectName(name);
+            // The box ticks itself; the flags follow as after a click on a label.
+            connect(b, &QCheckBox::clicked, this, [this, p] {
+                rebuildOwn();
+                emit toggled(p);
+            });
+            m_boxes[p - 1] = b;
+            continue;
+        }
         auto *l = new ColorLabel(parent);
-        l->setObjectName(preset.baseName + QLatin1Char('_') + QString::number(p));
+        l->setObjectName(name);
         l->setText(QString::number(p));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
@@ -27,15 +41,33 @@ ColorLabel *PositionToggles::label(int position) const
     return position >= 1 && position <= kPositions ? m_labels[position - 1] : nullptr;
 }
 
+QCheckBox *PositionToggles::box(int position) const
+{
+    return position >= 1 && position <= kPositions ? m_boxes[position - 1] : nullptr;
+}
+
+QWidget *PositionToggles::control(int position) const
+{
+    if (QCheckBox *b = box(position))
+        return b;
+    return label(position);
+}
+
 void PositionToggles::load()
 {
-    for (ColorLabel *l : m_labels)
-        l->setBackColor(Palette::SelectGreen);
+    for (int p = 1; p <= kPositions; ++p) {
+        if (ColorLabel *l = label(p))
+            l->setBackColor(Palette::SelectGreen);
+        if (QCheckBox *b = box(p))
+            b->setChecked(true);
+    }
     rebuildOwn();
 }
 
 bool PositionToggles::isUsed(int position) const
 {
+    if (const QCheckBox *b = box(position))
+        return b->isChecked();
     const ColorLabel *l = label(position);
     return l && l->backColor() == Palette::SelectGreen;
 }
@@ -50,10 +82,13 @@ PositionToggles::Flags PositionToggles::used() const
 
 void PositionToggles::toggle(int position)
 {
-    ColorLabel *l = label(position);
-    if (!l)
+    if (QCheckBox *b = box(position)) {
+        b->setChecked(!b->isChecked());
+    } else if (ColorLabel *l = label(position)) {
+        l->setBackColor(isUsed(position) ? Palette::White : Palette::SelectGreen);
+    } else {
         return;
-    l->setBackColor(isUsed(position) ? Palette::White : Palette::SelectGreen);
+    }
     rebuildOwn();
     emit toggled(position);
 }

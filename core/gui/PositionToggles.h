@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QWidget;
 
 namespace qv {
@@ -16,11 +17,14 @@ class ColorLabel;
 struct PositionTogglesPreset {
     QString baseName = QStringLiteral("LblPN");  // labels "LblPN_1" .. "LblPN_5"
     SelectionReaction reaction = SelectionReaction::None;
+    bool checkBoxes = false;  // ticked check boxes mark the used positions instead of green labels
 };
 
 // Five labels "1" .. "5" for the positions; a position is used while its label is
 // green (0, 255, 0) exactly. A click turns a green label white and any other green.
-// The labels are children of the parent widget; the window lays them out.
+// The check-box variant shows five boxes "1" .. "5" instead, a position being used
+// while its box is ticked. The controls are children of the parent widget; the
+// window lays them out.
 class PositionToggles : public QObject {
     Q_OBJECT
 public:
@@ -29,9 +33,11 @@ public:
 
     PositionToggles(const PositionTogglesPreset &preset, QWidget *parent);
 
-    ColorLabel *label(int position) const;  // 1..5; nullptr outside
+    ColorLabel *label(int position) const;  // 1..5; nullptr outside and in the check-box variant
+    QCheckBox *box(int position) const;     // 1..5 in the check-box variant; nullptr otherwise
+    QWidget *control(int position) const;   // the label or the box, for the window's layout
 
-    // The window's load: all five green.
+    // The window's load: all five green (ticked).
     void load();
 
     bool isUsed(int position) const;
@@ -50,6 +56,7 @@ private:
 
     SelectionReaction m_reaction;
     std::array<ColorLabel *, kPositions> m_labels{};
+    std::array<QCheckBox *, kPositions> m_boxes{};
     Flags m_flags{};
 };
 

@@ -118,6 +118,7 @@ PositionTogglesPreset positionBoxes()
 {
     PositionTogglesPreset p = toggles(SelectionReaction::None);
     p.baseName = QStringLiteral("Ch_P");
+    p.checkBoxes = true;
     return p;
 }
 

@@ -30,7 +30,7 @@ PositionTogglesPreset ccliTopPositions();
 PositionTogglesPreset supernumberPositions();
 PositionTogglesPreset novantaPositions();    // own flags
 PositionTogglesPreset unaRuotaPositions();   // own flags
-// The position boxes Ch_P_1 .. Ch_P_5 of the precursor, ambata and statistics windows,
+// The position check boxes Ch_P_1 .. Ch_P_5 of the precursor, ambata and statistics windows,
 // read when a command runs.
 PositionTogglesPreset positionBoxes();
 

@@ -181,7 +181,7 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     auto *commandRow = new QHBoxLayout;
     commandRow->addWidget(caption(QStringLiteral("Label5"), QStringLiteral("Posizioni"), band));
     for (int p = 1; p <= kPositions; ++p)
-        commandRow->addWidget(m_positions->label(p));
+        commandRow->addWidget(m_positions->control(p));
     commandRow->addSpacing(12);
     commandRow->addWidget(m_elenco);
     commandRow->addWidget(m_count);

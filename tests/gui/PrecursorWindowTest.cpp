@@ -13,6 +13,7 @@
 #include "tests/support/SpyFixtures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -183,7 +184,7 @@ private slots:
         r.find<QScrollBar>("hFine")->setValue(25);
         QVERIFY(strip->bold(0, 0));
         QCOMPARE(strip->foreColor(0, 0), kRed);
-        QTest::mouseClick(r.find<ColorLabel>("Ch_P_2"), Qt::LeftButton);
+        r.find<QCheckBox>("Ch_P_2")->click();
         r.find<QScrollBar>("hFine")->setValue(24);
         r.find<QScrollBar>("hFine")->setValue(25);
         QCOMPARE(strip->foreColor(0, 0), kBlue);

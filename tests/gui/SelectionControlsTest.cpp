@@ -151,6 +151,7 @@ void SelectionControlsTest::wheelGridInstances_data()
     QTest::addColumn<QString>("selectAll");
     QTest::addColumn<QString>("clear");
     QTest::addColumn<QString>("atLoad");  // the wheels selected once the window has opened
+    QTest::addColumn<QString>("hidden");  // "strip", "labels" or nothing: what the user never sees
     const auto shared = int(SelectionReaction::RewriteShared), own = int(SelectionReaction::RebuildOwn),
                none = int(SelectionReaction::None);
     const QColor green = Palette::SelectGreen, yellow = Palette::SelectYellow;
@@ -162,6 +163,7 @@ void SelectionControlsTest::wheelGridInstances_data()
         int reaction;
         const char *selectAll, *clear;
         QString atLoad;
+        const char *hidden = "";
     };
     const Row rows[] = {
         {0, "FgRG", green, shared, "Label22", "Label21", QStringLiteral("BA")},
@@ -173,15 +175,15 @@ void SelectionControlsTest::wheelGridInstances_data()
         {6, "FgR", yellow, none, "Label6", "Label9", QStringLiteral("BA")},
         {7, "FgR", yellow, none, "Label6", "Label9", QStringLiteral("BA")},
         {8, "FgR", green, own, "Label6", "Label9", all},
-        {9, "FgR", green, none, "Label6", "Label1", QString()},
+        {9, "FgR", green, none, "Label6", "Label1", QString(), "strip"},
         {10, "FgRG", green, own, "Label2", "Label1", QString()},
-        {11, "FgRP", green, none, "Label3", "Label4", QStringLiteral("BA")},
+        {11, "FgRP", green, none, "Label3", "Label4", QStringLiteral("BA"), "labels"},
     };
     QCOMPARE(std::size(rows), wheelPresets().size());
     for (const Row &r : rows)
         QTest::addRow("%s", wheelPresets()[r.preset].name)
             << r.preset << QString::fromLatin1(r.grid) << r.colour << r.reaction << QString::fromLatin1(r.selectAll)
-            << QString::fromLatin1(r.clear) << r.atLoad;
+            << QString::fromLatin1(r.clear) << r.atLoad << QString::fromLatin1(r.hidden);
 }
 
 void SelectionControlsTest::wheelGridInstances()
@@ -193,6 +195,7 @@ void SelectionControlsTest::wheelGridInstances()
     QFETCH(QString, selectAll);
     QFETCH(QString, clear);
     QFETCH(QString, atLoad);
+    QFETCH(QString, hidden);
     const WheelGridPreset p = wheelPresets()[preset].make();
     qvtest::StateFixture fx;
     QWidget parent;
@@ -203,6 +206,9 @@ void SelectionControlsTest::wheelGridInstances()
     QCOMPARE(int(p.reaction), reaction);
     QVERIFY(parent.findChild<ColorLabel *>(selectAll));
     QVERIFY(parent.findChild<ColorLabel *>(clear));
+    QCOMPARE(g->isHidden(), hidden == u"strip");
+    QCOMPARE(parent.findChild<ColorLabel *>(selectAll)->isHidden(), !hidden.isEmpty());
+    QCOMPARE(parent.findChild<ColorLabel *>(clear)->isHidden(), !hidden.isEmpty());
     QStringList selected;
     for (int w = 0; w < kWheelCount; ++w)
         if (g->isSelected(w))

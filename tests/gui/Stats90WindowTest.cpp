@@ -15,6 +15,7 @@
 #include "tests/support/NinetyFixtures.h"
 #include "tests/support/SpyFixtures.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(r.text("Label9"), QStringLiteral("1800"));
         QCOMPARE(r.win->studiedNumber(), 1);
         for (int p = 1; p <= 5; ++p)
-            QCOMPARE(r.win->findChild<ColorLabel *>(QStringLiteral("Ch_P_%1").arg(p))->backColor(), kGreen);
+            QVERIFY(r.win->findChild<QCheckBox *>(QStringLiteral("Ch_P_%1").arg(p))->isChecked());
         auto *list = r.find<QListWidget>("List1");
         QCOMPARE(list->count(), 11);
         QCOMPARE(list->currentItem()->text(), QStringLiteral("Bari"));
