@@ -1,5 +1,4 @@
-#include "archive/gui/ArchiveWindow.h"
-#include "archive/gui/MiniDrawListWindow.h"
+#include "app/AllWindows.h"
 #include "core/AppState.h"
 #include "core/StartUp.h"
 #include "core/gui/MainWindow.h"
@@ -7,12 +6,6 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
-#include "spy/gui/Simpa90Window.h"
-#include "precursors/gui/PrecursorWindows.h"
-#include "ambata/gui/AmbataWindows.h"
-#include "cycles/gui/CycleWindows.h"
-#include "wheelpairs/gui/WheelPairWindows.h"
-#include "workbench/gui/WorkbenchWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +17,7 @@
 namespace
 {
 // The program's data folder: beside the executable when writable, else the user's
-// data folder (DECISIONS: XDG data home).
+// data folder under the XDG data home.
 QString dataFolder()
 {
     const QString exeDir = QCoreApplication::applicationDirPath();
@@ -44,19 +37,6 @@ QString dataFolder()
     return dir;
 }
 
-// Every child window the toolbar can show, by name (core/gui/WindowNames.h). A window
-// library adds its factories here; a button whose window has none stays disabled.
-void registerWindows(qv::WindowRegistry &windows)
-{
-    qv::ArchiveWindow::registerIn(windows);
-    qv::Simpa90Window::registerWindows(windows);
-    qv::MiniDrawListWindow::registerWindow(windows);
-    qv::registerPrecursorWindows(windows);
-    qv::registerAmbataWindows(windows);
-    qv::registerCycleWindows(windows);
-    qv::registerWheelPairWindows(windows);
-    qv::registerWorkbenchWindows(windows);
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -75,7 +55,7 @@ int main(int argc, char **argv)
     }
 
     qv::WindowRegistry windows(state);
-    registerWindows(windows);
+    qv::registerAllWindows(windows);
     std::unique_ptr<qv::MainWindow> mainWindow;
 
     auto *start = new qv::StartWindow(state);

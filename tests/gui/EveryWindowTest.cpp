@@ -1,0 +1,78 @@
+// Every registered window opens on the demo archive the program ships, from the main
+// window's toolbar where it has a button and through the registry otherwise.
+
+#include "app/AllWindows.h"
+#include "core/AppState.h"
+#include "core/DrawLoader.h"
+#include "core/StartUp.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/testing/FakePrompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace qv;
+
+class EveryWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowOpensOnTheDemoArchive()
+    {
+        const QString build = qEnvironmentVariable("QV_BUILD_DIR");
+        if (build.isEmpty())
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        QTemporaryDir dir;
+        for (const char *name : {"Db90.db", "ArchivioDemo.db"})
+            QVERIFY(QFile::copy(build + QStringLiteral("/app/") + QLatin1String(name),
+                                QDir(dir.path()).filePath(QLatin1String(name))));
+        FakePrompter prompter;
+        AppState state(dir.path());
+        OpenProgramDatabase(state);
+        state.archivePath = QDir(dir.path()).filePath(QStringLiteral("ArchivioDemo.db"));
+        QVERIFY(OpenArchiveDatabase(state));
+        state.firstModelDraw = 1;
+        NullProgress progress;
+        LoadDrawTableAtStart(state, progress);
+        QVERIFY(state.draws().drawCount() > 2000);
+
+        WindowRegistry windows(state);
+        registerAllWindows(windows);
+        MainWindow main(state, windows);
+        main.show();
+
+        // Every toolbar button that is shown opens its window.
+        int opened = 0;
+        for (QToolButton *b : main.findChildren<QToolButton *>()) {
+            if (!b->isVisible() || b->objectName() == QStringLiteral("Command45") || b->toolTip().isEmpty())
+                continue;
+            const int before = main.area()->subWindowList().size();
+            b->click();
+            if (main.area()->subWindowList().size() > before)
+                ++opened;
+            QVERIFY2(prompter.shown().empty(), qPrintable(b->toolTip() + QStringLiteral(": ") +
+                                                           prompter.messageTexts().join(QLatin1Char(' '))));
+        }
+        QVERIFY(opened >= 10);
+
+        // The windows without a visible button open through the registry.
+        for (const QString &name : {WindowName::Workbench, WindowName::Followers, WindowName::Monitor,
+                                    WindowName::OneWheel, WindowName::ManyWheels, WindowName::DelayTable,
+                                    WindowName::Companions, WindowName::Classes}) {
+            QVERIFY2(windows.has(name), qPrintable(name));
+            QWidget *w = windows.show(name);
+            QVERIFY2(w, qPrintable(name));
+            QCOMPARE(w->objectName(), name);
+            QVERIFY2(prompter.shown().empty(), qPrintable(name + QStringLiteral(": ") +
+                                                         prompter.messageTexts().join(QLatin1Char(' '))));
+        }
+    }
+};
+
+QTEST_MAIN(EveryWindowTest)
+#include "EveryWindowTest.moc"
