@@ -71,7 +71,7 @@ struct AddRules {
     int requestedCases = 0;
 };
 
-struct AddResult {
+struct [[nodiscard]] AddResult {
     AddRefusal refusal = AddRefusal::None;
     int coveredAtAdd = 0;
     bool added() const { return refusal == AddRefusal::None; }

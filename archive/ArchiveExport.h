@@ -28,7 +28,7 @@ QByteArray exportDati32Lines(const DrawTable &table, ProgressSink *progress = nu
 QByteArray exportNationalText(const DrawTable &table, ProgressSink *progress = nullptr);
 
 // The outcome of writing an export file.
-struct ExportWriteResult {
+struct [[nodiscard]] ExportWriteResult {
     bool ok = false;
     QString path;     // the full path written (or tried)
     QString message;  // Italian text for the message box

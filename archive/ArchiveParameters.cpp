@@ -29,9 +29,7 @@ ParameterWriteResult storeParameter(db::Database &programDb, const QString &key,
         // An empty text is stored as empty text, not as a missing value.
         st.bind(2, value.isNull() ? QStringLiteral("") : value);
         st.run();
-        db::Statement changes = programDb.prepare(QStringLiteral("SELECT changes()"));
-        changes.step();
-        if (changes.integer(0) == 0) {
+        if (programDb.changes() == 0) {
             r.status = ParameterWriteResult::Status::NoRow;
             r.message = QStringLiteral("Il parametro %1 non esiste nel database del programma.").arg(key);
             return r;

@@ -23,7 +23,7 @@ inline QString dati32Folder() { return QStringLiteral("CartellaDati32"); }
 std::optional<QString> readParameter(const db::Database &programDb, const QString &key);
 
 // Stores a value in an existing parameter row; the program never creates rows.
-struct ParameterWriteResult {
+struct [[nodiscard]] ParameterWriteResult {
     enum class Status { Stored, NoRow, Failed };
     Status status = Status::Stored;
     QString message;  // "Salvataggio effettuato" when stored, else the reason

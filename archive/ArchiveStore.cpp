@@ -4,7 +4,6 @@
 #include "core/ArchiveSchema.h"
 #include "core/WheelField.h"
 
-#include <sqlite3.h>
 
 #include <exception>
 
@@ -79,9 +78,7 @@ bool ArchiveStore::exists(db::Statement &query, const QString &iso)
 db::Statement ArchiveStore::prepareWrite(Write kind) const
 {
     if (kind == Write::Insert)
-        return m_db.prepare(QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione, ") + wheelColumnList() +
-                            QStringLiteral(", datareg, orareg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
-                                           "?12, ?13, ?14)"));
+        return m_db.prepare(archiveInsertSql());
     QStringList sets;
     for (int w = 0; w < kWheelCount; ++w)
         sets << db::quoteIdentifier(QString::fromLatin1(kWheelColumns[w])) + QStringLiteral(" = ?%1").arg(w + 2);
@@ -89,7 +86,7 @@ db::Statement ArchiveStore::prepareWrite(Write kind) const
                         QStringLiteral(", datareg = ?13, orareg = ?14 WHERE DataEstrazione = ?1"));
 }
 
-int ArchiveStore::lastChanges() const { return sqlite3_changes(m_db.handle()); }
+int ArchiveStore::lastChanges() const { return m_db.changes(); }
 
 void ArchiveStore::writeRecord(db::Statement &write, const QString &iso, const DrawNumbers &numbers,
                                const QDateTime &stamp)
@@ -126,31 +123,43 @@ ArchiveWriteResult ArchiveStore::writeDraw(Write kind, const QDate &date, const 
         return r;
     }
     const QString iso = isoKey(date);
+    const bool insert = kind == Write::Insert;
+    ArchiveWriteResult r = guardedWrite(
+        iso, insert ? Presence::MustBeAbsent : Presence::MustExist, insert ? 1 : 0,
+        QStringLiteral("Scrittura nell'archivio non riuscita: %1. L'archivio non è stato modificato."), [&] {
+            db::Statement write = prepareWrite(kind);
+            writeRecord(write, iso, numbers, m_clock());
+        });
+    if (!r.ok())
+        return r;
+    ArchiveWriteResult done;
+    done.title = archivetext::saveTitle();
+    done.message = kind == Write::Insert ? archivetext::saved() : archivetext::modified();
+    return done;
+}
+
+ArchiveWriteResult ArchiveStore::guardedWrite(const QString &iso, Presence presence, int delta,
+                                              const QString &failureText, const std::function<void()> &write)
+{
     try {
         db::Transaction tx(m_db);
         const int count = storedDrawCount();
         db::Statement query = prepareExists();
         const bool present = exists(query, iso);
-        if (kind == Write::Insert && present)
+        if (presence == Presence::MustBeAbsent && present)
             return failure(ArchiveWriteResult::Status::DuplicateDate, archivetext::duplicateDate());
-        if (kind == Write::Update && !present)
+        if (presence == Presence::MustExist && !present)
             return failure(ArchiveWriteResult::Status::NotFound, archivetext::notFound(), QString());
-        const int after = count + (kind == Write::Insert ? 1 : 0);
+        const int after = count + delta;
         if (after < 1 || after > kMaxDraws)
             return capacityRefusal(after);
-        db::Statement write = prepareWrite(kind);
-        writeRecord(write, iso, numbers, m_clock());
+        write();
         afterRecord(1);
         tx.commit();
     } catch (const std::exception &e) {
-        return failure(ArchiveWriteResult::Status::Failed,
-                       QStringLiteral("Scrittura nell'archivio non riuscita: %1. L'archivio non è stato modificato.")
-                           .arg(QString::fromUtf8(e.what())));
+        return failure(ArchiveWriteResult::Status::Failed, failureText.arg(QString::fromUtf8(e.what())));
     }
-    ArchiveWriteResult done;
-    done.title = archivetext::saveTitle();
-    done.message = kind == Write::Insert ? archivetext::saved() : archivetext::modified();
-    return done;
+    return {};
 }
 
 ArchiveWriteResult ArchiveStore::saveDraw(const QDate &date, const DrawNumbers &numbers)
@@ -169,26 +178,19 @@ ArchiveWriteResult ArchiveStore::deleteDraw(const QDate &date)
     if (!date.isValid() || date.year() < 1000 || date.year() > 9999)
         return badDate();
     const QString iso = isoKey(date);
-    try {
-        db::Transaction tx(m_db);
-        const int count = storedDrawCount();
-        db::Statement query = prepareExists();
-        if (!exists(query, iso))
-            return failure(ArchiveWriteResult::Status::NotFound, archivetext::notFound(), QString());
-        if (count - 1 < 1)
-            return capacityRefusal(count - 1);
-        db::Statement st = m_db.prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
-        st.bind(1, iso);
-        st.run();
-        if (lastChanges() != 1)
-            throw db::DbError(QStringLiteral("eliminate %1 estrazioni invece di una").arg(lastChanges()));
-        afterRecord(1);
-        tx.commit();
-    } catch (const std::exception &e) {
-        return failure(ArchiveWriteResult::Status::Failed,
-                       QStringLiteral("Eliminazione non riuscita: %1. L'archivio non è stato modificato.")
-                           .arg(QString::fromUtf8(e.what())));
-    }
+    ArchiveWriteResult r =
+        guardedWrite(iso, Presence::MustExist, -1,
+                     QStringLiteral("Eliminazione non riuscita: %1. L'archivio non è stato modificato."), [&] {
+                         db::Statement st =
+                             m_db.prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
+                         st.bind(1, iso);
+                         st.run();
+                         if (lastChanges() != 1)
+                             throw db::DbError(
+                                 QStringLiteral("eliminate %1 estrazioni invece di una").arg(lastChanges()));
+                     });
+    if (!r.ok())
+        return r;
     ArchiveWriteResult done;
     done.title = archivetext::deleteTitle();
     done.message = archivetext::deleted();

@@ -15,7 +15,7 @@ namespace qv {
 
 // The outcome of a write to the archive, to be shown in a message box. A write that
 // failed changed nothing: every write runs in one transaction.
-struct ArchiveWriteResult {
+struct [[nodiscard]] ArchiveWriteResult {
     enum class Status { Done, InvalidDraw, DuplicateDate, NotFound, Capacity, Failed };
     Status status = Status::Done;
     QString message;  // Italian text for the message box
@@ -68,6 +68,12 @@ private:
     int lastChanges() const;
     void afterRecord(int written) const;
     ArchiveWriteResult writeDraw(Write kind, const QDate &date, const DrawNumbers &numbers);
+    // One write of one record: in one transaction, the date's presence checked as the
+    // write needs it, the capacity after it (count + delta) checked, then the write;
+    // any failure rolls back and is reported with failureText (its %1 the cause).
+    enum class Presence { MustBeAbsent, MustExist };
+    ArchiveWriteResult guardedWrite(const QString &iso, Presence presence, int delta, const QString &failureText,
+                                    const std::function<void()> &write);
 
     db::Database &m_db;
     std::function<QDateTime()> m_clock;

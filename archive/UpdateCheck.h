@@ -27,7 +27,7 @@ struct UpdateRowCheck {
 };
 
 // The result of checking an update text against the archive.
-struct UpdateCheck {
+struct [[nodiscard]] UpdateCheck {
     bool ok = true;           // false: the check failed; message and title say why
     QString message;
     QString title;
@@ -50,7 +50,7 @@ UpdateRowCheck compareUpdateRow(const UpdateRow &row, const std::optional<std::a
 QStringList updateCheckLines(const std::vector<UpdateRowCheck> &rows, const std::vector<UpdateProblem> &invalid);
 
 // The outcome of applying a check.
-struct UpdateApplyResult {
+struct [[nodiscard]] UpdateApplyResult {
     bool ok = true;             // false: nothing was written; message says why
     bool nothingToApply = false;  // the check had no rows: "Non ci sono estrazioni da aggiornare."
     QString message;            // empty when there is nothing to show

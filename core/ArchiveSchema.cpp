@@ -22,18 +22,21 @@ void createArchiveSchema(db::Database &db)
                            " FROM EstrazioniLotto;"));
 }
 
-void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws)
+QString archiveInsertSql()
 {
     QString sql = QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione");
     for (const char *w : kWheelColumns)
         sql += QStringLiteral(", ") + db::quoteIdentifier(QLatin1String(w));
-    sql += QStringLiteral(") VALUES (?1");
-    for (int w = 0; w < kWheelCount; ++w)
-        sql += QStringLiteral(", ?%1").arg(w + 2);
-    sql += QLatin1Char(')');
+    sql += QStringLiteral(", datareg, orareg) VALUES (?1");
+    for (int i = 2; i <= 14; ++i)
+        sql += QStringLiteral(", ?%1").arg(i);
+    return sql + QLatin1Char(')');
+}
 
+void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws)
+{
     db::Transaction tx(db);
-    db::Statement st = db.prepare(sql);
+    db::Statement st = db.prepare(archiveInsertSql());
     for (const DrawRecord &r : draws) {
         st.reset();
         st.bind(1, isoFromShownDate(r.date));
@@ -43,6 +46,8 @@ void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws)
                 n[p] = r.numbers[w][p];
             st.bind(w + 2, formatWheelField(n));
         }
+        st.bindNull(13);
+        st.bindNull(14);
         st.run();
     }
     tx.commit();

@@ -161,9 +161,7 @@ bool ConfigurationStore::remove(std::int64_t id)
     db::Statement config = m_db.prepare(QStringLiteral("DELETE FROM Configurazioni WHERE IdConfig = ?1"));
     config.bind(1, qint64{id});
     config.run();
-    db::Statement changed = m_db.prepare(QStringLiteral("SELECT changes()"));
-    changed.step();
-    const bool found = changed.integer(0) > 0;
+    const bool found = m_db.changes() > 0;
     transaction.commit();
     return found;
 }

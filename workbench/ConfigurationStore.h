@@ -22,7 +22,7 @@ public:
     static constexpr int kMaxNameLength = 60;
 
     enum class SaveStatus { Saved, EmptyName, NoForecasts, DuplicateName, Failed };
-    struct SaveResult {
+    struct [[nodiscard]] SaveResult {
         SaveStatus status = SaveStatus::Failed;
         std::int64_t id = 0;  // the new key when saved
         QString error;        // the database's own text when Failed

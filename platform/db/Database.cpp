@@ -92,6 +92,8 @@ Statement Database::prepare(const QString &sql) const
     return Statement(m_db, sql);
 }
 
+int Database::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+
 bool Database::hasTable(const QString &name) const
 {
     Statement st = prepare(QStringLiteral(

@@ -49,6 +49,8 @@ public:
     // Column names of a table, as stored; empty when the table does not exist.
     std::vector<QString> columns(const QString &table) const;
     void close();
+    // Rows changed by the last INSERT, UPDATE or DELETE on this connection.
+    int changes() const;
 
     sqlite3 *handle() const { return m_db; }
 

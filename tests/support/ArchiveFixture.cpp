@@ -67,12 +67,8 @@ QString ArchiveFixture::writeRawArchive(const QString &fileName, const std::vect
     QFile::remove(p);
     db::Database d = db::Database::open(p, db::Database::Mode::Create);
     createArchiveSchema(d);
-    QString sql = QStringLiteral("INSERT INTO EstrazioniLotto VALUES (?1");
-    for (int w = 0; w < kWheelCount; ++w)
-        sql += QStringLiteral(", ?%1").arg(w + 2);
-    sql += QStringLiteral(", NULL, NULL)");
     db::Transaction tx(d);
-    db::Statement st = d.prepare(sql);
+    db::Statement st = d.prepare(archiveInsertSql());
     for (const RawDraw &r : rows) {
         st.reset();
         st.bind(1, r.isoDate);
@@ -82,6 +78,8 @@ QString ArchiveFixture::writeRawArchive(const QString &fileName, const std::vect
             else
                 st.bindNull(w + 2);
         }
+        st.bindNull(13);
+        st.bindNull(14);
         st.run();
     }
     tx.commit();

@@ -52,9 +52,7 @@ TempArchive::TempArchive()
 void insertStoredDraw(db::Database &db, const QString &iso, const WheelFields &fields, const QString &datareg,
                       const QString &orareg)
 {
-    db::Statement st = db.prepare(QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione, ") + columns() +
-                                  QStringLiteral(", datareg, orareg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
-                                                 "?10, ?11, ?12, ?13, ?14)"));
+    db::Statement st = db.prepare(archiveInsertSql());
     st.bind(1, iso);
     for (int w = 0; w < kWheelCount; ++w)
         st.bind(w + 2, fields[w]);
