@@ -1,12 +1,11 @@
 #include "app/AllWindows.h"
 
 #include "ambata/gui/AmbataWindows.h"
-#include "archive/gui/ArchiveWindow.h"
-#include "archive/gui/MiniDrawListWindow.h"
+#include "archive/gui/ArchiveWindows.h"
 #include "core/gui/WindowRegistry.h"
 #include "cycles/gui/CycleWindows.h"
 #include "precursors/gui/PrecursorWindows.h"
-#include "spy/gui/Simpa90Window.h"
+#include "spy/gui/SpyWindows.h"
 #include "wheelpairs/gui/WheelPairWindows.h"
 #include "workbench/gui/WorkbenchWindows.h"
 
@@ -14,9 +13,8 @@ namespace qv {
 
 void registerAllWindows(WindowRegistry &windows)
 {
-    ArchiveWindow::registerIn(windows);
-    Simpa90Window::registerWindows(windows);
-    MiniDrawListWindow::registerWindow(windows);
+    registerArchiveWindows(windows);
+    registerSpyWindows(windows);
     registerPrecursorWindows(windows);
     registerAmbataWindows(windows);
     registerCycleWindows(windows);

@@ -139,10 +139,4 @@ void ArchiveWindow::openListedDraw(int draw, const QString &date)
     showTab(EditorTab);
 }
 
-void ArchiveWindow::registerIn(WindowRegistry &windows)
-{
-    windows.add(WindowName::Archive,
-                [](const WindowRegistry::Context &c) -> QWidget * { return new ArchiveWindow(c.state); });
-}
-
 } // namespace qv

@@ -31,7 +31,6 @@ public:
     ~ArchiveWindow() override;
 
     // Registers the window's factory under WindowName::Archive.
-    static void registerIn(WindowRegistry &windows);
 
     QSize sizeHint() const override;
 

@@ -93,12 +93,6 @@ MiniDrawListWindow::MiniDrawListWindow(AppState &state, QWidget *parent) : QWidg
     m_bar->load();
 }
 
-void MiniDrawListWindow::registerWindow(WindowRegistry &windows)
-{
-    windows.add(WindowName::MiniDrawList,
-                [](const WindowRegistry::Context &c) { return new MiniDrawListWindow(c.state); });
-}
-
 void MiniDrawListWindow::showDraw(int draw) { moveBarTo(m_bar, draw); }
 
 int MiniDrawListWindow::shownDraw() const { return m_bar->value(); }

@@ -24,7 +24,6 @@ public:
     explicit MiniDrawListWindow(AppState &state, QWidget *parent = nullptr);
 
     // Registers the window under its name, for the toolbar and the spy window.
-    static void registerWindow(WindowRegistry &windows);
 
     // Moves the bar to draw (1..lastDrawIndex); the bar's reaction shows it.
     void showDraw(int draw) override;

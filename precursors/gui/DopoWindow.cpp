@@ -95,11 +95,6 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
 
 DopoWindow::~DopoWindow() = default;
 
-void DopoWindow::registerWindows(WindowRegistry &windows)
-{
-    windows.add(WindowName::Followers, [](const WindowRegistry::Context &c) { return new DopoWindow(c.state); });
-}
-
 QWidget *DopoWindow::buildTopRow()
 {
     auto *row = new QWidget(this);

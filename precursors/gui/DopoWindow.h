@@ -43,7 +43,6 @@ public:
     ~DopoWindow() override;
 
     // Registers the window under its name.
-    static void registerWindows(WindowRegistry &windows);
 
     // CaseHandOverTarget: the handed cases replace the list; the reference draw, the
     // search wheel and the case count of the last "CERCA 90" keep their values.

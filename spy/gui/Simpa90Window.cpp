@@ -38,13 +38,6 @@ Simpa90Window::Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *
 
 Simpa90Window::~Simpa90Window() = default;
 
-void Simpa90Window::registerWindows(WindowRegistry &windows)
-{
-    using Context = WindowRegistry::Context;
-    windows.add(WindowName::Spy, [](const Context &c) { return new Simpa90Window(c.state, &c.windows); });
-    windows.add(WindowName::VerificationPeriods, [](const Context &) { return new VerificationPeriodsWindow; });
-}
-
 void Simpa90Window::buildLayout()
 {
     m_settings = new SpySettingsBar(m_state, this);

@@ -34,7 +34,6 @@ public:
     ~Simpa90Window() override;
 
     // Registers the spy window and the verification-periods window it fills.
-    static void registerWindows(WindowRegistry &windows);
 
     // SpyWindowContext
     AppState &appState() override { return m_state; }

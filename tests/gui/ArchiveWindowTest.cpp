@@ -1,6 +1,7 @@
 // The archive window's frame: its load, the current-draw choices, the list of draws,
 // the year calendar of draw days, and its opening from the main window's toolbar.
 #include "ArchiveWindowFixture.h"
+#include "archive/gui/ArchiveWindows.h"
 
 #include "archive/gui/DrawListPage.h"
 #include "archive/gui/YearCalendarPanel.h"
@@ -232,7 +233,7 @@ private slots:
         main.show();
         auto *command1 = main.findChild<QToolButton *>(QStringLiteral("Command1"));
         QVERIFY(!command1->isEnabled());
-        ArchiveWindow::registerIn(windows);
+        registerArchiveWindows(windows);
         QVERIFY(command1->isEnabled());
         QTest::mouseClick(command1, Qt::LeftButton);
         auto *window = qobject_cast<ArchiveWindow *>(windows.find(WindowName::Archive));
@@ -285,7 +286,7 @@ private slots:
         LoadedArchive a(syntheticDraws(10, 2));
         a.otherConnection().exec(QStringLiteral("DROP VIEW Query_AAMMGG; DROP TABLE EstrazioniLotto;"));
         WindowRegistry windows(a.state);
-        ArchiveWindow::registerIn(windows);
+        registerArchiveWindows(windows);
         QVERIFY(!windows.show(WindowName::Archive));
         QCOMPARE(a.prompter.shown().size(), std::size_t{1});
         QVERIFY(a.prompter.lastMessage().text.startsWith(QStringLiteral("Impossibile aprire la gestione archivio")));

@@ -1,3 +1,4 @@
+#include "archive/gui/ArchiveWindows.h"
 #include "archive/gui/MiniDrawListWindow.h"
 #include "core/AppState.h"
 #include "core/gui/MainWindow.h"
@@ -34,7 +35,7 @@ struct MiniRoad {
         test::SpyArchiveBuilder b(10);
         b.wheel(5, 0, {7, 23, 45, 61, 90}).notDrawn(5, 5);
         state.setDraws(std::make_shared<DrawTable>(b.build()));
-        MiniDrawListWindow::registerWindow(windows);
+        registerArchiveWindows(windows);
         main = std::make_unique<MainWindow>(state, windows);
         main->show();
         main->findChild<QToolButton *>(QStringLiteral("Command2"))->click();

@@ -1,3 +1,5 @@
+#include "spy/gui/SpyWindows.h"
+#include "archive/gui/ArchiveWindows.h"
 #include "archive/gui/MiniDrawListWindow.h"
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
@@ -59,8 +61,8 @@ struct SpyRoad {
     SpyRoad()
     {
         state.setDraws(std::make_shared<DrawTable>(test::MakeHandWorkedSpy().table));
-        Simpa90Window::registerWindows(windows);
-        MiniDrawListWindow::registerWindow(windows);
+        registerSpyWindows(windows);
+        registerArchiveWindows(windows);
         main = std::make_unique<MainWindow>(state, windows);
         main->show();
         main->findChild<QToolButton *>(QStringLiteral("Command8"))->click();
@@ -402,8 +404,8 @@ private slots:
         NullProgress progress;
         LoadDrawTableAtStart(state, progress);
         WindowRegistry windows(state);
-        Simpa90Window::registerWindows(windows);
-        MiniDrawListWindow::registerWindow(windows);
+        registerSpyWindows(windows);
+        registerArchiveWindows(windows);
         MainWindow main(state, windows);
         // No window manager maximises under a bare display server: take the whole screen.
         main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());

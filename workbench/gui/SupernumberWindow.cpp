@@ -60,13 +60,6 @@ SupernumberWindow::SupernumberWindow(AppState &state, WindowRegistry *windows, Q
 
 SupernumberWindow::~SupernumberWindow() = default;
 
-void SupernumberWindow::registerWindows(WindowRegistry &windows)
-{
-    windows.add(WindowName::Workbench, [](const WindowRegistry::Context &c) {
-        return new SupernumberWindow(c.state, &c.windows);
-    });
-}
-
 QWidget *SupernumberWindow::buildTopRow()
 {
     auto *row = new QWidget(this);

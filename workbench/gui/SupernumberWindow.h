@@ -42,7 +42,6 @@ public:
     SupernumberWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
     ~SupernumberWindow() override;
 
-    static void registerWindows(WindowRegistry &windows);
 
     // WorkbenchContext
     AppState &appState() override { return m_state; }

@@ -1,5 +1,6 @@
 #include "workbench/gui/WorkbenchWindows.h"
 
+#include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "workbench/gui/SupernumberWindow.h"
 #include "workbench/gui/WorkbenchSideWindows.h"
@@ -8,7 +9,9 @@ namespace qv {
 
 void registerWorkbenchWindows(WindowRegistry &windows)
 {
-    SupernumberWindow::registerWindows(windows);
+    windows.add(WindowName::Workbench, [](const WindowRegistry::Context &c) {
+        return new SupernumberWindow(c.state, &c.windows);
+    });
     registerWorkbenchSideWindows(windows);
 }
 
