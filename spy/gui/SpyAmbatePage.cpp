@@ -50,8 +50,10 @@ bool SpyAmbatePage::descending() const { return m_descending->isChecked(); }
 void SpyAmbatePage::casesListed()
 {
     // A listing that found no case leaves the previous results as they were.
-    if (!m_context.cases().empty())
+    if (!m_context.cases().empty()) {
         keepHeaderOnly(m_grid);
+        m_rows.clear();
+    }
 }
 
 void SpyAmbatePage::RankSingleNumbers()
@@ -69,6 +71,7 @@ void SpyAmbatePage::RankNumberPairsEither()
 
 void SpyAmbatePage::showRanking(const std::vector<AmbataRow> &rows)
 {
+    m_rows = rows;
     FlexGridModel *m = m_grid->grid();
     FlexGridModel::Batch batch(*m);
     keepHeaderOnly(m_grid);
@@ -92,16 +95,10 @@ void SpyAmbatePage::showRanking(const std::vector<AmbataRow> &rows)
 
 void SpyAmbatePage::AddAmbataForecast()
 {
-    const FlexGridModel *m = m_grid->grid();
     const int r = m_grid->row();
-    if (r < 1 || r >= m->rows())
+    if (r < 1 || r > static_cast<int>(m_rows.size()))
         return;
-    AmbataRow row;
-    row.prog = static_cast<int>(m->value(r, Prog));
-    row.first = static_cast<int>(m->value(r, N1));
-    row.second = static_cast<int>(m->value(r, N2));
-    row.covered = static_cast<int>(m->value(r, CC));
-    const ForecastCandidate candidate = qv::AddAmbataForecast(row);
+    const ForecastCandidate candidate = qv::AddAmbataForecast(m_rows[static_cast<std::size_t>(r - 1)]);
     m_context.addCandidate(candidate, candidate.sorte);
 }
 

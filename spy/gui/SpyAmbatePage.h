@@ -37,6 +37,7 @@ private:
     void showRanking(const std::vector<AmbataRow> &rows);
 
     SpyWindowContext &m_context;
+    std::vector<AmbataRow> m_rows;  // the rows of the ranking grid below its header
     FlexGrid *m_grid = nullptr;  // FgSim
     QCheckBox *m_descending = nullptr;
     QPushButton *m_add = nullptr;

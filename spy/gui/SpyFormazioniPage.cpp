@@ -70,8 +70,13 @@ int SpyFormazioniPage::sorte() const { return m_sorte->currentText().toInt(); }
 
 void SpyFormazioniPage::casesListed()
 {
-    if (m_context.cases().empty())
-        return;
+    if (!m_context.cases().empty())
+        clearCounts();
+}
+
+void SpyFormazioniPage::clearCounts()
+{
+    m_counts.assign(m_groups.size(), std::nullopt);
     FlexGridModel *m = m_grid->grid();
     FlexGridModel::Batch batch(*m);
     for (int r = 1; r < m->rows(); ++r)
@@ -84,7 +89,9 @@ void SpyFormazioniPage::BuildNumberGroups()
     const int index = m_family->currentIndex();
     if (index < 0 || index >= static_cast<int>(kGroupFamilies.size()))
         return;
-    const std::vector<NumberGroup> groups = qv::BuildNumberGroups(kGroupFamilies[static_cast<std::size_t>(index)]);
+    m_groups = qv::BuildNumberGroups(kGroupFamilies[static_cast<std::size_t>(index)]);
+    m_counts.assign(m_groups.size(), std::nullopt);
+    const std::vector<NumberGroup> &groups = m_groups;
     FlexGridModel *m = m_grid->grid();
     FlexGridModel::Batch batch(*m);
     keepHeaderOnly(m_grid);
@@ -102,38 +109,16 @@ void SpyFormazioniPage::BuildNumberGroups()
     }
 }
 
-NumberGroup SpyFormazioniPage::groupAt(int row) const
-{
-    const FlexGridModel *m = m_grid->grid();
-    NumberGroup g;
-    g.label = static_cast<int>(m->value(row, Label));
-    for (int c = FirstNumber; c < ColCount; ++c)
-        if (const int n = static_cast<int>(m->value(row, c)); n != 0)
-            g.numbers.push_back(n);
-    return g;
-}
-
-std::optional<GroupCoverage> SpyFormazioniPage::countsAt(int row) const
-{
-    const FlexGridModel *m = m_grid->grid();
-    if (m->text(row, CC).isEmpty())
-        return std::nullopt;
-    return GroupCoverage{static_cast<int>(m->value(row, S)), static_cast<int>(m->value(row, ET)),
-                         static_cast<int>(m->value(row, CC))};
-}
-
 void SpyFormazioniPage::RankGroupCoverage()
 {
     FlexGridModel *m = m_grid->grid();
-    std::vector<NumberGroup> groups;
-    for (int r = 1; r < m->rows(); ++r)
-        groups.push_back(groupAt(r));
     const AppState &state = m_context.appState();
     const std::vector<GroupCoverage> counts = qv::RankGroupCoverage(
-        groups, state.draws(), m_context.cases(), sharedPlayWheels(state), sorte());
+        m_groups, state.draws(), m_context.cases(), sharedPlayWheels(state), sorte());
     FlexGridModel::Batch batch(*m);
-    for (int i = 0; i < static_cast<int>(counts.size()) && i + 1 < m->rows(); ++i) {
+    for (int i = 0; i < static_cast<int>(counts.size()) && i < static_cast<int>(m_counts.size()); ++i) {
         const GroupCoverage &g = counts[static_cast<std::size_t>(i)];
+        m_counts[static_cast<std::size_t>(i)] = g;
         m->setNumber(i + 1, S, g.sorte);
         m->setNumber(i + 1, ET, g.hits);
         m->setNumber(i + 1, CC, g.covered);
@@ -143,9 +128,10 @@ void SpyFormazioniPage::RankGroupCoverage()
 void SpyFormazioniPage::AddGroupForecast()
 {
     const int r = m_grid->row();
-    if (r < 1 || r >= m_grid->grid()->rows())
+    if (r < 1 || r > static_cast<int>(m_groups.size()))
         return;
-    const ForecastCandidate candidate = qv::AddGroupForecast(groupAt(r), countsAt(r), sorte());
+    const auto i = static_cast<std::size_t>(r - 1);
+    const ForecastCandidate candidate = qv::AddGroupForecast(m_groups[i], m_counts[i], sorte());
     m_context.addCandidate(candidate, candidate.sorte);
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -36,10 +37,12 @@ public slots:
     void AddGroupForecast();   // Command17, or a double-click on a group
 
 private:
-    NumberGroup groupAt(int row) const;
-    std::optional<GroupCoverage> countsAt(int row) const;
+    void clearCounts();
 
     SpyWindowContext &m_context;
+    // The grid's rows below its header: each group and its counts once "ELABORA" ran.
+    std::vector<NumberGroup> m_groups;
+    std::vector<std::optional<GroupCoverage>> m_counts;
     FlexGrid *m_grid = nullptr;     // FgF
     QComboBox *m_family = nullptr;  // Combo1
     QComboBox *m_sorte = nullptr;   // ComboSorte
