@@ -37,21 +37,15 @@ void NumberBoard::load()
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c)
             grid()->setNumber(r, c, numberAt(r, c));
-    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+    unmarkAll();
 }
 
 bool NumberBoard::isMarked(int n) const
 {
-    return n >= 1 && n <= 90 && grid()->backColor((n - 1) / kCols, (n - 1) % kCols) == Palette::SelectGreen;
+    return m_marked.has(n);
 }
 
-int NumberBoard::markedCount() const
-{
-    int k = 0;
-    for (int n = 1; n <= 90; ++n)
-        k += isMarked(n) ? 1 : 0;
-    return k;
-}
+int NumberBoard::markedCount() const { return m_marked.count(); }
 
 std::vector<int> NumberBoard::markedNumbers() const
 {
@@ -62,16 +56,31 @@ std::vector<int> NumberBoard::markedNumbers() const
     return out;
 }
 
-void NumberBoard::paint(int n, const QColor &c) { grid()->setBackColor((n - 1) / kCols, (n - 1) % kCols, c); }
+void NumberBoard::setMarked(int n, bool marked)
+{
+    if (marked)
+        m_marked.set(n);
+    else if (n < 64)
+        m_marked.lo &= ~(std::uint64_t{1} << n);
+    else
+        m_marked.hi &= ~(std::uint64_t{1} << (n - 64));
+    grid()->setBackColor((n - 1) / kCols, (n - 1) % kCols, marked ? Palette::SelectGreen : Palette::White);
+}
+
+void NumberBoard::unmarkAll()
+{
+    m_marked = {};
+    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+}
 
 void NumberBoard::clickNumber(int n)
 {
     if (n < 1 || n > 90)
         return;
     if (isMarked(n))
-        paint(n, Palette::White);
+        setMarked(n, false);
     else if (markedCount() < kMaxMarked)
-        paint(n, Palette::SelectGreen);
+        setMarked(n, true);
     else
         return;
     emit boardChanged();
@@ -79,18 +88,18 @@ void NumberBoard::clickNumber(int n)
 
 void NumberBoard::clear()
 {
-    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+    unmarkAll();
     emit boardChanged();
 }
 
 void NumberBoard::showNumbers(const std::vector<int> &numbers)
 {
-    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+    unmarkAll();
     int marked = 0;
     for (int n : numbers) {
         if (n < 1 || n > 90 || isMarked(n) || marked >= kMaxMarked)
             continue;
-        paint(n, Palette::SelectGreen);
+        setMarked(n, true);
         ++marked;
     }
     emit boardChanged();

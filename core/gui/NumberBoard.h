@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DrawTable.h"
+
 #include "platform/gui/FlexGrid.h"
 
 #include <vector>
@@ -47,7 +49,10 @@ signals:
     void boardChanged();
 
 private:
-    void paint(int n, const QColor &c);
+    void setMarked(int n, bool marked);
+    void unmarkAll();
+
+    NumberMask m_marked;  // the numbers marked; the cells are painted from it
 
     QPushButton *m_clearButton = nullptr;
 };

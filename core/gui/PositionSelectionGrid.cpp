@@ -25,42 +25,49 @@ void PositionSelectionGrid::load()
 {
     for (int p = 1; p <= kPositions; ++p)
         grid()->setText(0, p - 1, QString::number(p));
-    grid()->setBackColor(0, 0, 0, kPositions - 1, Palette::SelectGreen);
+    setAll(true);
     rebuildOwn();
 }
 
 bool PositionSelectionGrid::isUsed(int position) const
 {
-    return position >= 1 && position <= kPositions && grid()->backColor(0, position - 1) == Palette::SelectGreen;
+    return position >= 1 && position <= kPositions && m_used[static_cast<std::size_t>(position)];
 }
 
-PositionSelectionGrid::Flags PositionSelectionGrid::used() const
+PositionSelectionGrid::Flags PositionSelectionGrid::used() const { return m_used; }
+
+void PositionSelectionGrid::setAll(bool used)
 {
-    Flags f{};
     for (int p = 1; p <= kPositions; ++p)
-        f[p] = isUsed(p);
-    return f;
+        m_used[static_cast<std::size_t>(p)] = used;
+    grid()->setBackColor(0, 0, 0, kPositions - 1, used ? Palette::SelectGreen : Palette::White);
+}
+
+void PositionSelectionGrid::setUsed(int position, bool used)
+{
+    m_used[static_cast<std::size_t>(position)] = used;
+    grid()->setBackColor(0, position - 1, used ? Palette::SelectGreen : Palette::White);
 }
 
 void PositionSelectionGrid::clickPosition(int position)
 {
     if (position < 1 || position > kPositions)
         return;
-    grid()->setBackColor(0, position - 1, isUsed(position) ? Palette::White : Palette::SelectGreen);
+    setUsed(position, !isUsed(position));
     rebuildOwn();
     emit selectionChanged();
 }
 
 void PositionSelectionGrid::selectAll()
 {
-    grid()->setBackColor(0, 0, 0, kPositions - 1, Palette::SelectGreen);
+    setAll(true);
     rebuildOwn();
     emit selectionChanged();
 }
 
 void PositionSelectionGrid::clearAll()
 {
-    grid()->setBackColor(0, 0, 0, kPositions - 1, Palette::White);
+    setAll(false);
     rebuildOwn();
     emit selectionChanged();
 }

@@ -46,11 +46,14 @@ signals:
 
 private:
     void rebuildOwn();
+    void setAll(bool used);
+    void setUsed(int position, bool used);
 
     SelectionReaction m_reaction;
     ColorLabel *m_selectAll = nullptr;
     ColorLabel *m_clear = nullptr;
     Flags m_flags{};
+    Flags m_used{};  // the strip's choice by position 1..5; its cells are painted from it
 };
 
 }  // namespace qv

@@ -56,6 +56,7 @@ QWidget *PositionToggles::control(int position) const
 void PositionToggles::load()
 {
     for (int p = 1; p <= kPositions; ++p) {
+        m_labelUsed[static_cast<std::size_t>(p)] = true;
         if (ColorLabel *l = label(p))
             l->setBackColor(Palette::SelectGreen);
         if (QCheckBox *b = box(p))
@@ -68,8 +69,7 @@ bool PositionToggles::isUsed(int position) const
 {
     if (const QCheckBox *b = box(position))
         return b->isChecked();
-    const ColorLabel *l = label(position);
-    return l && l->backColor() == Palette::SelectGreen;
+    return label(position) && m_labelUsed[static_cast<std::size_t>(position)];
 }
 
 PositionToggles::Flags PositionToggles::used() const
@@ -85,7 +85,9 @@ void PositionToggles::toggle(int position)
     if (QCheckBox *b = box(position)) {
         b->setChecked(!b->isChecked());
     } else if (ColorLabel *l = label(position)) {
-        l->setBackColor(isUsed(position) ? Palette::White : Palette::SelectGreen);
+        const bool used = !isUsed(position);
+        m_labelUsed[static_cast<std::size_t>(position)] = used;
+        l->setBackColor(used ? Palette::SelectGreen : Palette::White);
     } else {
         return;
     }

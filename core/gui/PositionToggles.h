@@ -58,6 +58,7 @@ private:
     std::array<ColorLabel *, kPositions> m_labels{};
     std::array<QCheckBox *, kPositions> m_boxes{};
     Flags m_flags{};
+    Flags m_labelUsed{};  // what the labels show, by position 1..5; they are painted from it
 };
 
 }  // namespace qv

@@ -31,36 +31,28 @@ void WheelSelectionGrid::load()
 {
     for (int w = 0; w < kWheelCount; ++w)
         grid()->setText(0, w, wheelAbbrev(w));
-    paintAll(Palette::White);
-    if (m_preset.atLoad == WheelsAtLoad::All)
-        paintAll(m_preset.selectionColor);
-    else if (m_preset.atLoad == WheelsAtLoad::BariOnly)
-        grid()->setBackColor(0, 0, m_preset.selectionColor);
+    setAll(m_preset.atLoad == WheelsAtLoad::All);
+    if (m_preset.atLoad == WheelsAtLoad::BariOnly)
+        setSelected(0, true);
     rebuildOwn();
 }
 
 bool WheelSelectionGrid::isSelected(int wheel) const
 {
-    return wheel >= 0 && wheel < kWheelCount && grid()->backColor(0, wheel) == m_preset.selectionColor;
+    return wheel >= 0 && wheel < kWheelCount && m_selected[static_cast<std::size_t>(wheel)];
 }
 
-std::array<bool, kWheelCount> WheelSelectionGrid::selection() const
-{
-    std::array<bool, kWheelCount> s{};
-    for (int w = 0; w < kWheelCount; ++w)
-        s[w] = isSelected(w);
-    return s;
-}
+std::array<bool, kWheelCount> WheelSelectionGrid::selection() const { return m_selected; }
 
 void WheelSelectionGrid::clickWheel(int wheel)
 {
     if (wheel < 0 || wheel >= kWheelCount)
         return;
     if (m_preset.singleChoice) {
-        paintAll(Palette::White);
-        grid()->setBackColor(0, wheel, m_preset.selectionColor);
+        setAll(false);
+        setSelected(wheel, true);
     } else {
-        grid()->setBackColor(0, wheel, isSelected(wheel) ? Palette::White : m_preset.selectionColor);
+        setSelected(wheel, !isSelected(wheel));
     }
     if (m_preset.reaction == SelectionReaction::RewriteShared) {
         for (int w = 0; w < kWheelCount; ++w)
@@ -72,19 +64,29 @@ void WheelSelectionGrid::clickWheel(int wheel)
 
 void WheelSelectionGrid::selectAll()
 {
-    paintAll(m_preset.selectionColor);
+    setAll(true);
     rebuildOwn();
     emit selectionChanged();
 }
 
 void WheelSelectionGrid::clearAll()
 {
-    paintAll(Palette::White);
+    setAll(false);
     rebuildOwn();
     emit selectionChanged();
 }
 
-void WheelSelectionGrid::paintAll(const QColor &c) { grid()->setBackColor(0, 0, 0, kWheelCount - 1, c); }
+void WheelSelectionGrid::setAll(bool selected)
+{
+    m_selected.fill(selected);
+    grid()->setBackColor(0, 0, 0, kWheelCount - 1, selected ? m_preset.selectionColor : Palette::White);
+}
+
+void WheelSelectionGrid::setSelected(int wheel, bool selected)
+{
+    m_selected[static_cast<std::size_t>(wheel)] = selected;
+    grid()->setBackColor(0, wheel, selected ? m_preset.selectionColor : Palette::White);
+}
 
 void WheelSelectionGrid::rebuildOwn()
 {

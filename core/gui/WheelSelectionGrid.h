@@ -58,7 +58,8 @@ signals:
     void selectionChanged();
 
 private:
-    void paintAll(const QColor &c);
+    void setAll(bool selected);
+    void setSelected(int wheel, bool selected);
     void rebuildOwn();
 
     AppState &m_state;
@@ -66,6 +67,7 @@ private:
     ColorLabel *m_selectAll = nullptr;
     ColorLabel *m_clear = nullptr;
     std::array<bool, kWheelCount> m_flags{};
+    std::array<bool, kWheelCount> m_selected{};  // the strip's choice; its cells are painted from it
 };
 
 }  // namespace qv

@@ -330,9 +330,13 @@ void SelectionControlsTest::positionToggles()
     QCOMPARE(l3->backColor(), Palette::White);
     QCOMPARE(t->ownFlags(), p.reaction == SelectionReaction::RebuildOwn ? without3 : PositionToggles::Flags{});
 
-    // Any colour other than the exact green is "not used", and a click makes it green.
+    // The choice is data the label is painted from: a colour put on the label from
+    // outside does not change it, a click does.
     t->label(5)->setBackColor(Palette::Green);
+    QVERIFY(t->isUsed(5));
+    QTest::mouseClick(t->label(5), Qt::LeftButton);
     QVERIFY(!t->isUsed(5));
+    QCOMPARE(t->label(5)->backColor(), Palette::White);
     QTest::mouseClick(t->label(5), Qt::LeftButton);
     QCOMPARE(t->label(5)->backColor(), Palette::SelectGreen);
 
