@@ -8,6 +8,7 @@
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/Help.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,6 +62,7 @@ ArchiveExportPage::ArchiveExportPage(ArchiveWindowContext &context, QWidget *par
     : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Salvataggi"));
+    setHelpContext(this, kHelpContext);
     buildControls();
     AppState &state = m_context.appState();
     m_address->setText(state.updateAddress);

@@ -13,6 +13,7 @@
 #include "core/gui/ColorLabel.h"
 #include "core/gui/NavPresets.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/Help.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -56,6 +57,7 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QString &widest)
 DrawEditorPage::DrawEditorPage(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("GestioneEstrazioni"));
+    setHelpContext(this, kEditorHelpContext);
     auto *columns = new QHBoxLayout;
     columns->addWidget(buildEntryColumn(), 0, Qt::AlignTop);
     auto *right = new QVBoxLayout;

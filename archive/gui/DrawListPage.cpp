@@ -9,6 +9,7 @@
 #include "core/gui/SelectionPresets.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
+#include "platform/gui/Help.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,7 @@ constexpr int kListColumns = 13;
 DrawListPage::DrawListPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ElencoEstrazioni"));
+    setHelpContext(this, kListHelpContext);
     m_grid = new FlexGrid(this, QStringLiteral("FgDB"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_highlight = new RowHighlight(m_grid, SelectionPresets::archivioDrawList());

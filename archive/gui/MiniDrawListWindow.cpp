@@ -7,6 +7,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Help.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,12 +22,14 @@ namespace qv {
 namespace {
 constexpr int kGridRows = kWheelCount + 1;
 constexpr int kGridCols = kPositions + 1;
+constexpr int kMiniListHelpContext = 610;
 }  // namespace
 
 MiniDrawListWindow::MiniDrawListWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("Estrazioni_minielenco"));
     setWindowTitle(QStringLiteral("Mini elenco"));
+    setHelpContext(this, kMiniListHelpContext);
 
     m_bar = new ReferenceDrawBar(state, NavPresets::miniElencoDrawBar(), this);
     m_index = new QLabel(this);

@@ -58,6 +58,7 @@ MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent
     : QMainWindow(parent), m_state(state), m_windows(windows)
 {
     setObjectName(QStringLiteral("Container"));
+    setHelpContext(this, kMainHelpContext);
     setWindowTitle(QStringLiteral("Quirvale"));
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("MdiArea"));

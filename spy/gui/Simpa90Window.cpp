@@ -15,6 +15,7 @@
 #include "analysis/gui/DrawTab.h"
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
+#include "platform/gui/Help.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,11 +27,16 @@
 
 namespace qv {
 
+namespace {
+constexpr int kSpyHelpContext = 100;
+}  // namespace
+
 Simpa90Window::Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *parent)
     : QWidget(parent), m_state(state), m_windows(windows)
 {
     setObjectName(QStringLiteral("Simpa90"));
     setWindowTitle(QStringLiteral("Modulo spia 90"));
+    setHelpContext(this, kSpyHelpContext);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
     load();

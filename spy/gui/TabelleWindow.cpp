@@ -10,6 +10,7 @@
 #include "spy/StoredTableEvaluation.h"
 #include "spy/gui/SpyPageControls.h"
 #include "spy/gui/SpyWindowContext.h"
+#include "platform/gui/Help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,7 @@ QRadioButton *option(const QString &name, const QString &caption)
     b->setObjectName(name);
     return b;
 }
+constexpr int kTabelleHelpContext = 110;
 }  // namespace
 
 TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWidget *parent)
@@ -52,6 +54,7 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
 {
     setObjectName(QStringLiteral("Tabelle"));
     setWindowTitle(kCaption);
+    setHelpContext(this, kTabelleHelpContext);
 
     auto *countLabel = new QLabel(QStringLiteral("N° col"));
     countLabel->setObjectName(QStringLiteral("Label2"));

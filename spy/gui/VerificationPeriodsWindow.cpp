@@ -2,6 +2,7 @@
 
 #include "spy/gui/SpyColours.h"
 #include "spy/gui/VerificationPeriodsModel.h"
+#include "platform/gui/Help.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -22,6 +23,8 @@ VerificationPeriodsWindow::VerificationPeriodsWindow(QWidget *parent) : QWidget(
 {
     setObjectName(QStringLiteral("Distribuzione"));
     setWindowTitle(QStringLiteral("Controllo periodi di verifica"));
+    // A window of the spy's forecasts: the spy's page explains it.
+    setHelpContext(this, 100);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_model = new VerificationPeriodsModel(this);

@@ -10,12 +10,15 @@
 #include "core/gui/MainWindow.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "platform/gui/Help.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/RowHighlight.h"
 #include "tests/support/ArchiveStoreFixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QToolButton>
 
 using namespace qv;
@@ -278,6 +281,27 @@ private slots:
         QCOMPARE(w.window->property("helpContext").toInt(), 570);
         w.click("Command22");
         QCOMPARE(w.window->property("helpContext").toInt(), 580);
+    }
+
+    // F1 opens the page of the tab in use from the window's first moment, whether it is
+    // pressed inside a page or on the tab bar.
+    void f1OpensThePageOfTheTabShown()
+    {
+        setHelpBookFolder(testing::sourceDir() + QStringLiteral("/data/help"));
+        OpenArchiveWindow w(syntheticDraws(12, 2));
+        QTabBar *tabBar = w.window->tabs()->tabBar();
+        const std::pair<int, int> tabs[] = {{ArchiveWindow::EditorTab, 570}, {ArchiveWindow::ListTab, 580},
+                                            {ArchiveWindow::ExportTab, 590}, {ArchiveWindow::UpdateTab, 600}};
+        for (const auto &[tab, context] : tabs) {
+            w.window->showTab(tab);
+            const QUrl page = QUrl::fromLocalFile(helpPagePath(context));
+            QWidget *inside = w.window->tabs()->currentWidget()->findChild<QWidget *>();
+            for (QWidget *where : {inside, static_cast<QWidget *>(tabBar)}) {
+                openHelp(9999);
+                QTest::keyClick(where, Qt::Key_F1);
+                QCOMPARE(HelpViewer::existing()->source(), page);
+            }
+        }
     }
 
     void unreadableArchiveKeepsTheWindowClosedAndSaysWhy()

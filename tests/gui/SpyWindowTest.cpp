@@ -8,6 +8,8 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Help.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/testing/FakePrompter.h"
 #include "analysis/gui/ForecastArea.h"
 #include "spy/gui/Simpa90Window.h"
@@ -15,6 +17,7 @@
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/VerificationPeriodsModel.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
+#include "tests/support/ArchiveFixture.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <QCheckBox>
@@ -339,6 +342,43 @@ private slots:
         QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
         w->scrollToCaseDraw(0);  // the header row moves nothing
         QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
+    }
+
+    // The newest draw deleted from the archive: the reload takes the reference to the
+    // new last draw, and the reference display shows that draw.
+    void reloadMovesTheReferenceOffADeletedDraw()
+    {
+        SpyRoad r;
+        ReferenceDrawBar *bar = r.spy->settingsBar()->bar();
+        bar->setValue(65);
+        r.state.setDraws(std::make_shared<DrawTable>(test::SpyArchiveBuilder(64).build()));
+        r.state.notifyDrawsReloaded();
+        QCOMPARE(bar->value(), 64);
+        QCOMPARE(bar->maximum(), 64);
+        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("64  ") + test::FixtureDate(64));
+    }
+
+    // F1 opens each window's own page of the help book before any help button was
+    // pressed; the main window's page stays the one of its own strip.
+    void f1OpensTheWindowsPageFromTheStart()
+    {
+        setHelpBookFolder(testing::sourceDir() + QStringLiteral("/data/help"));
+        SpyRoad r;
+        r.elenco();
+        QTest::mouseClick(r.find<QToolButton>("Command28"), Qt::LeftButton);
+        QVERIFY(r.windows.show(WindowName::MiniDrawList));
+        const std::pair<QWidget *, int> presses[] = {
+            {r.find<QComboBox>("ComboC"), 100},
+            {r.windows.find(WindowName::VerificationPeriods)->findChild<QWidget *>(QStringLiteral("Fg1")), 100},
+            {r.windows.find(WindowName::MiniDrawList)->findChild<QScrollBar *>(QStringLiteral("hs1")), 610},
+            {r.main->findChild<QToolButton *>(QStringLiteral("Command8")), 550},
+        };
+        for (const auto &[widget, context] : presses) {
+            QVERIFY(widget);
+            openHelp(9999);  // any other page first
+            QTest::keyClick(widget, Qt::Key_F1);
+            QCOMPARE(HelpViewer::existing()->source(), QUrl::fromLocalFile(helpPagePath(context)));
+        }
     }
 
     // Not a check: with QV_SCREENSHOT naming a .png, run under a display server
