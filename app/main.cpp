@@ -7,6 +7,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/QtTranslations.h"
 #include "spy/gui/Simpa90Window.h"
 #include "precursors/gui/PrecursorWindows.h"
 #include "ambata/gui/AmbataWindows.h"
@@ -15,6 +16,8 @@
 #include "workbench/gui/WorkbenchWindows.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +67,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quirvale"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
+    qv::installQtItalianTranslations(app);
     qv::AppState state(dataFolder());
     // The help book's folder is set by the start window's load, the first window of the run.
     qv::installHelpKey();
@@ -82,6 +86,10 @@ int main(int argc, char **argv)
     start->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(start, &qv::StartWindow::drawsLoaded, [&] {
         mainWindow = std::make_unique<qv::MainWindow>(state, windows);
+        // The whole screen even where no window manager maximises, so that the largest
+        // child window fits.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            mainWindow->setGeometry(screen->availableGeometry());
         mainWindow->showMaximized();
     });
     start->show();

@@ -27,9 +27,19 @@ QWidget *WindowRegistry::find(const QString &name) const
     return it == m_open.end() ? nullptr : it->second.widget.data();
 }
 
+namespace {
+// Called once the frame is shown and laid out: its title bar and borders come on top
+// of the window's own size.
+void openAtDesignedSize(QMdiSubWindow *frame, QSize designed)
+{
+    frame->resize(designed + (frame->size() - frame->widget()->size()));
+}
+}  // namespace
+
 QWidget *WindowRegistry::show(const QString &name)
 {
     QWidget *w = find(name);
+    QSize designed;
     if (!w) {
         const auto f = m_factories.find(name);
         if (f == m_factories.end())
@@ -47,6 +57,9 @@ QWidget *WindowRegistry::show(const QString &name)
             w->setObjectName(name);
         w->setAttribute(Qt::WA_DeleteOnClose);
         Open entry{w, nullptr};
+        // A window that gave itself a size opens at it, not at its size hint.
+        if (w->testAttribute(Qt::WA_Resized))
+            designed = w->size();
         if (m_area) {
             QMdiSubWindow *frame = m_area->addSubWindow(w);
             frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -62,6 +75,8 @@ QWidget *WindowRegistry::show(const QString &name)
     if (entry.frame && m_area) {
         entry.frame->show();
         w->show();
+        if (designed.isValid())
+            openAtDesignedSize(entry.frame, designed);
         m_area->setActiveSubWindow(entry.frame);
         entry.frame->raise();
     } else {

@@ -358,6 +358,44 @@ private slots:
         QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("64  ") + test::FixtureDate(64));
     }
 
+    // At the size it opens with in the main window of a 1280x800 screen, every named
+    // control lies whole inside the window, no two of them overlap, and a grid that
+    // cannot scroll sideways shows all its columns.
+    void everyControlIsInSightAtTheOpeningSize()
+    {
+        SpyRoad r;
+        r.main->resize(1280, 800);
+        QWidget *spy = r.spy;
+        QCOMPARE(spy->size(), QSize(1240, 680));
+        const QRect window = spy->rect();
+        std::vector<std::pair<QWidget *, QRect>> controls;
+        for (QWidget *w : spy->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || !w->isVisibleTo(spy) || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            // Only controls on the tab page shown count; a grid's own panes belong to it.
+            if (!w->isVisible() || qobject_cast<FlexGrid *>(w->parentWidget()))
+                continue;
+            const QRect at(w->mapTo(spy, QPoint(0, 0)), w->size());
+            QVERIFY2(window.contains(at), qPrintable(w->objectName()));
+            if (auto *grid = qobject_cast<FlexGrid *>(w); grid && grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+                int width = 0;
+                for (int c = 0; c < grid->grid()->cols(); ++c)
+                    width += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+                QVERIFY2(width <= grid->viewport()->width(), qPrintable(grid->objectName()));
+            }
+            controls.emplace_back(w, at);
+        }
+        QVERIFY(controls.size() > 40);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                QWidget *a = controls[i].first, *b = controls[j].first;
+                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue;
+                QVERIFY2(!controls[i].second.intersects(controls[j].second),
+                         qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
+            }
+    }
+
     // F1 opens each window's own page of the help book before any help button was
     // pressed; the main window's page stays the one of its own strip.
     void f1OpensTheWindowsPageFromTheStart()
