@@ -1,5 +1,6 @@
 #include "platform/gui/FlexGrid.h"
 
+#include "platform/gui/FlexGridAccessible.h"
 #include "platform/gui/FlexGridDelegate.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     : QTableView(parent), m_model(new FlexGridModel(this)), m_delegate(new FlexGridDelegate(this)),
       m_paneDelegate(new FlexGridDelegate(this))
 {
+    FlexGridAccessible::installFactory();
     setModel(m_model);
     setItemDelegate(m_delegate);
     configureView(this);

@@ -2,7 +2,9 @@
 // cells, flood bars as drawn, the drop-down editor and the accessible name.
 #include "platform/gui/FlexGrid.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -44,6 +46,34 @@ private slots:
         FlexGrid b;
         b.setObjectName(QStringLiteral("Fg_ZZ"));
         QCOMPARE(b.accessibleName(), QStringLiteral("Fg_ZZ"));
+    }
+
+    // A screen reader sees one named table whatever the grid holds: its cells and its
+    // frozen panes are not children to announce, the current cell is its value, and
+    // filling or moving through the grid with the accessibility bus on stays quiet.
+    void accessibleTreeStaysSmallOnALargeGrid()
+    {
+        FlexGrid g(nullptr, QStringLiteral("FgDB"));
+        g.resize(400, 300);
+        fill(g, 10000, 13);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QAccessible::setActive(true);
+        fill(g, 9999, 13);
+        g.setCurrentCell(3, 2);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.grid()->index(4, 3)).center());
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("FgDB"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("riga 4, colonna 3: 4.3"));
+        QCOMPARE(iface->childCount(), 0);
+        QVERIFY(!iface->child(0));
+        for (QTableView *pane : {g.frozenRowsPane(), g.frozenColsPane(), g.frozenCornerPane()})
+            QCOMPARE(QAccessible::queryAccessibleInterface(pane)->childCount(), 0);
+        QAccessible::setActive(false);
     }
 
     void headerAndFixedColumnStayWhileDataScrolls()

@@ -1,0 +1,75 @@
+#include "platform/gui/FlexGridAccessible.h"
+
+#include "platform/gui/FlexGrid.h"
+
+namespace qv {
+
+namespace {
+// A frozen pane is a plain table view lying inside its grid.
+bool isPaneOfAGrid(QObject *object)
+{
+    auto *view = qobject_cast<QTableView *>(object);
+    return view && !qobject_cast<FlexGrid *>(view) && qobject_cast<FlexGrid *>(view->parentWidget());
+}
+
+// A pane is drawn over its grid's cells: to a screen reader it is a part of the grid
+// with nothing inside.
+class PaneAccessible : public QAccessibleWidget {
+public:
+    explicit PaneAccessible(QWidget *pane) : QAccessibleWidget(pane, QAccessible::Pane) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+};
+
+QAccessibleInterface *gridFactory(const QString &, QObject *object)
+{
+    if (auto *grid = qobject_cast<FlexGrid *>(object))
+        return new FlexGridAccessible(grid);
+    if (isPaneOfAGrid(object))
+        return new PaneAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+}  // namespace
+
+FlexGridAccessible::FlexGridAccessible(FlexGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+
+int FlexGridAccessible::childCount() const { return 0; }
+
+QAccessibleInterface *FlexGridAccessible::child(int) const { return nullptr; }
+
+int FlexGridAccessible::indexOfChild(const QAccessibleInterface *) const { return -1; }
+
+QAccessibleInterface *FlexGridAccessible::childAt(int, int) const { return nullptr; }
+
+QAccessibleInterface *FlexGridAccessible::focusChild() const { return nullptr; }
+
+QString FlexGridAccessible::text(QAccessible::Text t) const
+{
+    const auto *grid = static_cast<const FlexGrid *>(widget());
+    switch (t) {
+    case QAccessible::Name:
+        return grid->accessibleName().isEmpty() ? grid->objectName() : grid->accessibleName();
+    case QAccessible::Value: {
+        const int r = grid->row(), c = grid->col();
+        if (r < 0 || c < 0)
+            return QString();
+        return QStringLiteral("riga %1, colonna %2: %3").arg(r).arg(c).arg(grid->grid()->text(r, c));
+    }
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+void FlexGridAccessible::installFactory()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(gridFactory);
+}
+
+}  // namespace qv
