@@ -16,6 +16,7 @@ namespace {
 constexpr int kDefaultColumnWidth = 64;
 constexpr int kMinFittedWidth = 22;
 constexpr int kTextPadding = 10;
+constexpr std::size_t kMeasuredPerColumn = 48;
 
 void configureView(QTableView *v)
 {
@@ -75,9 +76,9 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     connect(m_model, &FlexGridModel::hiddenChanged, this, &FlexGrid::scheduleRefresh);
     connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::scheduleRefresh);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &) {
-        // Header texts size the columns without a width of their own; texts decide merges.
-        if (tl.row() < m_model->fixedRows() || m_model->hasMerges())
-            scheduleRefresh();
+        // Texts size the columns (a column widens to its widest text) and decide merges.
+        (void)tl;
+        scheduleRefresh();
     });
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this,
@@ -203,11 +204,13 @@ int FlexGrid::defaultColumnWidth(int c) const
 {
     // A column without a width of its own is as wide as its header text (trailing
     // blanks of a design format widen it), or the default when it has none.
+    // The default is the header's, which a grid may change (the selection strips).
+    const int fallback = horizontalHeader()->defaultSectionSize();
     if (m_model->fixedRows() == 0 || m_model->rows() == 0)
-        return kDefaultColumnWidth;
+        return fallback;
     const QString header = m_model->text(0, c);
     if (header.isEmpty())
-        return kDefaultColumnWidth;
+        return fallback;
     QFont f = font();
     f.setBold(m_model->bold(0, c));
     // Never narrower than a two-digit number, the commonest cell of the program.
@@ -278,6 +281,7 @@ void FlexGrid::applyShape()
         const int tw = m_model->colWidthTwips(c);
         widths[c] = tw >= 0 ? twipsToPixels(tw) : defaultColumnWidth(c);
     }
+    widenToTexts(widths);
     // The main view lays out every row and column; each pane only its frozen band.
     syncView(this, rows, cols, widths);
     syncView(m_top, m_model->fixedRows(), cols, widths);
@@ -286,6 +290,62 @@ void FlexGrid::applyShape()
     applySpans();
     updatePanes();
     viewport()->update();
+}
+
+void FlexGrid::widenToTexts(std::vector<int> &widths) const
+{
+    // A designed width is a minimum: a column widens to its widest text, so that no
+    // number or caption is ever cut. Cells merged across columns share their width, and
+    // a column of width 0 is kept out of sight on purpose.
+    std::vector<char> spanned;
+    const int cols = m_model->cols(), rows = m_model->rows();
+    if (m_model->hasMerges()) {
+        spanned.assign(static_cast<std::size_t>(rows) * cols, 0);
+        for (const FlexGridModel::MergeSpan &s : m_model->mergeSpans())
+            if (s.cols > 1)
+                for (int r = s.row; r < s.row + s.rows; ++r)
+                    for (int c = s.col; c < s.col + s.cols; ++c)
+                        spanned[static_cast<std::size_t>(r) * cols + c] = 1;
+    }
+    const QFontMetrics plain(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    for (int c = 0; c < cols; ++c) {
+        if (widths[c] == 0 || m_model->colHidden(c))
+            continue;
+        // Measuring every cell of a long grid costs too much: the longest texts are the
+        // widest (digits share one width), so only a few of those are measured, beside
+        // the captions of the fixed rows.
+        const auto free = [&](int r) { return spanned.empty() || !spanned[static_cast<std::size_t>(r) * cols + c]; };
+        const auto advance = [&](int r) {
+            return (m_model->bold(r, c) ? bold : plain).horizontalAdvance(m_model->text(r, c));
+        };
+        int widest = 0;
+        const int fixedRows = std::min(m_model->fixedRows(), rows);
+        for (int r = 0; r < fixedRows; ++r)
+            if (free(r))
+                widest = std::max(widest, advance(r));
+        qsizetype longest = 0;
+        std::vector<int> candidates;
+        for (int r = fixedRows; r < rows; ++r) {
+            if (!free(r))
+                continue;
+            const qsizetype n = m_model->text(r, c).size();
+            if (n == 0 || n < longest)
+                continue;
+            if (n > longest) {
+                longest = n;
+                candidates.clear();
+            }
+            if (candidates.size() < kMeasuredPerColumn)
+                candidates.push_back(r);
+        }
+        for (int r : candidates)
+            widest = std::max(widest, advance(r));
+        if (widest > 0)
+            widths[c] = std::max(widths[c], widest + kTextPadding);
+    }
 }
 
 void FlexGrid::applySpans()

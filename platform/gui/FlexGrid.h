@@ -71,6 +71,7 @@ private:
     void scheduleRefresh();
     void syncView(QTableView *view, int rowLimit, int colLimit, const std::vector<int> &widths);
     void applySpans();
+    void widenToTexts(std::vector<int> &widths) const;
     void updatePanes();
     // The row height of the grid's font, never below 18 pixels.
     int rowHeightForFont() const;

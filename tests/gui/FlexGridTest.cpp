@@ -76,6 +76,46 @@ private slots:
         QAccessible::setActive(false);
     }
 
+    // A designed width is a minimum: a column widens to its widest text (one long
+    // number far down a long grid included), a wide enough column keeps its width, and
+    // neither a text merged across columns nor a column of width 0 widens anything.
+    void columnsWidenToTheirWidestText()
+    {
+        FlexGrid g;
+        FlexGridModel *m = g.grid();
+        {
+            FlexGridModel::Batch batch(*m);
+            m->setCols(5);
+            m->setRows(5001);
+            for (int r = 1; r < 5001; ++r)
+                m->setNumber(r, 0, r % 90 + 1);
+            m->setNumber(4321, 0, 1234567);
+            m->setText(0, 1, QStringLiteral("Positivi"));
+            m->setNumber(7, 2, 987654321);
+            m->setText(0, 3, QStringLiteral("Una didascalia lunga su due colonne"));
+            m->setText(0, 4, QStringLiteral("Una didascalia lunga su due colonne"));
+            m->setMergeRow(0, true);
+            m->setNumber(3, 3, 1);
+            for (int c = 0; c < 5; ++c)
+                m->setColWidthTwips(c, 300);  // 20 pixels
+            m->setColWidthTwips(1, 3000);   // 200 pixels
+            m->setColWidthTwips(2, 0);
+        }
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.flushLayout();
+        const QFontMetrics fm(g.font());
+        QVERIFY(g.columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("1234567")) + 6);
+        QCOMPARE(g.columnWidth(1), 200);
+        QCOMPARE(g.columnWidth(2), 0);
+        QCOMPARE(g.columnWidth(3), 20);
+        QCOMPARE(g.columnWidth(4), 20);
+
+        m->setNumber(9, 4, 123456);  // a later, wider value widens its column too
+        QCoreApplication::processEvents();
+        QVERIFY(g.columnWidth(4) >= fm.horizontalAdvance(QStringLiteral("123456")) + 6);
+    }
+
     void headerAndFixedColumnStayWhileDataScrolls()
     {
         FlexGrid g;
