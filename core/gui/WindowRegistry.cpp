@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace qv
@@ -33,6 +34,11 @@ namespace {
 void openAtDesignedSize(QMdiSubWindow *frame, QSize designed)
 {
     frame->resize(designed + (frame->size() - frame->widget()->size()));
+    // Its top left corner stays in the area, where the title bar can be reached.
+    const QSize area = frame->parentWidget() ? frame->parentWidget()->size() : frame->size();
+    const int x = std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width()));
+    const int y = std::clamp(frame->y(), 0, std::max(0, area.height() - frame->height()));
+    frame->move(x, y);
 }
 }  // namespace
 
