@@ -179,10 +179,15 @@ QWidget *DrawEditorPage::buildCalendarBand()
     warning->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
     connect(setDate, &QToolButton::clicked, this, [this] { setCalendarDate(parseDate(currentDrawDate())); });
     connect(today, &QToolButton::clicked, this, &DrawEditorPage::showToday);
+    // The box always shows the calendar's date, the one a save uses, however the
+    // calendar was moved (click, keys, a shown or modified draw, "Imposta data").
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            [this] { setSelectedDateText(dateText(calendarDate())); });
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate) {
         setSelectedDateText(dateText(calendarDate()));
         m_selectedDate->setFocus(Qt::MouseFocusReason);
     });
+    m_selectedDate->setText(dateText(m_calendar->selectedDate()));
 
     m_address = new QLabel(band);
     m_address->setObjectName(QStringLiteral("Label5"));
