@@ -121,6 +121,12 @@ void ForecastArea::load()
         // A light bar keeps the "Coperti" count readable.
         z->setGridFloodColor(Palette::Blue);
     }
+    // The list is never narrower than its columns, so that a window's splitter leaves
+    // all ten numbers of a forecast in sight.
+    int listWidth = 2 * m_forecasts->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < kForecastCols; ++c)
+        listWidth += FlexGrid::twipsToPixels(z->colWidthTwips(c));
+    m_forecasts->setMinimumWidth(listWidth);
 
     FlexGridModel *e = m_outcomes->grid();
     {

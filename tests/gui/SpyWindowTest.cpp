@@ -386,6 +386,14 @@ private slots:
             controls.emplace_back(w, at);
         }
         QVERIFY(controls.size() > 40);
+        // The forecast list shows all ten numbers of a forecast without scrolling.
+        auto *list = r.find<FlexGrid>("Fg_ZZ");
+        QVERIFY(list->columnViewportPosition(list->grid()->cols() - 1) + list->columnWidth(list->grid()->cols() - 1) <=
+                list->viewport()->width());
+        // The board's clear button says what it does.
+        auto *clear = r.find<QPushButton>("Command3");
+        QVERIFY(!clear->icon().isNull());
+        QCOMPARE(clear->toolTip(), QStringLiteral("Deseleziona numeri"));
         for (std::size_t i = 0; i < controls.size(); ++i)
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 QWidget *a = controls[i].first, *b = controls[j].first;
