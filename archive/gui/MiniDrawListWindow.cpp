@@ -67,8 +67,8 @@ MiniDrawListWindow::MiniDrawListWindow(AppState &state, QWidget *parent) : QWidg
             g->setColWidthTwips(c, 600);
         }
     }
-    m_grid->setFixedSize(kGridCols * FlexGrid::twipsToPixels(600) + 2 * m_grid->frameWidth(),
-                         kGridRows * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth());
+    // Every cell in sight; the widths above are minimums (a column widens to its texts).
+    m_grid->setFixedSize(m_grid->fullSize());
     connect(m_grid, &FlexGrid::cellClicked, this, &MiniDrawListWindow::toggleMark);
 
     auto *top = new QHBoxLayout;

@@ -242,6 +242,19 @@ void FlexGrid::autoSizeColumns(int c1, int c2)
     flushLayout();
 }
 
+QSize FlexGrid::fullSize()
+{
+    flushLayout();
+    int w = 0, h = 0;
+    for (int c = 0; c < m_model->cols(); ++c)
+        if (!isColumnHidden(c))
+            w += columnWidth(c);
+    for (int r = 0; r < m_model->rows(); ++r)
+        if (!isRowHidden(r))
+            h += rowHeight(r);
+    return QSize(w + 2 * frameWidth(), h + 2 * frameWidth());
+}
+
 void FlexGrid::scheduleRefresh()
 {
     if (m_refreshPending)

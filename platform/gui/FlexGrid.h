@@ -36,6 +36,10 @@ public:
     // included, and stores them in the model so that printing follows.
     void autoSizeColumns(int c1 = 0, int c2 = -1);
 
+    // The size that shows every visible cell without scrolling, frame included, for
+    // grids whose widget is sized to their cells (columns widen to their texts).
+    QSize fullSize();
+
     // Applies a pending layout refresh (widths, spans, frozen panes) at once; the
     // grid otherwise does it when control returns to the event loop.
     void flushLayout();

@@ -75,6 +75,8 @@ void VerificationPeriodsWindow::fill(VerificationPeriods periods)
     m_view->horizontalHeader()->resizeSection(0, kDrawColumnPixels);
     m_view->horizontalHeader()->resizeSection(1, kDateColumnPixels);
     m_corner->setText(m_model->periods().cornerText());
+    // The row numbers' column is as wide as the wheel's name in the corner above it.
+    m_view->verticalHeader()->setMinimumWidth(m_corner->fontMetrics().horizontalAdvance(m_corner->text()) + 8);
     placeCorner();
     m_view->scrollToBottom();
 }

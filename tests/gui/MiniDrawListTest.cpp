@@ -66,6 +66,23 @@ private slots:
         QCOMPARE(g->text(6, 3), QStringLiteral("0"));
     }
 
+    // Every cell is in sight and whole: the grid is as large as its columns, each
+    // column at least as wide as its widest text ("Ruota" included).
+    void everyCellIsWhole()
+    {
+        MiniRoad r;
+        FlexGrid *grid = r.mini->numbers();
+        FlexGridModel *g = grid->grid();
+        QCoreApplication::processEvents();
+        for (int c = 0; c < g->cols(); ++c) {
+            QVERIFY(grid->columnViewportPosition(c) + grid->columnWidth(c) <= grid->viewport()->width());
+            QFont f = grid->font();
+            f.setBold(g->bold(0, c));
+            QVERIFY2(grid->columnWidth(c) > QFontMetrics(f).horizontalAdvance(g->text(0, c)), qPrintable(g->text(0, c)));
+        }
+        QVERIFY(grid->rowViewportPosition(g->rows() - 1) + grid->rowHeight(g->rows() - 1) <= grid->viewport()->height());
+    }
+
     void marksToggleAndVanishWithTheDraw()
     {
         MiniRoad r;

@@ -329,6 +329,10 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->model()->rowCount(), 6);
         QCOMPARE(w->cornerText(), QStringLiteral("BA"));
+        // It opens at its designed size, and its corner shows the wheel's name whole.
+        QCOMPARE(w->size(), QSize(1000, 554));
+        auto *corner = w->findChild<QLabel *>(QStringLiteral("Fg1_corner"));
+        QVERIFY(corner->width() >= corner->fontMetrics().horizontalAdvance(corner->text()));
         const VerificationPeriods &p = w->model()->periods();
         QCOMPARE(w->model()->backColor(1, p.columnOfDraw(60)), kRed);
         // Case 57's window 58..62 shares 61 and 62 with case 60's window.
