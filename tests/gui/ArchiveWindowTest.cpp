@@ -165,11 +165,11 @@ private slots:
         QCOMPARE(w.selectedDate(), t.date(5));
         QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(t.date(5)));
 
-        // "Imposta data" moves the calendar only; "Imposta data odierna" both.
+        // "Imposta data" and "Imposta data odierna" move the calendar, and the box with it.
         w.bar()->setValue(9);
         w.click("Command6");
         QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(t.date(9)));
-        QCOMPARE(w.selectedDate(), t.date(5));
+        QCOMPARE(w.selectedDate(), t.date(9));
         w.click("Command9");
         QCOMPARE(w.calendar()->selectedDate(), QDate::currentDate());
         QCOMPARE(w.selectedDate(), DrawEditorPage::dateText(QDate::currentDate()));
