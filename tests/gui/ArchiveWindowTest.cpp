@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -206,6 +207,18 @@ private slots:
         }
         QCOMPARE(panel->grid()->row(), 2);
         QCOMPARE(panel->grid()->col(), 6);
+        // Scrolled to its last days in a narrow grid, the year and the month stay in sight.
+        FlexGrid *grid = panel->grid();
+        grid->setFixedWidth(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) + 40);
+        QCoreApplication::processEvents();
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+        QTableView *frozen = grid->frozenColsPane();
+        QVERIFY(frozen->isVisible());
+        QCOMPARE(frozen->columnAt(grid->columnWidth(0) + 2), 1);
+        QCOMPARE(frozen->columnAt(frozen->width() - 2), 2);
+        grid->setMinimumWidth(0);
+        grid->setMaximumWidth(QWIDGETSIZE_MAX);
 
         w.child<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
         QCOMPARE(g.text(1, 3), QStringLiteral("V"));

@@ -394,6 +394,17 @@ private slots:
         auto *list = r.find<FlexGrid>("Fg_ZZ");
         QVERIFY(list->columnViewportPosition(list->grid()->cols() - 1) + list->columnWidth(list->grid()->cols() - 1) <=
                 list->viewport()->width());
+        // Counts of the whole history stay whole and in sight in the outcome summary.
+        OutcomeTable big = BlankOutcomeTable();
+        for (OutcomeRow &row : big.rows) {
+            row.countText = QStringLiteral("12345");
+            row.percentText = QStringLiteral("100,0");
+        }
+        r.spy->forecastArea()->drawOutcomes(big);
+        QCoreApplication::processEvents();
+        auto *outcomes = r.find<FlexGrid>("FgEsiti");
+        QVERIFY(outcomes->columnWidth(1) > outcomes->fontMetrics().horizontalAdvance(QStringLiteral("12345")));
+        QVERIFY(outcomes->columnViewportPosition(2) + outcomes->columnWidth(2) <= outcomes->viewport()->width());
         // The board's clear button says what it does.
         auto *clear = r.find<QPushButton>("Command3");
         QVERIFY(!clear->icon().isNull());
