@@ -240,6 +240,21 @@ private slots:
         QCOMPARE(panel->calendar().cursorCell().first, -1);
     }
 
+    // At the window's opening size a year of draws on every day number, 29 to 31
+    // included, shows whole without scrolling.
+    void yearCalendarFitsAtTheOpeningSize()
+    {
+        OpenArchiveWindow w(syntheticDraws(400, 4));
+        w.window->resize(w.window->sizeHint());
+        QCoreApplication::processEvents();
+        FlexGrid *grid = w.editor()->yearCalendar()->grid();
+        const FlexGridModel &g = *grid->grid();
+        QCOMPARE(g.text(0, g.cols() - 1), QStringLiteral("31"));
+        QVERIFY(grid->columnViewportPosition(g.cols() - 1) + grid->columnWidth(g.cols() - 1) <=
+                grid->viewport()->width());
+        QVERIFY(w.window->width() <= 1280 && w.window->height() <= 800);
+    }
+
     void opensFromTheMainToolbarAndItsWritesReachTheRange()
     {
         LoadedArchive a(syntheticDraws(25, 9));
