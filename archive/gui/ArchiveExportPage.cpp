@@ -7,8 +7,8 @@
 #include "archive/gui/ArchiveWindowContext.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
-#include "platform/gui/Prompter.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/Prompter.h"
 
 #include <QApplication>
 #include <QClipboard>

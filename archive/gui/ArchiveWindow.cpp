@@ -13,8 +13,8 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
-#include "platform/gui/Prompter.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/Prompter.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>

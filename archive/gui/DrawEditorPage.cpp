@@ -4,6 +4,7 @@
 
 #include "archive/gui/SiteAddress.h"
 #include "platform/gui/Buttons.h"
+#include "platform/gui/Help.h"
 
 #include "archive/EntryBoxes.h"
 #include "archive/gui/ArchivePageControls.h"
@@ -13,7 +14,6 @@
 #include "core/gui/ColorLabel.h"
 #include "core/gui/NavPresets.h"
 #include "platform/gui/Prompter.h"
-#include "platform/gui/Help.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

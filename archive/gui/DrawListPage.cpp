@@ -8,8 +8,8 @@
 #include "core/WheelField.h"
 #include "core/gui/SelectionPresets.h"
 #include "platform/gui/FlexGrid.h"
-#include "platform/gui/RowHighlight.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/RowHighlight.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

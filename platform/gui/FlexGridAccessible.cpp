@@ -2,9 +2,11 @@
 
 #include "platform/gui/FlexGrid.h"
 
-namespace qv {
+namespace qv
+{
 
-namespace {
+namespace
+{
 // A frozen pane is a plain table view lying inside its grid.
 bool isPaneOfAGrid(QObject *object)
 {
@@ -14,7 +16,8 @@ bool isPaneOfAGrid(QObject *object)
 
 // A pane is drawn over its grid's cells: to a screen reader it is a part of the grid
 // with nothing inside.
-class PaneAccessible : public QAccessibleWidget {
+class PaneAccessible : public QAccessibleWidget
+{
 public:
     explicit PaneAccessible(QWidget *pane) : QAccessibleWidget(pane, QAccessible::Pane) {}
     int childCount() const override { return 0; }
@@ -32,19 +35,34 @@ QAccessibleInterface *gridFactory(const QString &, QObject *object)
         return new PaneAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 FlexGridAccessible::FlexGridAccessible(FlexGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
-int FlexGridAccessible::childCount() const { return 0; }
+int FlexGridAccessible::childCount() const
+{
+    return 0;
+}
 
-QAccessibleInterface *FlexGridAccessible::child(int) const { return nullptr; }
+QAccessibleInterface *FlexGridAccessible::child(int) const
+{
+    return nullptr;
+}
 
-int FlexGridAccessible::indexOfChild(const QAccessibleInterface *) const { return -1; }
+int FlexGridAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
 
-QAccessibleInterface *FlexGridAccessible::childAt(int, int) const { return nullptr; }
+QAccessibleInterface *FlexGridAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
 
-QAccessibleInterface *FlexGridAccessible::focusChild() const { return nullptr; }
+QAccessibleInterface *FlexGridAccessible::focusChild() const
+{
+    return nullptr;
+}
 
 QString FlexGridAccessible::text(QAccessible::Text t) const
 {
@@ -72,4 +90,4 @@ void FlexGridAccessible::installFactory()
     QAccessible::installFactory(gridFactory);
 }
 
-}  // namespace qv
+} // namespace qv

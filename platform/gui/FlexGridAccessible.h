@@ -2,7 +2,8 @@
 
 #include <QAccessibleWidget>
 
-namespace qv {
+namespace qv
+{
 
 class FlexGrid;
 
@@ -11,7 +12,8 @@ class FlexGrid;
 // hold up to 9999 rows of a dozen columns; announcing each cell as a child of its own
 // kept the program frozen for minutes with the accessibility bus on, so the cells are
 // not children, and neither are the grid's frozen panes (they only repaint its cells).
-class FlexGridAccessible : public QAccessibleWidget {
+class FlexGridAccessible : public QAccessibleWidget
+{
 public:
     explicit FlexGridAccessible(FlexGrid *grid);
 
@@ -27,4 +29,4 @@ public:
     static void installFactory();
 };
 
-}  // namespace qv
+} // namespace qv

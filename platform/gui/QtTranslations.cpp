@@ -4,7 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace qv {
+namespace qv
+{
 
 bool installQtItalianTranslations(QCoreApplication &app)
 {
@@ -19,4 +20,4 @@ bool installQtItalianTranslations(QCoreApplication &app)
     return true;
 }
 
-}  // namespace qv
+} // namespace qv

@@ -8,6 +8,7 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Help.h"
 #include "analysis/CaseViews.h"
 #include "analysis/gui/ForecastArea.h"
 #include "spy/gui/SpaziogrammaView.h"
@@ -15,7 +16,6 @@
 #include "analysis/gui/DrawTab.h"
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
-#include "platform/gui/Help.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

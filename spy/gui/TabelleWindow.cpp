@@ -6,11 +6,11 @@
 #include "core/gui/NumberBoard.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
+#include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/gui/SpyPageControls.h"
 #include "spy/gui/SpyWindowContext.h"
-#include "platform/gui/Help.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-class ItalianDialogsTest : public QObject {
+class ItalianDialogsTest : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(qv::installQtItalianTranslations(*qApp)); }
@@ -18,9 +19,11 @@ private slots:
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok |
                                QMessageBox::Open);
-        const std::pair<QMessageBox::StandardButton, const char *> buttons[] = {
-            {QMessageBox::Yes, "&Sì"}, {QMessageBox::No, "&No"}, {QMessageBox::Cancel, "Annulla"},
-            {QMessageBox::Ok, "OK"}, {QMessageBox::Open, "Apri"}};
+        const std::pair<QMessageBox::StandardButton, const char *> buttons[] = {{QMessageBox::Yes, "&Sì"},
+                                                                                {QMessageBox::No, "&No"},
+                                                                                {QMessageBox::Cancel, "Annulla"},
+                                                                                {QMessageBox::Ok, "OK"},
+                                                                                {QMessageBox::Open, "Apri"}};
         for (const auto &[button, text] : buttons)
             QCOMPARE(box.button(button)->text(), QString::fromUtf8(text));
     }
