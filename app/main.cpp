@@ -5,6 +5,7 @@
 #include "core/gui/MainWindow.h"
 #include "core/gui/StartWindow.h"
 #include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGridAccessible.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 #include "platform/gui/QtTranslations.h"
@@ -68,6 +69,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quirvale"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
     qv::installQtItalianTranslations(app);
+    // Screen readers see each grid as one named table, never its thousands of cells.
+    qv::FlexGridAccessible::installFactory();
     qv::AppState state(dataFolder());
     // The help book's folder is set by the start window's load, the first window of the run.
     qv::installHelpKey();

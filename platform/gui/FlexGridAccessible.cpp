@@ -29,15 +29,19 @@ public:
 
 QAccessibleInterface *gridFactory(const QString &, QObject *object)
 {
-    if (auto *grid = qobject_cast<FlexGrid *>(object))
-        return new FlexGridAccessible(grid);
-    if (isPaneOfAGrid(object))
-        return new PaneAccessible(static_cast<QWidget *>(object));
+    auto *view = qobject_cast<QTableView *>(object);
+    if (!view)
+        return nullptr;
+    if (isPaneOfAGrid(view))
+        return new PaneAccessible(view);
+    // Qt's own tables (the calendar's days) are small and keep their cells.
+    if (qobject_cast<FlexGrid *>(view) || (!view->objectName().isEmpty() && !view->objectName().startsWith(u"qt_")))
+        return new FlexGridAccessible(view);
     return nullptr;
 }
 } // namespace
 
-FlexGridAccessible::FlexGridAccessible(FlexGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+FlexGridAccessible::FlexGridAccessible(QTableView *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
 int FlexGridAccessible::childCount() const
 {
@@ -66,15 +70,18 @@ QAccessibleInterface *FlexGridAccessible::focusChild() const
 
 QString FlexGridAccessible::text(QAccessible::Text t) const
 {
-    const auto *grid = static_cast<const FlexGrid *>(widget());
+    const auto *grid = static_cast<const QTableView *>(widget());
     switch (t) {
     case QAccessible::Name:
         return grid->accessibleName().isEmpty() ? grid->objectName() : grid->accessibleName();
     case QAccessible::Value: {
-        const int r = grid->row(), c = grid->col();
-        if (r < 0 || c < 0)
+        const QModelIndex current = grid->currentIndex();
+        if (!current.isValid())
             return QString();
-        return QStringLiteral("riga %1, colonna %2: %3").arg(r).arg(c).arg(grid->grid()->text(r, c));
+        return QStringLiteral("riga %1, colonna %2: %3")
+            .arg(current.row())
+            .arg(current.column())
+            .arg(current.data(Qt::DisplayRole).toString());
     }
     default:
         return QAccessibleWidget::text(t);

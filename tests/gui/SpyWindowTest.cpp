@@ -20,6 +20,7 @@
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/SpyFixtures.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -333,6 +334,10 @@ private slots:
         QCOMPARE(w->size(), QSize(1000, 554));
         auto *corner = w->findChild<QLabel *>(QStringLiteral("Fg1_corner"));
         QVERIFY(corner->width() >= corner->fontMetrics().horizontalAdvance(corner->text()));
+        // Its strip of every draw is one named table to a screen reader, not its cells.
+        QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(w->view());
+        QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Fg1"));
+        QCOMPARE(strip->childCount(), 0);
         const VerificationPeriods &p = w->model()->periods();
         QCOMPARE(w->model()->backColor(1, p.columnOfDraw(60)), kRed);
         // Case 57's window 58..62 shares 61 and 62 with case 60's window.
