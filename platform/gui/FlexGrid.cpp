@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kDefaultColumnWidth = 64;
 constexpr int kMinFittedWidth = 22;
 constexpr int kTextPadding = 10;
-constexpr std::size_t kMeasuredPerColumn = 48;
+constexpr std::size_t kMeasuredPerColumn = 8;
 
 void configureView(QTableView *v)
 {
@@ -310,8 +311,8 @@ void FlexGrid::widenToTexts(std::vector<int> &widths) const
     // A designed width is a minimum: a column widens to its widest text, so that no
     // number or caption is ever cut. Cells merged across columns share their width, and
     // a column of width 0 is kept out of sight on purpose.
-    std::vector<char> spanned;
     const int cols = m_model->cols(), rows = m_model->rows();
+    std::vector<char> spanned;
     if (m_model->hasMerges()) {
         spanned.assign(static_cast<std::size_t>(rows) * cols, 0);
         for (const FlexGridModel::MergeSpan &s : m_model->mergeSpans())
@@ -320,44 +321,55 @@ void FlexGrid::widenToTexts(std::vector<int> &widths) const
                     for (int c = s.col; c < s.col + s.cols; ++c)
                         spanned[static_cast<std::size_t>(r) * cols + c] = 1;
     }
+    const auto counts = [&](int r, int c) {
+        return widths[c] != 0 && !m_model->colHidden(c) &&
+               (spanned.empty() || !spanned[static_cast<std::size_t>(r) * cols + c]);
+    };
     const QFontMetrics plain(font());
     QFont boldFont = font();
     boldFont.setBold(true);
     const QFontMetrics bold(boldFont);
-    for (int c = 0; c < cols; ++c) {
-        if (widths[c] == 0 || m_model->colHidden(c))
-            continue;
-        // Measuring every cell of a long grid costs too much: the longest texts are the
-        // widest (digits share one width), so only a few of those are measured, beside
-        // the captions of the fixed rows.
-        const auto free = [&](int r) { return spanned.empty() || !spanned[static_cast<std::size_t>(r) * cols + c]; };
-        const auto advance = [&](int r) {
-            return (m_model->bold(r, c) ? bold : plain).horizontalAdvance(m_model->text(r, c));
-        };
-        int widest = 0;
-        const int fixedRows = std::min(m_model->fixedRows(), rows);
-        for (int r = 0; r < fixedRows; ++r)
-            if (free(r))
-                widest = std::max(widest, advance(r));
-        qsizetype longest = 0;
-        std::vector<int> candidates;
-        for (int r = fixedRows; r < rows; ++r) {
-            if (!free(r))
-                continue;
+    // Grids repeat their texts (numbers 1..90, dates): each is measured once.
+    QHash<QString, int> plainWidths, boldWidths;
+    std::vector<int> widest(static_cast<std::size_t>(cols), 0);
+    const auto measure = [&](int r, int c) {
+        const bool isBold = m_model->bold(r, c);
+        const QString t = m_model->text(r, c);
+        QHash<QString, int> &known = isBold ? boldWidths : plainWidths;
+        auto it = known.constFind(t);
+        if (it == known.constEnd())
+            it = known.insert(t, (isBold ? bold : plain).horizontalAdvance(t));
+        widest[c] = std::max(widest[c], *it);
+    };
+
+    // The captions of the fixed rows are all measured.
+    const int fixedRows = std::min(m_model->fixedRows(), rows);
+    for (int r = 0; r < fixedRows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (counts(r, c) && !m_model->text(r, c).isEmpty())
+                measure(r, c);
+    // Measuring every data cell of a long grid costs too much: the longest texts are
+    // the widest (digits share one width), so a few of those per column are measured.
+    // Cells are read row by row, as they are stored.
+    std::vector<qsizetype> longest(static_cast<std::size_t>(cols), 0);
+    std::vector<std::vector<int>> candidates(static_cast<std::size_t>(cols));
+    for (int r = fixedRows; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
             const qsizetype n = m_model->text(r, c).size();
-            if (n == 0 || n < longest)
+            if (n == 0 || n < longest[c] || !counts(r, c))
                 continue;
-            if (n > longest) {
-                longest = n;
-                candidates.clear();
+            if (n > longest[c]) {
+                longest[c] = n;
+                candidates[c].clear();
             }
-            if (candidates.size() < kMeasuredPerColumn)
-                candidates.push_back(r);
+            if (candidates[c].size() < kMeasuredPerColumn)
+                candidates[c].push_back(r);
         }
-        for (int r : candidates)
-            widest = std::max(widest, advance(r));
-        if (widest > 0)
-            widths[c] = std::max(widths[c], widest + kTextPadding);
+    for (int c = 0; c < cols; ++c) {
+        for (int r : candidates[c])
+            measure(r, c);
+        if (widest[c] > 0)
+            widths[c] = std::max(widths[c], widest[c] + kTextPadding);
     }
 }
 
