@@ -58,6 +58,9 @@ private slots:
         fill(g, 10000, 13);
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.setFocus();
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QAccessible::setActive(true);
         fill(g, 9999, 13);
