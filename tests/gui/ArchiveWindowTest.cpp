@@ -14,6 +14,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/RowHighlight.h"
 #include "tests/support/ArchiveStoreFixtures.h"
+#include "tests/support/ControlsInSight.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -241,8 +242,8 @@ private slots:
     }
 
     // At the window's opening size a year of draws on every day number, 29 to 31
-    // included, shows whole without scrolling.
-    void yearCalendarFitsAtTheOpeningSize()
+    // included, shows whole without scrolling, and every control of every tab is in sight.
+    void everythingInSightAtTheOpeningSize()
     {
         OpenArchiveWindow w(syntheticDraws(400, 4));
         w.window->resize(w.window->sizeHint());
@@ -253,6 +254,11 @@ private slots:
         QVERIFY(grid->columnViewportPosition(g.cols() - 1) + grid->columnWidth(g.cols() - 1) <=
                 grid->viewport()->width());
         QVERIFY(w.window->width() <= 1280 && w.window->height() <= 800);
+        for (int tab = 0; tab < w.window->tabs()->count(); ++tab) {
+            w.window->showTab(tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(testing::controlsOutOfSight(w.window.get()), QStringList());
+        }
     }
 
     void opensFromTheMainToolbarAndItsWritesReachTheRange()

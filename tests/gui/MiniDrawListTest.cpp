@@ -6,6 +6,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <QLabel>
@@ -81,6 +82,7 @@ private slots:
             QVERIFY2(grid->columnWidth(c) > QFontMetrics(f).horizontalAdvance(g->text(0, c)), qPrintable(g->text(0, c)));
         }
         QVERIFY(grid->rowViewportPosition(g->rows() - 1) + grid->rowHeight(g->rows() - 1) <= grid->viewport()->height());
+        QCOMPARE(testing::controlsOutOfSight(r.mini), QStringList());
     }
 
     void marksToggleAndVanishWithTheDraw()

@@ -18,6 +18,7 @@
 #include "spy/gui/VerificationPeriodsModel.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
 #include "tests/support/ArchiveFixture.h"
+#include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <QAccessible>
@@ -332,6 +333,7 @@ private slots:
         QCOMPARE(w->cornerText(), QStringLiteral("BA"));
         // It opens at its designed size, and its corner shows the wheel's name whole.
         QCOMPARE(w->size(), QSize(1000, 554));
+        QCOMPARE(testing::controlsOutOfSight(w), QStringList());
         auto *corner = w->findChild<QLabel *>(QStringLiteral("Fg1_corner"));
         QVERIFY(corner->width() >= corner->fontMetrics().horizontalAdvance(corner->text()));
         // Its strip of every draw is one named table to a screen reader, not its cells.
@@ -376,25 +378,14 @@ private slots:
         r.main->resize(1280, 800);
         QWidget *spy = r.spy;
         QCOMPARE(spy->size(), QSize(1240, 680));
-        const QRect window = spy->rect();
-        std::vector<std::pair<QWidget *, QRect>> controls;
-        for (QWidget *w : spy->findChildren<QWidget *>()) {
-            if (w->objectName().isEmpty() || !w->isVisibleTo(spy) || w->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            // Only controls on the tab page shown count; a grid's own panes belong to it.
-            if (!w->isVisible() || qobject_cast<FlexGrid *>(w->parentWidget()))
-                continue;
-            const QRect at(w->mapTo(spy, QPoint(0, 0)), w->size());
-            QVERIFY2(window.contains(at), qPrintable(w->objectName()));
-            if (auto *grid = qobject_cast<FlexGrid *>(w); grid && grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
-                int width = 0;
-                for (int c = 0; c < grid->grid()->cols(); ++c)
-                    width += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
-                QVERIFY2(width <= grid->viewport()->width(), qPrintable(grid->objectName()));
+        QVERIFY(spy->findChildren<QWidget *>().size() > 40);
+        // Every page of every tab set, one at a time.
+        for (QTabWidget *tabs : spy->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                QCOMPARE(testing::controlsOutOfSight(spy), QStringList());
             }
-            controls.emplace_back(w, at);
-        }
-        QVERIFY(controls.size() > 40);
         // The forecast list shows all ten numbers of a forecast without scrolling.
         auto *list = r.find<FlexGrid>("Fg_ZZ");
         QVERIFY(list->columnViewportPosition(list->grid()->cols() - 1) + list->columnWidth(list->grid()->cols() - 1) <=
@@ -414,14 +405,6 @@ private slots:
         auto *clear = r.find<QPushButton>("Command3");
         QVERIFY(!clear->icon().isNull());
         QCOMPARE(clear->toolTip(), QStringLiteral("Deseleziona numeri"));
-        for (std::size_t i = 0; i < controls.size(); ++i)
-            for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                QWidget *a = controls[i].first, *b = controls[j].first;
-                if (a->isAncestorOf(b) || b->isAncestorOf(a))
-                    continue;
-                QVERIFY2(!controls[i].second.intersects(controls[j].second),
-                         qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
-            }
     }
 
     // F1 opens each window's own page of the help book before any help button was
