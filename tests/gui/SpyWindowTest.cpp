@@ -60,9 +60,9 @@ struct SpyRoad {
     std::unique_ptr<MainWindow> main;
     Simpa90Window *spy = nullptr;
 
-    SpyRoad()
+    explicit SpyRoad(DrawTable table = test::MakeHandWorkedSpy().table)
     {
-        state.setDraws(std::make_shared<DrawTable>(test::MakeHandWorkedSpy().table));
+        state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         Simpa90Window::registerWindows(windows);
         MiniDrawListWindow::registerWindow(windows);
         main = std::make_unique<MainWindow>(state, windows);
@@ -353,6 +353,33 @@ private slots:
         QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
         w->scrollToCaseDraw(0);  // the header row moves nothing
         QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
+    }
+
+    // Four-digit draw numbers head the Spaziogramma's columns whole, even at its
+    // narrowest column width.
+    void spaziogrammaHeadsItsColumnsWhole()
+    {
+        test::SpyArchiveBuilder b(1100);
+        for (int d : {1010, 1040, 1070, 1095})
+            b.ninety(d, 0);
+        SpyRoad r(b.build());
+        r.spy->settingsBar()->bar()->setValue(1100);
+        r.elenco();
+        QVERIFY(r.addForecast({7, 45}, 2));  // the verification draws the Spaziogramma
+        r.find<QScrollBar>("HsX")->setValue(100);
+        QCoreApplication::processEvents();
+        FlexGrid *space = r.spy->spaziogramma()->grid();
+        QFont bold = space->font();
+        bold.setBold(true);
+        int heads = 0;
+        for (int c = 1; c < space->grid()->cols(); ++c) {
+            const QString head = space->grid()->text(0, c);
+            if (head.isEmpty())
+                continue;
+            ++heads;
+            QVERIFY2(space->columnWidth(c) > QFontMetrics(bold).horizontalAdvance(head), qPrintable(head));
+        }
+        QCOMPARE(heads, 4);
     }
 
     // The newest draw deleted from the archive: the reload takes the reference to the
