@@ -4,10 +4,14 @@
 #include "core/gui/MainWindow.h"
 #include "core/gui/StartWindow.h"
 #include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGridAccessible.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/QtTranslations.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +48,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quirvale"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
+    qv::installQtItalianTranslations(app);
+    // Screen readers see each grid as one named table, never its thousands of cells.
+    qv::FlexGridAccessible::installFactory();
     qv::AppState state(dataFolder());
     // The help book's folder is set by the start window's load, the first window of the run.
     qv::installHelpKey();
@@ -62,6 +69,10 @@ int main(int argc, char **argv)
     start->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(start, &qv::StartWindow::drawsLoaded, [&] {
         mainWindow = std::make_unique<qv::MainWindow>(state, windows);
+        // The whole screen even where no window manager maximises, so that the largest
+        // child window fits.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            mainWindow->setGeometry(screen->availableGeometry());
         mainWindow->showMaximized();
     });
     start->show();

@@ -6,7 +6,9 @@
 #include "platform/gui/FlexGrid.h"
 #include "tests/support/ArchiveFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -79,5 +81,40 @@ void BM_ArchiveWindowOpen9999(benchmark::State &st)
     }
 }
 BENCHMARK(BM_ArchiveWindowOpen9999)->Unit(benchmark::kMillisecond);
+
+// What a screen reader does when a window appears: it reads the whole accessible tree.
+int readAccessibleTree(QAccessibleInterface *iface)
+{
+    if (!iface)
+        return 0;
+    benchmark::DoNotOptimize(iface->text(QAccessible::Name));
+    benchmark::DoNotOptimize(iface->text(QAccessible::Value));
+    int nodes = 1;
+    for (int i = 0; i < iface->childCount(); ++i)
+        nodes += readAccessibleTree(iface->child(i));
+    return nodes;
+}
+
+// The same opening with the accessibility bus on and a screen reader reading the window,
+// then the switch to the list tab: it must cost no more than with the bus off.
+void BM_ArchiveWindowOpenWithScreenReader9999(benchmark::State &st)
+{
+    ensureApplication();
+    const auto state = loadedState();
+    QAccessible::setActive(true);
+    int nodes = 0;
+    for (auto _ : st) {
+        qv::ArchiveWindow window(*state);
+        window.show();
+        QCoreApplication::processEvents();
+        nodes = readAccessibleTree(QAccessible::queryAccessibleInterface(&window));
+        window.findChild<QTabWidget *>()->setCurrentIndex(qv::ArchiveWindow::ListTab);
+        QCoreApplication::processEvents();
+        nodes += readAccessibleTree(QAccessible::queryAccessibleInterface(&window));
+    }
+    QAccessible::setActive(false);
+    st.counters["nodes"] = nodes;
+}
+BENCHMARK(BM_ArchiveWindowOpenWithScreenReader9999)->Unit(benchmark::kMillisecond);
 
 } // namespace

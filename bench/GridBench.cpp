@@ -54,6 +54,30 @@ void BM_FillAndHighlight10000x13(benchmark::State &state)
 }
 BENCHMARK(BM_FillAndHighlight10000x13)->Unit(benchmark::kMillisecond);
 
+// A new column width on a Spaziogramma-sized grid (200 cases over 4,000 draws): every
+// column is laid out again and widened to its widest text.
+void BM_ColumnWidthsOfAWideGrid201x4000(benchmark::State &state)
+{
+    app();
+    qv::FlexGrid grid;
+    grid.resize(800, 400);
+    fillDraws(*grid.grid(), 201, 4000);
+    grid.show();
+    QCoreApplication::processEvents();
+    int twips = 300;
+    for (auto _ : state) {
+        twips = twips == 300 ? 450 : 300;
+        {
+            qv::FlexGridModel::Batch batch(*grid.grid());
+            for (int c = 1; c < 4000; ++c)
+                grid.grid()->setColWidthTwips(c, twips);
+        }
+        grid.flushLayout();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ColumnWidthsOfAWideGrid201x4000)->Unit(benchmark::kMillisecond);
+
 // One click on a shown 10,000-row grid: every data row repainted white, one yellow.
 void BM_HighlightClick10000x13(benchmark::State &state)
 {

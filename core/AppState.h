@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace qv {
@@ -70,7 +71,20 @@ public:
     {
         if (m_drawsReloaded)
             m_drawsReloaded();
+        // A listener may remove itself (or close a window) while it runs: walk a copy.
+        const auto listeners = m_reloadListeners;
+        for (const auto &[id, listener] : listeners)
+            if (m_reloadListeners.count(id))
+                listener();
     }
+    // Further reactions to a reload, one per open control (the draw bars of every
+    // window follow the new last draw). The id removes the listener again.
+    int addDrawsReloadedListener(std::function<void()> listener)
+    {
+        m_reloadListeners.emplace(++m_lastListenerId, std::move(listener));
+        return m_lastListenerId;
+    }
+    void removeDrawsReloadedListener(int id) { m_reloadListeners.erase(id); }
 
     // The main window's two bars; a null sink until the main window exists.
     ProgressSink &pb1() { return m_pb1 ? *m_pb1 : m_null; }
@@ -90,6 +104,8 @@ private:
     ProgressSink *m_pb1 = nullptr;
     ProgressSink *m_pb2 = nullptr;
     std::function<void()> m_drawsReloaded;
+    std::map<int, std::function<void()>> m_reloadListeners;
+    int m_lastListenerId = 0;
 };
 
 }  // namespace qv

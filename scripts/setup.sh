@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need. Safe to run again.
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config
-      qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev
+      qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev qt6-translations-l10n
       libsqlite3-dev sqlite3
       libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth fonts-dejavu-core

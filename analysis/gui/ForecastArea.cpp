@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace qv {
@@ -25,6 +26,7 @@ constexpr int kForecastCols = kFirstNumberCol + kForecastNumbers;
 constexpr int kCoveredCol = 2;
 constexpr int kEventsCol = 3;
 constexpr std::array<int, kFirstNumberCol> kHeadWidths{450, 650, 800, 650};
+constexpr int kOutcomesWidth = 200;
 }  // namespace
 
 ForecastAreaLook ForecastAreaLook::spy()
@@ -116,7 +118,7 @@ ForecastArea::ForecastArea(QWidget *parent, const ForecastAreaLook &look) : QWid
     summaries->addWidget(m_outcomes);
     summaries->addWidget(m_hits, 1);
     m_outcomes->setFixedHeight(4 * 20 + 6);
-    m_outcomes->setMinimumWidth(200);
+    m_outcomes->setMinimumWidth(kOutcomesWidth);
 
     auto *body = new QHBoxLayout;
     body->addWidget(m_forecasts, 3);
@@ -168,6 +170,12 @@ void ForecastArea::load()
         if (m_look.flood)
             z->setGridFloodColor(Palette::Blue);
     }
+    // The list is never narrower than its columns, so that a window's splitter leaves
+    // all ten numbers of a forecast in sight.
+    int listWidth = 2 * m_forecasts->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < kForecastCols; ++c)
+        listWidth += FlexGrid::twipsToPixels(z->colWidthTwips(c));
+    m_forecasts->setMinimumWidth(listWidth);
 
     FlexGridModel *e = m_outcomes->grid();
     {
@@ -237,19 +245,23 @@ void ForecastArea::drawForecasts(const ForecastList &list)
 void ForecastArea::drawOutcomes(const OutcomeTable &table)
 {
     FlexGridModel *e = m_outcomes->grid();
-    FlexGridModel::Batch batch(*e);
-    for (int i = 0; i < 3; ++i) {
-        const OutcomeRow &row = table.rows[static_cast<std::size_t>(i)];
-        const int r = i + 1;
-        e->setText(r, 0, row.caption);
-        e->setText(r, 1, row.countText);
-        e->setText(r, 2, row.percentText);
-        e->setFlood(r, 2, row.countText.isEmpty() ? 0.0 : row.percent, CaseColours::floodColor(row.flood));
+    {
+        FlexGridModel::Batch batch(*e);
+        for (int i = 0; i < 3; ++i) {
+            const OutcomeRow &row = table.rows[static_cast<std::size_t>(i)];
+            const int r = i + 1;
+            e->setText(r, 0, row.caption);
+            e->setText(r, 1, row.countText);
+            e->setText(r, 2, row.percentText);
+            e->setFlood(r, 2, row.countText.isEmpty() ? 0.0 : row.percent, CaseColours::floodColor(row.flood));
+        }
+        if (table.allPositive)
+            e->setBackColor(1, 1, CaseColours::Green);
+        else
+            e->resetBackColor(1, 1);
     }
-    if (table.allPositive)
-        e->setBackColor(1, 1, CaseColours::Green);
-    else
-        e->resetBackColor(1, 1);
+    // The summary has no room for a scroll bar: it grows with its widest count instead.
+    m_outcomes->setMinimumWidth(std::max(kOutcomesWidth, m_outcomes->fullSize().width()));
 }
 
 void ForecastArea::drawHitTable(const HitTable &table)

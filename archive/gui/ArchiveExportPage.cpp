@@ -10,6 +10,7 @@
 #include "archive/gui/ArchiveWindowContext.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
+#include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 
 #include <QApplication>
@@ -53,6 +54,12 @@ QString dati32NoteText(const QString &folder)
     return archivetext::dati32Note(QDir::toNativeSeparators(QDir::cleanPath(folder)) + QDir::separator());
 }
 
+// A written file is named, as the DATI32 export does, so the user knows where it went.
+void reportWritten(const ExportWriteResult &r)
+{
+    Prompter::instance().message(r.message, archivetext::storedTitle(), MsgIcon::Information);
+}
+
 void reportFailure(const ExportWriteResult &r)
 {
     Prompter::instance().message(r.message, archivetext::storedTitle(), MsgIcon::Critical);
@@ -64,6 +71,7 @@ ArchiveExportPage::ArchiveExportPage(ArchiveWindowContext &context, QWidget *par
     : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Salvataggi"));
+    setHelpContext(this, kHelpContext);
     buildControls();
     AppState &state = m_context.appState();
     m_address->setText(state.updateAddress);
@@ -173,6 +181,7 @@ void ArchiveExportPage::ExportCartavela()
         return;
     }
     m_iiiPath->setText(r.path);
+    reportWritten(r);
 }
 
 void ArchiveExportPage::ExportRapidestro()
@@ -187,7 +196,7 @@ void ArchiveExportPage::ExportRapidestro()
     }
     // Without a dialog the user would not know where the file went: the message names it.
     if (r.ok)
-        Prompter::instance().message(r.message, archivetext::storedTitle(), MsgIcon::Information);
+        reportWritten(r);
     else
         Prompter::instance().message(r.message, QString(), MsgIcon::None);
 }
@@ -202,7 +211,9 @@ void ArchiveExportPage::ExportNational()
     WaitCursor wait;
     const ExportWriteResult r = writeExportFile(withDefaultSuffix(*chosen, QStringLiteral("Txt")),
                                                 exportNationalText(state.draws(), &state.pb1()));
-    if (!r.ok)
+    if (r.ok)
+        reportWritten(r);
+    else
         reportFailure(r);
 }
 

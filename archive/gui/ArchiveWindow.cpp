@@ -13,6 +13,7 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,12 @@ ArchiveWindow::ArchiveWindow(AppState &state, QWidget *parent) : QWidget(parent)
     m_tabs->addTab(m_editor, QStringLiteral("&Gestione estrazioni"));
     m_tabs->addTab(m_list, QStringLiteral("Elenco estrazioni"));
     makeUpdateAndExportPages();
+    // F1 on the tab bar opens the page of the tab shown.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (QWidget *page = m_tabs->widget(i))
+            setHelpContext(this, page->property("helpContext").toInt());
+    });
+    setHelpContext(this, m_editor->property("helpContext").toInt());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tabs);
@@ -62,6 +69,7 @@ void ArchiveWindow::makeUpdateAndExportPages()
 {
     auto *exports = new ArchiveExportPage(*this, m_tabs);
     auto *updates = new ArchiveUpdatePage(*this, m_tabs);
+    setHelpContext(updates, ArchiveUpdatePage::kHelpContext);
     m_tabs->insertTab(ExportTab, exports, QStringLiteral("Salvataggi"));
     m_tabs->insertTab(UpdateTab, updates, QStringLiteral("Aggiornamenti"));
     // A draw written by the editor makes the update check's marks out of date.

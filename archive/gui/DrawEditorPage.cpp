@@ -4,6 +4,7 @@
 
 #include "archive/gui/SiteAddress.h"
 #include "platform/gui/Buttons.h"
+#include "platform/gui/Help.h"
 
 #include "archive/EntryBoxes.h"
 #include "archive/gui/ArchivePageControls.h"
@@ -56,6 +57,7 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QString &widest)
 DrawEditorPage::DrawEditorPage(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("GestioneEstrazioni"));
+    setHelpContext(this, kEditorHelpContext);
     auto *columns = new QHBoxLayout;
     columns->addWidget(buildEntryColumn(), 0, Qt::AlignTop);
     auto *right = new QVBoxLayout;
@@ -177,10 +179,15 @@ QWidget *DrawEditorPage::buildCalendarBand()
     warning->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
     connect(setDate, &QToolButton::clicked, this, [this] { setCalendarDate(parseDate(currentDrawDate())); });
     connect(today, &QToolButton::clicked, this, &DrawEditorPage::showToday);
+    // The box always shows the calendar's date, the one a save uses, however the
+    // calendar was moved (click, keys, a shown or modified draw, "Imposta data").
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            [this] { setSelectedDateText(dateText(calendarDate())); });
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate) {
         setSelectedDateText(dateText(calendarDate()));
         m_selectedDate->setFocus(Qt::MouseFocusReason);
     });
+    m_selectedDate->setText(dateText(m_calendar->selectedDate()));
 
     m_address = new QLabel(band);
     m_address->setObjectName(QStringLiteral("Label5"));

@@ -8,6 +8,7 @@
 #include "core/WheelField.h"
 #include "core/gui/SelectionPresets.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Help.h"
 #include "platform/gui/RowHighlight.h"
 
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ constexpr int kListColumns = 13;
 DrawListPage::DrawListPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ElencoEstrazioni"));
+    setHelpContext(this, kListHelpContext);
     m_grid = new FlexGrid(this, QStringLiteral("FgDB"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_highlight = new RowHighlight(m_grid, SelectionPresets::archivioDrawList());

@@ -7,6 +7,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Help.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,12 +22,14 @@ namespace qv {
 namespace {
 constexpr int kGridRows = kWheelCount + 1;
 constexpr int kGridCols = kPositions + 1;
+constexpr int kMiniListHelpContext = 610;
 }  // namespace
 
 MiniDrawListWindow::MiniDrawListWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("Estrazioni_minielenco"));
     setWindowTitle(QStringLiteral("Mini elenco"));
+    setHelpContext(this, kMiniListHelpContext);
 
     m_bar = new ReferenceDrawBar(state, NavPresets::miniElencoDrawBar(), this);
     m_index = new QLabel(this);
@@ -64,8 +67,8 @@ MiniDrawListWindow::MiniDrawListWindow(AppState &state, QWidget *parent) : QWidg
             g->setColWidthTwips(c, 600);
         }
     }
-    m_grid->setFixedSize(kGridCols * FlexGrid::twipsToPixels(600) + 2 * m_grid->frameWidth(),
-                         kGridRows * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth());
+    // Every cell in sight; the widths above are minimums (a column widens to its texts).
+    m_grid->setFixedSize(m_grid->fullSize());
     connect(m_grid, &FlexGrid::cellClicked, this, &MiniDrawListWindow::toggleMark);
 
     auto *top = new QHBoxLayout;

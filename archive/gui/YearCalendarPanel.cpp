@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace qv
 {
 
@@ -74,7 +76,8 @@ void YearCalendarPanel::showCalendar()
         m.setCols(m_calendar.columnCount());
         m.setRows(m_calendar.rowCount());
         m.setFixedRows(1);
-        m.setFixedCols(1);
+        // The year and the month stay in sight when the days scroll sideways.
+        m.setFixedCols(std::min(3, m.cols()));
         for (int r = 0; r < m.rows(); ++r)
             for (int c = 0; c < m.cols(); ++c) {
                 const YearCalendar::Cell cell = m_calendar.cell(r, c, letters);

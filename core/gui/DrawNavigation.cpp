@@ -1,6 +1,7 @@
 #include "core/gui/DrawNavigation.h"
 
 #include "core/DrawTable.h"
+#include "platform/gui/Buttons.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -20,7 +21,7 @@ void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPi
                     const QString &fallbackName)
 {
     b->setObjectName(setup.name);
-    b->setIcon(b->style()->standardIcon(icon));
+    b->setIcon(standardButtonIcon(icon));
     b->setAutoRaise(false);
     if (!setup.toolTip.isEmpty())
         b->setToolTip(setup.toolTip);

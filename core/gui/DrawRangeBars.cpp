@@ -62,6 +62,25 @@ DrawRangeBars::DrawRangeBars(AppState &state, const RangeBarsPreset &preset, QWi
     // that neither can be held below the other by its maximum.
     connect(m_startBar, &QScrollBar::rangeChanged, this, [this](int, int max) { followMaximum(m_endBar, max); });
     connect(m_endBar, &QScrollBar::rangeChanged, this, [this](int, int max) { followMaximum(m_startBar, max); });
+    m_reloadListener = state.addDrawsReloadedListener([this] { followReload(); });
+}
+
+DrawRangeBars::~DrawRangeBars() { m_state.removeDrawsReloadedListener(m_reloadListener); }
+
+void DrawRangeBars::followReload()
+{
+    const int last = std::max(1, m_state.draws().drawCount());
+    const int startBefore = m_startBar->value();
+    const int endBefore = m_endBar->value();
+    // The end bar's smaller maximum reaches the start bar too; moved values react.
+    if (m_endBar->maximum() > last)
+        m_endBar->setMaximum(last);
+    if (m_startBar->maximum() > last)
+        m_startBar->setMaximum(last);
+    if (m_startBar->value() == startBefore)
+        m_startLabel->setText(labelText(startBefore));
+    if (m_endBar->value() == endBefore)
+        m_endLabel->setText(labelText(endBefore));
 }
 
 int DrawRangeBars::start() const { return m_startBar->value(); }

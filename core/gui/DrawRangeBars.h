@@ -49,6 +49,7 @@ class DrawRangeBars : public QObject {
     Q_OBJECT
 public:
     DrawRangeBars(AppState &state, const RangeBarsPreset &preset, QWidget *parent);
+    ~DrawRangeBars() override;
 
     int start() const;
     int end() const;
@@ -81,6 +82,9 @@ private:
     void followMaximum(QScrollBar *to, int max);
     QString labelText(int v) const;
     void showCount();
+    // After a reload: a value beyond the new last draw moves to it (its reaction
+    // runs), and the labels show the dates of the new table.
+    void followReload();
 
     AppState &m_state;
     RangeBarsPreset m_preset;
@@ -96,6 +100,7 @@ private:
     DateSearch *m_startDate = nullptr;
     DateSearch *m_endDate = nullptr;
     LastNDraws *m_lastN = nullptr;
+    int m_reloadListener = 0;
 };
 
 }  // namespace qv

@@ -58,6 +58,7 @@ MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent
     : QMainWindow(parent), m_state(state), m_windows(windows)
 {
     setObjectName(QStringLiteral("Container"));
+    setHelpContext(this, kMainHelpContext);
     setWindowTitle(QStringLiteral("Quirvale"));
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("MdiArea"));
@@ -149,7 +150,6 @@ QWidget *MainWindow::buildStrip()
     row->setSpacing(2);
     row->addWidget(buildRangeLabels());
 
-    QStyle *st = style();
     struct ToolbarButton {
         const char *name;
         const QString &window;
@@ -174,11 +174,13 @@ QWidget *MainWindow::buildStrip()
         if (s.icon == QStyle::SP_CustomBase) {
             // The precursor button is known by its caption rather than an icon.
             b->setText(QStringLiteral("NP"));
+            // Disabled, it is grey, so that the cyan face means it can be pressed.
             b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; font-weight: bold; font-size: 13pt;"
-                                            " border: 1px solid #808080; }")
+                                            " border: 1px solid #808080; }"
+                                            " QToolButton:disabled { background-color: #d8d8d8; color: #a0a0a0; }")
                                  .arg(QColor(0, 255, 255).name()));
         } else {
-            b->setIcon(st->standardIcon(s.icon));
+            b->setIcon(standardButtonIcon(s.icon));
         }
         row->addWidget(b);
     }

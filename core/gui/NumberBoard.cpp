@@ -2,6 +2,7 @@
 
 #include "core/Tables.h"
 #include "core/gui/SelectionStrip.h"
+#include "platform/gui/Buttons.h"
 
 #include <QPushButton>
 
@@ -23,7 +24,10 @@ NumberBoard::NumberBoard(const NumberBoardPreset &preset, QWidget *parent) : Fle
     if (!preset.clearButtonName.isEmpty()) {
         m_clearButton = new QPushButton(parent);
         m_clearButton->setObjectName(preset.clearButtonName);
+        // No caption: an icon and a tooltip say what it does.
+        m_clearButton->setToolTip(QStringLiteral("Deseleziona numeri"));
         m_clearButton->setAccessibleName(QStringLiteral("Deseleziona numeri"));
+        m_clearButton->setIcon(standardButtonIcon(QStyle::SP_DialogResetButton));
         QPalette pal = m_clearButton->palette();
         pal.setColor(QPalette::Button, Palette::White);
         m_clearButton->setPalette(pal);

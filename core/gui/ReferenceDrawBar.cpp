@@ -32,6 +32,20 @@ ReferenceDrawBar::ReferenceDrawBar(AppState &state, const ReferenceBarPreset &pr
     // change it at once. Windows refresh heavy grids on every change.
     setTracking(false);
     connect(this, &QScrollBar::valueChanged, this, &ReferenceDrawBar::react);
+    m_reloadListener = state.addDrawsReloadedListener([this] { followReload(); });
+}
+
+ReferenceDrawBar::~ReferenceDrawBar() { m_state.removeDrawsReloadedListener(m_reloadListener); }
+
+void ReferenceDrawBar::followReload()
+{
+    const int last = std::max(1, m_state.draws().drawCount());
+    const int before = value();
+    // A smaller maximum moves a value beyond it, and that change runs the reaction.
+    if (maximum() > last)
+        setMaximum(last);
+    if (value() == before)
+        showLabels(before);
 }
 
 void ReferenceDrawBar::load()
@@ -58,6 +72,15 @@ void ReferenceDrawBar::react(int v)
                 return;
         }
     }
+    showLabels(v);
+    if (m_preset.writesRangeEnd)
+        m_state.rangeEnd = v;
+    emit drawChanged(v);
+}
+
+void ReferenceDrawBar::showLabels(int v)
+{
+    const DrawTable &t = m_state.draws();
     const QString number = QString::number(v);
     switch (m_preset.labelStyle) {
     case RefLabelStyle::None:
@@ -72,9 +95,6 @@ void ReferenceDrawBar::react(int v)
     }
     if (m_secondLabel)
         m_secondLabel->setText(number + QStringLiteral("  ") + t.date(v));
-    if (m_preset.writesRangeEnd)
-        m_state.rangeEnd = v;
-    emit drawChanged(v);
 }
 
 }  // namespace qv

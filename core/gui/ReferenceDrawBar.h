@@ -41,6 +41,7 @@ class ReferenceDrawBar : public QScrollBar {
     Q_OBJECT
 public:
     ReferenceDrawBar(AppState &state, const ReferenceBarPreset &preset, QWidget *parent);
+    ~ReferenceDrawBar() override;
 
     int draw() const { return value(); }
 
@@ -62,6 +63,10 @@ signals:
 
 private:
     void react(int v);
+    void showLabels(int v);
+    // After a reload: a value beyond the new last draw moves to it (its reaction runs),
+    // and the labels show the dates of the new table.
+    void followReload();
 
     AppState &m_state;
     ReferenceBarPreset m_preset;
@@ -70,6 +75,7 @@ private:
     FirstLastButtons *m_firstLast = nullptr;
     IndexChoice *m_index = nullptr;
     DateSearch *m_date = nullptr;
+    int m_reloadListener = 0;
 };
 
 }  // namespace qv

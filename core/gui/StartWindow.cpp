@@ -46,6 +46,7 @@ QPushButton *button(const QString &name, const QString &text, const QColor &face
 StartWindow::StartWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("INIZIO"));
+    setHelpContext(this, kStartHelpContext);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     // 11985 by 9030 twips.

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace qv
@@ -27,9 +28,25 @@ QWidget *WindowRegistry::find(const QString &name) const
     return it == m_open.end() ? nullptr : it->second.widget.data();
 }
 
+namespace
+{
+// Called once the frame is shown and laid out: its title bar and borders come on top
+// of the window's own size.
+void openAtDesignedSize(QMdiSubWindow *frame, QSize designed)
+{
+    frame->resize(designed + (frame->size() - frame->widget()->size()));
+    // Its top left corner stays in the area, where the title bar can be reached.
+    const QSize area = frame->parentWidget() ? frame->parentWidget()->size() : frame->size();
+    const int x = std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width()));
+    const int y = std::clamp(frame->y(), 0, std::max(0, area.height() - frame->height()));
+    frame->move(x, y);
+}
+} // namespace
+
 QWidget *WindowRegistry::show(const QString &name)
 {
     QWidget *w = find(name);
+    QSize designed;
     if (!w) {
         const auto f = m_factories.find(name);
         if (f == m_factories.end())
@@ -47,6 +64,9 @@ QWidget *WindowRegistry::show(const QString &name)
             w->setObjectName(name);
         w->setAttribute(Qt::WA_DeleteOnClose);
         Open entry{w, nullptr};
+        // A window that gave itself a size opens at it, not at its size hint.
+        if (w->testAttribute(Qt::WA_Resized))
+            designed = w->size();
         if (m_area) {
             QMdiSubWindow *frame = m_area->addSubWindow(w);
             frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -62,6 +82,8 @@ QWidget *WindowRegistry::show(const QString &name)
     if (entry.frame && m_area) {
         entry.frame->show();
         w->show();
+        if (designed.isValid())
+            openAtDesignedSize(entry.frame, designed);
         m_area->setActiveSubWindow(entry.frame);
         entry.frame->raise();
     } else {

@@ -1,10 +1,44 @@
 #include "platform/gui/Buttons.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace qv {
+
+namespace {
+// The disabled look: the icon in grey at a third of its opacity.
+QPixmap faded(const QPixmap &pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 3);
+        }
+    }
+    QPixmap out = QPixmap::fromImage(image);
+    out.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return out;
+}
+}  // namespace
+
+QIcon standardButtonIcon(QStyle::StandardPixmap icon)
+{
+    const QIcon base = QApplication::style()->standardIcon(icon);
+    QIcon out;
+    for (int side : {16, 20, 24, 26, 32, 48}) {
+        const QPixmap normal = base.pixmap(QSize(side, side), QIcon::Normal);
+        if (normal.isNull())
+            continue;
+        out.addPixmap(normal, QIcon::Normal);
+        out.addPixmap(faded(normal), QIcon::Disabled);
+    }
+    return out;
+}
 
 QPushButton *commandButton(const QString &name, const QString &caption, const QString &tip,
                            QStyle::StandardPixmap icon, QWidget *parent)
@@ -16,7 +50,7 @@ QPushButton *commandButton(const QString &name, const QString &caption, const QS
         b->setAccessibleName(tip);
     }
     if (caption.isEmpty())
-        b->setIcon(QApplication::style()->standardIcon(icon));
+        b->setIcon(standardButtonIcon(icon));
     return b;
 }
 
@@ -26,7 +60,7 @@ QToolButton *iconButton(QWidget *parent, const QString &name, const QString &tip
     b->setObjectName(name);
     b->setToolTip(tip);
     b->setAccessibleName(tip);
-    b->setIcon(QApplication::style()->standardIcon(icon));
+    b->setIcon(standardButtonIcon(icon));
     return b;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QStyle>
 
@@ -8,6 +9,11 @@ class QToolButton;
 class QWidget;
 
 namespace qv {
+
+// A standard icon whose disabled look is plainly fainter than its enabled one (some
+// icon themes draw disabled icons crisper than enabled ones). Every icon button of the
+// program uses it.
+QIcon standardButtonIcon(QStyle::StandardPixmap icon);
 
 // A window's command button. Without a caption it shows the standard icon and is
 // known by its tooltip, which is then also its accessible name.

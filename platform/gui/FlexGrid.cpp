@@ -1,9 +1,11 @@
 #include "platform/gui/FlexGrid.h"
 
+#include "platform/gui/FlexGridAccessible.h"
 #include "platform/gui/FlexGridDelegate.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int kDefaultColumnWidth = 64;
 constexpr int kMinFittedWidth = 22;
 constexpr int kTextPadding = 10;
+constexpr std::size_t kMeasuredPerColumn = 8;
 
 void configureView(QTableView *v)
 {
@@ -34,6 +37,7 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     : QTableView(parent), m_model(new FlexGridModel(this)), m_delegate(new FlexGridDelegate(this)),
       m_paneDelegate(new FlexGridDelegate(this))
 {
+    FlexGridAccessible::installFactory();
     setModel(m_model);
     setItemDelegate(m_delegate);
     configureView(this);
@@ -73,9 +77,9 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     connect(m_model, &FlexGridModel::hiddenChanged, this, &FlexGrid::scheduleRefresh);
     connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::scheduleRefresh);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &) {
-        // Header texts size the columns without a width of their own; texts decide merges.
-        if (tl.row() < m_model->fixedRows() || m_model->hasMerges())
-            scheduleRefresh();
+        // Texts size the columns (a column widens to its widest text) and decide merges.
+        (void)tl;
+        scheduleRefresh();
     });
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this,
@@ -201,11 +205,13 @@ int FlexGrid::defaultColumnWidth(int c) const
 {
     // A column without a width of its own is as wide as its header text (trailing
     // blanks of a design format widen it), or the default when it has none.
+    // The default is the header's, which a grid may change (the selection strips).
+    const int fallback = horizontalHeader()->defaultSectionSize();
     if (m_model->fixedRows() == 0 || m_model->rows() == 0)
-        return kDefaultColumnWidth;
+        return fallback;
     const QString header = m_model->text(0, c);
     if (header.isEmpty())
-        return kDefaultColumnWidth;
+        return fallback;
     QFont f = font();
     f.setBold(m_model->bold(0, c));
     // Never narrower than a two-digit number, the commonest cell of the program.
@@ -235,6 +241,19 @@ void FlexGrid::autoSizeColumns(int c1, int c2)
         }
     }
     flushLayout();
+}
+
+QSize FlexGrid::fullSize()
+{
+    flushLayout();
+    int w = 0, h = 0;
+    for (int c = 0; c < m_model->cols(); ++c)
+        if (!isColumnHidden(c))
+            w += columnWidth(c);
+    for (int r = 0; r < m_model->rows(); ++r)
+        if (!isRowHidden(r))
+            h += rowHeight(r);
+    return QSize(w + 2 * frameWidth(), h + 2 * frameWidth());
 }
 
 void FlexGrid::scheduleRefresh()
@@ -276,6 +295,7 @@ void FlexGrid::applyShape()
         const int tw = m_model->colWidthTwips(c);
         widths[c] = tw >= 0 ? twipsToPixels(tw) : defaultColumnWidth(c);
     }
+    widenToTexts(widths);
     // The main view lays out every row and column; each pane only its frozen band.
     syncView(this, rows, cols, widths);
     syncView(m_top, m_model->fixedRows(), cols, widths);
@@ -284,6 +304,73 @@ void FlexGrid::applyShape()
     applySpans();
     updatePanes();
     viewport()->update();
+}
+
+void FlexGrid::widenToTexts(std::vector<int> &widths) const
+{
+    // A designed width is a minimum: a column widens to its widest text, so that no
+    // number or caption is ever cut. Cells merged across columns share their width, and
+    // a column of width 0 is kept out of sight on purpose.
+    const int cols = m_model->cols(), rows = m_model->rows();
+    std::vector<char> spanned;
+    if (m_model->hasMerges()) {
+        spanned.assign(static_cast<std::size_t>(rows) * cols, 0);
+        for (const FlexGridModel::MergeSpan &s : m_model->mergeSpans())
+            if (s.cols > 1)
+                for (int r = s.row; r < s.row + s.rows; ++r)
+                    for (int c = s.col; c < s.col + s.cols; ++c)
+                        spanned[static_cast<std::size_t>(r) * cols + c] = 1;
+    }
+    const auto counts = [&](int r, int c) {
+        return widths[c] != 0 && !m_model->colHidden(c) &&
+               (spanned.empty() || !spanned[static_cast<std::size_t>(r) * cols + c]);
+    };
+    const QFontMetrics plain(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    // Grids repeat their texts (numbers 1..90, dates): each is measured once.
+    QHash<QString, int> plainWidths, boldWidths;
+    std::vector<int> widest(static_cast<std::size_t>(cols), 0);
+    const auto measure = [&](int r, int c) {
+        const bool isBold = m_model->bold(r, c);
+        const QString t = m_model->text(r, c);
+        QHash<QString, int> &known = isBold ? boldWidths : plainWidths;
+        auto it = known.constFind(t);
+        if (it == known.constEnd())
+            it = known.insert(t, (isBold ? bold : plain).horizontalAdvance(t));
+        widest[c] = std::max(widest[c], *it);
+    };
+
+    // The captions of the fixed rows are all measured.
+    const int fixedRows = std::min(m_model->fixedRows(), rows);
+    for (int r = 0; r < fixedRows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (counts(r, c) && !m_model->text(r, c).isEmpty())
+                measure(r, c);
+    // Measuring every data cell of a long grid costs too much: the longest texts are
+    // the widest (digits share one width), so a few of those per column are measured.
+    // Cells are read row by row, as they are stored.
+    std::vector<qsizetype> longest(static_cast<std::size_t>(cols), 0);
+    std::vector<std::vector<int>> candidates(static_cast<std::size_t>(cols));
+    for (int r = fixedRows; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const qsizetype n = m_model->text(r, c).size();
+            if (n == 0 || n < longest[c] || !counts(r, c))
+                continue;
+            if (n > longest[c]) {
+                longest[c] = n;
+                candidates[c].clear();
+            }
+            if (candidates[c].size() < kMeasuredPerColumn)
+                candidates[c].push_back(r);
+        }
+    for (int c = 0; c < cols; ++c) {
+        for (int r : candidates[c])
+            measure(r, c);
+        if (widest[c] > 0)
+            widths[c] = std::max(widths[c], widest[c] + kTextPadding);
+    }
 }
 
 void FlexGrid::applySpans()

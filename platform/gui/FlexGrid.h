@@ -36,6 +36,10 @@ public:
     // included, and stores them in the model so that printing follows.
     void autoSizeColumns(int c1 = 0, int c2 = -1);
 
+    // The size that shows every visible cell without scrolling, frame included, for
+    // grids whose widget is sized to their cells (columns widen to their texts).
+    QSize fullSize();
+
     // Applies a pending layout refresh (widths, spans, frozen panes) at once; the
     // grid otherwise does it when control returns to the event loop.
     void flushLayout();
@@ -71,6 +75,7 @@ private:
     void scheduleRefresh();
     void syncView(QTableView *view, int rowLimit, int colLimit, const std::vector<int> &widths);
     void applySpans();
+    void widenToTexts(std::vector<int> &widths) const;
     void updatePanes();
     // The row height of the grid's font, never below 18 pixels.
     int rowHeightForFont() const;

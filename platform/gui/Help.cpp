@@ -71,6 +71,12 @@ void HelpButton(QWidget *widget, int context)
     openHelp(context);
 }
 
+void setHelpContext(QWidget *widget, int context)
+{
+    installHelpKey();
+    widget->setProperty("helpContext", context);
+}
+
 void installHelpKey()
 {
     static HelpKeyFilter *filter = nullptr;

@@ -22,6 +22,10 @@ void openHelp(int context);
 // The window keeps the topic, so a later F1 in it opens the same page.
 void HelpButton(QWidget *widget, int context);
 
+// Gives widget (a window, or a page of one) its help topic from the start, so that F1
+// opens the page before any help button was pressed. Installs the F1 key.
+void setHelpContext(QWidget *widget, int context);
+
 // Makes F1 open the help page of the nearest window (the focus widget or one of its
 // parents) whose "helpContext" property is set. Installed once; HelpButton installs
 // it too, so calling this at start-up only makes F1 work before any help button.

@@ -8,6 +8,7 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Help.h"
 #include "analysis/CaseViews.h"
 #include "analysis/gui/ForecastArea.h"
 #include "spy/gui/SpaziogrammaView.h"
@@ -26,11 +27,16 @@
 
 namespace qv {
 
+namespace {
+constexpr int kSpyHelpContext = 100;
+}  // namespace
+
 Simpa90Window::Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *parent)
     : QWidget(parent), m_state(state), m_windows(windows)
 {
     setObjectName(QStringLiteral("Simpa90"));
     setWindowTitle(QStringLiteral("Modulo spia 90"));
+    setHelpContext(this, kSpyHelpContext);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
     load();

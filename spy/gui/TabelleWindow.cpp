@@ -6,6 +6,7 @@
 #include "core/gui/NumberBoard.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
+#include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/gui/SpyPageControls.h"
@@ -45,6 +46,7 @@ QRadioButton *option(const QString &name, const QString &caption)
     b->setObjectName(name);
     return b;
 }
+constexpr int kTabelleHelpContext = 110;
 }  // namespace
 
 TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWidget *parent)
@@ -52,6 +54,7 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
 {
     setObjectName(QStringLiteral("Tabelle"));
     setWindowTitle(kCaption);
+    setHelpContext(this, kTabelleHelpContext);
 
     auto *countLabel = new QLabel(QStringLiteral("N° col"));
     countLabel->setObjectName(QStringLiteral("Label2"));

@@ -2,6 +2,7 @@
 
 #include "spy/gui/SpyColours.h"
 #include "spy/gui/VerificationPeriodsModel.h"
+#include "platform/gui/Help.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -22,6 +23,8 @@ VerificationPeriodsWindow::VerificationPeriodsWindow(QWidget *parent) : QWidget(
 {
     setObjectName(QStringLiteral("Distribuzione"));
     setWindowTitle(QStringLiteral("Controllo periodi di verifica"));
+    // A window of the spy's forecasts: the spy's page explains it.
+    setHelpContext(this, 100);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_model = new VerificationPeriodsModel(this);
@@ -72,6 +75,8 @@ void VerificationPeriodsWindow::fill(VerificationPeriods periods)
     m_view->horizontalHeader()->resizeSection(0, kDrawColumnPixels);
     m_view->horizontalHeader()->resizeSection(1, kDateColumnPixels);
     m_corner->setText(m_model->periods().cornerText());
+    // The row numbers' column is as wide as the wheel's name in the corner above it.
+    m_view->verticalHeader()->setMinimumWidth(m_corner->fontMetrics().horizontalAdvance(m_corner->text()) + 8);
     placeCorner();
     m_view->scrollToBottom();
 }

@@ -113,12 +113,9 @@ private slots:
         QCOMPARE(readAll(target), bytesOf(e, p.a.state.draws()));
         QCOMPARE(p.a.pb1.maximum, kDraws);
         QCOMPARE(p.a.pb1.values, (std::vector<double>{10, 20}));
-        if (e == Dati32) {
-            QCOMPARE(p.a.prompter.messageTexts(), QStringList{u"Archivio salvato nel file "_qs + target});
-            QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Information);
-        } else {
-            QVERIFY(p.a.prompter.messageTexts().isEmpty());
-        }
+        // Every export says where its file was written.
+        QCOMPARE(p.a.prompter.messageTexts(), QStringList{u"Archivio salvato nel file "_qs + target});
+        QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Information);
         QCOMPARE(p.label("Label13"), e == Iii ? target : QString());
     }
 

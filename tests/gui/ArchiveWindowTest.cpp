@@ -11,12 +11,17 @@
 #include "core/gui/MainWindow.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "platform/gui/Help.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/RowHighlight.h"
 #include "tests/support/ArchiveStoreFixtures.h"
+#include "tests/support/ControlsInSight.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QToolButton>
 
 using namespace qv;
@@ -163,11 +168,11 @@ private slots:
         QCOMPARE(w.selectedDate(), t.date(5));
         QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(t.date(5)));
 
-        // "Imposta data" moves the calendar only; "Imposta data odierna" both.
+        // "Imposta data" and "Imposta data odierna" move the calendar, and the box with it.
         w.bar()->setValue(9);
         w.click("Command6");
         QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(t.date(9)));
-        QCOMPARE(w.selectedDate(), t.date(5));
+        QCOMPARE(w.selectedDate(), t.date(9));
         w.click("Command9");
         QCOMPARE(w.calendar()->selectedDate(), QDate::currentDate());
         QCOMPARE(w.selectedDate(), DrawEditorPage::dateText(QDate::currentDate()));
@@ -204,6 +209,18 @@ private slots:
         }
         QCOMPARE(panel->grid()->row(), 2);
         QCOMPARE(panel->grid()->col(), 6);
+        // Scrolled to its last days in a narrow grid, the year and the month stay in sight.
+        FlexGrid *grid = panel->grid();
+        grid->setFixedWidth(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) + 40);
+        QCoreApplication::processEvents();
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+        QTableView *frozen = grid->frozenColsPane();
+        QVERIFY(frozen->isVisible());
+        QCOMPARE(frozen->columnAt(grid->columnWidth(0) + 2), 1);
+        QCOMPARE(frozen->columnAt(frozen->width() - 2), 2);
+        grid->setMinimumWidth(0);
+        grid->setMaximumWidth(QWIDGETSIZE_MAX);
 
         w.child<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
         QCOMPARE(g.text(1, 3), QStringLiteral("V"));
@@ -223,6 +240,26 @@ private slots:
         pick(u"1939"_qs);
         QCOMPARE(g.rows(), 1);
         QCOMPARE(panel->calendar().cursorCell().first, -1);
+    }
+
+    // At the window's opening size a year of draws on every day number, 29 to 31
+    // included, shows whole without scrolling, and every control of every tab is in sight.
+    void everythingInSightAtTheOpeningSize()
+    {
+        OpenArchiveWindow w(syntheticDraws(400, 4));
+        w.window->resize(w.window->sizeHint());
+        QCoreApplication::processEvents();
+        FlexGrid *grid = w.editor()->yearCalendar()->grid();
+        const FlexGridModel &g = *grid->grid();
+        QCOMPARE(g.text(0, g.cols() - 1), QStringLiteral("31"));
+        QVERIFY(grid->columnViewportPosition(g.cols() - 1) + grid->columnWidth(g.cols() - 1) <=
+                grid->viewport()->width());
+        QVERIFY(w.window->width() <= 1280 && w.window->height() <= 800);
+        for (int tab = 0; tab < w.window->tabs()->count(); ++tab) {
+            w.window->showTab(tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(testing::controlsOutOfSight(w.window.get()), QStringList());
+        }
     }
 
     void opensFromTheMainToolbarAndItsWritesReachTheRange()
@@ -279,6 +316,27 @@ private slots:
         QCOMPARE(w.window->property("helpContext").toInt(), 570);
         w.click("Command22");
         QCOMPARE(w.window->property("helpContext").toInt(), 580);
+    }
+
+    // F1 opens the page of the tab in use from the window's first moment, whether it is
+    // pressed inside a page or on the tab bar.
+    void f1OpensThePageOfTheTabShown()
+    {
+        setHelpBookFolder(testing::sourceDir() + QStringLiteral("/data/help"));
+        OpenArchiveWindow w(syntheticDraws(12, 2));
+        QTabBar *tabBar = w.window->tabs()->tabBar();
+        const std::pair<int, int> tabs[] = {{ArchiveWindow::EditorTab, 570}, {ArchiveWindow::ListTab, 580},
+                                            {ArchiveWindow::ExportTab, 590}, {ArchiveWindow::UpdateTab, 600}};
+        for (const auto &[tab, context] : tabs) {
+            w.window->showTab(tab);
+            const QUrl page = QUrl::fromLocalFile(helpPagePath(context));
+            QWidget *inside = w.window->tabs()->currentWidget()->findChild<QWidget *>();
+            for (QWidget *where : {inside, static_cast<QWidget *>(tabBar)}) {
+                openHelp(9999);
+                QTest::keyClick(where, Qt::Key_F1);
+                QCOMPARE(HelpViewer::existing()->source(), page);
+            }
+        }
     }
 
     void unreadableArchiveKeepsTheWindowClosedAndSaysWhy()

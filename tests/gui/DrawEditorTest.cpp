@@ -8,6 +8,8 @@
 #include "core/Tables.h"
 #include "tests/support/ArchiveStoreFixtures.h"
 
+#include <QAbstractItemView>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -255,6 +257,27 @@ private slots:
         QCOMPARE(w.editor()->boxes()->texts(), boxTextsOf(n));
         QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(date10));
         QCOMPARE(written.count(), 1);
+    }
+
+    // "Data selezionata" shows the date a save uses, the calendar's, whatever moved it.
+    void selectedDateBoxShowsTheCalendarDate()
+    {
+        OpenArchiveWindow w(syntheticDraws(30, 6));
+        const auto agree = [&w](const char *step) {
+            QVERIFY2(w.selectedDate() == DrawEditorPage::dateText(w.calendar()->selectedDate()), step);
+        };
+        agree("open");
+        w.bar()->setValue(10);
+        w.click("Command6");  // "Imposta data": the calendar to the draw shown
+        QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(w.state.draws().date(10)));
+        agree("Imposta data");
+        QTest::keyClick(w.calendar()->findChild<QAbstractItemView *>(), Qt::Key_Right);
+        agree("keys in the calendar");
+        w.editor()->setCalendarDate(DrawEditorPage::parseDate(w.state.draws().date(20)));
+        agree("a draw shown or modified");
+        w.click("Command9");
+        QCOMPARE(w.selectedDate(), DrawEditorPage::dateText(QDate::currentDate()));
+        agree("today");
     }
 
     void modifyOfADrawNoLongerStoredWritesNothing()

@@ -83,6 +83,8 @@ private slots:
     void lastNBoxKeys_data();
     void lastNBoxKeys();
     void dragReactsOnceOnRelease();
+    void reloadMovesValuesBeyondLastDraw_data();
+    void reloadMovesValuesBeyondLastDraw();
 };
 
 void DrawRangeBarsTest::loadSetsRangeAndLabels_data()
@@ -407,6 +409,40 @@ void DrawRangeBarsTest::dragReactsOnceOnRelease()
     end->setSliderDown(false);
     QCOMPARE(ends.count(), 1);
     QCOMPARE(w.range->end(), 200);
+}
+
+void DrawRangeBarsTest::reloadMovesValuesBeyondLastDraw_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("drawsAfter");
+    QTest::addColumn<int>("startAfter");
+    QTest::addColumn<int>("endAfter");
+    QTest::addRow("end beyond") << 100 << 300 << 299 << 100 << 299;
+    QTest::addRow("both beyond") << 290 << 300 << 250 << 250 << 250;
+    QTest::addRow("both inside") << 100 << 200 << 250 << 100 << 200;
+}
+
+void DrawRangeBarsTest::reloadMovesValuesBeyondLastDraw()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, drawsAfter);
+    QFETCH(int, startAfter);
+    QFETCH(int, endAfter);
+    Window w(NavPresets::ambateFrmNNRange(), qvtest::table(300));
+    w.set(start, end);
+    QSignalSpy ends(w.range, &DrawRangeBars::endChanged);
+
+    w.fx.state.setDraws(qvtest::table(drawsAfter));
+    w.fx.state.notifyDrawsReloaded();
+
+    QCOMPARE(w.range->start(), startAfter);
+    QCOMPARE(w.range->end(), endAfter);
+    QCOMPARE(w.range->endBar()->maximum(), std::min(300, drawsAfter));
+    QCOMPARE(w.range->startBar()->maximum(), std::min(300, drawsAfter));
+    QCOMPARE(ends.count(), end == endAfter ? 0 : 1);
+    QCOMPARE(w.range->endLabel()->text(), label(NavPresets::ambateFrmNNRange(), w.fx.state.draws(), endAfter));
 }
 
 QTEST_MAIN(DrawRangeBarsTest)

@@ -2,7 +2,9 @@
 // cells, flood bars as drawn, the drop-down editor and the accessible name.
 #include "platform/gui/FlexGrid.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -44,6 +46,77 @@ private slots:
         FlexGrid b;
         b.setObjectName(QStringLiteral("Fg_ZZ"));
         QCOMPARE(b.accessibleName(), QStringLiteral("Fg_ZZ"));
+    }
+
+    // A screen reader sees one named table whatever the grid holds: its cells and its
+    // frozen panes are not children to announce, the current cell is its value, and
+    // filling or moving through the grid with the accessibility bus on stays quiet.
+    void accessibleTreeStaysSmallOnALargeGrid()
+    {
+        FlexGrid g(nullptr, QStringLiteral("FgDB"));
+        g.resize(400, 300);
+        fill(g, 10000, 13);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.setFocus();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QAccessible::setActive(true);
+        fill(g, 9999, 13);
+        g.setCurrentCell(3, 2);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.grid()->index(4, 3)).center());
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("FgDB"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("riga 4, colonna 3: 4.3"));
+        QCOMPARE(iface->childCount(), 0);
+        QVERIFY(!iface->child(0));
+        for (QTableView *pane : {g.frozenRowsPane(), g.frozenColsPane(), g.frozenCornerPane()})
+            QCOMPARE(QAccessible::queryAccessibleInterface(pane)->childCount(), 0);
+        QAccessible::setActive(false);
+    }
+
+    // A designed width is a minimum: a column widens to its widest text (one long
+    // number far down a long grid included), a wide enough column keeps its width, and
+    // neither a text merged across columns nor a column of width 0 widens anything.
+    void columnsWidenToTheirWidestText()
+    {
+        FlexGrid g;
+        FlexGridModel *m = g.grid();
+        {
+            FlexGridModel::Batch batch(*m);
+            m->setCols(5);
+            m->setRows(5001);
+            for (int r = 1; r < 5001; ++r)
+                m->setNumber(r, 0, r % 90 + 1);
+            m->setNumber(4321, 0, 1234567);
+            m->setText(0, 1, QStringLiteral("Positivi"));
+            m->setNumber(7, 2, 987654321);
+            m->setText(0, 3, QStringLiteral("Una didascalia lunga su due colonne"));
+            m->setText(0, 4, QStringLiteral("Una didascalia lunga su due colonne"));
+            m->setMergeRow(0, true);
+            m->setNumber(3, 3, 1);
+            for (int c = 0; c < 5; ++c)
+                m->setColWidthTwips(c, 300);  // 20 pixels
+            m->setColWidthTwips(1, 3000);   // 200 pixels
+            m->setColWidthTwips(2, 0);
+        }
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.flushLayout();
+        const QFontMetrics fm(g.font());
+        QVERIFY(g.columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("1234567")) + 6);
+        QCOMPARE(g.columnWidth(1), 200);
+        QCOMPARE(g.columnWidth(2), 0);
+        QCOMPARE(g.columnWidth(3), 20);
+        QCOMPARE(g.columnWidth(4), 20);
+
+        m->setNumber(9, 4, 123456);  // a later, wider value widens its column too
+        QCoreApplication::processEvents();
+        QVERIFY(g.columnWidth(4) >= fm.horizontalAdvance(QStringLiteral("123456")) + 6);
     }
 
     void headerAndFixedColumnStayWhileDataScrolls()

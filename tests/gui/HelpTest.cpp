@@ -142,7 +142,7 @@ private slots:
         QFile index(book.filePath(QStringLiteral("index.html")));
         QVERIFY2(index.open(QIODevice::ReadOnly), qPrintable(index.fileName()));
         const QString indexText = QString::fromUtf8(index.readAll());
-        for (int context : {170, 200, 220, 240, 530, 550, 570, 580, 590, 600}) {
+        for (int context : {100, 110, 170, 200, 220, 240, 530, 550, 570, 580, 590, 600, 610}) {
             const QString name = QStringLiteral("%1.html").arg(context);
             QFile page(book.filePath(name));
             QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(name));

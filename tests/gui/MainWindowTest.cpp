@@ -52,6 +52,22 @@ struct Started {
     QToolButton *button(const char *name) const { return main->findChild<QToolButton *>(QLatin1String(name)); }
 };
 
+// How much an icon stands out of the button face it lies on: its opaque pixels'
+// distance from the face colour.
+double iconInk(const QIcon &icon, QSize size, QIcon::Mode mode, const QColor &face)
+{
+    const QImage image = icon.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            const double distance = std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) +
+                                    std::abs(c.blue() - face.blue());
+            ink += c.alphaF() * distance;
+        }
+    return ink;
+}
+
 // A window that remembers how often one was made.
 QWidget *countedWindow(int &made)
 {
@@ -170,6 +186,24 @@ private slots:
         QCOMPARE(made, 1);
         QCOMPARE(s.main->area()->subWindowList().size(), 1);
         QCOMPARE(s.main->area()->activeSubWindow()->widget()->objectName(), WindowName::Spy);
+    }
+
+    // An enabled toolbar button looks enabled: its icon stands out more than the
+    // same icon of a disabled button.
+    void enabledIconsStandOutOfDisabledOnes()
+    {
+        Started s(10);
+        const QColor face = s.main->palette().color(QPalette::Button);
+        int icons = 0;
+        for (QToolButton *b : s.main->findChildren<QToolButton *>()) {
+            if (b->icon().isNull())
+                continue;
+            ++icons;
+            const double on = iconInk(b->icon(), b->iconSize(), QIcon::Normal, face);
+            const double off = iconInk(b->icon(), b->iconSize(), QIcon::Disabled, face);
+            QVERIFY2(on > 1.5 * off, qPrintable(b->objectName()));
+        }
+        QVERIFY(icons >= 10);
     }
 
     void progressBarsClampTheirValues()

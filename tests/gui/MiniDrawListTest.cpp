@@ -7,6 +7,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <QLabel>
@@ -65,6 +66,24 @@ private slots:
         QCOMPARE(bari, (QStringList{u"7"_qs, u"23"_qs, u"45"_qs, u"61"_qs, u"90"_qs}));
         QCOMPARE(g->text(6, 0), QStringLiteral("NA"));
         QCOMPARE(g->text(6, 3), QStringLiteral("0"));
+    }
+
+    // Every cell is in sight and whole: the grid is as large as its columns, each
+    // column at least as wide as its widest text ("Ruota" included).
+    void everyCellIsWhole()
+    {
+        MiniRoad r;
+        FlexGrid *grid = r.mini->numbers();
+        FlexGridModel *g = grid->grid();
+        QCoreApplication::processEvents();
+        for (int c = 0; c < g->cols(); ++c) {
+            QVERIFY(grid->columnViewportPosition(c) + grid->columnWidth(c) <= grid->viewport()->width());
+            QFont f = grid->font();
+            f.setBold(g->bold(0, c));
+            QVERIFY2(grid->columnWidth(c) > QFontMetrics(f).horizontalAdvance(g->text(0, c)), qPrintable(g->text(0, c)));
+        }
+        QVERIFY(grid->rowViewportPosition(g->rows() - 1) + grid->rowHeight(g->rows() - 1) <= grid->viewport()->height());
+        QCOMPARE(testing::controlsOutOfSight(r.mini), QStringList());
     }
 
     void marksToggleAndVanishWithTheDraw()

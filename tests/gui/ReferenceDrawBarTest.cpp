@@ -70,6 +70,8 @@ private slots:
     void maximumFollowsReloadOnlyWhereAsked();
     void labelDatesTheDrawItHolds();
     void dragReactsOnceOnRelease();
+    void reloadMovesValueBeyondLastDraw_data();
+    void reloadMovesValueBeyondLastDraw();
 };
 
 void ReferenceDrawBarTest::dragReactsOnceOnRelease()
@@ -350,6 +352,41 @@ void ReferenceDrawBarTest::maximumFollowsReloadOnlyWhereAsked()
 
     QCOMPARE(w.bar->maximum(), maximum);
     QCOMPARE(w.bar->value(), 10);
+}
+
+void ReferenceDrawBarTest::reloadMovesValueBeyondLastDraw_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("drawsAfter");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("reactions");
+    QTest::addRow("newest draw deleted") << 30 << 29 << 29 << 1;
+    QTest::addRow("value far beyond") << 28 << 12 << 12 << 1;
+    QTest::addRow("value still inside") << 10 << 29 << 10 << 0;
+    QTest::addRow("draws added") << 30 << 33 << 30 << 0;
+}
+
+// A draw deleted from the archive must not stay a window's reference: a reload moves
+// a value beyond the new last draw to it, and the window reacts as to any change.
+void ReferenceDrawBarTest::reloadMovesValueBeyondLastDraw()
+{
+    QFETCH(int, before);
+    QFETCH(int, drawsAfter);
+    QFETCH(int, after);
+    QFETCH(int, reactions);
+    Window w(NavPresets::simpa90ReferenceBar(), qvtest::table(30));
+    w.bar->load();
+    w.bar->setValue(before);
+    QSignalSpy changed(w.bar, &ReferenceDrawBar::drawChanged);
+
+    w.fx.state.setDraws(qvtest::table(drawsAfter));
+    w.fx.state.notifyDrawsReloaded();
+
+    QCOMPARE(w.bar->value(), after);
+    // The maximum comes down with the archive; only the bar's own buttons raise it.
+    QCOMPARE(w.bar->maximum(), std::min(30, drawsAfter));
+    QCOMPARE(changed.count(), reactions);
+    QCOMPARE(w.bar->label()->text(), QString::number(after) + QStringLiteral(" del ") + dateOf(after));
 }
 
 QTEST_MAIN(ReferenceDrawBarTest)

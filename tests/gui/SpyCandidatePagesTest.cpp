@@ -83,7 +83,7 @@ private slots:
             {2, "Command17", "", "Aggiunge previsione"},
             {3, "Command2", "", "Aggiunge previsione"},
             {3, "Command21", "", "Esamina tutte le tabelle"},
-            {3, "Command3", "", ""},
+            {3, "Command3", "", "Deseleziona numeri"},
             {4, "Command19", "PRESENZE NUMERI NELLE ESTRAZIONI POSITIVE", ""},
         };
         for (const Control &c : controls) {

@@ -10,6 +10,8 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Help.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/testing/FakePrompter.h"
 #include "analysis/CaseGrid.h"
 #include "analysis/gui/ForecastArea.h"
@@ -18,8 +20,11 @@
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/VerificationPeriodsModel.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
+#include "tests/support/ArchiveFixture.h"
+#include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -58,9 +63,9 @@ struct SpyRoad {
     std::unique_ptr<MainWindow> main;
     Simpa90Window *spy = nullptr;
 
-    SpyRoad()
+    explicit SpyRoad(DrawTable table = test::MakeHandWorkedSpy().table)
     {
-        state.setDraws(std::make_shared<DrawTable>(test::MakeHandWorkedSpy().table));
+        state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerSpyWindows(windows);
         registerArchiveWindows(windows);
         main = std::make_unique<MainWindow>(state, windows);
@@ -375,6 +380,15 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->model()->rowCount(), 6);
         QCOMPARE(w->cornerText(), QStringLiteral("BA"));
+        // It opens at its designed size, and its corner shows the wheel's name whole.
+        QCOMPARE(w->size(), QSize(1000, 554));
+        QCOMPARE(testing::controlsOutOfSight(w), QStringList());
+        auto *corner = w->findChild<QLabel *>(QStringLiteral("Fg1_corner"));
+        QVERIFY(corner->width() >= corner->fontMetrics().horizontalAdvance(corner->text()));
+        // Its strip of every draw is one named table to a screen reader, not its cells.
+        QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(w->view());
+        QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Fg1"));
+        QCOMPARE(strip->childCount(), 0);
         const VerificationPeriods &p = w->model()->periods();
         QCOMPARE(w->model()->backColor(1, p.columnOfDraw(60)), kRed);
         // Case 57's window 58..62 shares 61 and 62 with case 60's window.
@@ -388,6 +402,108 @@ private slots:
         QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
         w->scrollToCaseDraw(0);  // the header row moves nothing
         QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
+    }
+
+    // Four-digit draw numbers head the Spaziogramma's columns whole, even at its
+    // narrowest column width.
+    void spaziogrammaHeadsItsColumnsWhole()
+    {
+        test::SpyArchiveBuilder b(1100);
+        for (int d : {1010, 1040, 1070, 1095})
+            b.ninety(d, 0);
+        SpyRoad r(b.build());
+        r.spy->settingsBar()->bar()->setValue(1100);
+        r.elenco();
+        QVERIFY(r.addForecast({7, 45}, 2));  // the verification draws the Spaziogramma
+        r.find<QScrollBar>("HsX")->setValue(100);
+        QCoreApplication::processEvents();
+        FlexGrid *space = r.spy->spaziogramma()->grid();
+        QFont bold = space->font();
+        bold.setBold(true);
+        int heads = 0;
+        for (int c = 1; c < space->grid()->cols(); ++c) {
+            const QString head = space->grid()->text(0, c);
+            if (head.isEmpty())
+                continue;
+            ++heads;
+            QVERIFY2(space->columnWidth(c) > QFontMetrics(bold).horizontalAdvance(head), qPrintable(head));
+        }
+        QCOMPARE(heads, 4);
+    }
+
+    // The newest draw deleted from the archive: the reload takes the reference to the
+    // new last draw, and the reference display shows that draw.
+    void reloadMovesTheReferenceOffADeletedDraw()
+    {
+        SpyRoad r;
+        ReferenceDrawBar *bar = r.spy->settingsBar()->bar();
+        bar->setValue(65);
+        r.state.setDraws(std::make_shared<DrawTable>(test::SpyArchiveBuilder(64).build()));
+        r.state.notifyDrawsReloaded();
+        QCOMPARE(bar->value(), 64);
+        QCOMPARE(bar->maximum(), 64);
+        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("64  ") + test::FixtureDate(64));
+    }
+
+    // At the size it opens with in the main window of a 1280x800 screen, every named
+    // control lies whole inside the window, no two of them overlap, and a grid that
+    // cannot scroll sideways shows all its columns.
+    void everyControlIsInSightAtTheOpeningSize()
+    {
+        SpyRoad r;
+        r.main->resize(1280, 800);
+        QWidget *spy = r.spy;
+        QCOMPARE(spy->size(), QSize(1240, 680));
+        QVERIFY(spy->findChildren<QWidget *>().size() > 40);
+        // Every page of every tab set, one at a time.
+        for (QTabWidget *tabs : spy->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                QCOMPARE(testing::controlsOutOfSight(spy), QStringList());
+            }
+        // The forecast list shows all ten numbers of a forecast without scrolling.
+        auto *list = r.find<FlexGrid>("Fg_ZZ");
+        QVERIFY(list->columnViewportPosition(list->grid()->cols() - 1) + list->columnWidth(list->grid()->cols() - 1) <=
+                list->viewport()->width());
+        // Counts of the whole history stay whole and in sight in the outcome summary.
+        OutcomeTable big = BlankOutcomeTable();
+        for (OutcomeRow &row : big.rows) {
+            row.countText = QStringLiteral("12345");
+            row.percentText = QStringLiteral("100,0");
+        }
+        r.spy->forecastArea()->drawOutcomes(big);
+        QCoreApplication::processEvents();
+        auto *outcomes = r.find<FlexGrid>("FgEsiti");
+        QVERIFY(outcomes->columnWidth(1) > outcomes->fontMetrics().horizontalAdvance(QStringLiteral("12345")));
+        QVERIFY(outcomes->columnViewportPosition(2) + outcomes->columnWidth(2) <= outcomes->viewport()->width());
+        // The board's clear button says what it does.
+        auto *clear = r.find<QPushButton>("Command3");
+        QVERIFY(!clear->icon().isNull());
+        QCOMPARE(clear->toolTip(), QStringLiteral("Deseleziona numeri"));
+    }
+
+    // F1 opens each window's own page of the help book before any help button was
+    // pressed; the main window's page stays the one of its own strip.
+    void f1OpensTheWindowsPageFromTheStart()
+    {
+        setHelpBookFolder(testing::sourceDir() + QStringLiteral("/data/help"));
+        SpyRoad r;
+        r.elenco();
+        QTest::mouseClick(r.find<QToolButton>("Command28"), Qt::LeftButton);
+        QVERIFY(r.windows.show(WindowName::MiniDrawList));
+        const std::pair<QWidget *, int> presses[] = {
+            {r.find<QComboBox>("ComboC"), 100},
+            {r.windows.find(WindowName::VerificationPeriods)->findChild<QWidget *>(QStringLiteral("Fg1")), 100},
+            {r.windows.find(WindowName::MiniDrawList)->findChild<QScrollBar *>(QStringLiteral("hs1")), 610},
+            {r.main->findChild<QToolButton *>(QStringLiteral("Command8")), 550},
+        };
+        for (const auto &[widget, context] : presses) {
+            QVERIFY(widget);
+            openHelp(9999);  // any other page first
+            QTest::keyClick(widget, Qt::Key_F1);
+            QCOMPARE(HelpViewer::existing()->source(), QUrl::fromLocalFile(helpPagePath(context)));
+        }
     }
 
     // Not a check: with QV_SCREENSHOT naming a .png, run under a display server

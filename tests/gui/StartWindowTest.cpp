@@ -2,6 +2,8 @@
 #include "core/AppState.h"
 #include "core/ProgramDatabase.h"
 #include "core/StartUp.h"
+#include "platform/gui/Help.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
 
@@ -66,6 +68,10 @@ private slots:
         QCOMPARE(s.state.firstModelDraw, 1);
         auto *help = w.findChild<QPushButton *>(QStringLiteral("CmDHelp"));
         QCOMPARE(help->toolTip(), QStringLiteral("Help in linea"));
+        // F1 opens the window's page before its button was ever pressed.
+        setHelpBookFolder(testing::sourceDir() + QStringLiteral("/data/help"));
+        QTest::keyClick(help, Qt::Key_F1);
+        QCOMPARE(HelpViewer::existing()->source(), QUrl::fromLocalFile(helpPagePath(530)));
         help->click();
         QCOMPARE(w.property("helpContext").toInt(), 530);
 

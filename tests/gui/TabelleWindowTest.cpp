@@ -8,6 +8,7 @@
 #include "platform/testing/FakePrompter.h"
 #include "spy/ClassicTables.h"
 #include "spy/gui/SpySelezionePage.h"
+#include "tests/support/ControlsInSight.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +76,8 @@ private slots:
         QCOMPARE(w->objectName(), QStringLiteral("Tabelle"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Analisi formazioni tabellari"));
         QVERIFY(!(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(qv::testing::controlsOutOfSight(w), QStringList());
         // Fewer than ten column counts: the last one is chosen, and its titles listed.
         QCOMPARE(w->columnCountList()->count(), 2);
         QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("03 - 1"));

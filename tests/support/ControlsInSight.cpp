@@ -1,0 +1,46 @@
+#include "tests/support/ControlsInSight.h"
+
+#include "platform/gui/FlexGrid.h"
+
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+namespace qv::testing
+{
+
+QStringList controlsOutOfSight(QWidget *window)
+{
+    QStringList faults;
+    const QRect inside = window->rect();
+    std::vector<std::pair<QWidget *, QRect>> controls;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisible())
+            continue;
+        // A grid's frozen panes belong to the grid.
+        if (qobject_cast<FlexGrid *>(w->parentWidget()))
+            continue;
+        const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!inside.contains(at))
+            faults << QStringLiteral("%1 lies outside the window").arg(w->objectName());
+        if (auto *grid = qobject_cast<FlexGrid *>(w);
+            grid && grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            int width = 0;
+            for (int c = 0; c < grid->grid()->cols(); ++c)
+                width += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+            if (width > grid->viewport()->width())
+                faults << QStringLiteral("%1 cuts its last columns").arg(w->objectName());
+        }
+        controls.emplace_back(w, at);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget *a = controls[i].first, *b = controls[j].first;
+            if (!a->isAncestorOf(b) && !b->isAncestorOf(a) && controls[i].second.intersects(controls[j].second))
+                faults << QStringLiteral("%1 and %2 overlap").arg(a->objectName(), b->objectName());
+        }
+    return faults;
+}
+
+} // namespace qv::testing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace qv::testing
+{
+
+// What a user could not see or reach in window at its present size: each named
+// control shown (on the tab pages shown) must lie whole inside the window and clear
+// of every other one, and a grid that cannot scroll sideways must show all its
+// columns. One line per fault; empty when every control is in sight.
+QStringList controlsOutOfSight(QWidget *window);
+
+} // namespace qv::testing
