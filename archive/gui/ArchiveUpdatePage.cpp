@@ -80,6 +80,9 @@ void ArchiveUpdatePage::buildControls()
     m_list->setObjectName(QStringLiteral("List4"));
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_list->setMinimumWidth(320);
+    // A refusal line is read whole: long lines wrap instead of being cut.
+    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideNone);
 
     connect(m_checkButton, &QPushButton::clicked, this, &ArchiveUpdatePage::CheckForUpdates);
     connect(m_fileButton, &QPushButton::clicked, this, &ArchiveUpdatePage::ImportUpdateFile);

@@ -55,6 +55,8 @@ SupernumberWindow::SupernumberWindow(AppState &state, WindowRegistry *windows, Q
     setWindowTitle(QStringLiteral("Quirvale"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
+    // F1 opens the window's page from the start, as its help button does.
+    setHelpContext(this, kHelpContext);
     load();
 }
 
