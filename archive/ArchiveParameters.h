@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProgramDatabase.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -8,21 +9,8 @@
 
 namespace qv {
 
-// Parameter rows of the program database that archive maintenance reads and writes.
-namespace archiveparam {
-inline QString updateAddress() { return QStringLiteral("IndirizzoInternet"); }
-inline QString iiiPath() { return QStringLiteral("PercorsoDati.iii"); }
-// Settings of this program with an empty default: the host of the update text and
-// the folder of "DATI32.III" (empty: KVEL3 in the user's home).
-inline QString updateHost() { return QStringLiteral("HostAggiornamento"); }
-inline QString dati32Folder() { return QStringLiteral("CartellaDati32"); }
-}  // namespace archiveparam
-
-// Valore1 of a parameter row, the key compared without regard to case; nullopt
-// when the row does not exist. Throws db::DbError when the table cannot be read.
-std::optional<QString> readParameter(const db::Database &programDb, const QString &key);
-
-// Stores a value in an existing parameter row; the program never creates rows.
+// Stores a setting (a key of Param, core/ProgramDatabase.h) in its existing row, in one
+// transaction; the program never creates rows.
 struct [[nodiscard]] ParameterWriteResult {
     enum class Status { Stored, NoRow, Failed };
     Status status = Status::Stored;

@@ -10,13 +10,16 @@
 namespace qv
 {
 
-// Parameter keys of the program database.
+// The settings of the program: one row of ParametriProgramma each, read and written
+// only through ProgramDatabase. An empty value means the setting's default.
 namespace Param
 {
-inline const QString ArchivePath = QStringLiteral("PercorsoArchivio");
-inline const QString UpdateAddress = QStringLiteral("IndirizzoInternet");
-inline const QString FirstModelDraw = QStringLiteral("EstrazioneIniziale");
-inline const QString ExportPath = QStringLiteral("PercorsoDati.iii");
+inline const QString ArchivePath = QStringLiteral("PercorsoArchivio");      // the archive file
+inline const QString UpdateAddress = QStringLiteral("IndirizzoInternet");   // the web site "COLLEGA AL SITO" opens
+inline const QString FirstModelDraw = QStringLiteral("EstrazioneIniziale"); // first draw of the model archive
+inline const QString ExportPath = QStringLiteral("PercorsoDati.iii");       // default path of the *.iii export
+inline const QString UpdateHost = QStringLiteral("HostAggiornamento");      // where the update text is downloaded
+inline const QString Dati32Folder = QStringLiteral("CartellaDati32");       // folder of DATI32.III (default KVEL3)
 } // namespace Param
 
 // The program's own database (Db90.db in the data folder): its parameters and its
@@ -44,7 +47,7 @@ public:
     // included; nullopt when no key matches so.
     std::optional<QString> parameterExactCase(const QString &key) const;
     // Changes Valore1 of the row whose key matches ignoring case; false (and nothing
-    // written) when the row does not exist.
+    // written) when the row does not exist. Throws db::DbError when the write fails.
     bool setParameter(const QString &key, const QString &value);
 
 private:

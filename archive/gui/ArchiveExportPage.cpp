@@ -227,7 +227,7 @@ void ArchiveExportPage::showStored(const QString &key, const QString &value)
 
 void ArchiveExportPage::StoreExportPath()
 {
-    showStored(archiveparam::iiiPath(), m_iiiPath->text());
+    showStored(Param::ExportPath, m_iiiPath->text());
 }
 
 void ArchiveExportPage::PasteUpdateAddress()
@@ -248,7 +248,7 @@ void ArchiveExportPage::StoreUpdateAddress()
         Prompter::instance().message(archivetext::siteNotWeb(text), archivetext::storedTitle(), MsgIcon::Warning);
         return;
     }
-    showStored(archiveparam::updateAddress(), text);
+    showStored(Param::UpdateAddress, text);
 }
 
 void ArchiveExportPage::StoreUpdateHost()
@@ -262,7 +262,7 @@ void ArchiveExportPage::StoreUpdateHost()
             return;
         }
     }
-    showStored(archiveparam::updateHost(), text);
+    showStored(Param::UpdateHost, text);
 }
 
 bool ArchiveExportPage::eventFilter(QObject *watched, QEvent *event)
