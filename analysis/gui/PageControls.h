@@ -3,10 +3,13 @@
 #include "platform/gui/Buttons.h"
 
 #include "analysis/CaseWindows.h"
+#include "platform/gui/FlexGrid.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -15,7 +18,6 @@ class QWidget;
 namespace qv {
 
 class AppState;
-class FlexGrid;
 
 // The small pieces the analysis windows build their pages from: buttons and
 // lists named as the window's controls, result grids with their header row, and the
@@ -39,6 +41,18 @@ QStringList numberItems(int first, int last);
 FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedCols, QWidget *parent);
 // Drops every row below the header.
 void keepHeaderOnly(FlexGrid *grid);
+
+// Replaces the rows below the header by one row per item, in one repaint:
+// fill(model, gridRow, item) writes row gridRow (1 = the first below the header).
+template <class Item, class Fill> void fillRows(FlexGrid *grid, const std::vector<Item> &items, Fill fill)
+{
+    FlexGridModel *m = grid->grid();
+    FlexGridModel::Batch batch(*m);
+    keepHeaderOnly(grid);
+    m->setRows(m->fixedRows() + static_cast<int>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        fill(*m, m->fixedRows() + static_cast<int>(i), items[i]);
+}
 
 // Commands that read a window's play-wheel strip first write it to the shared
 // play-wheel flags, then run on those wheels.

@@ -72,25 +72,19 @@ void SpyAmbatePage::RankNumberPairsEither()
 void SpyAmbatePage::showRanking(const std::vector<AmbataRow> &rows)
 {
     m_rows = rows;
-    FlexGridModel *m = m_grid->grid();
-    FlexGridModel::Batch batch(*m);
-    keepHeaderOnly(m_grid);
-    m->setRows(1 + static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const AmbataRow &row = rows[static_cast<std::size_t>(i)];
-        const int r = i + 1;
-        m->setNumber(r, Prog, row.prog);
-        m->setNumber(r, N1, row.first);
+    fillRows(m_grid, rows, [](FlexGridModel &m, int r, const AmbataRow &row) {
+        m.setNumber(r, Prog, row.prog);
+        m.setNumber(r, N1, row.first);
         if (row.second != 0)
-            m->setNumber(r, N2, row.second);
-        m->setNumber(r, CC, row.covered);
-        m->setBackColor(r, Prog, Palette::LightCyan);
+            m.setNumber(r, N2, row.second);
+        m.setNumber(r, CC, row.covered);
+        m.setBackColor(r, Prog, Palette::LightCyan);
         for (int c = N1; c < ColCount; ++c)
-            m->setBold(r, c, true);
-        m->setForeColor(r, N1, kBlueText);
-        m->setForeColor(r, N2, kBlueText);
-        m->setForeColor(r, CC, Palette::Red);
-    }
+            m.setBold(r, c, true);
+        m.setForeColor(r, N1, kBlueText);
+        m.setForeColor(r, N2, kBlueText);
+        m.setForeColor(r, CC, Palette::Red);
+    });
 }
 
 void SpyAmbatePage::AddAmbataForecast()

@@ -104,16 +104,11 @@ void SpyAmbiPage::CountAllPairs()
 void SpyAmbiPage::showCandidates(const FormationSearchResult &result)
 {
     m_candidates = result.candidates;
-    FlexGridModel *m = m_grid->grid();
-    FlexGridModel::Batch batch(*m);
-    keepHeaderOnly(m_grid);
-    m->setRows(1 + static_cast<int>(result.candidates.size()));
-    for (int i = 0; i < static_cast<int>(result.candidates.size()); ++i) {
-        const FormationCandidate &c = result.candidates[static_cast<std::size_t>(i)];
-        m->setNumber(i + 1, 0, c.covered);
+    fillRows(m_grid, m_candidates, [](FlexGridModel &m, int r, const FormationCandidate &c) {
+        m.setNumber(r, 0, c.covered);
         for (int j = 0; j < static_cast<int>(c.numbers.size()) && j < kNumberCols; ++j)
-            m->setNumber(i + 1, j + 1, c.numbers[static_cast<std::size_t>(j)]);
-    }
+            m.setNumber(r, j + 1, c.numbers[static_cast<std::size_t>(j)]);
+    });
 }
 
 void SpyAmbiPage::AddForecast()

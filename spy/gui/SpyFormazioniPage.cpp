@@ -91,22 +91,15 @@ void SpyFormazioniPage::BuildNumberGroups()
         return;
     m_groups = qv::BuildNumberGroups(kGroupFamilies[static_cast<std::size_t>(index)]);
     m_counts.assign(m_groups.size(), std::nullopt);
-    const std::vector<NumberGroup> &groups = m_groups;
-    FlexGridModel *m = m_grid->grid();
-    FlexGridModel::Batch batch(*m);
-    keepHeaderOnly(m_grid);
-    m->setRows(1 + static_cast<int>(groups.size()));
-    for (int i = 0; i < static_cast<int>(groups.size()); ++i) {
-        const NumberGroup &g = groups[static_cast<std::size_t>(i)];
-        const int r = i + 1;
-        m->setNumber(r, Label, g.label);
+    fillRows(m_grid, m_groups, [](FlexGridModel &m, int r, const NumberGroup &g) {
+        m.setNumber(r, Label, g.label);
         for (int j = 0; j < static_cast<int>(g.numbers.size()) && FirstNumber + j < ColCount; ++j)
-            m->setNumber(r, FirstNumber + j, g.numbers[static_cast<std::size_t>(j)]);
-        m->setBackColor(r, Label, Palette::Cyan);
-        m->setBold(r, Label, true);
-        m->setBackColor(r, ET, Palette::LightGreen);
-        m->setBackColor(r, CC, Palette::LightOrange);
-    }
+            m.setNumber(r, FirstNumber + j, g.numbers[static_cast<std::size_t>(j)]);
+        m.setBackColor(r, Label, Palette::Cyan);
+        m.setBold(r, Label, true);
+        m.setBackColor(r, ET, Palette::LightGreen);
+        m.setBackColor(r, CC, Palette::LightOrange);
+    });
 }
 
 void SpyFormazioniPage::RankGroupCoverage()

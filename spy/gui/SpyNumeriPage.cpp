@@ -58,16 +58,11 @@ void SpyNumeriPage::CountPositivePresences()
 
 void SpyNumeriPage::fill(FlexGrid *grid, const std::vector<NumberPresence> &presences)
 {
-    FlexGridModel *m = grid->grid();
-    FlexGridModel::Batch batch(*m);
-    keepHeaderOnly(grid);
-    m->setRows(1 + static_cast<int>(presences.size()));
-    for (int i = 0; i < static_cast<int>(presences.size()); ++i) {
-        const NumberPresence &p = presences[static_cast<std::size_t>(i)];
-        m->setNumber(i + 1, Numero, p.number);
-        m->setNumber(i + 1, Presenze, p.presences);
-        m->setBold(i + 1, Numero, true);
-    }
+    fillRows(grid, presences, [](FlexGridModel &m, int r, const NumberPresence &p) {
+        m.setNumber(r, Numero, p.number);
+        m.setNumber(r, Presenze, p.presences);
+        m.setBold(r, Numero, true);
+    });
 }
 
 }  // namespace qv

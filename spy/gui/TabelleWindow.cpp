@@ -215,17 +215,12 @@ void TabelleWindow::QueryStoredTables()
 
 void TabelleWindow::showRows(const std::vector<StoredRow> &rows)
 {
-    FlexGridModel *m = m_grid->grid();
-    FlexGridModel::Batch batch(*m);
-    keepHeaderOnly(m_grid);
-    m->setRows(1 + static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const StoredRow &row = rows[static_cast<std::size_t>(i)];
-        m->setNumber(i + 1, NC, row.columns);
-        m->setText(i + 1, Title, row.title);
-        m->setNumber(i + 1, Riga, row.row);
-        m->setText(i + 1, Numeri, row.composition);
-    }
+    fillRows(m_grid, rows, [](FlexGridModel &m, int r, const StoredRow &row) {
+        m.setNumber(r, NC, row.columns);
+        m.setText(r, Title, row.title);
+        m.setNumber(r, Riga, row.row);
+        m.setText(r, Numeri, row.composition);
+    });
 }
 
 void TabelleWindow::EvaluateStoredTables(const std::vector<StoredRow> &rows)
