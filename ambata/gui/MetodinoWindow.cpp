@@ -1,6 +1,7 @@
 #include "ambata/gui/MetodinoWindow.h"
 
 #include "ambata/gui/MetodinoGrids.h"
+#include "platform/gui/NamedControls.h"
 #include "analysis/CaseViews.h"
 #include "analysis/gui/CaseColours.h"
 #include "core/AppState.h"
@@ -33,22 +34,6 @@ namespace {
 constexpr int kFewestCases = 5;
 constexpr int kMostCases = 100;
 constexpr int kDefaultCases = 12;
-
-QLabel *caption(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QComboBox *list(const QString &name, QWidget *parent)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setAccessibleName(name);
-    c->setEditable(false);
-    return c;
-}
 
 void boldBlue(QComboBox *c)
 {
@@ -133,14 +118,14 @@ QWidget *MetodinoWindow::buildSettings()
     m_fine = new QCheckBox(QStringLiteral("Fine ricerca"), box);
     m_fine->setObjectName(QStringLiteral("Ch_Fine"));
     m_fine->setChecked(true);
-    m_presenze = list(QStringLiteral("ComboPresenze"), box);
+    m_presenze = namedList(QStringLiteral("ComboPresenze"), box);
     m_presenze->setMaxVisibleItems(20);
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::metodinoColpi(), box);
-    m_wheel = list(QStringLiteral("ComboR"), box);
+    m_wheel = namedList(QStringLiteral("ComboR"), box);
     boldBlue(m_wheel);
     m_positions = new PositionToggles(SelectionPresets::positionBoxes(), box);
     m_elenco = boldButton(QStringLiteral("Command3"), QStringLiteral("ELENCO"), CaseColours::Yellow, box);
-    m_count = caption(QStringLiteral("LBL_NC"), QString(), box);
+    m_count = namedLabel(QStringLiteral("LBL_NC"), QString(), box);
     m_count->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     m_count->setMinimumWidth(30);
     m_wheels = new WheelSelectionGrid(m_state, SelectionPresets::metodinoWheels(), box);
@@ -155,22 +140,22 @@ QWidget *MetodinoWindow::buildSettings()
     first->addWidget(m_bar->lastButton());
     first->addWidget(m_fine);
     first->addSpacing(8);
-    first->addWidget(caption(QStringLiteral("Label1"), QStringLiteral("Presenze"), box));
+    first->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Presenze"), box));
     first->addWidget(m_presenze);
-    first->addWidget(caption(QStringLiteral("Label2"), QStringLiteral("Colpi"), box));
+    first->addWidget(namedLabel(QStringLiteral("Label2"), QStringLiteral("Colpi"), box));
     first->addWidget(m_colpi);
-    first->addWidget(caption(QStringLiteral("Label3"), QStringLiteral("Rilevaz"), box));
+    first->addWidget(namedLabel(QStringLiteral("Label3"), QStringLiteral("Rilevaz"), box));
     first->addWidget(m_wheel);
 
     auto *second = new QHBoxLayout;
-    second->addWidget(caption(QStringLiteral("Label4"), QStringLiteral("POSIZIONI RILEVAZIONE "), box));
+    second->addWidget(namedLabel(QStringLiteral("Label4"), QStringLiteral("POSIZIONI RILEVAZIONE "), box));
     for (int p = 1; p <= kPositions; ++p)
         second->addWidget(m_positions->control(p));
     second->addSpacing(8);
     second->addWidget(m_elenco);
     second->addWidget(m_count);
     second->addStretch(1);
-    second->addWidget(caption(QStringLiteral("Label5"), QStringLiteral("Ruote gioco"), box));
+    second->addWidget(namedLabel(QStringLiteral("Label5"), QStringLiteral("Ruote gioco"), box));
     second->addWidget(m_wheels);
     auto *allNone = new QVBoxLayout;
     allNone->setSpacing(2);
@@ -192,7 +177,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     m_formulaGrid = new FlexGrid(box, QStringLiteral("FgX"));
     MetodinoGrids::setUpFormulaGrid(*m_formulaGrid->grid());
     m_formulaGrid->setFixedHeight(64);
-    m_fixed = list(QStringLiteral("ComboFix"), box);
+    m_fixed = namedList(QStringLiteral("ComboFix"), box);
     boldBlue(m_fixed);
     m_fixed->setMaxVisibleItems(20);
     auto *compute = commandButton(QStringLiteral("Command1"), QString(), QStringLiteral("Esegue calcolo"),
@@ -214,7 +199,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     connect(describe, &QPushButton::clicked, this, &MetodinoWindow::DescribeMethodToClipboard);
 
     auto *fixedRow = new QHBoxLayout;
-    fixedRow->addWidget(caption(QStringLiteral("Label6"), QStringLiteral("Fisso"), box));
+    fixedRow->addWidget(namedLabel(QStringLiteral("Label6"), QStringLiteral("Fisso"), box));
     fixedRow->addWidget(m_fixed);
     fixedRow->addWidget(compute);
     fixedRow->addStretch(1);
@@ -230,7 +215,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     auto *middle = new QVBoxLayout;
     middle->addLayout(verifyRow);
     middle->addWidget(m_totals);
-    middle->addWidget(caption(QStringLiteral("Label7"), QStringLiteral("Abbinamenti"), box));
+    middle->addWidget(namedLabel(QStringLiteral("Label7"), QStringLiteral("Abbinamenti"), box));
     middle->addWidget(m_companions, 1);
 
     auto *h = new QHBoxLayout(box);
@@ -246,7 +231,7 @@ QWidget *MetodinoWindow::buildSearchArea()
     m_tabs = new QTabWidget(box);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     auto *drawPage = new QWidget(m_tabs);
-    m_drawCaption = caption(QStringLiteral("Label44"), QString(), drawPage);
+    m_drawCaption = namedLabel(QStringLiteral("Label44"), QString(), drawPage);
     m_drawCaption->setStyleSheet(QStringLiteral("color: red; background: rgb(255,224,192); font: bold 12pt"));
     m_drawGrid = new FlexGrid(drawPage, QStringLiteral("fga"));
     FlexGridModel *g = m_drawGrid->grid();

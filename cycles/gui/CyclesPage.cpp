@@ -1,6 +1,7 @@
 #include "cycles/gui/CyclesPage.h"
 
 #include "core/AppState.h"
+#include "platform/gui/NamedControls.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/PositionToggles.h"
@@ -27,13 +28,6 @@ namespace {
 constexpr int kFirstDrawColumn = 6;
 const QColor kCyan{0, 255, 255};
 
-QComboBox *list(const QString &name, QWidget *parent)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
-}
-
 QWidget *captioned(const QString &caption, QWidget *control, QWidget *parent)
 {
     auto *box = new QWidget(parent);
@@ -59,9 +53,9 @@ CyclesPage::CyclesPage(CycleFrame &frame, QWidget *parent) : QWidget(parent), m_
     positionsCaption->setPalette(pal);
     m_positions = new PositionToggles(SelectionPresets::ccliTopPositions(), this);
 
-    m_count = list(QStringLiteral("ComboCicli"), this);
-    m_length = list(QStringLiteral("ComboDurata"), this);
-    m_elapsed = list(QStringLiteral("ComboAttuale"), this);
+    m_count = namedList(QStringLiteral("ComboCicli"), this);
+    m_length = namedList(QStringLiteral("ComboDurata"), this);
+    m_elapsed = namedList(QStringLiteral("ComboAttuale"), this);
     m_build = commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), QString(), QStyle::SP_ArrowRight, this);
     m_runningButton =
         commandButton(QStringLiteral("Command20"), QStringLiteral("IN CORSO"), QString(), QStyle::SP_ArrowRight, this);

@@ -1,6 +1,7 @@
 #include "precursors/gui/NumeriPrecursoriWindow.h"
 
 #include "analysis/CaseViews.h"
+#include "platform/gui/NamedControls.h"
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
@@ -40,13 +41,6 @@ constexpr int kFewestCases = 5;
 constexpr int kMostCases = 100;
 constexpr int kDefaultCases = 12;
 
-QLabel *caption(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 FlexGrid *formatGrid(const QString &name, const QString &format, int fixedCols, QWidget *parent)
 {
     auto *g = new FlexGrid(parent, name);
@@ -79,7 +73,7 @@ void NumeriPrecursoriWindow::buildLayout()
 {
     m_caseGrid = formatGrid(QStringLiteral("Fg1"), PrecursorCaseFormat(), 1, this);
     m_detail = formatGrid(QStringLiteral("Fg5"), QStringLiteral(" N° |N°Es|Data Estraz  |Num   |   |R"), 0, this);
-    m_presences = caption(QStringLiteral("Label8"), QString(), this);
+    m_presences = namedLabel(QStringLiteral("Label8"), QString(), this);
     m_presences->setAlignment(Qt::AlignCenter);
     m_presences->setAutoFillBackground(true);
     m_presences->setStyleSheet(QStringLiteral("background: rgb(255,255,0); font-weight: bold;"));
@@ -87,7 +81,7 @@ void NumeriPrecursoriWindow::buildLayout()
 
     auto *detailBox = new QVBoxLayout;
     auto *presRow = new QHBoxLayout;
-    presRow->addWidget(caption(QStringLiteral("Label9"), QStringLiteral("Presenze effettive dei precursori"), this));
+    presRow->addWidget(namedLabel(QStringLiteral("Label9"), QStringLiteral("Presenze effettive dei precursori"), this));
     presRow->addWidget(m_presences);
     detailBox->addLayout(presRow);
     detailBox->addWidget(m_detail, 1);
@@ -131,7 +125,7 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     m_lastDelayGrid = new FlexGrid(band, QStringLiteral("FgRT"));
     shapeStrip(m_lastDelayGrid, kWheelCount);
     m_positions = new PositionToggles(SelectionPresets::positionBoxes(), band);
-    m_count = caption(QStringLiteral("LBL_NC"), QString(), band);
+    m_count = namedLabel(QStringLiteral("LBL_NC"), QString(), band);
     m_count->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
     m_count->setMinimumWidth(30);
     m_elenco = new QPushButton(QStringLiteral("ELENCO"), band);
@@ -162,13 +156,13 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
                                     std::tuple{"Label2", "Colpi", static_cast<QWidget *>(m_colpi)},
                                     std::tuple{"Label3", "Rilevaz", static_cast<QWidget *>(m_wheel)}}) {
         auto *box = new QVBoxLayout;
-        box->addWidget(caption(QLatin1String(name), QString::fromUtf8(text), band));
+        box->addWidget(namedLabel(QLatin1String(name), QString::fromUtf8(text), band));
         box->addWidget(list);
         listsRow->addLayout(box);
     }
     auto *strips = new QVBoxLayout;
     auto *stripTop = new QHBoxLayout;
-    stripTop->addWidget(caption(QStringLiteral("Label4"), QStringLiteral("Ruote gioco"), band));
+    stripTop->addWidget(namedLabel(QStringLiteral("Label4"), QStringLiteral("Ruote gioco"), band));
     stripTop->addWidget(m_wheels->selectAllLabel());
     stripTop->addWidget(m_wheels->clearLabel());
     stripTop->addStretch(1);
@@ -179,7 +173,7 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     grid->addLayout(listsRow, 0, 1, 2, 1);
 
     auto *commandRow = new QHBoxLayout;
-    commandRow->addWidget(caption(QStringLiteral("Label5"), QStringLiteral("Posizioni"), band));
+    commandRow->addWidget(namedLabel(QStringLiteral("Label5"), QStringLiteral("Posizioni"), band));
     for (int p = 1; p <= kPositions; ++p)
         commandRow->addWidget(m_positions->control(p));
     commandRow->addSpacing(12);
@@ -231,7 +225,7 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     connect(companionsButton, &QToolButton::clicked, this, &NumeriPrecursoriWindow::CountNinetyCompanions);
     auto *companionsBox = new QVBoxLayout;
     auto *companionsTop = new QHBoxLayout;
-    companionsTop->addWidget(caption(QStringLiteral("Label10"), QStringLiteral("Sortiti col 90"), band));
+    companionsTop->addWidget(namedLabel(QStringLiteral("Label10"), QStringLiteral("Sortiti col 90"), band));
     companionsTop->addWidget(companionsButton);
     companionsBox->addLayout(companionsTop);
     companionsBox->addWidget(m_companions, 1);
@@ -267,7 +261,7 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
         m->setColAlignment(1, Qt::AlignCenter);
     }
     auto *ninetyBox = new QVBoxLayout;
-    ninetyBox->addWidget(caption(QStringLiteral("Label11"), QStringLiteral("Ritardo del 90"), band));
+    ninetyBox->addWidget(namedLabel(QStringLiteral("Label11"), QStringLiteral("Ritardo del 90"), band));
     ninetyBox->addWidget(m_ninetyDelays, 1);
 
     auto *monitor =

@@ -1,6 +1,7 @@
 #include "spy/gui/SpySettingsBar.h"
 
 #include "core/AppState.h"
+#include "platform/gui/NamedControls.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/NavPresets.h"
@@ -28,30 +29,6 @@ constexpr int kFewestCases = 5;
 constexpr int kMostCases = 200;
 constexpr int kDefaultCases = 12;
 
-QCheckBox *check(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    c->setChecked(true);
-    return c;
-}
-
-QLabel *label(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QComboBox *list(const QString &name, QWidget *parent)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setAccessibleName(name);
-    c->setEditable(false);
-    return c;
-}
-
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 }  // namespace
 
@@ -75,12 +52,12 @@ QWidget *SpySettingsBar::buildFirstRow()
     m_bar->label()->setMinimumWidth(150);
     m_reload = iconButton(row, QStringLiteral("Command12"), QStringLiteral("Ricarica"), QStyle::SP_BrowserReload);
 
-    m_fine = check(QStringLiteral("Ch_Fine"), QStringLiteral("Fine ricerca"), row);
-    m_autoVerify = check(QStringLiteral("Ch_verificaPrev"), QStringLiteral("Verifica automatica"), row);
-    m_avoidOverlaps = check(QStringLiteral("Ch_S"), QStringLiteral("Evita sovrapposizioni"), row);
+    m_fine = namedCheck(QStringLiteral("Ch_Fine"), QStringLiteral("Fine ricerca"), true, row);
+    m_autoVerify = namedCheck(QStringLiteral("Ch_verificaPrev"), QStringLiteral("Verifica automatica"), true, row);
+    m_avoidOverlaps = namedCheck(QStringLiteral("Ch_S"), QStringLiteral("Evita sovrapposizioni"), true, row);
     auto *presenze = presetLabel(QStringLiteral("Label10"), QStringLiteral("Presenze"),
                                  QStringLiteral("Imposta 200 casistiche"), kMostCases);
-    m_presenze = list(QStringLiteral("ComboPresenze"), row);
+    m_presenze = namedList(QStringLiteral("ComboPresenze"), row);
     m_presenze->setMaxVisibleItems(20);
 
     auto *h = new QHBoxLayout(row);
@@ -109,7 +86,7 @@ QWidget *SpySettingsBar::buildFirstRow()
 QWidget *SpySettingsBar::buildSecondRow()
 {
     auto *row = new QWidget(this);
-    m_wheel = list(QStringLiteral("ComboR"), row);
+    m_wheel = namedList(QStringLiteral("ComboR"), row);
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::simpa90Colpi(), row);
 
     m_elenco = new QPushButton(QStringLiteral("ELENCO"), row);
@@ -118,7 +95,7 @@ QWidget *SpySettingsBar::buildSecondRow()
     QFont bold = m_elenco->font();
     bold.setBold(true);
     m_elenco->setFont(bold);
-    m_count = label(QStringLiteral("LBL_NC"), QString(), row);
+    m_count = namedLabel(QStringLiteral("LBL_NC"), QString(), row);
     m_count->setToolTip(QStringLiteral("Numero casistiche esaminate"));
     m_count->setFrameShape(QFrame::Panel);
     m_count->setFrameShadow(QFrame::Sunken);
@@ -128,14 +105,14 @@ QWidget *SpySettingsBar::buildSecondRow()
 
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(label(QStringLiteral("Label6"), QStringLiteral("Rilevaz"), row));
+    h->addWidget(namedLabel(QStringLiteral("Label6"), QStringLiteral("Rilevaz"), row));
     h->addWidget(m_wheel);
-    h->addWidget(label(QStringLiteral("Label5"), QStringLiteral("Colpi"), row));
+    h->addWidget(namedLabel(QStringLiteral("Label5"), QStringLiteral("Colpi"), row));
     h->addWidget(m_colpi);
     h->addSpacing(8);
-    h->addWidget(label(QStringLiteral("Label3"), QStringLiteral("POSIZIONI RILEVAZIONE "), row));
+    h->addWidget(namedLabel(QStringLiteral("Label3"), QStringLiteral("POSIZIONI RILEVAZIONE "), row));
     for (int p = 1; p <= kPositions; ++p) {
-        auto *c = check(QStringLiteral("Ch_P_") + QString::number(p), QString::number(p), row);
+        auto *c = namedCheck(QStringLiteral("Ch_P_") + QString::number(p), QString::number(p), true, row);
         m_positions[static_cast<std::size_t>(p - 1)] = c;
         h->addWidget(c);
     }
@@ -143,7 +120,7 @@ QWidget *SpySettingsBar::buildSecondRow()
     h->addWidget(m_elenco);
     h->addWidget(m_count);
     h->addStretch(1);
-    h->addWidget(label(QStringLiteral("Label4_0"), QStringLiteral("Ruote gioco"), row));
+    h->addWidget(namedLabel(QStringLiteral("Label4_0"), QStringLiteral("Ruote gioco"), row));
     h->addWidget(m_wheels);
     auto *allNone = new QVBoxLayout;
     allNone->setSpacing(2);

@@ -1,6 +1,7 @@
 #include "wheelpairs/gui/AmboCardineWindow.h"
 
 #include "analysis/gui/PageControls.h"
+#include "platform/gui/NamedControls.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/NavPresets.h"
@@ -32,14 +33,6 @@ namespace qv
 
 namespace
 {
-
-QCheckBox *check(const QString &name, const QString &caption, bool on, QWidget *parent)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    c->setChecked(on);
-    return c;
-}
 
 QRadioButton *option(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -144,7 +137,7 @@ QWidget *AmboCardineWindow::buildOptions()
     auto *kg = new QGridLayout(kinds);
     const char *captions[] = {"Tutte", "Adiacenti", "Diametrali", "Gemelle", "GMTV", "CFRZ", "BNP"};
     for (int i = 0; i < 7; ++i) {
-        m_relations[static_cast<std::size_t>(i)] = check(QStringLiteral("Ch_RuoteTipo_") + QString::number(i),
+        m_relations[static_cast<std::size_t>(i)] = namedCheck(QStringLiteral("Ch_RuoteTipo_") + QString::number(i),
                                                          QString::fromLatin1(captions[i]), i == 0, kinds);
         kg->addWidget(m_relations[static_cast<std::size_t>(i)], i % 4, i / 4);
     }
@@ -152,11 +145,11 @@ QWidget *AmboCardineWindow::buildOptions()
 
     auto *pairs = new QGroupBox(QStringLiteral("Ambo generatore"), row);
     auto *pg = new QGridLayout(pairs);
-    m_even = check(QStringLiteral("ChPP"), QStringLiteral("PP"), true, pairs);
-    m_odd = check(QStringLiteral("ChDD"), QStringLiteral("DD"), true, pairs);
-    m_mixed = check(QStringLiteral("ChPD"), QStringLiteral("PD"), true, pairs);
-    m_consecutiveFirst = check(QStringLiteral("ChPosAdi"), QStringLiteral("Adiacenti 1° ruota"), false, pairs);
-    m_consecutiveSecond = check(QStringLiteral("ChPosAdi2"), QStringLiteral("Adiacenti 2° ruota"), false, pairs);
+    m_even = namedCheck(QStringLiteral("ChPP"), QStringLiteral("PP"), true, pairs);
+    m_odd = namedCheck(QStringLiteral("ChDD"), QStringLiteral("DD"), true, pairs);
+    m_mixed = namedCheck(QStringLiteral("ChPD"), QStringLiteral("PD"), true, pairs);
+    m_consecutiveFirst = namedCheck(QStringLiteral("ChPosAdi"), QStringLiteral("Adiacenti 1° ruota"), false, pairs);
+    m_consecutiveSecond = namedCheck(QStringLiteral("ChPosAdi2"), QStringLiteral("Adiacenti 2° ruota"), false, pairs);
     pg->addWidget(m_even, 0, 0);
     pg->addWidget(m_odd, 0, 1);
     pg->addWidget(m_mixed, 0, 2);
@@ -166,7 +159,7 @@ QWidget *AmboCardineWindow::buildOptions()
 
     auto *iso = new QGroupBox(QStringLiteral("Isotopia      "), row);
     auto *ig = new QHBoxLayout(iso);
-    m_isotopy = check(QStringLiteral("ChPosIso"), QString(), false, iso);
+    m_isotopy = namedCheck(QStringLiteral("ChPosIso"), QString(), false, iso);
     m_isotopy->setToolTip(QStringLiteral("Isotopia"));
     m_isotopy->setAccessibleName(QStringLiteral("Isotopia"));
     m_isotopyOne = option(QStringLiteral("Option11"), QStringLiteral("1"), iso);
@@ -180,7 +173,7 @@ QWidget *AmboCardineWindow::buildOptions()
     auto *square = new QGroupBox(QStringLiteral("Quadratura"), row);
     auto *sg = new QVBoxLayout(square);
     m_majorMinor =
-        check(QStringLiteral("ChMM"), QStringLiteral("Considera maggiore e minore ambo ricavo"), false, square);
+        namedCheck(QStringLiteral("ChMM"), QStringLiteral("Considera maggiore e minore ambo ricavo"), false, square);
     m_larger = option(QStringLiteral("Option1"), QStringLiteral("Distanza maggiore"), square);
     m_smaller = option(QStringLiteral("Option2"), QStringLiteral("Distanza minore"), square);
     m_larger->setChecked(true);
@@ -201,10 +194,10 @@ QWidget *AmboCardineWindow::buildCommands()
     h->setContentsMargins(0, 0, 0, 0);
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::amboCardineColpi(), row);
     m_quota = pickList(QStringLiteral("ComboNC"), numberItems(1, 500), 19);
-    m_checkAmbata = check(QStringLiteral("Ch1"), QStringLiteral("Ambata"), true, row);
-    m_checkAmbi = check(QStringLiteral("Ch2"), QStringLiteral("2 Ambi a tutte"), true, row);
-    m_checkTerzina = check(QStringLiteral("Ch3"), QStringLiteral("Terzina a tutte"), true, row);
-    m_allNumbers = check(QStringLiteral("Check1"), QStringLiteral("Visualizza tutti i numeri"), false, row);
+    m_checkAmbata = namedCheck(QStringLiteral("Ch1"), QStringLiteral("Ambata"), true, row);
+    m_checkAmbi = namedCheck(QStringLiteral("Ch2"), QStringLiteral("2 Ambi a tutte"), true, row);
+    m_checkTerzina = namedCheck(QStringLiteral("Ch3"), QStringLiteral("Terzina a tutte"), true, row);
+    m_allNumbers = namedCheck(QStringLiteral("Check1"), QStringLiteral("Visualizza tutti i numeri"), false, row);
     m_run = pageButton(QStringLiteral("Cmd_Ambiuguali"), QStringLiteral("ELABORA"));
     m_detail = iconButton(row, QStringLiteral("Command1"), QStringLiteral("Visualizza dettaglio"),
                           QStyle::SP_FileDialogInfoView);
