@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Safe to run again.
 set -euo pipefail
+# sqlite3 is the command the README points to for the settings kept in Db90.db;
+# poppler-utils reads back the PDFs the printing tests write.
 PKGS=(cmake ninja-build g++ pkg-config
-      qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev qt6-translations-l10n
+      qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-translations-l10n
       libsqlite3-dev sqlite3
       libgtest-dev libgmock-dev libbenchmark-dev
-      xvfb xauth fonts-dejavu-core
+      fonts-dejavu-core
       poppler-utils)
 missing=()
 for p in "${PKGS[@]}"; do
