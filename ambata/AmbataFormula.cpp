@@ -4,7 +4,7 @@
 
 namespace qv {
 
-QString OperatorText(FormulaOperator op)
+QString operatorText(FormulaOperator op)
 {
     switch (op) {
     case FormulaOperator::Plus:
@@ -17,7 +17,7 @@ QString OperatorText(FormulaOperator op)
     return QStringLiteral("X");
 }
 
-std::optional<FormulaOperator> ParseOperator(const QString &text)
+std::optional<FormulaOperator> parseOperator(const QString &text)
 {
     const QString t = text.trimmed();
     if (t == u"+")
@@ -29,7 +29,7 @@ std::optional<FormulaOperator> ParseOperator(const QString &text)
     return std::nullopt;
 }
 
-int FormulaResult(FormulaOperator op, int n1, int n2)
+int formulaResult(FormulaOperator op, int n1, int n2)
 {
     switch (op) {
     case FormulaOperator::Plus:
@@ -42,21 +42,21 @@ int FormulaResult(FormulaOperator op, int n1, int n2)
     return ReduceTo90(static_cast<long long>(n1) * n2);
 }
 
-FormulaEvaluation EvaluateFormula(FormulaOperator op, int n1, int n2, int fixedNumber)
+FormulaEvaluation evaluateFormula(FormulaOperator op, int n1, int n2, int fixedNumber)
 {
     FormulaEvaluation e;
     e.n1 = n1;
     e.n2 = n2;
-    e.result = FormulaResult(op, n1, n2);
+    e.result = formulaResult(op, n1, n2);
     e.ambata = ReduceTo90(e.result + fixedNumber);
     return e;
 }
 
-FormulaEvaluation EvaluateFormula(const DrawTable &table, const AmbataFormula &f, int baseDraw, int wheel,
+FormulaEvaluation evaluateFormula(const DrawTable &table, const AmbataFormula &f, int baseDraw, int wheel,
                                   int fixedNumber)
 {
     // The table answers 0 below draw 1, so the first draws of the archive read 0 there.
-    return EvaluateFormula(f.op, table.number(baseDraw - f.e1, wheel, f.p1), table.number(baseDraw - f.e2, wheel, f.p2),
+    return evaluateFormula(f.op, table.number(baseDraw - f.e1, wheel, f.p1), table.number(baseDraw - f.e2, wheel, f.p2),
                            fixedNumber);
 }
 

@@ -15,9 +15,9 @@ inline constexpr int kFormulaOffsets = 5;  // E1, E2: 0..4 draws back from the b
 inline constexpr int kFixedNumbers = 90;   // the fixed number: 0..89
 
 // "+", "-" or "X".
-QString OperatorText(FormulaOperator op);
+QString operatorText(FormulaOperator op);
 // The operator of a text as the grid holds it; nothing for any other text.
-std::optional<FormulaOperator> ParseOperator(const QString &text);
+std::optional<FormulaOperator> parseOperator(const QString &text);
 
 // Two numbers of the detection wheel, each named by its draw offset back from the base
 // draw and its position, joined by an operator.
@@ -32,7 +32,7 @@ struct AmbataFormula {
 
 // The operator applied to two numbers 0..90, reduced to 1..90: N1 + N2, N1 + 90 - N2 or
 // N1 x N2.
-int FormulaResult(FormulaOperator op, int n1, int n2);
+int formulaResult(FormulaOperator op, int n1, int n2);
 
 // One evaluation of a formula on a base draw.
 struct FormulaEvaluation {
@@ -45,10 +45,10 @@ struct FormulaEvaluation {
 
 // Reads N1 at draw base - E1, position P1 and N2 at base - E2, position P2 of the wheel.
 // A wheel that was not drawn, draw 0 and any draw below it read 0.
-FormulaEvaluation EvaluateFormula(const DrawTable &table, const AmbataFormula &formula, int baseDraw, int wheel,
+FormulaEvaluation evaluateFormula(const DrawTable &table, const AmbataFormula &formula, int baseDraw, int wheel,
                                   int fixedNumber);
 
 // The formula over two numbers given directly (the five-draw window's cells).
-FormulaEvaluation EvaluateFormula(FormulaOperator op, int n1, int n2, int fixedNumber);
+FormulaEvaluation evaluateFormula(FormulaOperator op, int n1, int n2, int fixedNumber);
 
 }  // namespace qv

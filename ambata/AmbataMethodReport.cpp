@@ -2,9 +2,9 @@
 
 namespace qv {
 
-QString DescribeAmbataMethod(const MethodReport &settings, const AmbataFormulaTexts &f)
+QString describeAmbataMethod(const MethodReport &settings, const AmbataFormulaTexts &f)
 {
-    QStringList lines = MethodSettingsLines(settings);
+    QStringList lines = methodSettingsLines(settings);
     lines << QStringLiteral("Formula:") << QString(38, QLatin1Char('=')) << QString();
     lines << QStringLiteral("1° Estrazione: ") + f.e1 + QStringLiteral("    1° Estratto: ") + f.p1 << QString();
     lines << QStringLiteral("Operatore: ") + f.op << QString();

@@ -18,6 +18,6 @@ struct AmbataFormulaTexts {
 
 // The ambata method's description for the clipboard: the settings lines shared with the
 // other method reports, then the formula; every line ended by "\n".
-QString DescribeAmbataMethod(const MethodReport &settings, const AmbataFormulaTexts &formula);
+QString describeAmbataMethod(const MethodReport &settings, const AmbataFormulaTexts &formula);
 
 }  // namespace qv

@@ -42,7 +42,7 @@ AmbataVerification ForecastAndVerify(const DrawTable &table, const CaseList &cas
     t.cases = cases.size();
     v.outcomes.reserve(cases.cases.size());
     for (const CaseRecord &c : cases.cases) {
-        v.lastEvaluation = EvaluateFormula(table, method.formula, c.draw, method.detectionWheel, method.fixedNumber);
+        v.lastEvaluation = evaluateFormula(table, method.formula, c.draw, method.detectionWheel, method.fixedNumber);
         AmbataCaseOutcome out = scanWindow(table, c, v.lastEvaluation.ambata, method.playWheels);
         if (out.positive()) {
             ++t.positive;
@@ -66,7 +66,7 @@ AmbataVerification ForecastAndVerify(const DrawTable &table, const CaseList &cas
     return v;
 }
 
-std::vector<std::pair<int, int>> RankCompanions(const std::array<int, 91> &companions)
+std::vector<std::pair<int, int>> rankCompanions(const std::array<int, 91> &companions)
 {
     std::vector<std::pair<int, int>> rows;
     rows.reserve(90);
@@ -76,7 +76,7 @@ std::vector<std::pair<int, int>> RankCompanions(const std::array<int, 91> &compa
     return rows;
 }
 
-std::vector<unsigned> CompanionMarks(const DrawTable &table, const CaseList &cases,
+std::vector<unsigned> companionMarks(const DrawTable &table, const CaseList &cases,
                                      const AmbataVerification &verification, const PlayWheels &playWheels,
                                      int companion)
 {

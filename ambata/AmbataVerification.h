@@ -64,11 +64,11 @@ AmbataVerification ForecastAndVerify(const DrawTable &table, const CaseList &cas
 
 // The companion list: numbers 1..90 with their counts, most first; equal counts keep
 // the ascending order of the numbers.
-std::vector<std::pair<int, int>> RankCompanions(const std::array<int, 91> &companions);
+std::vector<std::pair<int, int>> rankCompanions(const std::array<int, 91> &companions);
 
 // The cells to mark for a companion: per case, bit w for every wheel that is a play
 // wheel now, was hit in the case's hit draw and holds the companion in that draw.
-std::vector<unsigned> CompanionMarks(const DrawTable &table, const CaseList &cases,
+std::vector<unsigned> companionMarks(const DrawTable &table, const CaseList &cases,
                                      const AmbataVerification &verification, const PlayWheels &playWheels,
                                      int companion);
 

@@ -93,12 +93,12 @@ int pairIndex(int p1, int p2, int e1, int e2)
 
 }  // namespace
 
-int FormulaIndex(const AmbataFormula &f, int fixedNumber)
+int formulaIndex(const AmbataFormula &f, int fixedNumber)
 {
     return fixedNumber * kPairs + pairIndex(f.p1, f.p2, f.e1, f.e2);
 }
 
-FormulaRow FormulaAt(FormulaOperator op, int index)
+FormulaRow formulaAt(FormulaOperator op, int index)
 {
     FormulaRow row;
     row.formula.op = op;
@@ -113,7 +113,7 @@ FormulaRow FormulaAt(FormulaOperator op, int index)
     return row;
 }
 
-std::vector<int> ScoreFormulas(const DrawTable &table, const CaseList &cases, int wheel, const PlayWheels &playWheels,
+std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, int wheel, const PlayWheels &playWheels,
                                FormulaOperator op, ProgressSink *progress)
 {
     std::vector<int> scores(kFormulasPerOperator, 0);
@@ -184,7 +184,7 @@ std::vector<int> ScoreFormulas(const DrawTable &table, const CaseList &cases, in
     return scores;
 }
 
-std::vector<FormulaRow> KeepBestFormulas(FormulaOperator op, const std::vector<int> &scores,
+std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<int> &scores,
                                          const std::vector<FormulaRow> &kept)
 {
     // The weakest score that still finds a place: the 200th best of kept and new together.
@@ -222,7 +222,7 @@ std::vector<FormulaRow> KeepBestFormulas(FormulaOperator op, const std::vector<i
     for (int i = 0; i < static_cast<int>(scores.size()); ++i) {
         if (scores[static_cast<std::size_t>(i)] < threshold)
             continue;
-        FormulaRow r = FormulaAt(op, i);
+        FormulaRow r = formulaAt(op, i);
         r.score = scores[static_cast<std::size_t>(i)];
         take(r);
     }
@@ -235,7 +235,7 @@ std::vector<FormulaRow> SearchFormulas(const DrawTable &table, const CaseList &c
                                        const PlayWheels &playWheels, FormulaOperator op,
                                        const std::vector<FormulaRow> &kept, ProgressSink *progress)
 {
-    return KeepBestFormulas(op, ScoreFormulas(table, cases, wheel, playWheels, op, progress), kept);
+    return keepBestFormulas(op, scoreFormulas(table, cases, wheel, playWheels, op, progress), kept);
 }
 
 }  // namespace qv

@@ -24,9 +24,9 @@ struct FormulaRow {
 
 // Place of a formula in the search order, outermost first: fixed number 0..89, P1 1..5,
 // P2 1..5, E1 0..4, E2 0..4. The operator is not part of it.
-int FormulaIndex(const AmbataFormula &formula, int fixedNumber);
+int formulaIndex(const AmbataFormula &formula, int fixedNumber);
 // The formula at a place of that order, with the given operator.
-FormulaRow FormulaAt(FormulaOperator op, int index);
+FormulaRow formulaAt(FormulaOperator op, int index);
 
 // The score of every formula of the operator, in search order: for each case, whether
 // its play window ("Inizio" .. "Fine") holds the ambata on some play wheel, the formula
@@ -34,7 +34,7 @@ FormulaRow FormulaAt(FormulaOperator op, int index);
 // window listed so far. Every case's window is one number set, and a formula's score
 // over the 90 fixed numbers is one bit-sliced count, so the 56,250 formulas cost about
 // as much as 625 passes over the cases.
-std::vector<int> ScoreFormulas(const DrawTable &table, const CaseList &cases, int wheel, const PlayWheels &playWheels,
+std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, int wheel, const PlayWheels &playWheels,
                                FormulaOperator op, ProgressSink *progress = nullptr);
 
 // The ranked list after a search of one operator: the best 200 formulas with a score
@@ -46,8 +46,8 @@ std::vector<FormulaRow> SearchFormulas(const DrawTable &table, const CaseList &c
                                        const PlayWheels &playWheels, FormulaOperator op,
                                        const std::vector<FormulaRow> &kept = {}, ProgressSink *progress = nullptr);
 
-// The best rows of scores in search order (as ScoreFormulas gives them), merged after kept.
-std::vector<FormulaRow> KeepBestFormulas(FormulaOperator op, const std::vector<int> &scores,
+// The best rows of scores in search order (as scoreFormulas gives them), merged after kept.
+std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<int> &scores,
                                          const std::vector<FormulaRow> &kept);
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 namespace qv
 {
 
-DelayDistribution NinetyDelayDistribution(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
+DelayDistribution ninetyDelayDistribution(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
                                           int last, unsigned positions)
 {
     DelayDistribution dist;

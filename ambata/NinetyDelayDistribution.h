@@ -40,7 +40,7 @@ struct DelayDistribution {
 // The distribution of the index's number on a wheel over first..last (clamped to the
 // table) at the positions given as bits; the chart's axis ends at the table's last
 // draw index.
-DelayDistribution NinetyDelayDistribution(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
+DelayDistribution ninetyDelayDistribution(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
                                           int last, unsigned positions);
 
 } // namespace qv

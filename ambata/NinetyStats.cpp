@@ -88,8 +88,8 @@ std::array<QString, 9> NinetyStatsRow::texts() const
     }
     t[5] = QString::number(presences);
     if (showsQuotient) {
-        t[6] = FormatNumber(quotient, u"###.00");
-        t[7] = FormatNumber(kExpectedFrequency - quotient, u"##0.00");
+        t[6] = formatNumber(quotient, u"###.00");
+        t[7] = formatNumber(kExpectedFrequency - quotient, u"##0.00");
     }
     t[8] = QString::number(validDraws);
     return t;

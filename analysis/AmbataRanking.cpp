@@ -8,7 +8,7 @@
 
 namespace qv {
 
-NumberSlotRows CasePresenceRows(const CaseWindows &windows)
+NumberSlotRows casePresenceRows(const CaseWindows &windows)
 {
     NumberSlotRows held(static_cast<std::size_t>(windows.windowCount()));
     const int wheels = windows.wheelCount();
@@ -25,7 +25,7 @@ NumberSlotRows CasePresenceRows(const CaseWindows &windows)
     return held;
 }
 
-int CasesHolding(const NumberSlotRows &held, int n)
+int casesHolding(const NumberSlotRows &held, int n)
 {
     int c = 0;
     const std::uint64_t *x = held.row(n);
@@ -34,7 +34,7 @@ int CasesHolding(const NumberSlotRows &held, int n)
     return c;
 }
 
-int CasesHoldingEither(const NumberSlotRows &held, int a, int b)
+int casesHoldingEither(const NumberSlotRows &held, int a, int b)
 {
     int c = 0;
     const std::uint64_t *x = held.row(a), *y = held.row(b);
@@ -55,10 +55,10 @@ void sortRows(std::vector<AmbataRow> &rows, bool descending)
 std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
                                          bool descending, const RankingOptions &options)
 {
-    const NumberSlotRows held = CasePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
+    const NumberSlotRows held = casePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
     std::vector<AmbataRow> rows;
     for (int n = 1; n <= 90; ++n)
-        if (const int cc = CasesHolding(held, n); cc > 0 || options.keepZero)
+        if (const int cc = casesHolding(held, n); cc > 0 || options.keepZero)
             rows.push_back({n, n, 0, cc});
     sortRows(rows, descending);
     return rows;
@@ -68,7 +68,7 @@ std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseL
                                              const PlayWheels &wheels, bool descending, ProgressSink *progress,
                                              const RankingOptions &options)
 {
-    const NumberSlotRows held = CasePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
+    const NumberSlotRows held = casePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
     std::vector<AmbataRow> rows;
     rows.reserve(4005);
     if (progress)
@@ -77,7 +77,7 @@ std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseL
         if (progress)
             progress->setValue(a);
         for (int b = a + 1; b <= 90; ++b)
-            rows.push_back({static_cast<int>(rows.size()) + 1, a, b, CasesHoldingEither(held, a, b)});
+            rows.push_back({static_cast<int>(rows.size()) + 1, a, b, casesHoldingEither(held, a, b)});
     }
     sortRows(rows, descending);
     return rows;

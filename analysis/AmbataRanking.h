@@ -27,10 +27,10 @@ struct RankingOptions {
 };
 
 // Bit c of number n's row is set when case window c holds n on one of the window's wheels.
-NumberSlotRows CasePresenceRows(const CaseWindows &windows);
+NumberSlotRows casePresenceRows(const CaseWindows &windows);
 // The cases whose window holds n; the cases whose window holds a or b.
-int CasesHolding(const NumberSlotRows &rows, int n);
-int CasesHoldingEither(const NumberSlotRows &rows, int a, int b);
+int casesHolding(const NumberSlotRows &rows, int n);
+int casesHoldingEither(const NumberSlotRows &rows, int a, int b);
 
 // "1 AMBATA": for every number the uncovered cases whose window ("Inizio".."End") holds it
 // on a play wheel, a case counting once; numbers that no case holds are left out. "Prog"

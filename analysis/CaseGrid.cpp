@@ -2,21 +2,21 @@
 
 namespace qv {
 
-QString CaseGridFormat()
+QString caseGridFormat()
 {
     return QStringLiteral("N°   |Estr     |Data Estraz    |Inizio   |Fine    |End    |Pr   |"
                           "BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ|C  |N° Est  |Data Esito     |S |NP");
 }
 
-QStringList CaseGridHeaders()
+QStringList caseGridHeaders()
 {
-    QStringList headers = CaseGridFormat().split(QLatin1Char('|'));
+    QStringList headers = caseGridFormat().split(QLatin1Char('|'));
     for (QString &h : headers)
         h = h.trimmed();
     return headers;
 }
 
-QString CaseCellText(const CaseList &list, int caseIndex, int column, const DrawTable &table)
+QString caseCellText(const CaseList &list, int caseIndex, int column, const DrawTable &table)
 {
     if (caseIndex < 0 || caseIndex >= list.size())
         return {};
@@ -56,7 +56,7 @@ QString CaseCellText(const CaseList &list, int caseIndex, int column, const Draw
     return {};
 }
 
-CaseCellMark CaseCellMarkAt(const CaseList &list, int caseIndex, int column)
+CaseCellMark caseCellMarkAt(const CaseList &list, int caseIndex, int column)
 {
     if (caseIndex < 0 || caseIndex >= list.size())
         return CaseCellMark::None;

@@ -29,12 +29,12 @@ enum : int {
 }
 
 // The grid's format string; its trailing blanks set the column widths.
-QString CaseGridFormat();
+QString caseGridFormat();
 // The header texts, trimmed, by column.
-QStringList CaseGridHeaders();
+QStringList caseGridHeaders();
 
 // Text of a case cell (case index 0 = grid row 1); empty outside the list.
-QString CaseCellText(const CaseList &cases, int caseIndex, int column, const DrawTable &table);
+QString caseCellText(const CaseList &cases, int caseIndex, int column, const DrawTable &table);
 
 // The state a case cell's back colour shows.
 enum class CaseCellMark {
@@ -45,6 +45,6 @@ enum class CaseCellMark {
     StartsInOlder,  // "Inizio" green (&HFF00): the window starts inside the next older case's window
     Cut             // "End" yellow (&HFFFF): the window reaches the next newer case
 };
-CaseCellMark CaseCellMarkAt(const CaseList &cases, int caseIndex, int column);
+CaseCellMark caseCellMarkAt(const CaseList &cases, int caseIndex, int column);
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 
 namespace qv {
 
-CaseHandOver HandOverOf(const CaseList &cases, int playCount)
+CaseHandOver handOverOf(const CaseList &cases, int playCount)
 {
     CaseHandOver handOver;
     handOver.playCount = playCount;
@@ -12,7 +12,7 @@ CaseHandOver HandOverOf(const CaseList &cases, int playCount)
     return handOver;
 }
 
-CaseList HandedCaseList(const CaseHandOver &handOver)
+CaseList handedCaseList(const CaseHandOver &handOver)
 {
     CaseList list;
     list.detectionWheel = -1;

@@ -18,11 +18,11 @@ struct CaseHandOver {
 };
 
 // The hand-over of a listed case list (any window direction): its case draws, newest first.
-CaseHandOver HandOverOf(const CaseList &cases, int playCount);
+CaseHandOver handOverOf(const CaseList &cases, int playCount);
 
 // The case list the receiver shows: one case per handed draw with its play window after
 // the draw, no detection wheel (detectionWheel -1: the case-draw numbers stay empty)
 // and the case count as the cases asked for.
-CaseList HandedCaseList(const CaseHandOver &handOver);
+CaseList handedCaseList(const CaseHandOver &handOver);
 
 }  // namespace qv

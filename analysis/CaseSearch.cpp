@@ -62,7 +62,7 @@ void setWindow(CaseRecord &c, const CaseSearchPolicy &p, int searchEnd)
 
 }  // namespace
 
-CaseList SearchCases(const DrawTable &table, const CaseSearchPolicy &p)
+CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &p)
 {
     CaseList list;
     const int reference = std::clamp(p.referenceDraw, 0, table.drawCount());
@@ -118,7 +118,7 @@ CaseList SearchCases(const DrawTable &table, const CaseSearchPolicy &p)
     return list;
 }
 
-CaseSearchPolicy SpyCasePolicy(const CaseSearchSettings &s)
+CaseSearchPolicy spyCasePolicy(const CaseSearchSettings &s)
 {
     CaseSearchPolicy p;
     p.detectionWheels = singleWheel(s.detectionWheel);
@@ -137,9 +137,9 @@ CaseSearchPolicy SpyCasePolicy(const CaseSearchSettings &s)
     return p;
 }
 
-CaseSearchPolicy PrecursorCasePolicy(const CaseSearchSettings &s)
+CaseSearchPolicy precursorCasePolicy(const CaseSearchSettings &s)
 {
-    CaseSearchPolicy p = SpyCasePolicy(s);
+    CaseSearchPolicy p = spyCasePolicy(s);
     p.detectionWheels = s.playWheels & kAllWheelBits;
     p.window = CaseWindow::Before;
     p.overlapMarks = false;
@@ -147,9 +147,9 @@ CaseSearchPolicy PrecursorCasePolicy(const CaseSearchSettings &s)
     return p;
 }
 
-CaseSearchPolicy FollowerCasePolicy(const CaseSearchSettings &s)
+CaseSearchPolicy followerCasePolicy(const CaseSearchSettings &s)
 {
-    CaseSearchPolicy p = SpyCasePolicy(s);
+    CaseSearchPolicy p = spyCasePolicy(s);
     p.endRule = SearchEndRule::None;
     p.clampToSearchEnd = false;
     p.overlapMarks = false;
@@ -159,43 +159,43 @@ CaseSearchPolicy FollowerCasePolicy(const CaseSearchSettings &s)
     return p;
 }
 
-CaseSearchPolicy AmbataCasePolicy(const CaseSearchSettings &s)
+CaseSearchPolicy ambataCasePolicy(const CaseSearchSettings &s)
 {
-    CaseSearchPolicy p = SpyCasePolicy(s);
+    CaseSearchPolicy p = spyCasePolicy(s);
     p.cutOverlaps = false;
     return p;
 }
 
-CaseSearchPolicy SignalCasePolicy(const CaseSearchSettings &s)
+CaseSearchPolicy signalCasePolicy(const CaseSearchSettings &s)
 {
-    CaseSearchPolicy p = FollowerCasePolicy(s);
+    CaseSearchPolicy p = followerCasePolicy(s);
     p.window = CaseWindow::Before;
     return p;
 }
 
 CaseList ListSpyCases(const DrawTable &table, const CaseSearchSettings &s)
 {
-    return SearchCases(table, SpyCasePolicy(s));
+    return searchCases(table, spyCasePolicy(s));
 }
 
 CaseList ListPrecursorCases(const DrawTable &table, const CaseSearchSettings &s)
 {
-    return SearchCases(table, PrecursorCasePolicy(s));
+    return searchCases(table, precursorCasePolicy(s));
 }
 
 CaseList ListFollowerCases(const DrawTable &table, const CaseSearchSettings &s)
 {
-    return SearchCases(table, FollowerCasePolicy(s));
+    return searchCases(table, followerCasePolicy(s));
 }
 
-CaseList ListAmbataCases(const DrawTable &table, const CaseSearchSettings &s)
+CaseList listAmbataCases(const DrawTable &table, const CaseSearchSettings &s)
 {
-    return SearchCases(table, AmbataCasePolicy(s));
+    return searchCases(table, ambataCasePolicy(s));
 }
 
 CaseList ListSignalCases(const DrawTable &table, const CaseSearchSettings &s)
 {
-    return SearchCases(table, SignalCasePolicy(s));
+    return searchCases(table, signalCasePolicy(s));
 }
 
 }  // namespace qv

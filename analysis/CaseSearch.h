@@ -44,7 +44,7 @@ struct CaseSearchPolicy {
 
 // Walks back from the reference draw and lists the cases, newest first. Never reads
 // outside the draw table; a reference beyond the last draw starts at the last draw.
-CaseList SearchCases(const DrawTable &table, const CaseSearchPolicy &policy);
+CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &policy);
 
 // What a case-list window reads from its controls.
 struct CaseSearchSettings {
@@ -59,11 +59,11 @@ struct CaseSearchSettings {
 };
 
 // The presets of the program's windows, as policies and as ready searches.
-CaseSearchPolicy SpyCasePolicy(const CaseSearchSettings &s);
-CaseSearchPolicy PrecursorCasePolicy(const CaseSearchSettings &s);
-CaseSearchPolicy FollowerCasePolicy(const CaseSearchSettings &s);
-CaseSearchPolicy AmbataCasePolicy(const CaseSearchSettings &s);
-CaseSearchPolicy SignalCasePolicy(const CaseSearchSettings &s);
+CaseSearchPolicy spyCasePolicy(const CaseSearchSettings &s);
+CaseSearchPolicy precursorCasePolicy(const CaseSearchSettings &s);
+CaseSearchPolicy followerCasePolicy(const CaseSearchSettings &s);
+CaseSearchPolicy ambataCasePolicy(const CaseSearchSettings &s);
+CaseSearchPolicy signalCasePolicy(const CaseSearchSettings &s);
 
 // Spy window "ELENCO": play windows after the case, cut at the next newer case when
 // overlaps are avoided, marked pending and in play against searchEnd.
@@ -74,7 +74,7 @@ CaseList ListPrecursorCases(const DrawTable &table, const CaseSearchSettings &s)
 // Followers window "CERCA 90": full play windows d + 1 .. d + Colpi, no marks.
 CaseList ListFollowerCases(const DrawTable &table, const CaseSearchSettings &s);
 // Ambata window "ELENCO": as the spy list with overlap marks but windows never cut.
-CaseList ListAmbataCases(const DrawTable &table, const CaseSearchSettings &s);
+CaseList listAmbataCases(const DrawTable &table, const CaseSearchSettings &s);
 // Workbench "CERCA 90": precursor windows e - Colpi .. e - 1, no marks.
 CaseList ListSignalCases(const DrawTable &table, const CaseSearchSettings &s);
 

@@ -21,14 +21,14 @@ DrawView fill(const DrawTable &table, int draw)
 
 }  // namespace
 
-DrawView CaseDrawView(const DrawTable &table, const CaseRecord &c)
+DrawView caseDrawView(const DrawTable &table, const CaseRecord &c)
 {
     DrawView v = fill(table, c.draw);
     v.caption = QStringLiteral("Ricavo: ") + QString::number(c.draw) + QStringLiteral(" del ") + table.date(c.draw);
     return v;
 }
 
-std::optional<DrawView> OutcomeDrawView(const DrawTable &table, const CaseRecord &c)
+std::optional<DrawView> outcomeDrawView(const DrawTable &table, const CaseRecord &c)
 {
     if (!c.hasHit())
         return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<DrawView> OutcomeDrawView(const DrawTable &table, const CaseRecord
     return v;
 }
 
-ReferenceDisplay ReferenceDrawDisplay(const DrawTable &table, int draw, unsigned positions)
+ReferenceDisplay referenceDrawDisplay(const DrawTable &table, int draw, unsigned positions)
 {
     ReferenceDisplay r;
     r.view = fill(table, draw);
@@ -65,7 +65,7 @@ ReferenceDisplay ReferenceDrawDisplay(const DrawTable &table, int draw, unsigned
     return r;
 }
 
-int MiniListDraw(const CaseRecord &c, int column)
+int miniListDraw(const CaseRecord &c, int column)
 {
     if (column == CaseColumn::Draw)
         return c.draw;

@@ -28,10 +28,10 @@ struct DrawView {
 
 // A click on a case's "Estr" or "Data Estraz": the case draw, captioned
 // "Ricavo: <d> del <date>", every 90 yellow.
-DrawView CaseDrawView(const DrawTable &table, const CaseRecord &c);
+DrawView caseDrawView(const DrawTable &table, const CaseRecord &c);
 // A click on "N° Est" or "Data Esito": nothing for a case without a hit; else the hit
 // draw, captioned "Esito: <x> del <date>", 90s yellow and the numbers hit green.
-std::optional<DrawView> OutcomeDrawView(const DrawTable &table, const CaseRecord &c);
+std::optional<DrawView> outcomeDrawView(const DrawTable &table, const CaseRecord &c);
 
 // How the play-wheel strip marks a wheel whose 90 came out in the reference draw.
 enum class WheelNinetyMark {
@@ -47,10 +47,10 @@ struct ReferenceDisplay {
     bool holdsNinety = false;          // the reference label turns yellow
     bool ninetyAtTickedPosition = false;  // "ELENCO" turns dark orange instead of yellow
 };
-ReferenceDisplay ReferenceDrawDisplay(const DrawTable &table, int draw, unsigned positions);
+ReferenceDisplay referenceDrawDisplay(const DrawTable &table, int draw, unsigned positions);
 
 // The draw the mini draw list is moved to from the case grid's current cell: the case
 // draw from "Estr", the hit draw from "N° Est" when there is one; 0 leaves it where it is.
-int MiniListDraw(const CaseRecord &c, int column);
+int miniListDraw(const CaseRecord &c, int column);
 
 }  // namespace qv

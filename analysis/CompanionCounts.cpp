@@ -2,7 +2,7 @@
 
 namespace qv {
 
-CompanionCounts CountCompanions(const DrawTable &table, const std::vector<int> &draws, unsigned wheels, int number)
+CompanionCounts countCompanions(const DrawTable &table, const std::vector<int> &draws, unsigned wheels, int number)
 {
     CompanionCounts out;
     for (const int d : draws) {

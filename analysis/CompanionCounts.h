@@ -19,7 +19,7 @@ struct CompanionCounts {
     int count(int n) const { return n >= 1 && n <= 90 ? byNumber[static_cast<std::size_t>(n)] : 0; }
 };
 
-CompanionCounts CountCompanions(const DrawTable &table, const std::vector<int> &draws, unsigned wheels,
+CompanionCounts countCompanions(const DrawTable &table, const std::vector<int> &draws, unsigned wheels,
                                 int number = 90);
 
 }  // namespace qv

@@ -99,7 +99,7 @@ int ForecastList::sorteFromText(const QString &text)
     return ok && v > 0 ? v : 0;
 }
 
-int SorteForCandidate(const ForecastCandidate &c, int searchSorte)
+int sorteForCandidate(const ForecastCandidate &c, int searchSorte)
 {
     return c.numbers[1] != 0 ? searchSorte : 1;
 }

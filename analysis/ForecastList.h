@@ -110,6 +110,6 @@ private:
 
 // The spy window's sorte for a candidate: the sorte of the last pair or triple search
 // when it has a second number, else 1.
-int SorteForCandidate(const ForecastCandidate &candidate, int searchSorte);
+int sorteForCandidate(const ForecastCandidate &candidate, int searchSorte);
 
 }  // namespace qv

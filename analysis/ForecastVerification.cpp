@@ -6,7 +6,7 @@
 
 namespace qv {
 
-VerifyPolicy SpyVerifyPolicy(const CaseList &cases, unsigned playWheels)
+VerifyPolicy spyVerifyPolicy(const CaseList &cases, unsigned playWheels)
 {
     VerifyPolicy p;
     p.playWheels = playWheels;
@@ -14,7 +14,7 @@ VerifyPolicy SpyVerifyPolicy(const CaseList &cases, unsigned playWheels)
     return p;
 }
 
-VerifyPolicy WorkbenchVerifyPolicy(int referenceDraw, unsigned playWheels)
+VerifyPolicy workbenchVerifyPolicy(int referenceDraw, unsigned playWheels)
 {
     VerifyPolicy p;
     p.playWheels = playWheels;
@@ -25,14 +25,14 @@ VerifyPolicy WorkbenchVerifyPolicy(int referenceDraw, unsigned playWheels)
     return p;
 }
 
-VerifyPolicy FollowerVerifyPolicy(int searchEnd, unsigned playWheels)
+VerifyPolicy followerVerifyPolicy(int searchEnd, unsigned playWheels)
 {
-    VerifyPolicy p = WorkbenchVerifyPolicy(searchEnd, playWheels);
+    VerifyPolicy p = workbenchVerifyPolicy(searchEnd, playWheels);
     p.textStyle = HitTextStyle::Dashed;
     return p;
 }
 
-QString HitText(const DrawTable &table, int draw, int wheel, const NumberMask &set, HitTextStyle style)
+QString hitText(const DrawTable &table, int draw, int wheel, const NumberMask &set, HitTextStyle style)
 {
     QString text;
     for (int p = 1; p <= kPositions; ++p) {
@@ -86,7 +86,7 @@ void recordHit(CaseRecord &c, const CaseHit &hit, int draw, const DrawTable &tab
     c.hitColpo = draw - c.start + 1;
     c.hitDraw = draw;
     QString &cell = c.hitNumbers[static_cast<std::size_t>(hit.wheel)];
-    const QString text = HitText(table, draw, hit.wheel, hit.numbers, style);
+    const QString text = hitText(table, draw, hit.wheel, hit.numbers, style);
     if (cell.isEmpty())
         cell = text;
     else
@@ -166,11 +166,11 @@ VerificationResult VerifyForecasts(CaseList &list, ForecastList &forecasts, cons
             f.coveredPercent = covered[ri] * 100.0 / caseRows;
         }
     }
-    result.counts = CountOutcomes(list);
+    result.counts = countOutcomes(list);
     return result;
 }
 
-OutcomeCounts CountOutcomes(const CaseList &list)
+OutcomeCounts countOutcomes(const CaseList &list)
 {
     OutcomeCounts counts;
     for (int i = 0; i < list.size(); ++i) {
@@ -185,7 +185,7 @@ OutcomeCounts CountOutcomes(const CaseList &list)
     return counts;
 }
 
-int CoverageAtAdd(CaseList &list, const Forecast &forecast, int id, const DrawTable &table, unsigned playWheels)
+int coverageAtAdd(CaseList &list, const Forecast &forecast, int id, const DrawTable &table, unsigned playWheels)
 {
     if (!forecast.played())
         return 0;
@@ -226,7 +226,7 @@ AddResult AddForecast(ForecastList &forecasts, CaseList &cases, const DrawTable 
         result.coveredAtAdd = f.covered;
         return result;
     }
-    result.coveredAtAdd = CoverageAtAdd(cases, f, ForecastList::idOf(row), table, rules.playWheels);
+    result.coveredAtAdd = coverageAtAdd(cases, f, ForecastList::idOf(row), table, rules.playWheels);
     f.covered = result.coveredAtAdd;
     return result;
 }
@@ -246,7 +246,7 @@ void ClearForecasts(ForecastList &forecasts, CaseList &cases)
     forecasts.clear();
 }
 
-int SumCovered(const ForecastList &forecasts)
+int sumCovered(const ForecastList &forecasts)
 {
     int sum = 0;
     for (const Forecast &f : forecasts.items())

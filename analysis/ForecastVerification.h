@@ -24,11 +24,11 @@ struct VerifyPolicy {
 };
 
 // Spy window: play wheels of the strip, draws up to the list's searchEnd.
-VerifyPolicy SpyVerifyPolicy(const CaseList &cases, unsigned playWheels);
+VerifyPolicy spyVerifyPolicy(const CaseList &cases, unsigned playWheels);
 // Workbench: precursor windows, draws up to its current reference draw.
-VerifyPolicy WorkbenchVerifyPolicy(int referenceDraw, unsigned playWheels);
+VerifyPolicy workbenchVerifyPolicy(int referenceDraw, unsigned playWheels);
 // Followers window: draws up to the search end its ranking set (0 before it ran: no draw).
-VerifyPolicy FollowerVerifyPolicy(int searchEnd, unsigned playWheels);
+VerifyPolicy followerVerifyPolicy(int searchEnd, unsigned playWheels);
 
 // Hit events by forecast size (0..10 numbers) and numbers hit (0..5).
 using HitTable = std::array<std::array<int, kPositions + 1>, kForecastNumbers + 1>;
@@ -54,11 +54,11 @@ VerificationResult VerifyForecasts(CaseList &cases, ForecastList &forecasts, con
                                    const VerifyPolicy &policy);
 
 // Counts of the cases as they stand (after a verification).
-OutcomeCounts CountOutcomes(const CaseList &cases);
+OutcomeCounts countOutcomes(const CaseList &cases);
 
 // Cases that a forecast covers among those not covered yet, over every draw of their
 // windows; appends the forecast's id to their "Pr". A forecast without a sorte covers none.
-int CoverageAtAdd(CaseList &cases, const Forecast &forecast, int id, const DrawTable &table,
+int coverageAtAdd(CaseList &cases, const Forecast &forecast, int id, const DrawTable &table,
                   unsigned playWheels);
 
 // What the add contract reads beside the list and the cases.
@@ -91,9 +91,9 @@ bool RemoveForecast(ForecastList &forecasts, CaseList &cases, int row);
 void ClearForecasts(ForecastList &forecasts, CaseList &cases);
 
 // Sum of the covered counts of the list (the workbench's "Positivi" after an add).
-int SumCovered(const ForecastList &forecasts);
+int sumCovered(const ForecastList &forecasts);
 
 // The hit text of the numbers of one wheel of a draw that belong to a set, in position order.
-QString HitText(const DrawTable &table, int draw, int wheel, const NumberMask &set, HitTextStyle style);
+QString hitText(const DrawTable &table, int draw, int wheel, const NumberMask &set, HitTextStyle style);
 
 }  // namespace qv

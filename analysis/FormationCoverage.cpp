@@ -7,7 +7,7 @@
 
 namespace qv {
 
-std::vector<FormationCandidate> CountFormationCoverage(const std::vector<Formation> &formations,
+std::vector<FormationCandidate> countFormationCoverage(const std::vector<Formation> &formations,
                                                        const CaseWindows &windows, int threshold, int rowsKept)
 {
     std::vector<FormationCandidate> out;

@@ -15,7 +15,7 @@ inline constexpr int kCandidateRows = 99;
 // cases of the windows in which one draw holds at least threshold of its numbers on a
 // play wheel (a case counts once), then ordered by those cases, most first; equal counts
 // keep the formations' order.
-std::vector<FormationCandidate> CountFormationCoverage(const std::vector<Formation> &formations,
+std::vector<FormationCandidate> countFormationCoverage(const std::vector<Formation> &formations,
                                                        const CaseWindows &windows, int threshold,
                                                        int rowsKept = kCandidateRows);
 
@@ -23,13 +23,13 @@ std::vector<FormationCandidate> CountFormationCoverage(const std::vector<Formati
 inline std::vector<FormationCandidate> CountPairCoverage(const std::vector<Formation> &formations,
                                                          const CaseWindows &windows, int rowsKept = kCandidateRows)
 {
-    return CountFormationCoverage(formations, windows, 2, rowsKept);
+    return countFormationCoverage(formations, windows, 2, rowsKept);
 }
 // After "TERNI": a case counts at three numbers.
 inline std::vector<FormationCandidate> CountTripleCoverage(const std::vector<Formation> &formations,
                                                            const CaseWindows &windows, int rowsKept = kCandidateRows)
 {
-    return CountFormationCoverage(formations, windows, 3, rowsKept);
+    return countFormationCoverage(formations, windows, 3, rowsKept);
 }
 
 // "2": every pair a < b of 1..90 (4005 rows) with the times the two came out together on

@@ -225,7 +225,7 @@ FormationSearchResult FormationSearch::run(const DrawTable &table, const CaseLis
     const CoOccurrenceCounts counts(m_settings.score, table, counted);
     r.formations = DeduplicateFormations(runRestarts(counts, random, progress));
     const CaseWindows covered(table, cases, wheels, m_settings.coverageScope);
-    r.candidates = CountFormationCoverage(r.formations, covered, m_settings.coverageThreshold, m_settings.rowsKept);
+    r.candidates = countFormationCoverage(r.formations, covered, m_settings.coverageThreshold, m_settings.rowsKept);
     return r;
 }
 

@@ -4,12 +4,12 @@
 
 namespace qv {
 
-QString ReferenceCaption(const DrawTable &table, int draw)
+QString referenceCaption(const DrawTable &table, int draw)
 {
     return QString::number(draw) + QStringLiteral(" del ") + table.date(draw);
 }
 
-QStringList MethodSettingsLines(const MethodReport &r)
+QStringList methodSettingsLines(const MethodReport &r)
 {
     QStringList lines;
     lines << QStringLiteral("Estrazione di riferimento: ") + r.referenceCaption << QString();
@@ -33,7 +33,7 @@ QStringList MethodSettingsLines(const MethodReport &r)
 
 QString CopyMethodDescription(const MethodReport &r, const ForecastList &forecasts)
 {
-    QStringList lines = MethodSettingsLines(r);
+    QStringList lines = methodSettingsLines(r);
     lines << QStringLiteral("Numeri da giocare:") << QString(38, QLatin1Char('='));
     for (const Forecast &f : forecasts.items()) {
         QString line = QStringLiteral("Sorte: ") + f.sorteText() + QStringLiteral(" : ");

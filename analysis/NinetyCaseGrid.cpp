@@ -4,27 +4,27 @@
 
 namespace qv {
 
-QString NinetyCaseGridFormat()
+QString ninetyCaseGridFormat()
 {
     return QStringLiteral("N°   |Estr     |Data Estraz    |Inizio  |Fine   |End   |Pr   |"
                           "BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ|C  |N° Est  |Data Esito     |S    |Ge   |1|2|3|4|5");
 }
 
-QStringList NinetyCaseGridHeaders()
+QStringList ninetyCaseGridHeaders()
 {
-    QStringList headers = NinetyCaseGridFormat().split(QLatin1Char('|'));
+    QStringList headers = ninetyCaseGridFormat().split(QLatin1Char('|'));
     for (QString &h : headers)
         h = h.trimmed();
     return headers;
 }
 
-bool NinetyCaseColumnHidden(int column)
+bool ninetyCaseColumnHidden(int column)
 {
     return column == NinetyCaseColumn::End
            || (column >= NinetyCaseColumn::FirstWheel && column < NinetyCaseColumn::FirstPosition);
 }
 
-QString NinetyCaseCellText(const CaseList &list, int caseIndex, int column, const DrawTable &table)
+QString ninetyCaseCellText(const CaseList &list, int caseIndex, int column, const DrawTable &table)
 {
     if (caseIndex < 0 || caseIndex >= list.size())
         return {};
@@ -66,7 +66,7 @@ QString NinetyCaseCellText(const CaseList &list, int caseIndex, int column, cons
     return {};
 }
 
-NinetyCaseMark NinetyCaseMarkAt(const CaseList &list, int caseIndex, int column)
+NinetyCaseMark ninetyCaseMarkAt(const CaseList &list, int caseIndex, int column)
 {
     if (caseIndex < 0 || caseIndex >= list.size())
         return NinetyCaseMark::None;

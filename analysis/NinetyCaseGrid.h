@@ -30,15 +30,15 @@ enum : int {
 }
 
 // The grid's design format (trailing blanks included) and its trimmed header texts.
-QString NinetyCaseGridFormat();
-QStringList NinetyCaseGridHeaders();
+QString ninetyCaseGridFormat();
+QStringList ninetyCaseGridHeaders();
 // Whether a column is hidden in both windows (End, the wheel and outcome columns).
-bool NinetyCaseColumnHidden(int column);
+bool ninetyCaseColumnHidden(int column);
 
 // Text of a cell of case row caseIndex + 1. The case-draw columns "1".."5" read the
 // numbers of the list's detection wheel; a list whose detectionWheel is below 0 (cases
 // handed over from another window) leaves them empty. Empty outside the list.
-QString NinetyCaseCellText(const CaseList &cases, int caseIndex, int column, const DrawTable &table);
+QString ninetyCaseCellText(const CaseList &cases, int caseIndex, int column, const DrawTable &table);
 
 // The state a cell's back colour shows.
 enum class NinetyCaseMark {
@@ -51,6 +51,6 @@ enum class NinetyCaseMark {
     Hits4,
     Hits5
 };
-NinetyCaseMark NinetyCaseMarkAt(const CaseList &cases, int caseIndex, int column);
+NinetyCaseMark ninetyCaseMarkAt(const CaseList &cases, int caseIndex, int column);
 
 }  // namespace qv

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-OutcomeTable BlankOutcomeTable()
+OutcomeTable blankOutcomeTable()
 {
     OutcomeTable t;
     t.rows[0].caption = QStringLiteral("Positivi");
@@ -20,33 +20,33 @@ OutcomeTable BlankOutcomeTable()
     return t;
 }
 
-double Percent(int count, int of)
+double percent(int count, int of)
 {
     return of > 0 ? count * 100.0 / of : 0.0;
 }
 
-QString PercentText(int count, int of)
+QString percentText(int count, int of)
 {
-    return FormatNumber(Percent(count, of), u"###.0");
+    return formatNumber(percent(count, of), u"###.0");
 }
 
 OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const OutcomeCounts &counts,
                                           int requestedCases)
 {
-    OutcomeTable t = BlankOutcomeTable();
+    OutcomeTable t = blankOutcomeTable();
     if (forecasts.empty())
         return t;
     const std::array<int, 3> values{counts.positive, counts.negative, counts.inPlay};
     for (std::size_t i = 0; i < values.size(); ++i) {
         t.rows[i].countText = QString::number(values[i]);
-        t.rows[i].percent = Percent(values[i], requestedCases);
-        t.rows[i].percentText = PercentText(values[i], requestedCases);
+        t.rows[i].percent = percent(values[i], requestedCases);
+        t.rows[i].percentText = percentText(values[i], requestedCases);
     }
     t.allPositive = requestedCases - counts.inPlay == counts.positive;
     return t;
 }
 
-QString HitTableText(const HitTable &table, int size, int hits)
+QString hitTableText(const HitTable &table, int size, int hits)
 {
     if (size < 0 || size > kForecastNumbers || hits < 0 || hits > kPositions)
         return {};
@@ -85,7 +85,7 @@ std::optional<std::vector<HitAfterReference>> ListHitsAfterReference(const CaseL
                 row.count = k;
                 row.wheel = w;
                 row.wheelText = wheelAbbrev(w);
-                row.numbers = HitText(table, x, w, set, HitTextStyle::Dashed);
+                row.numbers = hitText(table, x, w, set, HitTextStyle::Dashed);
                 rows.push_back(row);
             }
         }

@@ -36,7 +36,7 @@ struct OutcomeTable {
 };
 
 // The summary with its captions and no values (a new case list, the last forecast removed).
-OutcomeTable BlankOutcomeTable();
+OutcomeTable blankOutcomeTable();
 // The summary of a verification; percentages are taken of the cases asked for, and a
 // count of them of 0 shows 0. An empty forecast list gives the blank summary.
 OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const OutcomeCounts &counts,
@@ -44,11 +44,11 @@ OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const Ou
 
 // count * 100 / of with one decimal, rounded half up, comma as decimal separator and
 // no digit before it below 1 ("66,7", "8,3", ",0"); 0 when of is 0.
-QString PercentText(int count, int of);
-double Percent(int count, int of);
+QString percentText(int count, int of);
+double percent(int count, int of);
 
 // A cell of the hit table "Fg10" (size 1..10, numbers hit 1..5): empty when 0.
-QString HitTableText(const HitTable &table, int size, int hits);
+QString hitTableText(const HitTable &table, int size, int hits);
 
 // One row of "FgS", the hits after the reference draw.
 struct HitAfterReference {

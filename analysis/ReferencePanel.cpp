@@ -4,7 +4,7 @@
 
 namespace qv {
 
-ReferencePanelData ComputeReferencePanel(const DrawTable &table, const OccurrenceIndex &index, int referenceDraw,
+ReferencePanelData computeReferencePanel(const DrawTable &table, const OccurrenceIndex &index, int referenceDraw,
                                          unsigned positions)
 {
     ReferencePanelData panel;

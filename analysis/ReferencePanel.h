@@ -36,7 +36,7 @@ struct ReferencePanelData {
 
 // The panel at a reference draw (clamped to 1..lastDrawIndex) for the selected positions
 // (bit p for position p). The index must be built on the same table.
-ReferencePanelData ComputeReferencePanel(const DrawTable &table, const OccurrenceIndex &index, int referenceDraw,
+ReferencePanelData computeReferencePanel(const DrawTable &table, const OccurrenceIndex &index, int referenceDraw,
                                          unsigned positions);
 
 }  // namespace qv

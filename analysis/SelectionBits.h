@@ -12,7 +12,7 @@ inline constexpr unsigned kAllWheelBits = 0x7FF;
 inline constexpr unsigned kAllPositionBits = 0x3E;
 
 // Wheels 0..10 of a shared selection (index 11, "all wheels", is not a wheel).
-template <std::size_t N> unsigned WheelBits(const std::array<bool, N> &flags)
+template <std::size_t N> unsigned wheelBits(const std::array<bool, N> &flags)
 {
     unsigned bits = 0;
     for (std::size_t w = 0; w < N && w < kWheelCount; ++w)

@@ -28,7 +28,7 @@ const AmbataSetup &setup()
         settings.referenceDraw = kMaxDraws;
         settings.requestedCases = 100;
         settings.playCount = 20;
-        a.cases = ListAmbataCases(a.table, settings);
+        a.cases = listAmbataCases(a.table, settings);
         return a;
     }();
     return s;
@@ -82,7 +82,7 @@ void BM_SearchFormulasReference(benchmark::State &state)
     const AmbataSetup &s = setup();
     const FormulaOperator op = kOperators[state.range(0)];
     for (auto _ : state)
-        benchmark::DoNotOptimize(test::ReferenceSearchFormulas(s.table, s.cases, 0, s.wheels, op).size());
+        benchmark::DoNotOptimize(test::referenceSearchFormulas(s.table, s.cases, 0, s.wheels, op).size());
 }
 BENCHMARK(BM_SearchFormulasReference)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -92,7 +92,7 @@ void BM_SearchFormulasReferenceAllThree(benchmark::State &state)
     for (auto _ : state) {
         std::vector<FormulaRow> rows;
         for (FormulaOperator op : kOperators)
-            rows = test::ReferenceSearchFormulas(s.table, s.cases, 0, s.wheels, op, rows);
+            rows = test::referenceSearchFormulas(s.table, s.cases, 0, s.wheels, op, rows);
         benchmark::DoNotOptimize(rows.data());
     }
 }

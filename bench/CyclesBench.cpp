@@ -107,7 +107,7 @@ void BM_DrawsPerMonth(benchmark::State &state)
     }
     insertDrawRecords(archive, records);
     for (auto _ : state) {
-        auto rows = DrawsPerMonth(archive, 2000, 1);
+        auto rows = drawsPerMonth(archive, 2000, 1);
         benchmark::DoNotOptimize(rows.data());
     }
 }
@@ -128,7 +128,7 @@ void BM_Last360Map(benchmark::State &state)
 {
     for (auto _ : state) {
         auto map = BuildLast360Map(fullIndex(), kMaxDraws, kAllPositionBits);
-        auto strip = CountCoincidences(map, kAllWheelBits);
+        auto strip = countCoincidences(map, kAllWheelBits);
         auto detail = BuildPositionDetail(fullIndex(), kMaxDraws, 0);
         benchmark::DoNotOptimize(map.data());
         benchmark::DoNotOptimize(strip.data());

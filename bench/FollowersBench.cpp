@@ -84,7 +84,7 @@ void BM_FollowerPairs200(benchmark::State &state)
     const CaseList &cases = twoHundredCases();
     for (auto _ : state) {
         const FollowerMap map(t, cases, kColpi, kAllWheelBits);
-        auto pairs = CountFollowerPairs(map);
+        auto pairs = countFollowerPairs(map);
         benchmark::DoNotOptimize(pairs.data());
     }
 }

@@ -94,10 +94,10 @@ BENCHMARK(BM_NumberDelaysOneWheelByWalking)->Unit(benchmark::kMicrosecond);
 // A move of the reference bar: the delay of the 90 on every wheel.
 void BM_NinetyDelaysAtReference(benchmark::State &state)
 {
-    const NinetyByWheel ninety = NinetyOnEachWheel(OccurrenceIndex(fullArchive()));
+    const NinetyByWheel ninety = ninetyOnEachWheel(OccurrenceIndex(fullArchive()));
     int d = kMaxDraws;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(NinetyDelaysAt(ninety, d).data());
+        benchmark::DoNotOptimize(ninetyDelaysAt(ninety, d).data());
         d = d > 5000 ? d - 1 : kMaxDraws;
     }
 }
@@ -107,7 +107,7 @@ void BM_RankPrecursors(benchmark::State &state)
 {
     const auto kind = static_cast<PrecursorRankingKind>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(RankPrecursors(fullArchive(), hundred(), 0, kind).data());
+        benchmark::DoNotOptimize(rankPrecursors(fullArchive(), hundred(), 0, kind).data());
 }
 BENCHMARK(BM_RankPrecursors)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -115,7 +115,7 @@ void BM_RankPrecursorsByWalking(benchmark::State &state)
 {
     const auto kind = static_cast<PrecursorRankingKind>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(RankPrecursorsByWalking(fullArchive(), hundred(), 0, kind).data());
+        benchmark::DoNotOptimize(rankPrecursorsByWalking(fullArchive(), hundred(), 0, kind).data());
 }
 BENCHMARK(BM_RankPrecursorsByWalking)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +146,7 @@ void BM_FeedFullMonitor(benchmark::State &state)
     for (int f = 0; f < 9; ++f)
         feed.markers.push_back({{1 + f * 9, 5 + f * 9, 8 + f * 9}, 1 + f % 2});
     for (auto _ : state) {
-        MonitorStrip strip = BuildMonitorStrip(fullArchive(), feed);
+        MonitorStrip strip = buildMonitorStrip(fullArchive(), feed);
         benchmark::DoNotOptimize(strip.rows.data());
     }
 }

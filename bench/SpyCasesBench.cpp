@@ -63,7 +63,7 @@ void BM_VerifyForecasts9On200Cases(benchmark::State &state)
     const DrawTable &t = fullArchive();
     CaseList cases = ListSpyCases(t, twoHundredCases());
     ForecastList list = nineForecasts();
-    const VerifyPolicy policy = SpyVerifyPolicy(cases, kAllWheelBits);
+    const VerifyPolicy policy = spyVerifyPolicy(cases, kAllWheelBits);
     for (auto _ : state) {
         VerificationResult r = VerifyForecasts(cases, list, t, policy);
         benchmark::DoNotOptimize(r.counts.positive);
@@ -77,7 +77,7 @@ void BM_SpaziogrammaAndStrip200(benchmark::State &state)
     const DrawTable &t = fullArchive();
     CaseList cases = ListSpyCases(t, twoHundredCases());
     ForecastList list = nineForecasts();
-    VerifyForecasts(cases, list, t, SpyVerifyPolicy(cases, kAllWheelBits));
+    VerifyForecasts(cases, list, t, spyVerifyPolicy(cases, kAllWheelBits));
     for (auto _ : state) {
         const Spaziogramma g = Spaziogramma::build(cases, list, 20, true);
         const VerificationPeriods v(cases, t, 20);

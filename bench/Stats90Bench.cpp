@@ -143,7 +143,7 @@ void BM_Stats90DistributionAndLastDelays(benchmark::State &state)
 {
     const DrawTable &t = fullArchive();
     for (auto _ : state) {
-        const DelayDistribution dist = NinetyDelayDistribution(fullIndex(), t, 0, 1, kMaxDraws, kAllPositionBits);
+        const DelayDistribution dist = ninetyDelayDistribution(fullIndex(), t, 0, 1, kMaxDraws, kAllPositionBits);
         const LastDelays last = LastTenDelays(fullIndex(), kMaxDraws, kAllPositionBits);
         benchmark::DoNotOptimize(dist.maxDelay + last.tableLargest);
     }

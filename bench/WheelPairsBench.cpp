@@ -69,7 +69,7 @@ void pivotReference(benchmark::State &state, const PivotAmboOptions &o)
 {
     const test::PivotScanSetup s = referenceSetup(o);
     for (auto _ : state) {
-        const auto found = test::ReferencePivotScan(archive(), s, kMaxDraws);
+        const auto found = test::referencePivotScan(archive(), s, kMaxDraws);
         benchmark::DoNotOptimize(found.data());
         state.counters["cases"] = static_cast<double>(found.size());
     }
@@ -109,7 +109,7 @@ void BM_WheelSets_Six(benchmark::State &state)
 void BM_WheelSets_Six_Reference(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(test::ReferenceRanking(archive(), 6, 1, kMaxDraws, kAllPositionBits, true).data());
+        benchmark::DoNotOptimize(test::referenceRanking(archive(), 6, 1, kMaxDraws, kAllPositionBits, true).data());
 }
 
 void BM_WheelSets_All2047(benchmark::State &state)
@@ -119,7 +119,7 @@ void BM_WheelSets_All2047(benchmark::State &state)
         all.push_back(s);
     for (auto _ : state) {
         const OccurrenceIndex index(archive());
-        benchmark::DoNotOptimize(DelaysOfWheelSets(index, all, wholeArchive()).data());
+        benchmark::DoNotOptimize(delaysOfWheelSets(index, all, wholeArchive()).data());
     }
 }
 
@@ -128,7 +128,7 @@ void BM_WheelSets_All2047_Reference(benchmark::State &state)
     for (auto _ : state)
         for (int k = 1; k <= kWheelCount; ++k)
             benchmark::DoNotOptimize(
-                test::ReferenceRanking(archive(), k, 1, kMaxDraws, kAllPositionBits, false).data());
+                test::referenceRanking(archive(), k, 1, kMaxDraws, kAllPositionBits, false).data());
 }
 
 } // namespace

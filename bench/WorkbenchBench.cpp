@@ -22,7 +22,7 @@ struct WorkbenchArchive {
     {
         Random r(90);
         table = searchfx::syntheticArchive(kMaxDraws, r, 4000);
-        cases = ListWorkbenchCases(table, {0, kMaxDraws, 200, 20, 0x3E});
+        cases = listWorkbenchCases(table, {0, kMaxDraws, 200, 20, 0x3E});
     }
 };
 
@@ -36,7 +36,7 @@ void BM_WorkbenchCerca90(benchmark::State &state)
 {
     const WorkbenchArchive &a = archive();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ListWorkbenchCases(a.table, {0, kMaxDraws, 200, 20, 0x3E}).cases.data());
+        benchmark::DoNotOptimize(listWorkbenchCases(a.table, {0, kMaxDraws, 200, 20, 0x3E}).cases.data());
     state.counters["cases"] = a.cases.size();
 }
 BENCHMARK(BM_WorkbenchCerca90)->Unit(benchmark::kMillisecond);

@@ -98,7 +98,7 @@ void BM_AmbataAfterCases200x20WithGrid(benchmark::State &state)
     FlexGridModel grid;
     grid.setCols(6);
     for (auto _ : state)
-        WorkbenchCompanionsPage::writeAmbate(grid, CountAmbateAfterCases(t, cases, 0, 20));
+        WorkbenchCompanionsPage::writeAmbate(grid, countAmbateAfterCases(t, cases, 0, 20));
 }
 BENCHMARK(BM_AmbataAfterCases200x20WithGrid)->Unit(benchmark::kMillisecond);
 
@@ -129,7 +129,7 @@ void BM_AmbiAfterCases200x20With4005RowGrid(benchmark::State &state)
     FlexGridModel grid;
     grid.setCols(6);
     for (auto _ : state)
-        WorkbenchCompanionsPage::writePairs(grid, CountPairsAfterCases(t, cases, 0, 20));
+        WorkbenchCompanionsPage::writePairs(grid, countPairsAfterCases(t, cases, 0, 20));
     state.counters["rows"] = grid.rows() - 1;
 }
 BENCHMARK(BM_AmbiAfterCases200x20With4005RowGrid)->Unit(benchmark::kMillisecond);
@@ -139,7 +139,7 @@ void BM_CaseDrawCompanions200(benchmark::State &state)
     const DrawTable &t = fullArchive();
     const CaseList &cases = twoHundredCases();
     for (auto _ : state) {
-        CaseDrawCompanions c = CountCaseDrawCompanions(t, cases, 0);
+        CaseDrawCompanions c = countCaseDrawCompanions(t, cases, 0);
         benchmark::DoNotOptimize(c.pairs.data());
     }
 }
@@ -155,9 +155,9 @@ void BM_OneWheelWholeRangeAllWheels(benchmark::State &state)
         for (int w = 0; w < kWheelCount; ++w) {
             const PresenceListing l = ListWheelPresences(t, index, 1, kMaxDraws, w, kAllPositionBits);
             const PrecursorSettings p{(w + 1) % kWheelCount, kAllPositionBits, 10};
-            const PrecursorCounts counts = CountWheelPrecursors(t, OccurrencesOf(l, 1U << w), p);
-            benchmark::DoNotOptimize(CurrentSituationOf(t, counts, kMaxDraws, p).mean);
-            benchmark::DoNotOptimize(DrawsToNextNinety(index, kMaxDraws - 100, kMaxDraws));
+            const PrecursorCounts counts = CountWheelPrecursors(t, occurrencesOf(l, 1U << w), p);
+            benchmark::DoNotOptimize(currentSituationOf(t, counts, kMaxDraws, p).mean);
+            benchmark::DoNotOptimize(drawsToNextNinety(index, kMaxDraws - 100, kMaxDraws));
         }
     }
 }
@@ -174,9 +174,9 @@ void BM_ManyWheelsWholeRange(benchmark::State &state)
         s.last = kMaxDraws;
         s.wheels = kAllWheelBits;
         s.everyDraw = true;
-        const PresenceListing l = ListPresences(t, index, s);
+        const PresenceListing l = listPresences(t, index, s);
         const PrecursorSettings p{0, kAllPositionBits, 10};
-        const PrecursorCounts counts = CountWheelPrecursors(t, OccurrencesOf(l, kAllWheelBits), p);
+        const PrecursorCounts counts = CountWheelPrecursors(t, occurrencesOf(l, kAllWheelBits), p);
         benchmark::DoNotOptimize(counts.data());
     }
 }

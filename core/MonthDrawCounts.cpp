@@ -2,7 +2,7 @@
 
 namespace qv {
 
-std::vector<MonthDrawCount> DrawsPerMonth(const db::Database &archive, int afterYear, int month)
+std::vector<MonthDrawCount> drawsPerMonth(const db::Database &archive, int afterYear, int month)
 {
     if (!archive.isOpen())
         throw db::DbError(QStringLiteral("Archivio non aperto"));

@@ -17,6 +17,6 @@ struct MonthDrawCount {
 // afterYear, oldest year first, one entry per year that holds any. Year and month are
 // read from the ISO date key, so an archive without the year/month/day view works too.
 // Throws db::DbError when the archive cannot be read.
-std::vector<MonthDrawCount> DrawsPerMonth(const db::Database &archive, int afterYear, int month);
+std::vector<MonthDrawCount> drawsPerMonth(const db::Database &archive, int afterYear, int month);
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-QString FormatNumber(double value, QStringView pattern)
+QString formatNumber(double value, QStringView pattern)
 {
     bool percent = false;
     if (pattern.endsWith(QLatin1Char('%'))) {

@@ -10,6 +10,6 @@ namespace qv {
 // digits always show, the decimal mark is a comma whatever the system locale, and a
 // value is rounded half away from zero. So 0 under "###" is empty and 0.5 under "#.0"
 // is ",5", while "0.0" gives "0,5".
-QString FormatNumber(double value, QStringView pattern);
+QString formatNumber(double value, QStringView pattern);
 
 }  // namespace qv

@@ -14,7 +14,7 @@ void OpenProgramDatabase(AppState &state)
     state.programDb = ProgramDatabase::open(state.programDbPath());
 }
 
-void ReadArchivePath(AppState &state)
+void readArchivePath(AppState &state)
 {
     const std::optional<QString> stored = ProgramDatabase(state.programDb).parameter(Param::ArchivePath);
     if (!stored)
@@ -35,7 +35,7 @@ bool OpenArchiveDatabase(AppState &state)
     }
 }
 
-void ReadUpdateAddress(AppState &state)
+void readUpdateAddress(AppState &state)
 {
     if (const std::optional<QString> v = ProgramDatabase(state.programDb).parameterExactCase(Param::UpdateAddress))
         state.updateAddress = *v;
@@ -57,7 +57,7 @@ void writeArchivePathFile(const QString &folder, const QString &archivePath)
         throw db::DbError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, f.errorString()));
 }
 
-QStringList SelectArchive(AppState &state, const QString &path)
+QStringList selectArchive(AppState &state, const QString &path)
 {
     QStringList problems;
     try {

@@ -17,7 +17,7 @@ void OpenProgramDatabase(AppState &state);
 // Reads parameter "PercorsoArchivio" (key in any case) into state.archivePath; a
 // relative path is taken from the data folder, so the shipped database can name the
 // demo archive by file name alone. A missing row leaves archivePath as it was.
-void ReadArchivePath(AppState &state);
+void readArchivePath(AppState &state);
 
 // Opens state.archiveDb on state.archivePath; false when that fails (no path, a file
 // missing, locked or not a database), with archiveDb then closed.
@@ -25,7 +25,7 @@ bool OpenArchiveDatabase(AppState &state);
 
 // Reads "IndirizzoInternet" into state.updateAddress, matching the key exactly, case
 // included; without such a row updateAddress stays as it was.
-void ReadUpdateAddress(AppState &state);
+void readUpdateAddress(AppState &state);
 
 // Reads "EstrazioneIniziale" into state.firstModelDraw as its leading whole number;
 // a missing row leaves the value as it was (0 at start).
@@ -40,6 +40,6 @@ void writeArchivePathFile(const QString &folder, const QString &archivePath);
 // in "PercorsoArchivio" when that row exists. Every step is tried; the texts of the
 // steps that failed come back (empty on full success), and the choice holds for this
 // run whatever failed.
-QStringList SelectArchive(AppState &state, const QString &path);
+QStringList selectArchive(AppState &state, const QString &path);
 
 } // namespace qv

@@ -81,7 +81,7 @@ CycleTable BuildCycles(const OccurrenceIndex &index, const CycleSettings &s)
     return t;
 }
 
-std::array<int, 91> CountRunningCycle(const DrawTable &table, int lastEnd, int elapsed, unsigned wheels,
+std::array<int, 91> countRunningCycle(const DrawTable &table, int lastEnd, int elapsed, unsigned wheels,
                                       unsigned positions)
 {
     std::array<int, 91> counts{};

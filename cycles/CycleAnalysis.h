@@ -52,7 +52,7 @@ CycleTable BuildCycles(const OccurrenceIndex &index, const CycleSettings &settin
 
 // How often each number 1..90 came out in draws lastEnd + 1 .. lastEnd + elapsed on the
 // wheels and positions given (index 0 is unused: empty fields count for no number).
-std::array<int, 91> CountRunningCycle(const DrawTable &table, int lastEnd, int elapsed, unsigned wheels,
+std::array<int, 91> countRunningCycle(const DrawTable &table, int lastEnd, int elapsed, unsigned wheels,
                                       unsigned positions);
 
 }  // namespace qv

@@ -39,7 +39,7 @@ std::array<MapRow, kPositions> BuildPositionDetail(const OccurrenceIndex &ninety
     return map;
 }
 
-std::array<int, kMapColumns> CountCoincidences(const std::array<MapRow, kWheelCount> &map, unsigned wheels)
+std::array<int, kMapColumns> countCoincidences(const std::array<MapRow, kWheelCount> &map, unsigned wheels)
 {
     std::array<int, kMapColumns> counts{};
     for (int w = 0; w < kWheelCount; ++w) {

@@ -28,11 +28,11 @@ std::array<MapRow, kWheelCount> BuildLast360Map(const OccurrenceIndex &ninety, i
 std::array<MapRow, kPositions> BuildPositionDetail(const OccurrenceIndex &ninety, int endDraw, int wheel);
 
 // Per column, how many of the selected wheels (bit w) have the 90 in the map.
-std::array<int, kMapColumns> CountCoincidences(const std::array<MapRow, kWheelCount> &map, unsigned wheels);
+std::array<int, kMapColumns> countCoincidences(const std::array<MapRow, kWheelCount> &map, unsigned wheels);
 
 // The label of the block of 18 columns that column t belongs to: 18, 36, .., 360.
-constexpr int MapBlockLabel(int column) { return kMapBlock * (column / kMapBlock + 1); }
+constexpr int mapBlockLabel(int column) { return kMapBlock * (column / kMapBlock + 1); }
 // The first, third, fifth .. block of the header is painted.
-constexpr bool MapBlockPainted(int column) { return (column / kMapBlock) % 2 == 0; }
+constexpr bool mapBlockPainted(int column) { return (column / kMapBlock) % 2 == 0; }
 
 }  // namespace qv

@@ -75,7 +75,7 @@ MonthAnalysis AnalyseMonth(const DrawTable &table, const OccurrenceIndex &ninety
     return a;
 }
 
-std::optional<double> MonthPercentage(int count, int drawsInMonth, int wheelCount)
+std::optional<double> monthPercentage(int count, int drawsInMonth, int wheelCount)
 {
     if (drawsInMonth <= 0 || wheelCount <= 0)
         return std::nullopt;

@@ -58,6 +58,6 @@ MonthAnalysis AnalyseMonth(const DrawTable &table, const OccurrenceIndex &ninety
 
 // A count as a percentage of the month's draws of that year times the selected wheels;
 // nullopt when the archive holds no draw of that month or no wheel is selected.
-std::optional<double> MonthPercentage(int count, int drawsInMonth, int wheelCount);
+std::optional<double> monthPercentage(int count, int drawsInMonth, int wheelCount);
 
 }  // namespace qv

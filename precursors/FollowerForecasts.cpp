@@ -7,7 +7,7 @@
 
 namespace qv {
 
-bool FollowerCaseCovered(const CaseRecord &c)
+bool followerCaseCovered(const CaseRecord &c)
 {
     int value = 0;
     for (const QChar ch : c.coveredBy.trimmed()) {
@@ -20,7 +20,7 @@ bool FollowerCaseCovered(const CaseRecord &c)
     return false;
 }
 
-int FollowerSearchEnd(bool endAtReference, int referenceDraw, const DrawTable &table)
+int followerSearchEnd(bool endAtReference, int referenceDraw, const DrawTable &table)
 {
     return endAtReference ? referenceDraw : table.drawCount();
 }
@@ -30,7 +30,7 @@ std::vector<FollowerRankRow> RankFollowers(const DrawTable &table, const CaseLis
     // The cases "Pr" leaves uncovered; the shared windows then read them all.
     CaseList uncovered;
     for (const CaseRecord &c : cases.cases)
-        if (!FollowerCaseCovered(c)) {
+        if (!followerCaseCovered(c)) {
             CaseRecord copy = c;
             copy.covered = false;
             uncovered.cases.push_back(copy);
@@ -61,9 +61,9 @@ std::optional<FollowerCoverage> VerifyFollowerForecasts(CaseList &cases, Forecas
 {
     if (cases.empty())
         return std::nullopt;
-    VerifyForecasts(cases, forecasts, table, FollowerVerifyPolicy(searchEnd, playWheels));
+    VerifyForecasts(cases, forecasts, table, followerVerifyPolicy(searchEnd, playWheels));
     FollowerCoverage coverage;
-    coverage.covered = static_cast<int>(std::count_if(cases.cases.begin(), cases.cases.end(), FollowerCaseCovered));
+    coverage.covered = static_cast<int>(std::count_if(cases.cases.begin(), cases.cases.end(), followerCaseCovered));
     coverage.uncovered = cases.requestedCases - coverage.covered;
     coverage.allCovered = coverage.covered == cases.requestedCases;
     return coverage;

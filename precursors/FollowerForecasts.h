@@ -13,11 +13,11 @@ namespace qv {
 
 // A case is covered when its "Pr" names a forecast: the cell read as a number (its
 // leading digits) is above 0.
-bool FollowerCaseCovered(const CaseRecord &c);
+bool followerCaseCovered(const CaseRecord &c);
 
 // The last draw the ranking and the verification examine: the reference draw when
 // "Check1" is ticked, else the archive's last draw.
-int FollowerSearchEnd(bool endAtReference, int referenceDraw, const DrawTable &table);
+int followerSearchEnd(bool endAtReference, int referenceDraw, const DrawTable &table);
 
 // One row of the ranking "Fg_CC": a number and the uncovered cases whose window holds it.
 struct FollowerRankRow {

@@ -59,7 +59,7 @@ int FollowerMap::casesEither(int a, int b) const
     return k;
 }
 
-std::vector<FollowerPairCount> CountFollowerPairs(const FollowerMap &map, ProgressSink *progress)
+std::vector<FollowerPairCount> countFollowerPairs(const FollowerMap &map, ProgressSink *progress)
 {
     std::vector<FollowerPairCount> rows;
     rows.reserve(4005);

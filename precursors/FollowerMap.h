@@ -45,6 +45,6 @@ struct FollowerPairCount {
 
 // Every pair (1, 2), (1, 3) .. (89, 90), 4005 rows in that order, unsorted. The progress
 // maximum is 89 and its value the first number of the pairs under way.
-std::vector<FollowerPairCount> CountFollowerPairs(const FollowerMap &map, ProgressSink *progress = nullptr);
+std::vector<FollowerPairCount> countFollowerPairs(const FollowerMap &map, ProgressSink *progress = nullptr);
 
 }  // namespace qv

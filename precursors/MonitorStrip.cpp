@@ -36,7 +36,7 @@ NumberMask maskOf(const MarkerSet &set)
 
 } // namespace
 
-MonitorStrip BuildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, ProgressSink *pb1, ProgressSink *pb2)
+MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, ProgressSink *pb1, ProgressSink *pb2)
 {
     MonitorStrip strip;
     strip.referenceDraw = feed.referenceDraw;

@@ -3,13 +3,13 @@
 namespace qv
 {
 
-QString PrecursorCaseFormat()
+QString precursorCaseFormat()
 {
     return QStringLiteral("N°   |N° Estr  |Data Estraz    |Inizio   |Fine    |Fine    |Pr   |"
                           "BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ");
 }
 
-QString PrecursorCaseText(const CaseList &cases, int caseIndex, int column, const DrawTable &table)
+QString precursorCaseText(const CaseList &cases, int caseIndex, int column, const DrawTable &table)
 {
     if (caseIndex < 0 || caseIndex >= cases.size())
         return {};

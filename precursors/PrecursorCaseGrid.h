@@ -25,9 +25,9 @@ enum : int {
 }
 
 // The grid's design format; its trailing blanks set the column widths.
-QString PrecursorCaseFormat();
+QString precursorCaseFormat();
 
 // The text of a case cell (case index 0 = grid row 1); the wheel columns and "Pr" are empty.
-QString PrecursorCaseText(const CaseList &cases, int caseIndex, int column, const DrawTable &table);
+QString precursorCaseText(const CaseList &cases, int caseIndex, int column, const DrawTable &table);
 
 } // namespace qv

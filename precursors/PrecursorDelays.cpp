@@ -31,7 +31,7 @@ std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDra
     return delays;
 }
 
-NinetyByWheel NinetyOnEachWheel(const OccurrenceIndex &ninety)
+NinetyByWheel ninetyOnEachWheel(const OccurrenceIndex &ninety)
 {
     NinetyByWheel lists;
     for (int w = 0; w < kWheelCount; ++w)
@@ -39,7 +39,7 @@ NinetyByWheel NinetyOnEachWheel(const OccurrenceIndex &ninety)
     return lists;
 }
 
-std::array<int, kWheelCount> NinetyDelaysAt(const NinetyByWheel &ninety, int draw)
+std::array<int, kWheelCount> ninetyDelaysAt(const NinetyByWheel &ninety, int draw)
 {
     std::array<int, kWheelCount> delays;
     for (int w = 0; w < kWheelCount; ++w) {

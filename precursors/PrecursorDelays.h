@@ -19,10 +19,10 @@ std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDra
 
 // The occurrences of the 90 on each wheel at any position, made once per draw table.
 using NinetyByWheel = std::array<OccurrenceList, kWheelCount>;
-NinetyByWheel NinetyOnEachWheel(const OccurrenceIndex &ninety);
+NinetyByWheel ninetyOnEachWheel(const OccurrenceIndex &ninety);
 
 // The delay of the 90 on each wheel at a draw: the draw minus the newest draw at or
 // before it with the 90 on that wheel; kNeverDrawn when none.
-std::array<int, kWheelCount> NinetyDelaysAt(const NinetyByWheel &ninety, int draw);
+std::array<int, kWheelCount> ninetyDelaysAt(const NinetyByWheel &ninety, int draw);
 
 } // namespace qv

@@ -117,7 +117,7 @@ bool meets(const std::array<int, kPositions> &v, PrecursorRankingKind kind, int 
 
 } // namespace
 
-std::vector<PrecursorRow> RankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
+std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                          PrecursorRankingKind kind, ProgressSink *progress)
 {
     const CaseWindows windows = detectionWindows(table, cases, detectionWheel);
@@ -150,7 +150,7 @@ std::vector<PrecursorRow> RankPrecursors(const DrawTable &table, const CaseList 
     return rows;
 }
 
-std::vector<PrecursorRow> RankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,
+std::vector<PrecursorRow> rankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                                   PrecursorRankingKind kind)
 {
     auto count = [&](int a, int b) {

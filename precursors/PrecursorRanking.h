@@ -34,12 +34,12 @@ struct PrecursorRow {
 // Sorted by "CC", most first; equal counts keep the order of "Prog". A window is read
 // from draw 1 when it would start before it. The pair rankings report their first
 // number on progress (maximum 89).
-std::vector<PrecursorRow> RankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
+std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                          PrecursorRankingKind kind, ProgressSink *progress = nullptr);
 
 // The same counts taken the plain way: every row walks every case window draw by draw
 // until a draw meets its condition. Kept beside the fast ranking as its reference.
-std::vector<PrecursorRow> RankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,
+std::vector<PrecursorRow> rankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                                   PrecursorRankingKind kind);
 
 // A row of the companions grid "fG2": a number 1..89 and the cases whose own draw holds it.

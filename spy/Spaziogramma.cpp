@@ -74,14 +74,14 @@ QString Spaziogramma::statusText(int row, int column) const
     return QStringLiteral("Estrazione  ") + text(0, column) + QStringLiteral(" Colpo ") + text(row, column);
 }
 
-std::optional<int> SpaziogrammaPresetFor(int requestedCases)
+std::optional<int> spaziogrammaPresetFor(int requestedCases)
 {
     if (requestedCases > 100)
         return std::nullopt;
     return std::max(1, (requestedCases + 9) / 10);
 }
 
-int SpaziogrammaPresetWidth(int preset)
+int spaziogrammaPresetWidth(int preset)
 {
     static constexpr std::array<int, 10> widths{800, 540, 355, 270, 215, 184, 155, 138, 114, 100};
     return preset >= 1 && preset <= 10 ? widths[static_cast<std::size_t>(preset - 1)] : 0;

@@ -68,8 +68,8 @@ private:
 
 // The width preset for a number of cases asked for: index 1..10 for up to 100 cases,
 // none above 100 (the widths stay as they were).
-std::optional<int> SpaziogrammaPresetFor(int requestedCases);
+std::optional<int> spaziogrammaPresetFor(int requestedCases);
 // The column width of a preset 1..10 in twips (800 .. 100); 0 outside.
-int SpaziogrammaPresetWidth(int preset);
+int spaziogrammaPresetWidth(int preset);
 
 }  // namespace qv

@@ -8,7 +8,7 @@
 namespace qv
 {
 
-int RepeatedDistance(const std::array<int, 4> &sides, bool larger)
+int repeatedDistance(const std::array<int, 4> &sides, bool larger)
 {
     // Distinct non-zero distances in ascending order with their counts.
     std::array<int, 4> distance{};
@@ -38,7 +38,7 @@ int RepeatedDistance(const std::array<int, 4> &sides, bool larger)
     return distance[static_cast<std::size_t>(best)];
 }
 
-PivotAmboDerivation DerivePivotAmbo(int n1, int n2, int r, int s, bool majorMinor, bool largerDistance)
+PivotAmboDerivation derivePivotAmbo(int n1, int n2, int r, int s, bool majorMinor, bool largerDistance)
 {
     PivotAmboDerivation v;
     v.n1 = n1;
@@ -69,7 +69,7 @@ PivotAmboDerivation DerivePivotAmbo(int n1, int n2, int r, int s, bool majorMino
     }
     v.sides = {cyclometricDistance(v.a, v.b), cyclometricDistance(v.b, v.c), cyclometricDistance(v.c, v.d),
                cyclometricDistance(v.d, v.a)};
-    v.n10 = RepeatedDistance(v.sides, largerDistance);
+    v.n10 = repeatedDistance(v.sides, largerDistance);
     v.n11 = ReduceTo90(v.a + v.n10);
     v.n12 = ReduceTo90(v.b + 90 - v.n10);
     v.n13 = diametral(v.n11);

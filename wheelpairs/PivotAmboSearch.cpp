@@ -43,7 +43,7 @@ bool derivedPositions(int p1, int p2, int q1, int q2, const PivotAmboOptions &o)
 
 } // namespace
 
-std::vector<PivotAmboCase> ScanPivotAmboCases(const DrawTable &table, const WheelRelations &relations,
+std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const WheelRelations &relations,
                                               const PivotAmboOptions &o, int endDraw)
 {
     std::vector<PivotAmboCase> cases;
@@ -98,7 +98,7 @@ std::vector<PivotAmboCase> ScanPivotAmboCases(const DrawTable &table, const Whee
                                 c.q2 = q2;
                                 c.majorMinor = o.majorMinor;
                                 c.largerDistance = o.largerDistance;
-                                c.values = DerivePivotAmbo(n1, n2, r, s, o.majorMinor, o.largerDistance);
+                                c.values = derivePivotAmbo(n1, n2, r, s, o.majorMinor, o.largerDistance);
                                 cases.push_back(c);
                             }
                         }
@@ -112,7 +112,7 @@ std::vector<PivotAmboCase> ScanPivotAmboCases(const DrawTable &table, const Whee
     return cases;
 }
 
-void VerifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &o, PivotAmboCase &c)
+void verifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &o, PivotAmboCase &c)
 {
     const int last = table.drawCount();
     const int aa = c.values.aa;
@@ -166,7 +166,7 @@ void VerifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &o, Pivo
     }
 }
 
-PivotAmboTallies TallyPivotAmboCases(const std::vector<PivotAmboCase> &cases)
+PivotAmboTallies tallyPivotAmboCases(const std::vector<PivotAmboCase> &cases)
 {
     PivotAmboTallies t;
     t.cases = static_cast<int>(cases.size());
@@ -194,10 +194,10 @@ PivotAmboRun FindPivotAmboCases(const DrawTable &table, const PivotAmboOptions &
 {
     static const WheelRelations relations;
     PivotAmboRun run;
-    run.cases = ScanPivotAmboCases(table, relations, options, endDraw);
+    run.cases = scanPivotAmboCases(table, relations, options, endDraw);
     for (PivotAmboCase &c : run.cases)
-        VerifyPivotAmboCase(table, options, c);
-    run.tallies = TallyPivotAmboCases(run.cases);
+        verifyPivotAmboCase(table, options, c);
+    run.tallies = tallyPivotAmboCases(run.cases);
     return run;
 }
 

@@ -27,15 +27,15 @@ PivotAmboRun FindPivotAmboCases(const DrawTable &table, const PivotAmboOptions &
 
 // Only the scan and derivation, without verification (the cases' outcome fields stay
 // at their defaults).
-std::vector<PivotAmboCase> ScanPivotAmboCases(const DrawTable &table, const WheelRelations &relations,
+std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const WheelRelations &relations,
                                               const PivotAmboOptions &options, int endDraw);
 
 // Verifies a case on the Colpi draws after it, stopping at the first draw in which
 // anything came out; never reads past the archive's last draw. A case without a hit
 // whose Colpi draws pass the last draw is pending, with g measured to that last draw.
-void VerifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &options, PivotAmboCase &c);
+void verifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &options, PivotAmboCase &c);
 
 // The counts of the verified cases: every hit of each hit draw, and the outcomes.
-PivotAmboTallies TallyPivotAmboCases(const std::vector<PivotAmboCase> &cases);
+PivotAmboTallies tallyPivotAmboCases(const std::vector<PivotAmboCase> &cases);
 
 } // namespace qv

@@ -34,7 +34,7 @@ DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, cons
     return s;
 }
 
-PerWheelDelays ComputePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range)
+PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range)
 {
     PerWheelDelays t;
     std::array<int, kWheelCount> newest{};
@@ -53,7 +53,7 @@ PerWheelDelays ComputePerWheelDelays(const OccurrenceIndex &index, const DelayRa
     return t;
 }
 
-std::vector<unsigned> WheelSetsOfSize(int k)
+std::vector<unsigned> wheelSetsOfSize(int k)
 {
     std::vector<unsigned> sets;
     if (k < 1 || k > kWheelCount)
@@ -79,7 +79,7 @@ std::vector<unsigned> WheelSetsOfSize(int k)
     return sets;
 }
 
-std::vector<WheelSetRow> DelaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
+std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
                                            const DelayRange &range)
 {
     const std::size_t n = sets.size();
@@ -99,7 +99,7 @@ std::vector<WheelSetRow> DelaysOfWheelSets(const OccurrenceIndex &index, const s
             newest[i] = d;
         }
     }
-    const PerWheelDelays perWheel = ComputePerWheelDelays(index, range);
+    const PerWheelDelays perWheel = computePerWheelDelays(index, range);
     std::vector<WheelSetRow> rows(n);
     for (std::size_t i = 0; i < n; ++i) {
         WheelSetRow &r = rows[i];
@@ -115,7 +115,7 @@ std::vector<WheelSetRow> DelaysOfWheelSets(const OccurrenceIndex &index, const s
 std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int k, const DelayRange &range,
                                                bool byCurrentDelay)
 {
-    std::vector<WheelSetRow> rows = DelaysOfWheelSets(index, WheelSetsOfSize(k), range);
+    std::vector<WheelSetRow> rows = delaysOfWheelSets(index, wheelSetsOfSize(k), range);
     if (byCurrentDelay)
         std::stable_sort(rows.begin(), rows.end(),
                          [](const WheelSetRow &a, const WheelSetRow &b) { return a.currentDelay > b.currentDelay; });

@@ -42,15 +42,15 @@ struct PerWheelDelays {
 // The delays of one set over the range; a draw counts once however many hits it holds.
 DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range);
 
-PerWheelDelays ComputePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range);
+PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range);
 
 // Every set of k wheels (1..11) in lexicographic order, the lowest wheel varying slowest.
-std::vector<unsigned> WheelSetsOfSize(int k);
+std::vector<unsigned> wheelSetsOfSize(int k);
 
 // The delays of many sets at once, in one pass over the per-draw wheel masks: a set
 // has an occurrence in a draw when the draw's mask meets it. Rows follow the order of
 // sets; presences come from the per-wheel table.
-std::vector<WheelSetRow> DelaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
+std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
                                            const DelayRange &range);
 
 // The ranking of one button: the sets of k wheels, sorted by current delay (largest

@@ -43,7 +43,7 @@ void setPercents(std::vector<CompanionRow> &rows)
 
 }  // namespace
 
-CaseList PlayWindowsAfter(const CaseList &cases, int playCount)
+CaseList playWindowsAfter(const CaseList &cases, int playCount)
 {
     CaseList out = cases;
     for (CaseRecord &c : out.cases) {
@@ -56,21 +56,21 @@ CaseList PlayWindowsAfter(const CaseList &cases, int playCount)
     return out;
 }
 
-std::array<int, 91> CountAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount)
+std::array<int, 91> countAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount)
 {
     std::array<int, 91> counts{};
     if (wheel < 0 || wheel >= kWheelCount)
         return counts;
-    for (const AmbataRow &row : RankSingleNumbers(table, PlayWindowsAfter(cases, playCount),
+    for (const AmbataRow &row : RankSingleNumbers(table, playWindowsAfter(cases, playCount),
                                                   playWheelsOf(1U << wheel), false))
         counts[static_cast<std::size_t>(row.first)] = row.covered;
     return counts;
 }
 
-std::vector<PairCount> CountPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount)
+std::vector<PairCount> countPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount)
 {
     const CoOccurrenceCounts counts(FormationScore::Pair, table,
-                                    windowsOn(table, PlayWindowsAfter(cases, playCount), wheel));
+                                    windowsOn(table, playWindowsAfter(cases, playCount), wheel));
     std::vector<PairCount> rows;
     rows.reserve(4005);
     for (int a = 1; a <= 89; ++a)
@@ -79,7 +79,7 @@ std::vector<PairCount> CountPairsAfterCases(const DrawTable &table, const CaseLi
     return rows;
 }
 
-CaseDrawCompanions CountCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel)
+CaseDrawCompanions countCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel)
 {
     const CaseList draws = caseDraws(cases);
     const CaseWindows windows = windowsOn(table, draws, wheel);

@@ -10,11 +10,11 @@ namespace qv {
 
 // The play windows after the cases: e + 1 .. e + playCount for every case draw e,
 // whatever the list's own windows are. Draws past the archive read as empty.
-CaseList PlayWindowsAfter(const CaseList &cases, int playCount);
+CaseList playWindowsAfter(const CaseList &cases, int playCount);
 
 // "AMBATA": for every number 1..90 the cases whose play window after the case holds it
 // on the wheel; a case counts once per number. Index 0 is unused.
-std::array<int, 91> CountAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount);
+std::array<int, 91> countAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount);
 
 // One pair with its count.
 struct PairCount {
@@ -27,7 +27,7 @@ struct PairCount {
 // "2 AMBATE" and "AMBI": every pair a < b of 1..90 (4005 rows in the order (1, 2), (1, 3)
 // .. (89, 90)) with the times it came out on the wheel in one draw of a play window
 // after a case; a draw in two windows counts twice.
-std::vector<PairCount> CountPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount);
+std::vector<PairCount> countPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount);
 
 // One row of the companions of the 90: a number (second = 0) or a pair, its count and its
 // share of the largest count in percent (-1 when no count is above 0).
@@ -45,6 +45,6 @@ struct CaseDrawCompanions {
     std::vector<CompanionRow> numbers;  // 89 rows
     std::vector<CompanionRow> pairs;    // 3916 rows
 };
-CaseDrawCompanions CountCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel);
+CaseDrawCompanions countCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel);
 
 }  // namespace qv

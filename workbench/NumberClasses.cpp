@@ -13,9 +13,9 @@ namespace {
 void addClasses(const NumberMask &m, NumberClass family, std::array<int, kClassSlots> &counts)
 {
     for (std::uint64_t lo = m.lo; lo; lo &= lo - 1)
-        ++counts[static_cast<std::size_t>(ClassOf(family, std::countr_zero(lo)))];
+        ++counts[static_cast<std::size_t>(classOf(family, std::countr_zero(lo)))];
     for (std::uint64_t hi = m.hi; hi; hi &= hi - 1)
-        ++counts[static_cast<std::size_t>(ClassOf(family, 64 + std::countr_zero(hi)))];
+        ++counts[static_cast<std::size_t>(classOf(family, 64 + std::countr_zero(hi)))];
 }
 
 // Each class of a family holds the same count of numbers.
@@ -43,7 +43,7 @@ std::vector<ClassCountRow> countWindows(const DrawTable &table, const CaseList &
 
 }  // namespace
 
-int ClassOf(NumberClass family, int n)
+int classOf(NumberClass family, int n)
 {
     if (n < 1 || n > 90)
         return -1;
@@ -58,9 +58,9 @@ int ClassOf(NumberClass family, int n)
     return -1;
 }
 
-int FirstClass(NumberClass family) { return family == NumberClass::Figure ? 1 : 0; }
+int firstClass(NumberClass family) { return family == NumberClass::Figure ? 1 : 0; }
 
-int LastClass(NumberClass family)
+int lastClass(NumberClass family)
 {
     switch (family) {
     case NumberClass::Decade:
@@ -73,21 +73,21 @@ int LastClass(NumberClass family)
     return 9;
 }
 
-NumberMask ClassMembers(NumberClass family, int cls)
+NumberMask classMembers(NumberClass family, int cls)
 {
     NumberMask m;
     for (int n = 1; n <= 90; ++n)
-        if (ClassOf(family, n) == cls)
+        if (classOf(family, n) == cls)
             m.set(n);
     return m;
 }
 
-double ExpectedClassCount(NumberClass family, int playCount)
+double expectedClassCount(NumberClass family, int playCount)
 {
     return playCount * 5.0 * classSize(family) / 90.0;
 }
 
-ClassBand BandOf(int count, double expected)
+ClassBand bandOf(int count, double expected)
 {
     if (count > expected * 1.15)
         return ClassBand::Above;

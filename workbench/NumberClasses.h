@@ -15,20 +15,20 @@ enum class NumberClass { Decade, Cadence, Figure };
 inline constexpr int kClassSlots = 10;  // class indices 0..9
 
 // The class of n (1..90) in the family; -1 for 0, which belongs to no class.
-int ClassOf(NumberClass family, int n);
+int classOf(NumberClass family, int n);
 // The first and last class of the family (figures start at 1).
-int FirstClass(NumberClass family);
-int LastClass(NumberClass family);
+int firstClass(NumberClass family);
+int lastClass(NumberClass family);
 // The numbers of one class: what a class marks on the number board.
-NumberMask ClassMembers(NumberClass family, int cls);
+NumberMask classMembers(NumberClass family, int cls);
 
 // The count a class is expected to reach over Colpi draws of five numbers: Colpi x 5 x
 // the numbers of the class / 90 (ten for a decade or a figure, nine for a cadence).
-double ExpectedClassCount(NumberClass family, int playCount);
+double expectedClassCount(NumberClass family, int playCount);
 
 // Where a count lies against the band of 15 per cent around the expected count.
 enum class ClassBand { Below, Inside, Above };
-ClassBand BandOf(int count, double expected);
+ClassBand bandOf(int count, double expected);
 
 // The class counts of one window on the wheel: one row per case, or the current window.
 struct ClassCountRow {

@@ -58,7 +58,7 @@ std::vector<PairValueCount> countPairValues(const DrawTable &table, const CaseLi
 
 }  // namespace
 
-PairValues PairValuesOf(const DrawTable &table, int draw, int wheel)
+PairValues pairValuesOf(const DrawTable &table, int draw, int wheel)
 {
     PairValues out;
     if (!table.wheelDrawn(draw, wheel))

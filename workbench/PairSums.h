@@ -15,7 +15,7 @@ struct PairValues {
     std::array<int, 10> sums{};
     std::array<int, 10> distances{};
 };
-PairValues PairValuesOf(const DrawTable &table, int draw, int wheel);
+PairValues pairValuesOf(const DrawTable &table, int draw, int wheel);
 
 // One row of the sums or distances table: the value and the cases whose precursor
 // window holds a pair with it.

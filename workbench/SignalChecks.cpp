@@ -63,7 +63,7 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
                 row.found += found.join(QLatin1Char('-'));
                 ++row.forecastHits;
             }
-            const PairValues pairs = PairValuesOf(table, d, wheel);
+            const PairValues pairs = pairValuesOf(table, d, wheel);
             for (int k = 0; k < pairs.count; ++k) {
                 row.sumPairs += chosenSum != 0 && pairs.sums[static_cast<std::size_t>(k)] == chosenSum;
                 row.distancePairs += chosenDistance != 0 && pairs.distances[static_cast<std::size_t>(k)] == chosenDistance;

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-PresenceListing ListPresences(const DrawTable &table, const OccurrenceIndex &index, const PresenceSettings &s)
+PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &index, const PresenceSettings &s)
 {
     PresenceListing out;
     const int first = std::max(s.first, 1);
@@ -46,7 +46,7 @@ PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex
     s.last = last;
     s.wheels = wheel >= 0 && wheel < kWheelCount ? 1U << wheel : 0U;
     s.positions = positions;
-    PresenceListing out = ListPresences(table, index, s);
+    PresenceListing out = listPresences(table, index, s);
     std::vector<PresenceRow> &rows = out.rows;
     for (std::size_t r = 0; r + 1 < rows.size(); ++r)
         rows[r].gap = rows[r].draw - rows[r + 1].draw;
@@ -64,7 +64,7 @@ PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex
     return out;
 }
 
-GapClass GapClassOf(int gap)
+GapClass gapClassOf(int gap)
 {
     if (gap < 15)
         return GapClass::Short;
@@ -75,12 +75,12 @@ GapClass GapClassOf(int gap)
     return GapClass::VeryLong;
 }
 
-double GapBarPercent(int gap, int largestGap)
+double gapBarPercent(int gap, int largestGap)
 {
     return largestGap > 0 && gap > 0 ? gap * 100.0 / largestGap : 0.0;
 }
 
-std::vector<CountedOccurrence> OccurrencesOf(const PresenceListing &listing, unsigned wheels)
+std::vector<CountedOccurrence> occurrencesOf(const PresenceListing &listing, unsigned wheels)
 {
     std::vector<CountedOccurrence> out;
     for (const PresenceRow &r : listing.rows)
@@ -101,7 +101,7 @@ PrecursorCounts CountWheelPrecursors(const DrawTable &table, const std::vector<C
     return counts;
 }
 
-CurrentSituation CurrentSituationOf(const DrawTable &table, const PrecursorCounts &counts, int last,
+CurrentSituation currentSituationOf(const DrawTable &table, const PrecursorCounts &counts, int last,
                                     const PrecursorSettings &s)
 {
     CurrentSituation out;
@@ -129,7 +129,7 @@ CurrentSituation CurrentSituationOf(const DrawTable &table, const PrecursorCount
     return out;
 }
 
-std::array<int, kWheelCount> DrawsToNextNinety(const OccurrenceIndex &index, int last, int lastDrawIndex)
+std::array<int, kWheelCount> drawsToNextNinety(const OccurrenceIndex &index, int last, int lastDrawIndex)
 {
     std::array<int, kWheelCount> out{};
     if (last >= lastDrawIndex)

@@ -47,7 +47,7 @@ struct PresenceListing {
 
 // The occurrences of the 90 on a set of wheels over a range, their figures and their
 // companions. A wheel not drawn never holds the 90.
-PresenceListing ListPresences(const DrawTable &table, const OccurrenceIndex &index, const PresenceSettings &s);
+PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &index, const PresenceSettings &s);
 
 // One wheel: the occurrence draws with their gaps. The gap of an occurrence is its draw
 // minus the previous occurrence's (1 for consecutive draws); the oldest one in the range
@@ -57,9 +57,9 @@ PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex
 
 // The colour classes of a gap: below 15, 15..21, 22..40, above 40.
 enum class GapClass { Short, Medium, Long, VeryLong };
-GapClass GapClassOf(int gap);
+GapClass gapClassOf(int gap);
 // The bar of a gap as a share of the largest gap in percent; 0 when the largest is 0.
-double GapBarPercent(int gap, int largestGap);
+double gapBarPercent(int gap, int largestGap);
 
 // What "ELABORA" reads: the precursor wheel, its used positions and the Colpi.
 struct PrecursorSettings {
@@ -75,7 +75,7 @@ struct CountedOccurrence {
     int times = 1;
 };
 // The occurrences of a listing on the wheels chosen now.
-std::vector<CountedOccurrence> OccurrencesOf(const PresenceListing &listing, unsigned wheels);
+std::vector<CountedOccurrence> occurrencesOf(const PresenceListing &listing, unsigned wheels);
 
 // By number 0..90: the times it came out on the precursor wheel at a used position in the
 // Colpi draws before each occurrence; index 0 counts the empty fields of wheels not drawn.
@@ -97,11 +97,11 @@ struct CurrentSituation {
     NumberMask marked;
     bool emptyMarked = false;  // some cell was empty
 };
-CurrentSituation CurrentSituationOf(const DrawTable &table, const PrecursorCounts &counts, int last,
+CurrentSituation currentSituationOf(const DrawTable &table, const PrecursorCounts &counts, int last,
                                     const PrecursorSettings &s);
 
 // For every wheel the draws from last to the next 90 at any position, 1 for the draw
 // right after it; 0 when none came out up to lastDrawIndex.
-std::array<int, kWheelCount> DrawsToNextNinety(const OccurrenceIndex &index, int last, int lastDrawIndex);
+std::array<int, kWheelCount> drawsToNextNinety(const OccurrenceIndex &index, int last, int lastDrawIndex);
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-CaseList ListWorkbenchCases(const DrawTable &table, const WorkbenchSearch &search)
+CaseList listWorkbenchCases(const DrawTable &table, const WorkbenchSearch &search)
 {
     CaseSearchSettings settings;
     settings.referenceDraw = search.referenceDraw;

@@ -18,6 +18,6 @@ struct WorkbenchSearch {
 // first, at most N; each with its precursor window e - C .. e - 1, neither cut nor
 // marked. A window may begin below draw 1: its "Inizio" is kept as computed and no
 // computation reads a draw below 1.
-CaseList ListWorkbenchCases(const DrawTable &table, const WorkbenchSearch &search);
+CaseList listWorkbenchCases(const DrawTable &table, const WorkbenchSearch &search);
 
 }  // namespace qv

@@ -44,7 +44,7 @@ void WorkbenchForecasts::afterAdd(const AddResult &result, const WorkbenchPlay &
         return;
     // Until the verification recounts the cases, "Positivi" is the sum of "Esiti".
     m_tally.shown = true;
-    m_tally.positive = SumCovered(m_forecasts);
+    m_tally.positive = sumCovered(m_forecasts);
     m_tally.requested = m_cases.requestedCases;
     verify(play);
 }
@@ -61,7 +61,7 @@ bool WorkbenchForecasts::remove(int row, const WorkbenchPlay &play, bool *checks
         return true;
     }
     if (checksOutdated)
-        *checksOutdated = SumCovered(m_forecasts) < m_cases.requestedCases;
+        *checksOutdated = sumCovered(m_forecasts) < m_cases.requestedCases;
     verify(play);
     // Without cases the verification does nothing; the counts still say so.
     countCovered();
@@ -77,7 +77,7 @@ void WorkbenchForecasts::clear(const WorkbenchPlay &play)
 bool WorkbenchForecasts::verify(const WorkbenchPlay &play)
 {
     const VerificationResult result = VerifyForecasts(m_cases, m_forecasts, play.table,
-                                                      WorkbenchVerifyPolicy(play.referenceDraw, play.playWheels));
+                                                      workbenchVerifyPolicy(play.referenceDraw, play.playWheels));
     if (!result.ran)
         return false;
     // "Pr" names the forecasts that hit in the hit draw, rebuilt as "Ge" is.

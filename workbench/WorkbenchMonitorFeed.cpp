@@ -2,7 +2,7 @@
 
 namespace qv {
 
-MonitorFeed WorkbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel,
+MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel,
                                  int referenceDraw, int playCount)
 {
     MonitorFeed feed;

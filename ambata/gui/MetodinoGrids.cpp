@@ -161,7 +161,7 @@ void drawTotals(FlexGridModel &g, const AmbataTotals &t)
         const std::optional<double> &p = t.percents[static_cast<std::size_t>(k)];
         // The bar is full above 100 while the text keeps the true figure.
         g.setFlood(2, k + 1, p ? std::clamp(*p, 0.0, 100.0) : 0.0, floods[k]);
-        g.setText(2, k + 1, p ? FormatNumber(*p, u"###") : QString());
+        g.setText(2, k + 1, p ? formatNumber(*p, u"###") : QString());
     }
 }
 
@@ -171,7 +171,7 @@ void drawCompanions(FlexGridModel &g, const std::array<int, 91> &companions)
     g.setRows(1);
     g.setRows(91);
     int r = 1;
-    for (const auto &[n, count] : RankCompanions(companions)) {
+    for (const auto &[n, count] : rankCompanions(companions)) {
         g.setNumber(r, 0, n);
         g.setNumber(r, 1, count);
         g.setBackColor(r, 1, Palette::LightYellow);
@@ -206,7 +206,7 @@ void drawFormulaList(FlexGridModel &g, const std::vector<FormulaRow> &rows)
         if (r > kKeptFormulas)
             break;
         const AmbataFormula &f = row.formula;
-        g.setRowTexts(r++, {OperatorText(f.op), QString::number(f.e1), QString::number(f.p1), QString::number(f.e2),
+        g.setRowTexts(r++, {operatorText(f.op), QString::number(f.e1), QString::number(f.p1), QString::number(f.e2),
                             QString::number(f.p2), QString::number(row.fixedNumber), QString::number(row.score)});
     }
     g.setBackColor(1, 1, kKeptFormulas, 2, Palette::Green);

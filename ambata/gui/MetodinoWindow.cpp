@@ -101,8 +101,8 @@ void MetodinoWindow::buildLayout()
     connect(m_elenco, &QPushButton::clicked, this, &MetodinoWindow::ListCases);
     connect(m_drawGrid, &FlexGrid::cellDoubleClicked, this, &MetodinoWindow::ShowFiveDrawWindow);
     connect(m_companions, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { HighlightCompanion(row); });
-    connect(m_formulaList, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { LoadFormula(row); });
-    connect(m_fixedList, &FlexGrid::cellClicked, this, [this](int row, int) { SelectFixedNumber(row); });
+    connect(m_formulaList, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { loadFormula(row); });
+    connect(m_fixedList, &FlexGrid::cellClicked, this, [this](int row, int) { selectFixedNumber(row); });
 }
 
 QWidget *MetodinoWindow::buildSettings()
@@ -334,7 +334,7 @@ AmbataFormula MetodinoWindow::formula() const
     f.p1 = pick(P1, 1, kPositions, 1);
     f.e2 = pick(E2, 0, kFormulaOffsets - 1, 0);
     f.p2 = pick(P2, 1, kPositions, 2);
-    f.op = ParseOperator(g->text(1, Oper)).value_or(FormulaOperator::Plus);
+    f.op = parseOperator(g->text(1, Oper)).value_or(FormulaOperator::Plus);
     return f;
 }
 
@@ -344,7 +344,7 @@ void MetodinoWindow::showReferenceDraw(int draw)
     for (int p = 1; p <= kPositions; ++p)
         if (m_positions->isUsed(p))
             positions |= 1U << p;
-    const ReferenceDisplay display = ReferenceDrawDisplay(m_state.draws(), draw, positions);
+    const ReferenceDisplay display = referenceDrawDisplay(m_state.draws(), draw, positions);
     FlexGridModel *strip = m_wheels->grid();
     {
         FlexGridModel::Batch batch(*strip);
@@ -401,7 +401,7 @@ void MetodinoWindow::ComputeFormulaOnWindow()
         five->setBackColor(first, firstCol, CaseColours::Green);
         five->setBackColor(second, secondCol, CaseColours::Cyan);
     }
-    const FormulaEvaluation e = EvaluateFormula(f.op, static_cast<int>(five->value(first, firstCol)),
+    const FormulaEvaluation e = evaluateFormula(f.op, static_cast<int>(five->value(first, firstCol)),
                                                 static_cast<int>(five->value(second, secondCol)), fixedNumber());
     FlexGridModel *g = m_formulaGrid->grid();
     g->setNumber(1, N1, e.n1);

@@ -69,9 +69,9 @@ public slots:
     // "ELABORA FISSI".
     void RankFixedNumbers();
     // Double-click on a ranked formula.
-    void LoadFormula(int row);
+    void loadFormula(int row);
     // Click on a ranked fixed number.
-    void SelectFixedNumber(int row);
+    void selectFixedNumber(int row);
 
 private:
     void buildLayout();

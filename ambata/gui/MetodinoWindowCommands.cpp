@@ -52,7 +52,7 @@ void MetodinoWindow::ListCases()
             s.positions |= 1U << p;
     s.requestedCases = m_presenze->currentText().toInt();
     s.playCount = m_state.playCount;
-    m_cases = ListAmbataCases(m_state.draws(), s);
+    m_cases = listAmbataCases(m_state.draws(), s);
     m_verification.reset();
     m_drawColumnRepainted = false;
     drawCases();
@@ -97,7 +97,7 @@ void MetodinoWindow::HighlightCompanion(int row)
     const int companion = static_cast<int>(m_companions->grid()->value(row, 0));
     // The play wheels as the strip's last click left them, not as the run took them.
     const std::vector<unsigned> marks =
-        CompanionMarks(m_state.draws(), m_cases, *m_verification, playWheelsOf(m_state.wheelSelected), companion);
+        companionMarks(m_state.draws(), m_cases, *m_verification, playWheelsOf(m_state.wheelSelected), companion);
     MetodinoGrids::markCompanion(*m_caseGrid->grid(), marks);
 }
 
@@ -120,7 +120,7 @@ void MetodinoWindow::DescribeMethodToClipboard()
                                    g->text(1, E2), g->text(1, P2), m_fixed->currentText()};
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(DescribeAmbataMethod(report, texts));
+    clipboard->setText(describeAmbataMethod(report, texts));
 }
 
 void MetodinoWindow::logTime(bool clear)
@@ -163,7 +163,7 @@ void MetodinoWindow::RankFixedNumbers()
     ForecastAndVerify();
 }
 
-void MetodinoWindow::LoadFormula(int row)
+void MetodinoWindow::loadFormula(int row)
 {
     if (row < 1 || row > static_cast<int>(m_formulas.size()))
         return;
@@ -174,7 +174,7 @@ void MetodinoWindow::LoadFormula(int row)
     f->setNumber(1, P1, r.formula.p1);
     f->setNumber(1, E2, r.formula.e2);
     f->setNumber(1, P2, r.formula.p2);
-    f->setText(1, Oper, OperatorText(r.formula.op));
+    f->setText(1, Oper, operatorText(r.formula.op));
     m_fixed->setCurrentIndex(r.fixedNumber);
     FlexGridModel *list = m_formulaList->grid();
     FlexGridModel::Batch batch(*list);
@@ -183,7 +183,7 @@ void MetodinoWindow::LoadFormula(int row)
             list->setBold(i, c, i == row);
 }
 
-void MetodinoWindow::SelectFixedNumber(int row)
+void MetodinoWindow::selectFixedNumber(int row)
 {
     if (row < 1)
         return;

@@ -211,7 +211,7 @@ void fillPositionCounts(FlexGridModel &g, const NinetyWheelList &list)
     for (int p = 1; p <= kPositions; ++p) {
         g.setNumber(p, 1, list.positionCounts[static_cast<std::size_t>(p)]);
         // Without any 90 there is no share to show.
-        g.setText(p, 2, list.total > 0 ? FormatNumber(list.share(p), u"###.00") : QString());
+        g.setText(p, 2, list.total > 0 ? formatNumber(list.share(p), u"###.00") : QString());
         g.setFlood(p, 2, list.share(p));
     }
 }

@@ -39,7 +39,7 @@ void Stats90Window::ComputeNinetyStats()
     input.first = m_range->start();
     input.last = m_range->end();
     input.positions = positionBits();
-    input.selectedWheels = WheelBits(selected);
+    input.selectedWheels = wheelBits(selected);
 
     Stats90Grids::fillDistribution(*m_occurrences->grid(), *m_histogram->grid(), DelayDistribution{});
     m_chart->clear();
@@ -60,7 +60,7 @@ void Stats90Window::ShowDelayDistribution(int row)
     g->setBackColor(row, 0, kMarkedRow);
 
     const int wheel = row - 1;
-    const DelayDistribution dist = NinetyDelayDistribution(index(studiedNumber()), m_state.draws(), wheel,
+    const DelayDistribution dist = ninetyDelayDistribution(index(studiedNumber()), m_state.draws(), wheel,
                                                            m_range->start(), m_range->end(), positionBits());
     Stats90Grids::fillDistribution(*m_occurrences->grid(), *m_histogram->grid(), dist);
     m_chart->setDistribution(dist);

@@ -79,7 +79,7 @@ void CaseGridView::load()
 {
     FlexGridModel *g = m_grid->grid();
     FlexGridModel::Batch batch(*g);
-    g->setFormatString(CaseGridFormat());
+    g->setFormatString(caseGridFormat());
     g->setFixedRows(1);
     g->setFixedCols(1);
     g->setColHidden(CaseColumn::Fine, true);
@@ -107,8 +107,8 @@ void CaseGridView::draw(const CaseList &cases, const DrawTable &table)
     for (int i = 0; i < cases.size(); ++i) {
         const int r = i + 1;
         for (int c = 0; c < CaseColumn::Count; ++c) {
-            g->setText(r, c, CaseCellText(cases, i, c, table));
-            if (const auto colour = CaseColours::caseMarkColor(CaseCellMarkAt(cases, i, c)))
+            g->setText(r, c, caseCellText(cases, i, c, table));
+            if (const auto colour = CaseColours::caseMarkColor(caseCellMarkAt(cases, i, c)))
                 g->setBackColor(r, c, *colour);
             else
                 g->resetBackColor(r, c);

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-bool HandCasesToFollowers(WindowRegistry &windows, const CaseHandOver &handOver)
+bool handCasesToFollowers(WindowRegistry &windows, const CaseHandOver &handOver)
 {
     auto *target = dynamic_cast<CaseHandOverTarget *>(windows.show(WindowName::Followers));
     if (!target)

@@ -18,6 +18,6 @@ public:
 
 // Shows the followers window (made on first use, brought to the front) and hands it the
 // cases. False when no such window is registered or it could not be made.
-bool HandCasesToFollowers(WindowRegistry &windows, const CaseHandOver &handOver);
+bool handCasesToFollowers(WindowRegistry &windows, const CaseHandOver &handOver);
 
 }  // namespace qv

@@ -189,7 +189,7 @@ void ForecastArea::load()
             e->setColAlignment(c, Qt::AlignCenter);
         e->setColWidthTwips(2, 1400);
     }
-    drawOutcomes(BlankOutcomeTable());
+    drawOutcomes(blankOutcomeTable());
 
     FlexGridModel *h = m_hits->grid();
     FlexGridModel::Batch batch(*h);
@@ -270,7 +270,7 @@ void ForecastArea::drawHitTable(const HitTable &table)
     FlexGridModel::Batch batch(*h);
     for (int s = 1; s <= kForecastNumbers; ++s)
         for (int k = 1; k <= kPositions; ++k)
-            h->setText(s, k, HitTableText(table, s, k));
+            h->setText(s, k, hitTableText(table, s, k));
 }
 
 void ForecastArea::clearHitTable() { drawHitTable(HitTable{}); }

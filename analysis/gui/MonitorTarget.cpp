@@ -6,7 +6,7 @@
 namespace qv
 {
 
-bool FeedMonitor(WindowRegistry &windows, const MonitorFeed &feed)
+bool feedMonitor(WindowRegistry &windows, const MonitorFeed &feed)
 {
     auto *target = dynamic_cast<MonitorTarget *>(windows.show(WindowName::Monitor));
     if (!target)

@@ -8,7 +8,7 @@ namespace qv
 class WindowRegistry;
 
 // The space-metric monitor as its feeders see it. The monitor window implements it; a
-// feeder reaches it through the window registry with FeedMonitor and never includes
+// feeder reaches it through the window registry with feedMonitor and never includes
 // the monitor's own headers.
 class MonitorTarget
 {
@@ -21,6 +21,6 @@ public:
 
 // Opens the monitor window (or takes the open one), feeds it and brings it to the
 // front. False when no monitor is registered.
-bool FeedMonitor(WindowRegistry &windows, const MonitorFeed &feed);
+bool feedMonitor(WindowRegistry &windows, const MonitorFeed &feed);
 
 } // namespace qv

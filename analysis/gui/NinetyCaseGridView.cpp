@@ -14,12 +14,12 @@ NinetyCaseGridView::NinetyCaseGridView(QWidget *parent) : FlexGrid(parent, QStri
 {
     FlexGridModel *g = grid();
     FlexGridModel::Batch batch(*g);
-    g->setFormatString(NinetyCaseGridFormat());
+    g->setFormatString(ninetyCaseGridFormat());
     g->setFixedRows(1);
     g->setFixedCols(1);
     for (int c = 0; c < NinetyCaseColumn::Count; ++c) {
         g->setColAlignment(c, Qt::AlignCenter);
-        g->setColHidden(c, NinetyCaseColumnHidden(c));
+        g->setColHidden(c, ninetyCaseColumnHidden(c));
     }
     // The one-figure headers would make the case-draw columns too narrow for two digits.
     for (int p = 0; p < kPositions; ++p)
@@ -60,8 +60,8 @@ void NinetyCaseGridView::draw(const CaseList &cases, const DrawTable &table)
     for (int i = 0; i < cases.size(); ++i) {
         const int r = i + 1;
         for (int c = 0; c < NinetyCaseColumn::Count; ++c) {
-            g->setText(r, c, NinetyCaseCellText(cases, i, c, table));
-            const NinetyCaseMark mark = NinetyCaseMarkAt(cases, i, c);
+            g->setText(r, c, ninetyCaseCellText(cases, i, c, table));
+            const NinetyCaseMark mark = ninetyCaseMarkAt(cases, i, c);
             if (const auto colour = markColour(mark))
                 g->setBackColor(r, c, *colour);
             if (mark == NinetyCaseMark::Ninety)

@@ -14,7 +14,7 @@ class DrawTable;
 
 // The case grid "FgV" of the followers window and the workbench: 28 columns, one
 // fixed row and column, End and the wheel and outcome columns hidden. Drawn from the
-// case list (never read back); colours come from the marks of NinetyCaseMarkAt.
+// case list (never read back); colours come from the marks of ninetyCaseMarkAt.
 class NinetyCaseGridView : public FlexGrid {
     Q_OBJECT
 public:

@@ -111,7 +111,7 @@ void ArchiveExportPage::buildControls()
     m_updateHost = new QLineEdit;
     m_updateHost->setObjectName(QStringLiteral("TxtAggiornamenti"));
     QPushButton *storeHost = archiveButton(QStringLiteral("CmdAggiornamenti"), QStringLiteral("RENDE PREDEFINITO"));
-    connect(storeHost, &QPushButton::clicked, this, &ArchiveExportPage::StoreUpdateHost);
+    connect(storeHost, &QPushButton::clicked, this, &ArchiveExportPage::storeUpdateHost);
     auto *addressNote = archiveLabel(
         QStringLiteral("Label12"),
         QStringLiteral("Per modificare l'indirizzo internet predefinito, copiare l'indirizzo desiderato ed incollarlo "
@@ -251,7 +251,7 @@ void ArchiveExportPage::StoreUpdateAddress()
     showStored(Param::UpdateAddress, text);
 }
 
-void ArchiveExportPage::StoreUpdateHost()
+void ArchiveExportPage::storeUpdateHost()
 {
     // Empty clears the setting; anything else must be a usable download address.
     const QString text = m_updateHost->text().trimmed();

@@ -36,7 +36,7 @@ public slots:
     void ClearUpdateAddress();
     void StoreUpdateAddress();
     // The address the update text is downloaded from: "RENDE PREDEFINITO" beside it.
-    void StoreUpdateHost();
+    void storeUpdateHost();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -91,7 +91,7 @@ void StartWindow::buildControls()
     proceed->setMinimumWidth(100);
 
     connect(choose, &QPushButton::clicked, this, &StartWindow::SelectArchiveFile);
-    connect(proceed, &QPushButton::clicked, this, &StartWindow::Procedi);
+    connect(proceed, &QPushButton::clicked, this, &StartWindow::proceed);
     connect(end, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
     connect(help, &QPushButton::clicked, this, [this] { HelpButton(this, kStartHelpContext); });
 
@@ -116,7 +116,7 @@ void StartWindow::load()
 {
     setHelpBookFolder(m_state.helpBookFolder());
     try {
-        ReadArchivePath(m_state);
+        readArchivePath(m_state);
     } catch (const db::DbError &) {
         // An unreadable parameter leaves the path empty, which leads to the archive choice.
     }
@@ -130,7 +130,7 @@ void StartWindow::load()
         SelectArchiveFile();
     }
     try {
-        ReadUpdateAddress(m_state);
+        readUpdateAddress(m_state);
     } catch (const db::DbError &) {
     }
     setWindowTitle(QStringLiteral("Quirvale: Versione ") + QStringLiteral(QV_VERSION_TEXT));
@@ -147,7 +147,7 @@ void StartWindow::SelectArchiveFile()
         Prompter::instance().openFile(QString(), m_state.dataFolder(), QStringLiteral("File di archivio (*.db)"));
     if (!chosen || chosen->isEmpty())
         return;
-    const QStringList problems = SelectArchive(m_state, *chosen);
+    const QStringList problems = selectArchive(m_state, *chosen);
     m_archive->setText(QStringLiteral("Database: ") + *chosen);
     if (!problems.isEmpty())
         Prompter::instance().message(problems.join(QLatin1Char('\n')) +
@@ -155,7 +155,7 @@ void StartWindow::SelectArchiveFile()
                                      QStringLiteral("Avviso"), MsgIcon::Warning);
 }
 
-void StartWindow::Procedi()
+void StartWindow::proceed()
 {
     ProgressBarSink progress(m_pb1);
     try {

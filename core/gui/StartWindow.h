@@ -25,7 +25,7 @@ public:
     // The archive choice of "SELEZIONE ARCHIVIO", also run by the load on a first start.
     void SelectArchiveFile();
     // "PROCEDI": loads the draw table; on success emits drawsLoaded() and closes.
-    void Procedi();
+    void proceed();
 
 signals:
     // The draw table is loaded: the receiver shows the main window (before this window

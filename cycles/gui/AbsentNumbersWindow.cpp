@@ -98,7 +98,7 @@ void AbsentNumbersWindow::ListAbsentNumbers()
     clearBoard();
     for (int w = 0; w < kWheelCount; ++w)
         m_state.wheelSelected[static_cast<std::size_t>(w)] = m_wheels->isSelected(w);
-    m_rows = qv::ListAbsentNumbers(m_state.draws(), m_state.rangeEnd, WheelBits(m_state.wheelSelected));
+    m_rows = qv::ListAbsentNumbers(m_state.draws(), m_state.rangeEnd, wheelBits(m_state.wheelSelected));
 
     FlexGridModel *list = m_list->grid();
     FlexGridModel::Batch batch(*list);

@@ -236,7 +236,7 @@ void CyclesPage::ShowRunningCycle()
     clearRunningColumn();
     if (!m_lastRun || m_lastRun->elapsed == 0)
         return;
-    const auto counts = CountRunningCycle(m_frame.appState().draws(), m_lastRun->lastEnd, m_lastRun->elapsed,
+    const auto counts = countRunningCycle(m_frame.appState().draws(), m_lastRun->lastEnd, m_lastRun->elapsed,
                                           m_frame.wheelsRead(), m_lastRun->positions);
     FlexGridModel *g = m_running->grid();
     FlexGridModel::Batch batch(*g);

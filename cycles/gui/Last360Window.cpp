@@ -185,9 +185,9 @@ void Last360Window::drawMap(FlexGrid *map, FlexGrid *table, const MapRow *rows, 
         t->setNumber(i + 1, 2, row.presences);
     }
     for (int c = 0; c < kMapColumns; ++c) {
-        if (MapBlockPainted(c))
+        if (mapBlockPainted(c))
             g->setBackColor(0, c, Palette::Orange);
-        g->setNumber(0, c, MapBlockLabel(c));
+        g->setNumber(0, c, mapBlockLabel(c));
     }
     g->setMergeRow(0, true);
 }
@@ -221,7 +221,7 @@ void Last360Window::MarkWheelCoincidences()
     for (int w = 0; w < kWheelCount; ++w)
         if (m_wheelTable->grid()->backColor(w + 1, 0) == Palette::SelectGreen)
             wheels |= 1U << w;
-    const auto counts = CountCoincidences(*m_map, wheels);
+    const auto counts = countCoincidences(*m_map, wheels);
     for (int c = 0; c < kMapColumns; ++c) {
         const int n = counts[static_cast<std::size_t>(c)];
         if (n > 0)

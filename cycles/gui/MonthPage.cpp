@@ -66,9 +66,9 @@ QLabel *boxLabel(const QString &name, QWidget *parent, const QColor &back)
 std::vector<MonthDrawCount> storedDrawsPerMonth(AppState &state, int afterYear, int month)
 {
     if (state.archiveDb.isOpen())
-        return DrawsPerMonth(state.archiveDb, afterYear, month);
+        return drawsPerMonth(state.archiveDb, afterYear, month);
     const db::Database archive = db::Database::open(state.archivePath);
-    return DrawsPerMonth(archive, afterYear, month);
+    return drawsPerMonth(archive, afterYear, month);
 }
 
 }  // namespace
@@ -292,8 +292,8 @@ bool MonthPage::showResults(const MonthSettings &s)
             return QString();
         for (const MonthDrawCount &row : stored)
             if (row.year == s.firstYear + j - 1)
-                if (const auto pct = MonthPercentage(c, row.draws, a.wheelCount))
-                    return FormatNumber(*pct, u"###.0");
+                if (const auto pct = monthPercentage(c, row.draws, a.wheelCount))
+                    return formatNumber(*pct, u"###.0");
         return QString::number(c);
     };
     for (int n = 1; n <= 90; ++n) {

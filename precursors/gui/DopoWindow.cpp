@@ -137,7 +137,7 @@ QWidget *DopoWindow::buildTopRow()
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DopoWindow::ShowReferenceDrawNinety);
     connect(search, &QPushButton::clicked, this, &DopoWindow::ListFollowerCases);
-    connect(m_caseCount, &QComboBox::activated, this, &DopoWindow::ShapeMap);
+    connect(m_caseCount, &QComboBox::activated, this, &DopoWindow::shapeMap);
     return row;
 }
 
@@ -201,7 +201,7 @@ QWidget *DopoWindow::buildMapArea()
     h->addWidget(m_sim, 1);
     h->addLayout(side);
 
-    connect(width, &QPushButton::clicked, this, &DopoWindow::SetMapColumnWidth);
+    connect(width, &QPushButton::clicked, this, &DopoWindow::setMapColumnWidth);
     return area;
 }
 
@@ -216,7 +216,7 @@ void DopoWindow::load()
     m_bar->load();
     m_colpi->load();
     m_caseCount->setCurrentIndex(kDefaultCases - kFewestCases);
-    ShapeMap();
+    shapeMap();
     for (int n = 1; n <= 90; ++n)
         m_map->grid()->setNumber(n, 0, n);
     m_forecastBox->drawForecasts(m_forecasts);
@@ -262,7 +262,7 @@ void DopoWindow::setWindowValue(const char *name, int value)
 
 void DopoWindow::ShowReferenceDrawNinety(int draw)
 {
-    m_panel->showPanel(ComputeReferencePanel(m_state.draws(), occurrenceIndex(), draw, positionBits()));
+    m_panel->showPanel(computeReferencePanel(m_state.draws(), occurrenceIndex(), draw, positionBits()));
 }
 
 void DopoWindow::ListFollowerCases()
@@ -284,7 +284,7 @@ void DopoWindow::ListFollowerCases()
 
 void DopoWindow::receiveCases(const CaseHandOver &handOver)
 {
-    m_cases = HandedCaseList(handOver);
+    m_cases = handedCaseList(handOver);
     m_caseGrid->draw(m_cases, m_state.draws());
     m_tabs->setCurrentIndex(kCasesPage);
 }

@@ -66,8 +66,8 @@ public slots:
     void RankFollowers();                    // the green "ELABORA"
     void VerifyFollowerForecasts();          // "Visualizza sfaldamenti"
     void RemoveForecast();                   // "Rimuove riga selezionata"
-    void ShapeMap();                         // a value chosen in "N° Casi"
-    void SetMapColumnWidth();                // Command2 with the width in Text1
+    void shapeMap();                         // a value chosen in "N° Casi"
+    void setMapColumnWidth();                // Command2 with the width in Text1
 
 private:
     QWidget *buildTopRow();

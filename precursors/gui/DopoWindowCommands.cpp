@@ -41,7 +41,7 @@ constexpr int kSimCount = 5;
 void logTime(QListWidget *log) { log->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); }
 }  // namespace
 
-void DopoWindow::ShapeMap()
+void DopoWindow::shapeMap()
 {
     const int n = m_caseCount->currentText().toInt();
     FlexGridModel *g = m_map->grid();
@@ -60,7 +60,7 @@ void DopoWindow::ShapeMap()
             g->setColWidthTwips(c, width);
 }
 
-void DopoWindow::SetMapColumnWidth()
+void DopoWindow::setMapColumnWidth()
 {
     bool ok = false;
     const double typed = m_widthText->text().trimmed().toDouble(&ok);
@@ -115,7 +115,7 @@ void DopoWindow::MapFollowerSingles()
 void DopoWindow::MapFollowerPairs()
 {
     rebuildFollowerMap();
-    const std::vector<FollowerPairCount> pairs = CountFollowerPairs(m_followers, &m_state.pb1());
+    const std::vector<FollowerPairCount> pairs = countFollowerPairs(m_followers, &m_state.pb1());
     FlexGridModel *sim = m_sim->grid();
     FlexGridModel::Batch batch(*sim);
     sim->setRows(1);
@@ -136,7 +136,7 @@ void DopoWindow::ListNinetyDraws()
 
 void DopoWindow::RankFollowers()
 {
-    m_searchEnd = FollowerSearchEnd(m_endAtReference->isChecked(), m_bar->draw(), m_state.draws());
+    m_searchEnd = followerSearchEnd(m_endAtReference->isChecked(), m_bar->draw(), m_state.draws());
     const std::vector<FollowerRankRow> rows = qv::RankFollowers(m_state.draws(), m_cases, playWheelBits());
     FlexGridModel *g = m_ranking->grid();
     FlexGridModel::Batch batch(*g);

@@ -92,7 +92,7 @@ void Monitor90Window::buildLayout()
     auto *restore = commandButton(QStringLiteral("Command37"), QString(), QStringLiteral("Ripristina videata"),
                                   QStyle::SP_BrowserReload, this);
     connect(showDraw, &QPushButton::clicked, this, &Monitor90Window::ShowCaseDraw);
-    connect(restore, &QPushButton::clicked, this, &Monitor90Window::RestoreView);
+    connect(restore, &QPushButton::clicked, this, &Monitor90Window::restoreView);
 
     m_model = new MonitorStripModel(this);
     m_view = new QTableView(this);
@@ -189,7 +189,7 @@ void Monitor90Window::load()
         m_view->setColumnWidth(c, 48);
     for (int c = MonitorStripModel::kFirstStripColumn; c < MonitorStripModel::kColumns; ++c)
         m_view->setColumnWidth(c, FlexGrid::twipsToPixels(kStripColumnWidth));
-    RestoreView();
+    restoreView();
 }
 
 void Monitor90Window::setStripWidth(int twips)
@@ -230,7 +230,7 @@ void Monitor90Window::feed(const MonitorFeed &f)
     m_wheelName->setText(wheelAbbrev(m_wheel));
     m_wheelIndex->setText(QString::number(m_wheel));
 
-    MonitorStrip strip = BuildMonitorStrip(m_state.draws(), f, &m_state.pb1(), &m_state.pb2());
+    MonitorStrip strip = buildMonitorStrip(m_state.draws(), f, &m_state.pb1(), &m_state.pb2());
     const bool none = strip.rows.empty();
     m_delay->setText(none ? QString() : QString::number(strip.currentDelay));
     m_model->setStrip(std::move(strip), m_state.drawsPtr());
@@ -287,7 +287,7 @@ void Monitor90Window::ShowCaseDraw()
     setStripWidth(kNarrowWidth);
 }
 
-void Monitor90Window::RestoreView()
+void Monitor90Window::restoreView()
 {
     setStripWidth(kFullWidth);
 }

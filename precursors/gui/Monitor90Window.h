@@ -42,7 +42,7 @@ public slots:
     // "Visualizza estrazione": the current case's draw on every wheel.
     void ShowCaseDraw();
     // "Ripristina videata": the strip back to its full width.
-    void RestoreView();
+    void restoreView();
 
 private:
     void buildLayout();

@@ -67,7 +67,7 @@ void NumeriPrecursoriWindow::drawCases()
         const CaseRecord &c = m_cases.cases[static_cast<std::size_t>(i)];
         const int r = i + 1;
         for (int col = PrecursorColumn::Number; col <= PrecursorColumn::Fine; ++col)
-            g->setText(r, col, PrecursorCaseText(m_cases, i, col, table));
+            g->setText(r, col, precursorCaseText(m_cases, i, col, table));
         for (int w = 0; w < kWheelCount; ++w)
             if ((c.detectedWheels >> w) & 1U)
                 g->setBackColor(r, PrecursorColumn::FirstWheel + w, PrecursorColours::Green);
@@ -131,7 +131,7 @@ void NumeriPrecursoriWindow::rank(PrecursorRankingKind kind)
     if (kind == PrecursorRankingKind::Singles)
         takeWheels();
     ProgressSink *progress = kind == PrecursorRankingKind::Singles ? nullptr : &m_state.pb1();
-    m_ranking = RankPrecursors(m_state.draws(), m_cases, detectionWheel(), kind, progress);
+    m_ranking = rankPrecursors(m_state.draws(), m_cases, detectionWheel(), kind, progress);
     drawRanking();
 }
 
@@ -251,15 +251,15 @@ void NumeriPrecursoriWindow::MonitorFeed()
     feed.markers = {{{chosen.first, chosen.second}, chosen.sorte}};
     feed.playWheels = m_wheels->selection();
     feed.shownMarkers = std::array<int, 2>{chosen.first, chosen.second};
-    FeedMonitor(*m_windows, feed);
+    feedMonitor(*m_windows, feed);
 }
 
-void NumeriPrecursoriWindow::CopyCaseGrid()
+void NumeriPrecursoriWindow::copyCaseGrid()
 {
     CopyGridToClipboard(*m_caseGrid);
 }
 
-void NumeriPrecursoriWindow::PrintCaseGrid()
+void NumeriPrecursoriWindow::printCaseGrid()
 {
     PrintGrid(*m_caseGrid, QString(), true, Orientation::Printer, 350, 350);
 }

@@ -71,7 +71,7 @@ NumeriPrecursoriWindow::~NumeriPrecursoriWindow() = default;
 
 void NumeriPrecursoriWindow::buildLayout()
 {
-    m_caseGrid = formatGrid(QStringLiteral("Fg1"), PrecursorCaseFormat(), 1, this);
+    m_caseGrid = formatGrid(QStringLiteral("Fg1"), precursorCaseFormat(), 1, this);
     m_detail = formatGrid(QStringLiteral("Fg5"), QStringLiteral(" N° |N°Es|Data Estraz  |Num   |   |R"), 0, this);
     m_presences = namedLabel(QStringLiteral("Label8"), QString(), this);
     m_presences->setAlignment(Qt::AlignCenter);
@@ -134,8 +134,8 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     auto *copy = iconButton(band, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_FileIcon);
     auto *print =
         iconButton(band, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_DialogSaveButton);
-    connect(copy, &QToolButton::clicked, this, [this] { CopyCaseGrid(); });
-    connect(print, &QToolButton::clicked, this, [this] { PrintCaseGrid(); });
+    connect(copy, &QToolButton::clicked, this, [this] { copyCaseGrid(); });
+    connect(print, &QToolButton::clicked, this, [this] { printCaseGrid(); });
 
     auto *grid = new QGridLayout(band);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -296,7 +296,7 @@ void NumeriPrecursoriWindow::load()
 
     // The current delay of the 90 per wheel, at the last draw; filled at load only.
     const DrawTable &table = m_state.draws();
-    m_lastDelays = NinetyDelaysAt(ninetyIndex(), table.lastDrawIndex());
+    m_lastDelays = ninetyDelaysAt(ninetyIndex(), table.lastDrawIndex());
     FlexGridModel *strip = m_lastDelayGrid->grid();
     FlexGridModel::Batch batch(*strip);
     for (int w = 0; w < kWheelCount; ++w) {
@@ -311,7 +311,7 @@ const NinetyByWheel &NumeriPrecursoriWindow::ninetyIndex()
     // Built once per draw table: a reload gives the window new lists on their next use.
     if (m_indexed != m_state.drawsPtr()) {
         m_indexed = m_state.drawsPtr();
-        m_ninety = NinetyOnEachWheel(OccurrenceIndex(*m_indexed));
+        m_ninety = ninetyOnEachWheel(OccurrenceIndex(*m_indexed));
     }
     return m_ninety;
 }
@@ -337,13 +337,13 @@ int NumeriPrecursoriWindow::detectionWheel() const
 
 unsigned NumeriPrecursoriWindow::takeWheels()
 {
-    return WheelBits(takeStripWheels(m_wheels->selection(), m_state));
+    return wheelBits(takeStripWheels(m_wheels->selection(), m_state));
 }
 
 void NumeriPrecursoriWindow::referenceChanged(int draw)
 {
     const DrawTable &table = m_state.draws();
-    const ReferenceDisplay display = ReferenceDrawDisplay(table, draw, positionBits());
+    const ReferenceDisplay display = referenceDrawDisplay(table, draw, positionBits());
     {
         FlexGridModel *g = m_wheels->grid();
         FlexGridModel::Batch batch(*g);
@@ -356,7 +356,7 @@ void NumeriPrecursoriWindow::referenceChanged(int draw)
                                                                 : PrecursorColours::Black);
         }
     }
-    const std::array<int, kWheelCount> delays = NinetyDelaysAt(ninetyIndex(), draw);
+    const std::array<int, kWheelCount> delays = ninetyDelaysAt(ninetyIndex(), draw);
     FlexGridModel *g = m_ninetyDelays->grid();
     FlexGridModel::Batch batch(*g);
     for (int w = 0; w < kWheelCount; ++w) {

@@ -62,8 +62,8 @@ public slots:
     void ShowPrecursorDetail();
     // "Monitor spaziometrico": the cases and the current precursor to the monitor.
     void MonitorFeed();
-    void CopyCaseGrid();  // "Copia tabella"
-    void PrintCaseGrid(); // "Stampa grid"
+    void copyCaseGrid();  // "Copia tabella"
+    void printCaseGrid(); // "Stampa grid"
 
 private:
     void buildLayout();

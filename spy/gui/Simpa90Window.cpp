@@ -90,7 +90,7 @@ void Simpa90Window::buildLayout()
     connect(m_settings->elencoButton(), &QPushButton::clicked, this, &Simpa90Window::ListSpyCases);
 
     connect(m_caseView, &CaseGridView::caseClicked, this, &Simpa90Window::caseClicked);
-    connect(m_caseView, &CaseGridView::showSelectedRequested, this, &Simpa90Window::ShowSelectedDraw);
+    connect(m_caseView, &CaseGridView::showSelectedRequested, this, &Simpa90Window::showSelectedDraw);
     connect(m_caseView, &CaseGridView::hitsAfterReferenceRequested, this, &Simpa90Window::ListHitsAfterReference);
     connect(m_caseView, &CaseGridView::periodsRequested, this, &Simpa90Window::FillVerificationPeriods);
 
@@ -148,7 +148,7 @@ int Simpa90Window::refreshSearchEnd()
 
 void Simpa90Window::referenceChanged(int draw)
 {
-    const ReferenceDisplay display = ReferenceDrawDisplay(m_state.draws(), draw, m_settings->positionBits());
+    const ReferenceDisplay display = referenceDrawDisplay(m_state.draws(), draw, m_settings->positionBits());
     m_settings->showReference(display);
     m_drawTab->showDraw(display.view);
 }

@@ -67,7 +67,7 @@ public slots:
     // The method report on the clipboard.
     void CopyMethodDescription();
     // "Visualizza estrazione selezionata": the mini draw list at the current case's draw.
-    void ShowSelectedDraw();
+    void showSelectedDraw();
     // "Visualizza evoluzione dei colpi di gioco": the verification-periods window.
     void FillVerificationPeriods();
 

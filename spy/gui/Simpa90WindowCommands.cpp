@@ -58,7 +58,7 @@ void Simpa90Window::ListSpyCases()
     // The forecasts and candidates of the previous list belong to it.
     m_forecasts.clear();
     redrawForecasts();
-    m_forecastArea->drawOutcomes(BlankOutcomeTable());
+    m_forecastArea->drawOutcomes(blankOutcomeTable());
     m_caseView->setDrawsInvolved(QString::number(m_cases.drawsInvolved()));
 }
 
@@ -66,10 +66,10 @@ void Simpa90Window::VerifyForecasts()
 {
     if (m_cases.empty())
         return;
-    const unsigned wheels = WheelBits(takeStripWheels(*this));
+    const unsigned wheels = wheelBits(takeStripWheels(*this));
     m_drawTab->clearHits();
     const VerificationResult result =
-        qv::VerifyForecasts(m_cases, m_forecasts, m_state.draws(), SpyVerifyPolicy(m_cases, wheels));
+        qv::VerifyForecasts(m_cases, m_forecasts, m_state.draws(), spyVerifyPolicy(m_cases, wheels));
     m_space->draw(Spaziogramma::build(m_cases, m_forecasts, m_state.playCount, m_space->showPercent()),
                   m_cases.requestedCases);
     redrawCases();
@@ -84,7 +84,7 @@ void Simpa90Window::VerifyForecasts()
 bool Simpa90Window::addCandidate(const ForecastCandidate &candidate, int sorte)
 {
     AddRules rules;
-    rules.playWheels = WheelBits(m_state.wheelSelected);
+    rules.playWheels = wheelBits(m_state.wheelSelected);
     const AddResult result = AddForecast(m_forecasts, m_cases, m_state.draws(), candidate, sorte, rules);
     if (!result.added())
         return false;
@@ -102,7 +102,7 @@ void Simpa90Window::RemoveForecast()
     if (!qv::RemoveForecast(m_forecasts, m_cases, m_forecastArea->currentForecast()))
         return;
     if (m_forecasts.empty()) {
-        m_forecastArea->drawOutcomes(BlankOutcomeTable());
+        m_forecastArea->drawOutcomes(blankOutcomeTable());
         redrawCases();
         redrawForecasts();
         return;
@@ -113,7 +113,7 @@ void Simpa90Window::RemoveForecast()
 void Simpa90Window::ListHitsAfterReference()
 {
     const auto hits = qv::ListHitsAfterReference(m_cases, m_forecasts, m_state.draws(), referenceDraw(),
-                                                 m_state.playCount, WheelBits(m_state.wheelSelected));
+                                                 m_state.playCount, wheelBits(m_state.wheelSelected));
     if (!hits)
         return;
     m_drawTab->showHits(*hits);
@@ -141,19 +141,19 @@ void Simpa90Window::caseClicked(int row, int col)
         return;
     const CaseRecord &c = m_cases.cases[static_cast<std::size_t>(i)];
     if (col == CaseColumn::Draw || col == CaseColumn::Date) {
-        m_drawTab->showDraw(CaseDrawView(m_state.draws(), c));
+        m_drawTab->showDraw(caseDrawView(m_state.draws(), c));
     } else if (col == CaseColumn::HitDraw || col == CaseColumn::HitDate) {
-        if (const auto view = OutcomeDrawView(m_state.draws(), c))
+        if (const auto view = outcomeDrawView(m_state.draws(), c))
             m_drawTab->showDraw(*view);
     }
 }
 
-void Simpa90Window::ShowSelectedDraw()
+void Simpa90Window::showSelectedDraw()
 {
     const int i = m_caseView->grid()->row() - 1;
     if (!m_windows || i < 0 || i >= m_cases.size())
         return;
-    const int draw = MiniListDraw(m_cases.cases[static_cast<std::size_t>(i)], m_caseView->grid()->col());
+    const int draw = miniListDraw(m_cases.cases[static_cast<std::size_t>(i)], m_caseView->grid()->col());
     QWidget *w = m_windows->find(WindowName::MiniDrawList);
     if (!w)
         w = m_windows->show(WindowName::MiniDrawList);

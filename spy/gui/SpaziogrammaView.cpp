@@ -122,7 +122,7 @@ void SpaziogrammaView::draw(const Spaziogramma &space, int requestedCases)
         for (int c = 0; c < g->cols(); ++c)
             g->setColAlignment(c, Qt::AlignCenter);
     }
-    if (const auto preset = SpaziogrammaPresetFor(requestedCases))
+    if (const auto preset = spaziogrammaPresetFor(requestedCases))
         applyPreset(*preset);
     else
         applyWidth(m_width);
@@ -130,7 +130,7 @@ void SpaziogrammaView::draw(const Spaziogramma &space, int requestedCases)
 
 void SpaziogrammaView::applyPreset(int preset)
 {
-    const int w = SpaziogrammaPresetWidth(preset);
+    const int w = spaziogrammaPresetWidth(preset);
     if (w <= 0)
         return;
     if (m_widthBar->value() == w)

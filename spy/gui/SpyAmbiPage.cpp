@@ -121,7 +121,7 @@ void SpyAmbiPage::AddForecast()
     candidate.setNumbers(row.numbers);
     // A formation that scored nothing covers nothing: the list refuses it.
     candidate.score = row.score;
-    m_context.addCandidate(candidate, SorteForCandidate(candidate, m_context.searchSorte()));
+    m_context.addCandidate(candidate, sorteForCandidate(candidate, m_context.searchSorte()));
 }
 
 void SpyAmbiPage::copyCandidates() { CopyGridToClipboard(*m_grid); }

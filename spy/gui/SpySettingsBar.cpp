@@ -180,7 +180,7 @@ unsigned SpySettingsBar::positionBits() const
     return bits;
 }
 
-unsigned SpySettingsBar::playWheelBits() const { return WheelBits(m_wheels->selection()); }
+unsigned SpySettingsBar::playWheelBits() const { return wheelBits(m_wheels->selection()); }
 
 int SpySettingsBar::detectionWheel() const { return std::max(0, m_wheel->currentIndex()); }
 

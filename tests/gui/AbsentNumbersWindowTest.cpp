@@ -78,7 +78,7 @@ private slots:
         QVERIFY(r.window);
         QCOMPARE(r.window->windowTitle(), QStringLiteral("Elenco numeri assenti"));
         QCOMPARE(r.window->findChild<QLabel *>(QStringLiteral("labend"))->text(),
-                 QStringLiteral("120 del ") + test::FixtureDate(120));
+                 QStringLiteral("120 del ") + test::fixtureDate(120));
         QCOMPARE(r.state.rangeEnd, 120);
         QCOMPARE(r.grid("Fg2")->text(2, 29), QStringLiteral("90"));
 
@@ -114,7 +114,7 @@ private slots:
         r.state.rangeEnd = 10;  // another window's end bar moved last
         r.run();
         QCOMPARE(r.window->findChild<QLabel *>(QStringLiteral("labend"))->text(),
-                 QStringLiteral("100 del ") + test::FixtureDate(100));
+                 QStringLiteral("100 del ") + test::fixtureDate(100));
         QCOMPARE(r.row(1), without({11, 12, 13, 14, 15}));
         QCOMPARE(r.row(2), without({11, 12, 13, 14, 15, 81, 82, 83, 84, 85}));
         QCOMPARE(r.row(11), r.row(10));  // depth 10 reaches slot 0, which holds no draw

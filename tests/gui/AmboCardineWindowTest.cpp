@@ -103,7 +103,7 @@ private slots:
         QVERIFY(r.window);
         QCOMPARE(r.window->windowTitle(), QStringLiteral("Ambo Cardine"));
         QCOMPARE(r.window->range()->end(), 40);
-        QCOMPARE(r.find<QLabel>("LabelFine")->text(), QStringLiteral("40 ") + test::FixtureDate(40) +
+        QCOMPARE(r.find<QLabel>("LabelFine")->text(), QStringLiteral("40 ") + test::fixtureDate(40) +
                                                           QStringLiteral(" PM:") +
                                                           QString::number(r.state.draws().monthProgressive(40)));
         const PivotAmboOptions o = r.window->options();
@@ -128,7 +128,7 @@ private slots:
 
         // Pending, with G to the archive's last draw; the generating pair in yellow only.
         QCOMPARE(g->text(1, 1), QStringLiteral("38"));
-        QCOMPARE(g->text(1, 2), test::FixtureDate(38));
+        QCOMPARE(g->text(1, 2), test::fixtureDate(38));
         QCOMPARE(g->text(1, 8), QStringLiteral("BA"));
         QCOMPARE(g->text(1, 17), QStringLiteral("GE"));
         QCOMPARE(g->backColor(1, 0), kDarkOrange);
@@ -230,7 +230,7 @@ private slots:
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines[0].startsWith(QStringLiteral("     \tN° Estr\tData Estraz  \tDEP ")));
-        QVERIFY(lines[2].startsWith(QStringLiteral("2\t30\t") + test::FixtureDate(30)));
+        QVERIFY(lines[2].startsWith(QStringLiteral("2\t30\t") + test::fixtureDate(30)));
 
         const QString pdf = r.dir.filePath(QStringLiteral("casi.pdf"));
         r.prompter.answerPrintToFile(pdf);

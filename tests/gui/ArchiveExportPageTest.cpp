@@ -184,7 +184,7 @@ private slots:
     {
         Page p;
         p.a.fx.setParameter(u"IndirizzoInternet"_qs, u"http://vecchio.example"_qs);
-        ReadUpdateAddress(p.a.state);
+        readUpdateAddress(p.a.state);
         p.open();
         QCOMPARE(p.address()->text(), u"http://vecchio.example"_qs);
 

@@ -34,8 +34,8 @@ struct LoadedArchive {
         fx.setParameter(qv::Param::ArchivePath, state.archivePath);
         fx.setParameter(qv::Param::FirstModelDraw, QStringLiteral("1"));
         qv::OpenProgramDatabase(state);
-        qv::ReadArchivePath(state);
-        qv::ReadUpdateAddress(state);
+        qv::readArchivePath(state);
+        qv::readUpdateAddress(state);
         qv::ImpostaInizialix(state);
         if (!qv::OpenArchiveDatabase(state))
             qFatal("fixture archive did not open");

@@ -53,7 +53,7 @@ struct CycleRoad {
 
     CycleRoad()
     {
-        const std::vector<DrawRecord> draws = test::MonthFixtureDraws();
+        const std::vector<DrawRecord> draws = test::monthFixtureDraws();
         state.setDraws(std::make_shared<DrawTable>(draws));
         state.archivePath = dir.filePath(QStringLiteral("archivio.db"));
         state.archiveDb = db::Database::open(state.archivePath, db::Database::Mode::Create);

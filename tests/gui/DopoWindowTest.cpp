@@ -54,7 +54,7 @@ struct DopoRoad {
 
     DopoRoad()
     {
-        state.setDraws(std::make_shared<DrawTable>(test::MakeFollowerArchive()));
+        state.setDraws(std::make_shared<DrawTable>(test::makeFollowerArchive()));
         registerPrecursorWindows(windows);
         main = std::make_unique<MainWindow>(state, windows);
         main->show();
@@ -170,12 +170,12 @@ private slots:
     {
         DopoRoad road;
         // The workbench's route: the registry and the interface alone.
-        QVERIFY(HandCasesToFollowers(road.windows, HandOverOf(CaseList{}, 5)));
+        QVERIFY(handCasesToFollowers(road.windows, handOverOf(CaseList{}, 5)));
         auto *dopo = qobject_cast<DopoWindow *>(road.windows.find(WindowName::Followers));
         QVERIFY(dopo);
         QCOMPARE(road.grid("FgV")->rows(), 1);
 
-        QVERIFY(HandCasesToFollowers(road.windows, CaseHandOver{{20, 10}, 5}));
+        QVERIFY(handCasesToFollowers(road.windows, CaseHandOver{{20, 10}, 5}));
         FlexGridModel *cases = road.grid("FgV");
         QCOMPARE(cases->rows(), 3);
         QCOMPARE(cases->text(2, 0), QStringLiteral("2"));

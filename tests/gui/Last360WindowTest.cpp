@@ -154,7 +154,7 @@ private slots:
         r.window->bar()->setValue(400);
         r.state.rangeEnd = 10;  // another window's end bar moved last
         r.click("Command1");
-        QCOMPARE(r.find<QLabel>("labend")->text(), QStringLiteral("400 del ") + test::FixtureDate(400));
+        QCOMPARE(r.find<QLabel>("labend")->text(), QStringLiteral("400 del ") + test::fixtureDate(400));
         QCOMPARE(r.marked("fg1", 2), (std::vector<int>{5}));
         QCOMPARE(r.cell("Fg2", 2, 1), QStringLiteral("5"));
         QVERIFY(r.marked("fg1", 1).empty());

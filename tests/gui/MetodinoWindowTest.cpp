@@ -135,7 +135,7 @@ private slots:
         r.window->positions()->toggle(2);
         r.window->bar()->setValue(35);
         QCOMPARE(r.state.rangeEnd, 35);
-        QCOMPARE(r.find<QLabel>("labend")->text(), QStringLiteral("35 del ") + test::FixtureDate(35));
+        QCOMPARE(r.find<QLabel>("labend")->text(), QStringLiteral("35 del ") + test::fixtureDate(35));
         QCOMPARE(r.find<QLabel>("Label44")->text(), r.find<QLabel>("labend")->text());
         QCOMPARE(r.find<QLabel>("labend")->palette().color(QPalette::Window), kYellow);
         const FlexGridModel *fga = r.grid("fga");
@@ -157,7 +157,7 @@ private slots:
         emit r.find<FlexGrid>("fga")->cellDoubleClicked(NA, 4);
         const FlexGridModel *five = r.grid("Fg5");
         QCOMPARE(rowTexts(five, 5, 0, 7),
-                 (QStringList{u"0"_qs, u"35"_qs, test::FixtureDate(35), u"1"_qs, u"2"_qs, u"3"_qs, u"90"_qs, u"4"_qs}));
+                 (QStringList{u"0"_qs, u"35"_qs, test::fixtureDate(35), u"1"_qs, u"2"_qs, u"3"_qs, u"90"_qs, u"4"_qs}));
         QCOMPARE(rowTexts(five, 1, 0, 1), (QStringList{u"4"_qs, u"31"_qs}));
         QCOMPARE(r.find<QComboBox>("ComboR")->currentText(), QStringLiteral("NA"));
         r.find<QComboBox>("ComboFix")->setCurrentIndex(5);
@@ -184,7 +184,7 @@ private slots:
         const FlexGridModel *g = r.grid("Fg1");
         QCOMPARE(g->rows(), 4);
         QCOMPARE(rowTexts(g, 1, 0, 5),
-                 (QStringList{u"1"_qs, u"30"_qs, test::FixtureDate(30), u"31"_qs, u"33"_qs, u"33"_qs}));
+                 (QStringList{u"1"_qs, u"30"_qs, test::fixtureDate(30), u"31"_qs, u"33"_qs, u"33"_qs}));
 
         r.pickFormula(4, QStringLiteral("3"));
         QCOMPARE(r.grid("FgX")->text(1, 4), QStringLiteral("3"));
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(rowTexts(g, 1, 6, 7) << g->text(1, 12) << rowTexts(g, 1, 18, 19),
                  (QStringList{u"40"_qs, QString(), u"2"_qs, u"2"_qs, u"32"_qs}));
         QCOMPARE(rowTexts(g, 2, 6, 7) << g->text(2, 12) << rowTexts(g, 2, 18, 20),
-                 (QStringList{u"25"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"21"_qs, test::FixtureDate(21)}));
+                 (QStringList{u"25"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"21"_qs, test::fixtureDate(21)}));
         QCOMPARE(rowTexts(g, 3, 6, 7) << g->text(3, 18), (QStringList{u"17"_qs, QString(), QString()}));
         QCOMPARE(g->backColor(1, 1), kGreen);
         QCOMPARE(g->backColor(3, 1), QColor(Qt::white));
@@ -218,7 +218,7 @@ private slots:
 
         r.click("Command30");
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-        QCOMPARE(lines.value(0), QStringLiteral("Estrazione di riferimento: 35 del ") + test::FixtureDate(35));
+        QCOMPARE(lines.value(0), QStringLiteral("Estrazione di riferimento: 35 del ") + test::fixtureDate(35));
         QCOMPARE(lines.value(6), QStringLiteral("Colpi di gioco: 3"));
         QCOMPARE(lines.value(10), QStringLiteral("Ruote gioco:  BA NA"));
         QCOMPARE(lines.value(19), QStringLiteral("2° Estrazione: 0     2° Estratto: 3"));
@@ -231,7 +231,7 @@ private slots:
         r.find<QComboBox>("ComboC")->setCurrentIndex(2);
         r.click("Command3");
         const FlexGridModel *g = r.grid("Fg1");
-        QCOMPARE(rowTexts(g, 1, 1, 5), (QStringList{u"30"_qs, test::FixtureDate(30), u"31"_qs, u"30"_qs, u"30"_qs}));
+        QCOMPARE(rowTexts(g, 1, 1, 5), (QStringList{u"30"_qs, test::fixtureDate(30), u"31"_qs, u"30"_qs, u"30"_qs}));
         QCOMPARE(g->backColor(1, 1), kRed);
         QCOMPARE(g->backColor(1, 0), kYellow);
         QCOMPARE(g->backColor(2, 3), QColor(Qt::white));

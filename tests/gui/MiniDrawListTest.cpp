@@ -55,7 +55,7 @@ private slots:
         QVERIFY(r.mini);
         QCOMPARE(r.mini->windowTitle(), QStringLiteral("Mini elenco"));
         QCOMPARE(r.label("Label2"), QStringLiteral("10"));
-        QCOMPARE(r.label("Label1"), test::FixtureDate(10));
+        QCOMPARE(r.label("Label1"), test::fixtureDate(10));
 
         r.mini->showDraw(5);
         FlexGridModel *g = r.mini->numbers()->grid();

@@ -42,7 +42,7 @@ struct MonitorRoad {
 
     MonitorRoad()
     {
-        state.setDraws(std::make_shared<DrawTable>(test::MakePrecursorArchive()));
+        state.setDraws(std::make_shared<DrawTable>(test::makePrecursorArchive()));
         registerPrecursorWindows(windows);
         main = std::make_unique<MainWindow>(state, windows);
         main->show();
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(strip->text(1, 0), QStringLiteral("001 4"));
         QCOMPARE(strip->text(4, 0), QStringLiteral("004 0"));
         QCOMPARE(strip->backColor(1, 0), kGreen); // every window holds 12: marked in the case grid
-        QCOMPARE(strip->text(1, 2), test::FixtureDate(25));
+        QCOMPARE(strip->text(1, 2), test::fixtureDate(25));
         QCOMPARE(strip->backColor(1, 7), kRed); // draw 22 holds 12
         QCOMPARE(strip->text(1, 7), QStringLiteral("22"));
         QCOMPARE(strip->foreColor(1, 7), kRed);
@@ -112,7 +112,7 @@ private slots:
         // A strip cell: its draw, its date and how far before the case, and its numbers.
         r.clickCell(1, 7);
         QCOMPARE(r.inMonitor<QLabel>("Label1")->text(),
-                 QStringLiteral("22 del ") + test::FixtureDate(22) + QStringLiteral("     < N° Estrazioni > 3"));
+                 QStringLiteral("22 del ") + test::fixtureDate(22) + QStringLiteral("     < N° Estrazioni > 3"));
         FlexGridModel *numbers = r.inMonitor<FlexGrid>("Fg2")->grid();
         QCOMPARE(numbers->text(0, 1), QStringLiteral("12"));
         QCOMPARE(numbers->backColor(0, 1), Palette::DarkOrange);
@@ -130,7 +130,7 @@ private slots:
         FlexGridModel *draw = r.inMonitor<FlexGrid>("fga")->grid();
         QCOMPARE(draw->text(5, 5), QStringLiteral("90")); // Napoli at 20, a play wheel
         QCOMPARE(draw->backColor(5, 5), kGreen);
-        QCOMPARE(r.inMonitor<QLabel>("Label44")->text(), QStringLiteral("20 del ") + test::FixtureDate(20));
+        QCOMPARE(r.inMonitor<QLabel>("Label44")->text(), QStringLiteral("20 del ") + test::fixtureDate(20));
         QTest::mouseClick(r.inMonitor<QPushButton>("Command37"), Qt::LeftButton);
         QVERIFY(!m->narrowed());
     }
@@ -151,7 +151,7 @@ private slots:
         feed.referenceDraw = 26;
         feed.playCount = 5;
         feed.markers = {{{40}, 1}, {{7, 12}, 2}};
-        QVERIFY(FeedMonitor(r.windows, feed));
+        QVERIFY(feedMonitor(r.windows, feed));
         MonitorStripModel *strip = r.monitor()->stripModel();
         QCOMPARE(strip->rowCount(), 3);
         QCOMPARE(strip->backColor(1, 7), kRed); // 17 holds 40
@@ -161,7 +161,7 @@ private slots:
 
         // No case: an empty monitor, and a message that says so.
         feed.cases.clear();
-        QVERIFY(FeedMonitor(r.windows, feed));
+        QVERIFY(feedMonitor(r.windows, feed));
         QCOMPARE(strip->rowCount(), 1);
         QCOMPARE(r.prompter.messageTexts().size(), 1);
         QVERIFY(r.inMonitor<QLabel>("Label5")->text().isEmpty());

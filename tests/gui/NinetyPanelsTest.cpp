@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(delays->text(11, 0), QStringLiteral("NZ"));
         QCOMPARE(delays->colWidthTwips(2), 630);
 
-        view.showPanel(ComputeReferencePanel(table, index, 20, kAllPositionBits));
+        view.showPanel(computeReferencePanel(table, index, 20, kAllPositionBits));
         QCOMPARE(numbers->text(1, 2), QStringLiteral("90"));
         QCOMPARE(numbers->backColor(1, 2), kGreen);
         QCOMPARE(delays->text(1, 1), QStringLiteral("0"));
@@ -51,13 +51,13 @@ private slots:
 
         // Without position 2 the 90 of draw 20 is yellow, the delay cell that was yellow
         // is whitened and, with no occurrence, emptied.
-        view.showPanel(ComputeReferencePanel(table, index, 20, kAllPositionBits & ~(1U << 2)));
+        view.showPanel(computeReferencePanel(table, index, 20, kAllPositionBits & ~(1U << 2)));
         QCOMPARE(numbers->backColor(1, 2), kYellow);
         QCOMPARE(delays->text(1, 1), QString());
         QCOMPARE(delays->backColor(1, 1), kWhite);
         QCOMPARE(delays->text(1, 2), QStringLiteral("0"));
 
-        view.showPanel(ComputeReferencePanel(table, index, 19, kAllPositionBits));
+        view.showPanel(computeReferencePanel(table, index, 19, kAllPositionBits));
         QCOMPARE(numbers->backColor(1, 2), kWhite);
         QCOMPARE(delays->text(1, 1), QString());
         QCOMPARE(delays->backColor(1, 1), kWhite);
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(g->bold(1, NinetyCaseColumn::FirstPosition + 3));
 
         // Handed cases replace the rows; no case-draw cell keeps the earlier mark.
-        grid.draw(HandedCaseList({{30}, 5}), table);
+        grid.draw(handedCaseList({{30}, 5}), table);
         QCOMPARE(g->rows(), 2);
         QCOMPARE(g->text(1, NinetyCaseColumn::End), QStringLiteral("35"));
         QCOMPARE(g->text(1, NinetyCaseColumn::FirstPosition + 3), QString());

@@ -47,7 +47,7 @@ struct PrecursorRoad {
 
     PrecursorRoad()
     {
-        state.setDraws(std::make_shared<DrawTable>(test::MakePrecursorArchive()));
+        state.setDraws(std::make_shared<DrawTable>(test::makePrecursorArchive()));
         registerPrecursorWindows(windows);
         main = std::make_unique<MainWindow>(state, windows);
         main->show();
@@ -90,7 +90,7 @@ private slots:
         const char *starts[] = {"20", "15", "7", "-2"}; // the oldest window starts before draw 1
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(g->text(i + 1, 1), QString::number(draws[i]));
-            QCOMPARE(g->text(i + 1, 2), test::FixtureDate(draws[i]));
+            QCOMPARE(g->text(i + 1, 2), test::fixtureDate(draws[i]));
             QCOMPARE(g->text(i + 1, 3), QLatin1String(starts[i]));
             QCOMPARE(g->text(i + 1, 5), QString::number(draws[i] - 1));
         }
@@ -118,7 +118,7 @@ private slots:
         QTest::mouseClick(r.find<QToolButton>("Command25"), Qt::LeftButton);
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 5);
-        QVERIFY(lines[4].startsWith(QStringLiteral("4\t3\t") + test::FixtureDate(3) + QStringLiteral("\t-2\t2\t2\t")));
+        QVERIFY(lines[4].startsWith(QStringLiteral("4\t3\t") + test::fixtureDate(3) + QStringLiteral("\t-2\t2\t2\t")));
     }
 
     void rankingRowShowsDetailAlertAndCaseMarks()

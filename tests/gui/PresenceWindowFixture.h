@@ -29,7 +29,7 @@ struct PresenceRoad {
 
     PresenceRoad()
     {
-        state.setDraws(std::make_shared<qv::DrawTable>(qv::test::PresenceArchive()));
+        state.setDraws(std::make_shared<qv::DrawTable>(qv::test::presenceArchive()));
         qv::registerWorkbenchWindows(windows);
         main = std::make_unique<qv::MainWindow>(state, windows);
         main->show();

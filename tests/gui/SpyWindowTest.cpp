@@ -63,7 +63,7 @@ struct SpyRoad {
     std::unique_ptr<MainWindow> main;
     Simpa90Window *spy = nullptr;
 
-    explicit SpyRoad(DrawTable table = test::MakeHandWorkedSpy().table)
+    explicit SpyRoad(DrawTable table = test::makeHandWorkedSpy().table)
     {
         state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerSpyWindows(windows);
@@ -93,7 +93,7 @@ struct SpyRoad {
 // A case row of the clipboard text: the listing writes columns 0..5 and leaves the rest empty.
 QString caseLine(int n, int d, int start, int fine, int end)
 {
-    QStringList cells{QString::number(n), QString::number(d), test::FixtureDate(d), QString::number(start),
+    QStringList cells{QString::number(n), QString::number(d), test::fixtureDate(d), QString::number(start),
                       QString::number(fine), QString::number(end)};
     for (int c = 6; c < 23; ++c)
         cells << QString();
@@ -276,7 +276,7 @@ private slots:
 
         QTest::mouseClick(r.find<QToolButton>("Command30"), Qt::LeftButton);
         const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-        QCOMPARE(report.value(0), QStringLiteral("Estrazione di riferimento: 60 del ") + test::FixtureDate(60));
+        QCOMPARE(report.value(0), QStringLiteral("Estrazione di riferimento: 60 del ") + test::fixtureDate(60));
         QVERIFY(report.contains(QStringLiteral("Ruote gioco:  BA NA RO VE")));
         QVERIFY(report.contains(QStringLiteral("Sorte: 2 :  07 45")));
     }
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(!strip->bold(0, 1));
         QCOMPARE(strip->foreColor(0, 0), ticked ? kRed : kBlue);
         QCOMPARE(r.grid("fga")->backColor(0, 1), ticked ? kYellow : kCyan);
-        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("60  ") + test::FixtureDate(60));
+        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("60  ") + test::fixtureDate(60));
 
         r.spy->settingsBar()->bar()->setValue(59);
         QCOMPARE(bar->elencoColor(), Palette::Yellow);
@@ -354,7 +354,7 @@ private slots:
         FlexGrid *fg1 = r.find<FlexGrid>("Fg1");
 
         emit fg1->cellClicked(3, 19);  // the hit draw of case 50
-        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("Esito: 52 del ") + test::FixtureDate(52));
+        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("Esito: 52 del ") + test::fixtureDate(52));
         FlexGridModel *fga = r.grid("fga");
         QCOMPARE(fga->text(0, 1), QStringLiteral("7"));
         QCOMPARE(fga->backColor(0, 1), kGreen);
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(mini);
         QVERIFY(mini->isVisible());
         QCOMPARE(mini->shownDraw(), 40);
-        QCOMPARE(mini->findChild<QLabel *>(QStringLiteral("Label1"))->text(), test::FixtureDate(40));
+        QCOMPARE(mini->findChild<QLabel *>(QStringLiteral("Label1"))->text(), test::fixtureDate(40));
     }
 
     void verificationPeriodsDrawEveryCase()
@@ -442,7 +442,7 @@ private slots:
         r.state.notifyDrawsReloaded();
         QCOMPARE(bar->value(), 64);
         QCOMPARE(bar->maximum(), 64);
-        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("64  ") + test::FixtureDate(64));
+        QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("64  ") + test::fixtureDate(64));
     }
 
     // At the size it opens with in the main window of a 1280x800 screen, every named
@@ -467,7 +467,7 @@ private slots:
         QVERIFY(list->columnViewportPosition(list->grid()->cols() - 1) + list->columnWidth(list->grid()->cols() - 1) <=
                 list->viewport()->width());
         // Counts of the whole history stay whole and in sight in the outcome summary.
-        OutcomeTable big = BlankOutcomeTable();
+        OutcomeTable big = blankOutcomeTable();
         for (OutcomeRow &row : big.rows) {
             row.countText = QStringLiteral("12345");
             row.percentText = QStringLiteral("100,0");

@@ -31,7 +31,7 @@
 #include <memory>
 
 using namespace qv;
-using test::FixtureDate;
+using test::fixtureDate;
 
 namespace
 {
@@ -50,7 +50,7 @@ struct Stats90Road {
     std::unique_ptr<MainWindow> main;
     QPointer<Stats90Window> win;
 
-    explicit Stats90Road(DrawTable table = test::MakeNinetyArchive())
+    explicit Stats90Road(DrawTable table = test::makeNinetyArchive())
     {
         state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerAmbataWindows(windows);
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QString, preset);
         QFETCH(int, start);
         QFETCH(int, end);
-        Stats90Road r(draws == 40 ? test::MakeNinetyArchive() : DrawTable(syntheticDraws(draws, 3)));
+        Stats90Road r(draws == 40 ? test::makeNinetyArchive() : DrawTable(syntheticDraws(draws, 3)));
         r.win->range()->endBar()->setValue(endBefore);
         r.click(preset.toLatin1().constData());
         QCOMPARE(r.start(), start);
@@ -172,7 +172,7 @@ private slots:
         r.prompter.answerPrint(false);
         r.click("Command1");
         QCOMPARE(r.prompter.shown().back().kind, FakePrompter::Shown::Print);
-        QCOMPARE(r.prompter.shown().back().text, QStringLiteral("Numero 90 al 40 ") + FixtureDate(40));
+        QCOMPARE(r.prompter.shown().back().text, QStringLiteral("Numero 90 al 40 ") + fixtureDate(40));
 
         // A summary row shows nothing; a wheel row its occurrences, histogram and chart.
         emit r.find<FlexGrid>("fg2")->cellClicked(13, 0);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(g->backColor(1, 0), kYellow);
         FlexGridModel *occ = r.grid("FG1");
         QCOMPARE(occ->rows(), 4);
-        QCOMPARE(occ->text(1, 0), FixtureDate(10));
+        QCOMPARE(occ->text(1, 0), fixtureDate(10));
         QCOMPARE(occ->text(1, 2), QString());
         QCOMPARE(occ->text(3, 1), QStringLiteral("30"));
         QCOMPARE(occ->text(3, 2), QStringLiteral("14"));

@@ -52,7 +52,7 @@ struct Workbench {
     Workbench()
     {
         state.programDb = ProgramDatabase::open(files.programDbPath());
-        state.setDraws(std::make_shared<DrawTable>(test::MakeWorkbenchArchive()));
+        state.setDraws(std::make_shared<DrawTable>(test::makeWorkbenchArchive()));
         state.playCount = 9;
         registerWorkbenchWindows(windows);
         w = qobject_cast<SupernumberWindow *>(windows.show(WindowName::Workbench));

@@ -12,9 +12,9 @@ constexpr int kDays[8] = {3, 7, 10, 14, 17, 21, 24, 28};
 
 }  // namespace
 
-int MonthFixtureDraw(int year, int month, int place) { return (year - 2021) * 16 + (month - 1) * 8 + place; }
+int monthFixtureDraw(int year, int month, int place) { return (year - 2021) * 16 + (month - 1) * 8 + place; }
 
-std::vector<DrawRecord> MonthFixtureDraws()
+std::vector<DrawRecord> monthFixtureDraws()
 {
     std::vector<DrawRecord> draws;
     for (int year = 2021; year <= 2024; ++year)
@@ -32,12 +32,12 @@ std::vector<DrawRecord> MonthFixtureDraws()
         draws[static_cast<std::size_t>(draw - 1)].numbers[static_cast<std::size_t>(wheel)]
              [static_cast<std::size_t>(position - 1)] = 90;
     };
-    ninety(MonthFixtureDraw(2021, 1, 2), 0, 1);
-    ninety(MonthFixtureDraw(2022, 1, 5), 0, 3);
-    ninety(MonthFixtureDraw(2022, 1, 5), 1, 5);
-    ninety(MonthFixtureDraw(2023, 1, 1), 0, 2);
-    ninety(MonthFixtureDraw(2023, 2, 3), 0, 1);
-    ninety(MonthFixtureDraw(2024, 1, 8), 0, 4);
+    ninety(monthFixtureDraw(2021, 1, 2), 0, 1);
+    ninety(monthFixtureDraw(2022, 1, 5), 0, 3);
+    ninety(monthFixtureDraw(2022, 1, 5), 1, 5);
+    ninety(monthFixtureDraw(2023, 1, 1), 0, 2);
+    ninety(monthFixtureDraw(2023, 2, 3), 0, 1);
+    ninety(monthFixtureDraw(2024, 1, 8), 0, 4);
     return draws;
 }
 

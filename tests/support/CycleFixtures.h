@@ -12,8 +12,8 @@ namespace qv::test {
 // Bari in
 //   Jan 2021 place 2 (draw 2)   Jan 2022 place 5 (draw 21, also on Cagliari)
 //   Jan 2023 place 1 (draw 33)  Feb 2023 place 3 (draw 43)   Jan 2024 place 8 (draw 56)
-std::vector<DrawRecord> MonthFixtureDraws();
+std::vector<DrawRecord> monthFixtureDraws();
 // The index of the draw at a place (1..8) of January or February of a fixture year.
-int MonthFixtureDraw(int year, int month, int place);
+int monthFixtureDraw(int year, int month, int place);
 
 }  // namespace qv::test

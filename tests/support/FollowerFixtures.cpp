@@ -4,7 +4,7 @@
 
 namespace qv::test {
 
-DrawTable MakeFollowerArchive()
+DrawTable makeFollowerArchive()
 {
     constexpr int BA = 0;
     constexpr int CA = 1;

@@ -11,6 +11,6 @@ namespace qv::test {
 //   after case 20: 7 and 8 together on Bari in 22; 9 on Cagliari in 25
 //   after case 37: 8 on Bari in 39; the window 38..42 passes the last draw
 // Every other field holds the filler numbers 81..85.
-DrawTable MakeFollowerArchive();
+DrawTable makeFollowerArchive();
 
 }  // namespace qv::test

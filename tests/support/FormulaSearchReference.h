@@ -11,7 +11,7 @@
 // row, the rows being sorted again after every entry.
 namespace qv::test {
 
-inline int ReferenceAmbata(FormulaOperator op, int a, int b, int fix)
+inline int referenceAmbata(FormulaOperator op, int a, int b, int fix)
 {
     int r = 0;
     switch (op) {
@@ -28,13 +28,13 @@ inline int ReferenceAmbata(FormulaOperator op, int a, int b, int fix)
     return r == 0 ? 90 : r;
 }
 
-inline int ReferenceScore(const DrawTable &t, const CaseList &cases, int wheel, const PlayWheels &playWheels,
+inline int referenceScore(const DrawTable &t, const CaseList &cases, int wheel, const PlayWheels &playWheels,
                           FormulaOperator op, const AmbataFormula &f, int fix)
 {
     int score = 0;
     for (const CaseRecord &c : cases.cases) {
         const int ambata =
-            ReferenceAmbata(op, t.number(c.draw - f.e1, wheel, f.p1), t.number(c.draw - f.e2, wheel, f.p2), fix);
+            referenceAmbata(op, t.number(c.draw - f.e1, wheel, f.p1), t.number(c.draw - f.e2, wheel, f.p2), fix);
         bool found = false;
         for (int x = c.start; x <= c.end && !found; ++x)
             for (int w = 0; w < kWheelCount && !found; ++w) {
@@ -48,7 +48,7 @@ inline int ReferenceScore(const DrawTable &t, const CaseList &cases, int wheel, 
     return score;
 }
 
-inline std::vector<FormulaRow> ReferenceSearchFormulas(const DrawTable &t, const CaseList &cases, int wheel,
+inline std::vector<FormulaRow> referenceSearchFormulas(const DrawTable &t, const CaseList &cases, int wheel,
                                                        const PlayWheels &playWheels, FormulaOperator op,
                                                        const std::vector<FormulaRow> &kept = {})
 {
@@ -68,7 +68,7 @@ inline std::vector<FormulaRow> ReferenceSearchFormulas(const DrawTable &t, const
                 for (int e1 = 0; e1 < kFormulaOffsets; ++e1)
                     for (int e2 = 0; e2 < kFormulaOffsets; ++e2) {
                         const AmbataFormula f{op, e1, p1, e2, p2};
-                        const int score = ReferenceScore(t, cases, wheel, playWheels, op, f, fix);
+                        const int score = referenceScore(t, cases, wheel, playWheels, op, f, fix);
                         Slot &last = rows.back();
                         if (score <= (last.filled ? last.row.score : 0))
                             continue;

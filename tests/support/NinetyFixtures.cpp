@@ -5,7 +5,7 @@
 namespace qv::test
 {
 
-DrawTable MakeNinetyArchive()
+DrawTable makeNinetyArchive()
 {
     SpyArchiveBuilder b(40);
     b.ninety(10, 0, 1).ninety(15, 0, 3).ninety(30, 0, 5);

@@ -14,6 +14,6 @@ namespace qv::test
 //   Venezia   90 every third draw 1, 4, .. 37 (13 times)
 //   Nazionale not drawn in 1..20; 90 at 25
 //   Milano and Napoli: no 90.
-DrawTable MakeNinetyArchive();
+DrawTable makeNinetyArchive();
 
 } // namespace qv::test

@@ -5,7 +5,7 @@
 namespace qv::test
 {
 
-DrawTable MakePrecursorArchive()
+DrawTable makePrecursorArchive()
 {
     constexpr int BA = 0, CA = 1, MI = 4, NA = 5, RO = 7;
     return SpyArchiveBuilder(30)

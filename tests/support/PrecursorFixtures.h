@@ -14,6 +14,6 @@ namespace qv::test
 //   the newest draws: Bari 29 {7 60 81 82 83}, 30 {12 61 81 82 83}; Milano 30 not drawn.
 // With Bari, Napoli and Roma as play wheels, reference 26 and Colpi 5, the cases are 25,
 // 20 (three wheels), 12 and 3, windows 20..24, 15..19, 7..11 and -2..2.
-DrawTable MakePrecursorArchive();
+DrawTable makePrecursorArchive();
 
 } // namespace qv::test

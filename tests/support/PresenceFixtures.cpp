@@ -4,7 +4,7 @@
 
 namespace qv::test {
 
-DrawTable PresenceArchive()
+DrawTable presenceArchive()
 {
     SpyArchiveBuilder b(60);
     b.ninety(12, kBari, 1).ninety(30, kBari, 2).ninety(40, kBari, 4).ninety(50, kBari, 3).ninety(52, kBari, 5);

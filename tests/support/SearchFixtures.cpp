@@ -7,7 +7,7 @@ namespace qv::searchfx {
 ArchiveBuilder::ArchiveBuilder(int draws) : m_draws(static_cast<std::size_t>(draws))
 {
     for (int d = 1; d <= draws; ++d)
-        m_draws[static_cast<std::size_t>(d - 1)].date = test::FixtureDate(d);
+        m_draws[static_cast<std::size_t>(d - 1)].date = test::fixtureDate(d);
 }
 
 ArchiveBuilder &ArchiveBuilder::set(int draw, int wheel, std::array<int, 5> numbers)
@@ -25,7 +25,7 @@ DrawTable syntheticArchive(int draws, Random &random, int nationalFirstDraw)
     std::vector<DrawRecord> out(static_cast<std::size_t>(draws));
     for (int d = 1; d <= draws; ++d) {
         DrawRecord &r = out[static_cast<std::size_t>(d - 1)];
-        r.date = test::FixtureDate(d);
+        r.date = test::fixtureDate(d);
         for (int w = 0; w < kWheelCount; ++w) {
             if (w == 10 && d < nationalFirstDraw)
                 continue;

@@ -8,7 +8,7 @@
 
 namespace qv::test {
 
-QString FixtureDate(int draw)
+QString fixtureDate(int draw)
 {
     return QDate(2000, 1, 4).addDays(3LL * (draw - 1)).toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -18,7 +18,7 @@ SpyArchiveBuilder::SpyArchiveBuilder(int drawCount)
     m_draws.resize(static_cast<std::size_t>(std::max(drawCount, 0)));
     for (int d = 1; d <= drawCount; ++d) {
         DrawRecord &r = m_draws[static_cast<std::size_t>(d - 1)];
-        r.date = FixtureDate(d);
+        r.date = fixtureDate(d);
         for (auto &w : r.numbers)
             for (int p = 0; p < kPositions; ++p)
                 w[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(kFillerNumbers[static_cast<std::size_t>(p)]);
@@ -46,7 +46,7 @@ SpyArchiveBuilder &SpyArchiveBuilder::notDrawn(int draw, int w)
     return wheel(draw, w, {0, 0, 0, 0, 0});
 }
 
-HandWorkedSpy MakeHandWorkedSpy()
+HandWorkedSpy makeHandWorkedSpy()
 {
     enum { BA = 0, NA = 5, RO = 7, TO = 8, VE = 9 };
     SpyArchiveBuilder b(65);

@@ -16,7 +16,7 @@ namespace qv::test {
 inline constexpr std::array<int, kPositions> kFillerNumbers{81, 82, 83, 84, 85};
 
 // The date a fixture gives draw d (1-based): a draw every three days from 04/01/2000.
-QString FixtureDate(int draw);
+QString fixtureDate(int draw);
 
 // A small archive built by hand: every wheel of every draw holds the filler numbers
 // until a test writes it.
@@ -55,6 +55,6 @@ struct HandWorkedSpy {
     ForecastList forecasts;
     unsigned playWheels = 0;
 };
-HandWorkedSpy MakeHandWorkedSpy();
+HandWorkedSpy makeHandWorkedSpy();
 
 }  // namespace qv::test

@@ -17,7 +17,7 @@ bool used(unsigned bits, int i)
 }
 } // namespace
 
-std::vector<PivotMatch> ReferencePivotScan(const DrawTable &t, const PivotScanSetup &s, int endDraw)
+std::vector<PivotMatch> referencePivotScan(const DrawTable &t, const PivotScanSetup &s, int endDraw)
 {
     std::vector<PivotMatch> out;
     if (!s.even && !s.odd && !s.mixed)
@@ -66,7 +66,7 @@ std::vector<PivotMatch> ReferencePivotScan(const DrawTable &t, const PivotScanSe
     return out;
 }
 
-ReferenceDelays ReferenceDelayStats(const DrawTable &t, unsigned wheels, int start, int end, unsigned positions)
+ReferenceDelays referenceDelayStats(const DrawTable &t, unsigned wheels, int start, int end, unsigned positions)
 {
     ReferenceDelays r;
     for (int d = start; d <= end; ++d)
@@ -81,7 +81,7 @@ ReferenceDelays ReferenceDelayStats(const DrawTable &t, unsigned wheels, int sta
     return r;
 }
 
-std::vector<ReferenceSetRow> ReferenceRanking(const DrawTable &t, int k, int start, int end, unsigned positions,
+std::vector<ReferenceSetRow> referenceRanking(const DrawTable &t, int k, int start, int end, unsigned positions,
                                               bool byCurrentDelay)
 {
     std::array<int, kWheelCount> presence{};
@@ -96,7 +96,7 @@ std::vector<ReferenceSetRow> ReferenceRanking(const DrawTable &t, int k, int sta
     // Lexicographic enumeration: the first wheel varies slowest.
     std::function<void(int, int, unsigned)> pick = [&](int from, int left, unsigned set) {
         if (left == 0) {
-            const ReferenceDelays d = ReferenceDelayStats(t, set, start, end, positions);
+            const ReferenceDelays d = referenceDelayStats(t, set, start, end, positions);
             int pres = 0;
             for (int w = 0; w < kWheelCount; ++w)
                 if (used(set, w))

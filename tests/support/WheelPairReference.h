@@ -28,7 +28,7 @@ struct PivotScanSetup {
 };
 
 // Every draw from endDraw down, all six loops in full, each number read from the table.
-std::vector<PivotMatch> ReferencePivotScan(const DrawTable &table, const PivotScanSetup &setup, int endDraw);
+std::vector<PivotMatch> referencePivotScan(const DrawTable &table, const PivotScanSetup &setup, int endDraw);
 
 // The delays of the 90 on one set of wheels, each draw's cells read one by one.
 struct ReferenceDelays {
@@ -36,7 +36,7 @@ struct ReferenceDelays {
     int maxDelay = 0;
     int currentDelay = 0;
 };
-ReferenceDelays ReferenceDelayStats(const DrawTable &table, unsigned wheels, int start, int end, unsigned positions);
+ReferenceDelays referenceDelayStats(const DrawTable &table, unsigned wheels, int start, int end, unsigned positions);
 
 // One row of the wheel-set ranking as the straightforward loops make it.
 struct ReferenceSetRow {
@@ -48,7 +48,7 @@ struct ReferenceSetRow {
 };
 // Every set of k wheels in lexicographic order, each by its own scan of the range;
 // sorted by current delay, largest first (a stable sort), when byCurrentDelay.
-std::vector<ReferenceSetRow> ReferenceRanking(const DrawTable &table, int k, int start, int end, unsigned positions,
+std::vector<ReferenceSetRow> referenceRanking(const DrawTable &table, int k, int start, int end, unsigned positions,
                                               bool byCurrentDelay);
 
 } // namespace qv::test

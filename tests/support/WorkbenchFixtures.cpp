@@ -4,7 +4,7 @@
 
 namespace qv::test {
 
-DrawTable MakeWorkbenchArchive()
+DrawTable makeWorkbenchArchive()
 {
     enum { BA = 0, NA = 5 };
     SpyArchiveBuilder b(30);

@@ -14,6 +14,6 @@ namespace qv::test {
 //   draw 9,  Bari: 12 45 11 13 14 (case 12: 12 and 45)
 //   draw 1,  Bari: 7 12 16 17 18  (case 3, colpo 4 counted from its Inizio -2)
 //   draw 29, Bari: 7 12 19 21 22  (after the reference draw)
-DrawTable MakeWorkbenchArchive();
+DrawTable makeWorkbenchArchive();
 
 }  // namespace qv::test

@@ -174,17 +174,17 @@ TEST(Last360Map, CoincidencesCountTheSelectedWheelsWithThe90InEachDraw)
     const DrawTable table =
         SpyArchiveBuilder(400).ninety(400, 0).ninety(400, 1).ninety(390, 0).ninety(390, 1).ninety(390, 2).ninety(380, 3).build();
     const auto map = BuildLast360Map(OccurrenceIndex(table), 400);
-    const auto two = CountCoincidences(map, kBari | kCagliari);
+    const auto two = countCoincidences(map, kBari | kCagliari);
     EXPECT_EQ(two[0], 2);
     EXPECT_EQ(two[10], 2);
     EXPECT_EQ(two[20], 0);  // Genova is not selected
-    const auto three = CountCoincidences(map, kBari | kCagliari | (1U << 2));
+    const auto three = countCoincidences(map, kBari | kCagliari | (1U << 2));
     EXPECT_EQ(three[10], 3);
-    EXPECT_EQ(CountCoincidences(map, 0), (std::array<int, kMapColumns>{}));
+    EXPECT_EQ(countCoincidences(map, 0), (std::array<int, kMapColumns>{}));
 
-    EXPECT_EQ(MapBlockLabel(0), 18);
-    EXPECT_EQ(MapBlockLabel(17), 18);
-    EXPECT_EQ(MapBlockLabel(18), 36);
-    EXPECT_EQ(MapBlockLabel(359), 360);
-    EXPECT_TRUE(MapBlockPainted(17) && !MapBlockPainted(18) && MapBlockPainted(36) && !MapBlockPainted(359));
+    EXPECT_EQ(mapBlockLabel(0), 18);
+    EXPECT_EQ(mapBlockLabel(17), 18);
+    EXPECT_EQ(mapBlockLabel(18), 36);
+    EXPECT_EQ(mapBlockLabel(359), 360);
+    EXPECT_TRUE(mapBlockPainted(17) && !mapBlockPainted(18) && mapBlockPainted(36) && !mapBlockPainted(359));
 }

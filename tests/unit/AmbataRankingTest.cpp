@@ -207,14 +207,14 @@ TEST(CompanionCounts, NumbersBesideTheNinetyOnTheChosenWheels)
                             .set(3, 0, {1, 2, 3, 4, 5})  // no 90: adds nothing
                             .set(4, 0, {0, 0, 0, 0, 0})  // not drawn
                             .build();
-    const CompanionCounts bari = CountCompanions(t, {1, 2, 3, 4, 0, 99}, 1U << 0);
+    const CompanionCounts bari = countCompanions(t, {1, 2, 3, 4, 0, 99}, 1U << 0);
     EXPECT_EQ(bari.wheelDraws, 2);
     EXPECT_EQ(bari.count(1), 2);
     EXPECT_EQ(bari.count(5), 1);
     EXPECT_EQ(bari.count(8), 0);
     EXPECT_EQ(bari.count(90), 0);
     EXPECT_EQ(bari.total, 8);
-    const CompanionCounts both = CountCompanions(t, {1, 2}, 0x3);
+    const CompanionCounts both = countCompanions(t, {1, 2}, 0x3);
     EXPECT_EQ(both.wheelDraws, 3);
     EXPECT_EQ(both.count(1), 3);
     EXPECT_EQ(both.count(8), 1);

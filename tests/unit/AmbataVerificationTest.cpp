@@ -49,13 +49,13 @@ TEST(AmbataFormula, WorkedExamples)
         {FormulaOperator::Minus, 10, 40, 89, 60, 59}, {FormulaOperator::Plus, 35, 62, 83, 7, 90},
     };
     for (const Row &r : rows) {
-        const FormulaEvaluation e = EvaluateFormula(r.op, r.n1, r.n2, r.fixed);
-        EXPECT_EQ(e.result, r.result) << OperatorText(r.op).toStdString() << ' ' << r.n1 << ' ' << r.n2;
-        EXPECT_EQ(e.ambata, r.ambata) << OperatorText(r.op).toStdString() << ' ' << r.n1 << ' ' << r.n2;
+        const FormulaEvaluation e = evaluateFormula(r.op, r.n1, r.n2, r.fixed);
+        EXPECT_EQ(e.result, r.result) << operatorText(r.op).toStdString() << ' ' << r.n1 << ' ' << r.n2;
+        EXPECT_EQ(e.ambata, r.ambata) << operatorText(r.op).toStdString() << ' ' << r.n1 << ' ' << r.n2;
     }
     for (const char *text : {"+", "-", "X"})
-        EXPECT_EQ(OperatorText(*ParseOperator(QString::fromLatin1(text))), QString::fromLatin1(text));
-    EXPECT_FALSE(ParseOperator(QStringLiteral("/")));
+        EXPECT_EQ(operatorText(*parseOperator(QString::fromLatin1(text))), QString::fromLatin1(text));
+    EXPECT_FALSE(parseOperator(QStringLiteral("/")));
 }
 
 TEST(AmbataFormula, ReadsOffsetsBackFromTheBaseDrawAndZeroBelowDrawOne)
@@ -79,7 +79,7 @@ TEST(AmbataFormula, ReadsOffsetsBackFromTheBaseDrawAndZeroBelowDrawOne)
         {{FormulaOperator::Times, 0, 2, 0, 3}, 8, 32, 33, 69},  // 1056 = 11 * 90 + 66
     };
     for (const Row &r : rows) {
-        const FormulaEvaluation e = EvaluateFormula(t, r.f, r.base, CA, 3);
+        const FormulaEvaluation e = evaluateFormula(t, r.f, r.base, CA, 3);
         EXPECT_EQ(e.n1, r.n1) << r.base;
         EXPECT_EQ(e.n2, r.n2) << r.base;
         EXPECT_EQ(e.ambata, r.ambata) << r.base;
@@ -142,7 +142,7 @@ TEST(AmbataVerification, TotalsOfTwelveCases)
     EXPECT_EQ((std::array{t.cases, t.positive, t.hits, t.negative, t.pending}), (std::array{12, 6, 7, 6, 2}));
     QStringList texts;
     for (const auto &p : t.percents)
-        texts << FormatNumber(p.value_or(-1), u"###");
+        texts << formatNumber(p.value_or(-1), u"###");
     EXPECT_EQ(texts, (QStringList{u"60"_qs, u"70"_qs, u"60"_qs, u"20"_qs}));
 }
 
@@ -161,7 +161,7 @@ TEST(AmbataVerification, PendingCases)
     const AmbataVerification none =
         ForecastAndVerify(t, searchfx::caseList({searchfx::windowCase(21, 23)}), constantAmbata(17));
     EXPECT_EQ(none.totals.positive, 0);
-    EXPECT_EQ(FormatNumber(*none.totals.percents[0], u"###"), QString());
+    EXPECT_EQ(formatNumber(*none.totals.percents[0], u"###"), QString());
 }
 
 TEST(AmbataVerification, EachCaseTakesTheAmbataOfItsOwnDraw)
@@ -199,18 +199,18 @@ TEST(AmbataVerification, CompanionsAndTheirMarks)
     for (int n : {3, 40, 55, 81, 40, 41, 42, 43, 40, 44, 45, 46})
         ++expected[static_cast<std::size_t>(n)];
     EXPECT_EQ(v.companions, expected);
-    const auto ranked = RankCompanions(v.companions);
+    const auto ranked = rankCompanions(v.companions);
     ASSERT_EQ(ranked.size(), 90U);
     EXPECT_EQ(ranked[0], (std::pair{40, 3}));
     EXPECT_EQ(ranked[1], (std::pair{3, 1}));  // equal counts in ascending order
     EXPECT_EQ(ranked.back(), (std::pair{90, 0}));
 
-    EXPECT_EQ(CompanionMarks(t, list, v, played, 40), (std::vector<unsigned>{1U << BA | 1U << NA, 1U << NA}));
-    EXPECT_EQ(CompanionMarks(t, list, v, played, 55), (std::vector<unsigned>{1U << BA, 0U}));
+    EXPECT_EQ(companionMarks(t, list, v, played, 40), (std::vector<unsigned>{1U << BA | 1U << NA, 1U << NA}));
+    EXPECT_EQ(companionMarks(t, list, v, played, 55), (std::vector<unsigned>{1U << BA, 0U}));
     // A companion that is a case's own ambata marks every hit cell of that case; a wheel
     // no longer played is not marked.
-    EXPECT_EQ(CompanionMarks(t, list, v, played, 17), (std::vector<unsigned>{1U << BA | 1U << NA, 1U << NA}));
-    EXPECT_EQ(CompanionMarks(t, list, v, playWheelsOf(1U << BA), 17), (std::vector<unsigned>{1U << BA, 0U}));
+    EXPECT_EQ(companionMarks(t, list, v, played, 17), (std::vector<unsigned>{1U << BA | 1U << NA, 1U << NA}));
+    EXPECT_EQ(companionMarks(t, list, v, playWheelsOf(1U << BA), 17), (std::vector<unsigned>{1U << BA, 0U}));
 }
 
 TEST(AmbataFixedNumbers, RanksEveryFixedNumberByItsVerification)
@@ -241,7 +241,7 @@ TEST(AmbataMethodReport, DescribesSettingsAndFormula)
     s.colpiText = QStringLiteral("12");
     s.positions = 0x3E;
     s.playWheels = 1U << BA;
-    const QString text = DescribeAmbataMethod(s, {u"0"_qs, u"1"_qs, u"+"_qs, u"2"_qs, u"5"_qs, u"7"_qs});
+    const QString text = describeAmbataMethod(s, {u"0"_qs, u"1"_qs, u"+"_qs, u"2"_qs, u"5"_qs, u"7"_qs});
     const QStringList lines = text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 23);  // 22 lines, each ended by "\n"
     EXPECT_EQ(lines[0], u"Estrazione di riferimento: 1200 del 22/12/2022"_qs);

@@ -204,7 +204,7 @@ TEST(CaseSearch, OtherWindowsArePresetsOfTheSameSearch)
     EXPECT_EQ(fol.searchEnd, 0);
 
     // Ambata list: the spy's marks on overlapping windows, never cut.
-    const CaseList amb = ListAmbataCases(t, spy(44, 5));
+    const CaseList amb = listAmbataCases(t, spy(44, 5));
     expectRows(amb, {{40, 41, 44, 44, true, true, false}, {37, 38, 42, 42, false, false, true}});
 
     // Workbench signal list: precursor windows of one wheel, no marks.

@@ -44,7 +44,7 @@ int pairCount(const std::vector<PairCount> &rows, int a, int b)
 TEST(CompanionRankings, AmbateAndPairsCountThePlayWindowsAfterTheCases)
 {
     const Fixture f;
-    const std::array<int, 91> ambate = CountAmbateAfterCases(f.table, f.cases, 0, 3);
+    const std::array<int, 91> ambate = countAmbateAfterCases(f.table, f.cases, 0, 3);
     struct Expect {
         int n, cases;
     };
@@ -54,11 +54,11 @@ TEST(CompanionRankings, AmbateAndPairsCountThePlayWindowsAfterTheCases)
                             Expect{1, 0}})
         EXPECT_EQ(ambate[static_cast<std::size_t>(e.n)], e.cases) << e.n;
     // Colpi 1: only the draw right after each case.
-    const std::array<int, 91> first = CountAmbateAfterCases(f.table, f.cases, 0, 1);
+    const std::array<int, 91> first = countAmbateAfterCases(f.table, f.cases, 0, 1);
     EXPECT_EQ(first[30], 2);
     EXPECT_EQ(first[4], 0);
 
-    const std::vector<PairCount> pairs = CountPairsAfterCases(f.table, f.cases, 0, 3);
+    const std::vector<PairCount> pairs = countPairsAfterCases(f.table, f.cases, 0, 3);
     ASSERT_EQ(pairs.size(), 4005U);
     EXPECT_EQ(pairs.front(), (PairCount{1, 2, 0}));
     EXPECT_EQ(pairs.back(), (PairCount{89, 90, 0}));
@@ -71,7 +71,7 @@ TEST(CompanionRankings, AmbateAndPairsCountThePlayWindowsAfterTheCases)
 TEST(CompanionRankings, CaseDrawCompanionsRankTheCompanyOfTheNinety)
 {
     const Fixture f;
-    const CaseDrawCompanions c = CountCaseDrawCompanions(f.table, f.cases, 0);
+    const CaseDrawCompanions c = countCaseDrawCompanions(f.table, f.cases, 0);
     ASSERT_EQ(c.numbers.size(), 89U);
     ASSERT_EQ(c.pairs.size(), 3916U);
     EXPECT_EQ(c.numbers[0].first, 17);
@@ -93,7 +93,7 @@ TEST(CompanionRankings, CaseDrawCompanionsRankTheCompanyOfTheNinety)
     EXPECT_DOUBLE_EQ(c.pairs[0].percent, 100.0);
 
     // A wheel not drawn in the case draws: no counts and no share to show.
-    const CaseDrawCompanions none = CountCaseDrawCompanions(f.table, f.cases, 4);
+    const CaseDrawCompanions none = countCaseDrawCompanions(f.table, f.cases, 4);
     for (const std::vector<CompanionRow> *rows : {&none.numbers, &none.pairs})
         for (const CompanionRow &r : *rows) {
             EXPECT_EQ(r.count, 0);

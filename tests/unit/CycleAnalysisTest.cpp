@@ -17,7 +17,7 @@
 #include <vector>
 
 using namespace qv;
-using qv::test::MonthFixtureDraw;
+using qv::test::monthFixtureDraw;
 using qv::test::SpyArchiveBuilder;
 
 namespace {
@@ -158,20 +158,20 @@ TEST(CycleAnalysis, RunningCycleCountsTheNumbersOfItsDrawsOnSelectedWheelsAndPos
                                 .wheel(995, 0, {7, 7, 7, 7, 7})  // last draw of cycle 1: not counted
                                 .wheel(998, 1, {7, 1, 2, 3, 4})  // Cagliari not selected
                                 .build();
-    const auto counts = CountRunningCycle(table, 995, 5, kBari, kAllPositionBits & ~(1U << 5));
+    const auto counts = countRunningCycle(table, 995, 5, kBari, kAllPositionBits & ~(1U << 5));
     EXPECT_EQ(counts[7], 2);
     EXPECT_EQ(counts[12], 1);
     EXPECT_EQ(counts[90], 0);   // position 5 disabled
     EXPECT_EQ(counts[81], 4);   // the filler of position 1 stands in three draws, plus draw 996
     EXPECT_EQ(counts[0], 0);    // the empty field counts for no number
     EXPECT_EQ(counts[1], 0);
-    EXPECT_EQ(CountRunningCycle(table, 995, 0, kBari, kAllPositionBits), (std::array<int, 91>{}));
+    EXPECT_EQ(countRunningCycle(table, 995, 0, kBari, kAllPositionBits), (std::array<int, 91>{}));
 }
 
 namespace {
 
 struct MonthFixture {
-    DrawTable table{test::MonthFixtureDraws()};
+    DrawTable table{test::monthFixtureDraws()};
     OccurrenceIndex ninety{table};
 
     MonthSettings settings() const
@@ -224,7 +224,7 @@ TEST(MonthAnalysis, CountsTheChosenMonthPerYearThroughEachFilter)
         {"day 3 left out", [](MonthSettings &s) { s.days[3] = false; }, {1, 1, 0, 1}, {7, 7, 7, 7}, false},
         {"February", [](MonthSettings &s) { s.month = 2; }, {0, 0, 1, 0}, {8, 8, 8, 8}, false},
         {"reference inside the last month",
-         [](MonthSettings &s) { s.referenceDraw = MonthFixtureDraw(2024, 1, 4); }, {1, 1, 1, 0}, {8, 8, 8, 4}, true},
+         [](MonthSettings &s) { s.referenceDraw = monthFixtureDraw(2024, 1, 4); }, {1, 1, 1, 0}, {8, 8, 8, 4}, true},
         {"three years", [](MonthSettings &s) { s.firstYear = 2022; }, {1, 1, 1}, {8, 8, 8}, true},
         {"no wheel", [](MonthSettings &s) { s.wheels = 0; }, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
     };
@@ -242,7 +242,7 @@ TEST(MonthAnalysis, CountsTheChosenMonthPerYearThroughEachFilter)
 TEST(MonthAnalysis, ListsTheHitsOfEveryMonthWithTheirGaps)
 {
     const MonthFixture f;
-    const int jan24 = MonthFixtureDraw(2024, 1, 8);  // 56
+    const int jan24 = monthFixtureDraw(2024, 1, 8);  // 56
     struct Case {
         std::string name;
         std::function<void(MonthSettings &)> change;
@@ -289,10 +289,10 @@ TEST(MonthAnalysis, ListsTheHitsOfEveryMonthWithTheirGaps)
 
 TEST(MonthAnalysis, PercentageOfTheMonthsDrawsTimesTheWheels)
 {
-    EXPECT_DOUBLE_EQ(*MonthPercentage(1, 8, 1), 12.5);
-    EXPECT_DOUBLE_EQ(*MonthPercentage(3, 10, 2), 15.0);
-    EXPECT_FALSE(MonthPercentage(1, 0, 1));
-    EXPECT_FALSE(MonthPercentage(1, 8, 0));
+    EXPECT_DOUBLE_EQ(*monthPercentage(1, 8, 1), 12.5);
+    EXPECT_DOUBLE_EQ(*monthPercentage(3, 10, 2), 15.0);
+    EXPECT_FALSE(monthPercentage(1, 0, 1));
+    EXPECT_FALSE(monthPercentage(1, 8, 0));
 }
 
 TEST(MonthDrawCounts, CountsEveryStoredDrawOfTheMonthPerYearWithOrWithoutTheDateView)
@@ -304,17 +304,17 @@ TEST(MonthDrawCounts, CountsEveryStoredDrawOfTheMonthPerYearWithOrWithoutTheDate
         createArchiveSchema(archive);
         if (!withView)
             archive.exec(QStringLiteral("DROP VIEW Query_AAMMGG"));
-        insertDrawRecords(archive, test::MonthFixtureDraws());
+        insertDrawRecords(archive, test::monthFixtureDraws());
 
-        const std::vector<MonthDrawCount> rows = DrawsPerMonth(archive, 2021, 1);
+        const std::vector<MonthDrawCount> rows = drawsPerMonth(archive, 2021, 1);
         ASSERT_EQ(rows.size(), 3U);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].year, 2022 + static_cast<int>(i));
             EXPECT_EQ(rows[i].month, 1);
             EXPECT_EQ(rows[i].draws, 8);
         }
-        EXPECT_EQ(DrawsPerMonth(archive, 2000, 2).size(), 4U);
-        EXPECT_TRUE(DrawsPerMonth(archive, 2000, 3).empty());
+        EXPECT_EQ(drawsPerMonth(archive, 2000, 2).size(), 4U);
+        EXPECT_TRUE(drawsPerMonth(archive, 2000, 3).empty());
     }
-    EXPECT_THROW(DrawsPerMonth(db::Database(), 2000, 1), db::DbError);
+    EXPECT_THROW(drawsPerMonth(db::Database(), 2000, 1), db::DbError);
 }

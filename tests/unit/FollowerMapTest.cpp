@@ -18,7 +18,7 @@ constexpr int CA = 1;
 constexpr int FI = 2;
 constexpr unsigned kBariCagliari = (1U << BA) | (1U << CA);
 
-DrawTable followerArchive() { return qv::test::MakeFollowerArchive(); }
+DrawTable followerArchive() { return qv::test::makeFollowerArchive(); }
 
 CaseList followerCases(const DrawTable &table, int colpi)
 {
@@ -66,7 +66,7 @@ TEST(FollowerMap, PairsCountTheCasesEitherNumberFollowedInPairOrder)
 {
     const DrawTable table = followerArchive();
     const FollowerMap map(table, followerCases(table, 5), 5, kBariCagliari);
-    const auto pairs = CountFollowerPairs(map);
+    const auto pairs = countFollowerPairs(map);
     ASSERT_EQ(pairs.size(), 4005U);
     EXPECT_EQ(pairs.front(), (FollowerPairCount{1, 2, 0}));
     EXPECT_EQ(pairs[88], (FollowerPairCount{1, 90, 0}));
@@ -84,7 +84,7 @@ TEST(FollowerMap, PairsCountTheCasesEitherNumberFollowedInPairOrder)
     EXPECT_EQ(at(1, 7), 2);
 
     // Handed cases are counted like listed ones, over every handed row.
-    const FollowerMap handed(table, HandedCaseList({{20, 10}, 5}), 5, kBariCagliari);
+    const FollowerMap handed(table, handedCaseList({{20, 10}, 5}), 5, kBariCagliari);
     EXPECT_EQ(handed.caseCount(), 2);
     EXPECT_EQ(handed.casesEither(7, 8), 2);
 }
@@ -124,7 +124,7 @@ TEST(FollowerVerification, PlaysTheChosenWheelsUpToSearchEndAndKeepsTheCaseDraw)
     seven.numbers = {7};
     ASSERT_EQ(forecasts.append(seven, 1), AddRefusal::None);
 
-    CaseList handed = HandedCaseList({{37, 20, 10}, 5});
+    CaseList handed = handedCaseList({{37, 20, 10}, 5});
     auto coverage = VerifyFollowerForecasts(handed, forecasts, table, 40, 1U << CA);
     ASSERT_TRUE(coverage.has_value());
     EXPECT_FALSE(handed.cases[0].hasHit());

@@ -9,7 +9,7 @@
 
 using namespace qv;
 using qv::test::HandWorkedSpy;
-using qv::test::MakeHandWorkedSpy;
+using qv::test::makeHandWorkedSpy;
 using qv::test::SpyArchiveBuilder;
 
 namespace {
@@ -28,11 +28,11 @@ ForecastCandidate candidate(std::array<int, kForecastNumbers> numbers, int score
 
 TEST(ForecastVerification, HandWorkedCases)
 {
-    HandWorkedSpy h = MakeHandWorkedSpy();
+    HandWorkedSpy h = makeHandWorkedSpy();
     ASSERT_EQ(h.cases.size(), 6);
     ASSERT_TRUE(h.cases.cases[1].pending);
     const VerificationResult r =
-        VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+        VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
     ASSERT_TRUE(r.ran);
 
     struct Expected {
@@ -104,13 +104,13 @@ TEST(ForecastVerification, ForecastsThatCannotHitAreNotPlayed)
     list.append(candidate({81}), 0);   // 81 is drawn everywhere, but no sorte
     list.append(candidate({81}), 1);   // an ambata on a wheel not drawn
     list.append(candidate({81, 82}), 3);  // sorte above what the forecast holds
-    const VerificationResult r = VerifyForecasts(cases, list, t, SpyVerifyPolicy(cases, 1U << NA));
+    const VerificationResult r = VerifyForecasts(cases, list, t, spyVerifyPolicy(cases, 1U << NA));
     EXPECT_FALSE(cases.cases[0].covered);
     EXPECT_EQ(r.counts.negative, 1);
     for (const Forecast &f : list.items())
         EXPECT_EQ(f.hitEvents, 0);
     EXPECT_EQ(r.hitTable, HitTable{});
-    EXPECT_EQ(CoverageAtAdd(cases, list.at(0), 1, t, 1U << NA), 0);
+    EXPECT_EQ(coverageAtAdd(cases, list.at(0), 1, t, 1U << NA), 0);
 }
 
 TEST(ForecastVerification, SearchEndBoundsTheDrawsExamined)
@@ -126,10 +126,10 @@ TEST(ForecastVerification, SearchEndBoundsTheDrawsExamined)
     ForecastList list;
     list.append(candidate({7}), 1);
     cases.cases[0].end = 15;  // an End beyond searchEnd is still cut at it
-    VerifyForecasts(cases, list, t, SpyVerifyPolicy(cases, 1U << BA));
+    VerifyForecasts(cases, list, t, spyVerifyPolicy(cases, 1U << BA));
     EXPECT_FALSE(cases.cases[0].covered);
     cases.searchEnd = 30;
-    VerifyForecasts(cases, list, t, SpyVerifyPolicy(cases, 1U << BA));
+    VerifyForecasts(cases, list, t, spyVerifyPolicy(cases, 1U << BA));
     EXPECT_EQ(cases.cases[0].hitColpo, 4);
 }
 
@@ -152,7 +152,7 @@ TEST(ForecastVerification, WorkbenchVariantOnPrecursorWindows)
     list.at(0).covered = 7;  // "Esiti" of the add, never recomputed
     cases.cases[0].coveredBy = QStringLiteral("1");
 
-    VerifyForecasts(cases, list, t, WorkbenchVerifyPolicy(40, 1U << RO));
+    VerifyForecasts(cases, list, t, workbenchVerifyPolicy(40, 1U << RO));
     const CaseRecord &c = cases.cases[0];
     EXPECT_EQ(c.hitColpo, 3);  // draw 27 in the window 25..29
     EXPECT_EQ(c.hitNumbers[RO], QStringLiteral(" 7 45/ 7 45 60"));
@@ -165,7 +165,7 @@ TEST(ForecastVerification, WorkbenchVariantOnPrecursorWindows)
     EXPECT_EQ(list.at(0).hitEvents, 2);
 
     // A reference draw moved below the windows examines none of their draws.
-    VerifyForecasts(cases, list, t, WorkbenchVerifyPolicy(17, 1U << RO));
+    VerifyForecasts(cases, list, t, workbenchVerifyPolicy(17, 1U << RO));
     EXPECT_FALSE(cases.cases[0].covered);
     EXPECT_FALSE(cases.cases[1].covered);
 }
@@ -177,7 +177,7 @@ TEST(ForecastVerification, NoCaseChangesNothing)
     ForecastList list;
     list.append(candidate({81}), 1);
     list.at(0).hitEvents = 4;
-    EXPECT_FALSE(VerifyForecasts(cases, list, t, SpyVerifyPolicy(cases, kAllWheelBits)).ran);
+    EXPECT_FALSE(VerifyForecasts(cases, list, t, spyVerifyPolicy(cases, kAllWheelBits)).ran);
     EXPECT_EQ(list.at(0).hitEvents, 4);
 }
 
@@ -228,8 +228,8 @@ TEST(ForecastAdd, RefusalsLeaveTheListAsItWas)
 
 TEST(ForecastAdd, CoverageAtAddCountsUncoveredCasesAndMarksThem)
 {
-    HandWorkedSpy h = MakeHandWorkedSpy();
-    VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+    HandWorkedSpy h = makeHandWorkedSpy();
+    VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
     AddRules rules;
     rules.playWheels = h.playWheels;
     // 81 is in every draw: every uncovered case with a window draw counts, the case in
@@ -247,8 +247,8 @@ TEST(ForecastAdd, CoverageAtAddCountsUncoveredCasesAndMarksThem)
 
 TEST(ForecastAdd, ACandidateWithItsOwnCountKeepsItAndMarksOnlyItsCases)
 {
-    HandWorkedSpy h = MakeHandWorkedSpy();
-    VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+    HandWorkedSpy h = makeHandWorkedSpy();
+    VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
     AddRules rules;
     rules.playWheels = h.playWheels;
     // The same number as above, but counted by its ranking: the list shows that count
@@ -289,8 +289,8 @@ TEST(ForecastAdd, CountsShownUntilTheVerification)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        HandWorkedSpy h = MakeHandWorkedSpy();
-        VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+        HandWorkedSpy h = makeHandWorkedSpy();
+        VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
         AddRules rules;
         rules.playWheels = h.playWheels;
         ForecastCandidate add = candidate({81}, 5);
@@ -306,7 +306,7 @@ TEST(ForecastAdd, CountsShownUntilTheVerification)
         for (const CaseRecord &s : h.cases.cases)
             marked = marked || s.coveredBy.contains(QLatin1Char('6'));
         EXPECT_EQ(marked, c.marks);
-        VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+        VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
         EXPECT_TRUE(f.coveredShown);
         EXPECT_TRUE(f.eventsShown);
     }
@@ -314,8 +314,8 @@ TEST(ForecastAdd, CountsShownUntilTheVerification)
 
 TEST(ForecastAdd, RemoveRenumbersAndClearsTheCaseMarks)
 {
-    HandWorkedSpy h = MakeHandWorkedSpy();
-    VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+    HandWorkedSpy h = makeHandWorkedSpy();
+    VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
     h.cases.cases[1].coveredBy = QStringLiteral("3");
     h.forecasts.highlight(3);
     ASSERT_TRUE(RemoveForecast(h.forecasts, h.cases, 1));
@@ -329,7 +329,7 @@ TEST(ForecastAdd, RemoveRenumbersAndClearsTheCaseMarks)
     EXPECT_FALSE(RemoveForecast(h.forecasts, h.cases, 4));
 
     // Verified again, ids in the case grid follow the new numbering.
-    VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+    VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
     EXPECT_EQ(h.cases.cases[5].hitIds, QStringLiteral("3"));
 }
 
@@ -341,8 +341,8 @@ TEST(ForecastList, SorteChoicesAndEdits)
     EXPECT_EQ(ForecastList::sorteFromText(QString()), 0);
     EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("3")), 3);
     EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("x")), 0);
-    EXPECT_EQ(SorteForCandidate(candidate({7}), 3), 1);
-    EXPECT_EQ(SorteForCandidate(candidate({7, 12}), 3), 3);
+    EXPECT_EQ(sorteForCandidate(candidate({7}), 3), 1);
+    EXPECT_EQ(sorteForCandidate(candidate({7, 12}), 3), 3);
 
     ForecastList list;
     list.append(candidate({7}), 1);

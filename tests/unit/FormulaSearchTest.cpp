@@ -13,7 +13,7 @@
 namespace qv {
 void PrintTo(const FormulaRow &r, std::ostream *os)
 {
-    *os << OperatorText(r.formula.op).toStdString() << " E1 " << r.formula.e1 << " P1 " << r.formula.p1 << " E2 "
+    *os << operatorText(r.formula.op).toStdString() << " E1 " << r.formula.e1 << " P1 " << r.formula.p1 << " E2 "
         << r.formula.e2 << " P2 " << r.formula.p2 << " fix " << r.fixedNumber << " score " << r.score;
 }
 }  // namespace qv
@@ -72,7 +72,7 @@ SearchSetup build(const Fixture &f)
     settings.referenceDraw = reference;
     settings.requestedCases = f.cases;
     settings.playCount = f.colpi;
-    s.cases = ListAmbataCases(s.table, settings);
+    s.cases = listAmbataCases(s.table, settings);
     return s;
 }
 
@@ -87,16 +87,16 @@ bool mirrored(const FormulaRow &a, const FormulaRow &b)
 
 TEST(FormulaSearch, EnumerationOrder)
 {
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 0), 0);
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 1, 1}, 0), 1);    // E2 innermost
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 1, 1, 0, 1}, 0), 5);    // then E1
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 0, 2}, 0), 25);   // then P2
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 2, 0, 1}, 0), 125);  // then P1
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 1), 625);  // the fixed number outermost
-    EXPECT_EQ(FormulaIndex({FormulaOperator::Plus, 4, 5, 4, 5}, 89), kFormulasPerOperator - 1);
+    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 0), 0);
+    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 1, 1, 1}, 0), 1);    // E2 innermost
+    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 1, 1, 0, 1}, 0), 5);    // then E1
+    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 1, 0, 2}, 0), 25);   // then P2
+    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 2, 0, 1}, 0), 125);  // then P1
+    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 1), 625);  // the fixed number outermost
+    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 4, 5, 4, 5}, 89), kFormulasPerOperator - 1);
     for (int i : {0, 1, 624, 625, 31337, kFormulasPerOperator - 1}) {
-        const FormulaRow r = FormulaAt(FormulaOperator::Times, i);
-        EXPECT_EQ(FormulaIndex(r.formula, r.fixedNumber), i);
+        const FormulaRow r = formulaAt(FormulaOperator::Times, i);
+        EXPECT_EQ(formulaIndex(r.formula, r.fixedNumber), i);
         EXPECT_EQ(r.formula.op, FormulaOperator::Times);
     }
 }
@@ -111,10 +111,10 @@ TEST(FormulaSearch, SameRowsAsThePlainSearch)
         std::vector<FormulaRow> fast, plain;
         for (FormulaOperator op : {FormulaOperator::Plus, FormulaOperator::Minus, FormulaOperator::Times}) {
             const auto alone = SearchFormulas(s.table, s.cases, f.wheel, s.wheels, op);
-            EXPECT_EQ(alone, test::ReferenceSearchFormulas(s.table, s.cases, f.wheel, s.wheels, op))
-                << f.name << ' ' << OperatorText(op).toStdString();
+            EXPECT_EQ(alone, test::referenceSearchFormulas(s.table, s.cases, f.wheel, s.wheels, op))
+                << f.name << ' ' << operatorText(op).toStdString();
             fast = SearchFormulas(s.table, s.cases, f.wheel, s.wheels, op, fast);
-            plain = test::ReferenceSearchFormulas(s.table, s.cases, f.wheel, s.wheels, op, plain);
+            plain = test::referenceSearchFormulas(s.table, s.cases, f.wheel, s.wheels, op, plain);
         }
         EXPECT_EQ(fast, plain) << f.name << " added";
         if (f.playWheels == 0)
@@ -134,8 +134,8 @@ TEST(FormulaSearch, FixturesReachTheCasesThatMatter)
     EXPECT_LE(early.cases.cases.back().draw, 3);
 
     const SearchSetup dense = build(kFixtures[2]);
-    const std::vector<int> scores = ScoreFormulas(dense.table, dense.cases, NA, dense.wheels, FormulaOperator::Plus);
-    const auto rows = KeepBestFormulas(FormulaOperator::Plus, scores, {});
+    const std::vector<int> scores = scoreFormulas(dense.table, dense.cases, NA, dense.wheels, FormulaOperator::Plus);
+    const auto rows = keepBestFormulas(FormulaOperator::Plus, scores, {});
     const int last = rows.back().score;
     EXPECT_GT(std::count_if(scores.begin(), scores.end(), [&](int s) { return s >= last; }), kKeptFormulas);
     for (FormulaOperator op : {FormulaOperator::Plus, FormulaOperator::Times}) {
@@ -144,7 +144,7 @@ TEST(FormulaSearch, FixturesReachTheCasesThatMatter)
         for (const FormulaRow &a : kept)
             for (const FormulaRow &b : kept)
                 pair = pair || mirrored(a, b);
-        EXPECT_TRUE(pair) << OperatorText(op).toStdString();
+        EXPECT_TRUE(pair) << operatorText(op).toStdString();
     }
 }
 
@@ -154,16 +154,16 @@ TEST(FormulaSearch, RowsEnterOnlyByBeatingTheLastRow)
 {
     std::vector<FormulaRow> kept;
     for (int i = 0; i < kKeptFormulas; ++i)
-        kept.push_back({FormulaAt(FormulaOperator::Minus, i).formula, 0, i < 100 ? 7 : 5});
+        kept.push_back({formulaAt(FormulaOperator::Minus, i).formula, 0, i < 100 ? 7 : 5});
     std::vector<int> scores(kFormulasPerOperator, 0);
     scores[10] = 5;
     scores[20] = 6;
     scores[30] = 6;
-    const auto rows = KeepBestFormulas(FormulaOperator::Plus, scores, kept);
+    const auto rows = keepBestFormulas(FormulaOperator::Plus, scores, kept);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(kKeptFormulas));
     EXPECT_EQ(rows[99], kept[99]);
-    EXPECT_EQ(rows[100], (FormulaRow{FormulaAt(FormulaOperator::Plus, 20).formula, 0, 6}));
-    EXPECT_EQ(rows[101], (FormulaRow{FormulaAt(FormulaOperator::Plus, 30).formula, 0, 6}));
+    EXPECT_EQ(rows[100], (FormulaRow{formulaAt(FormulaOperator::Plus, 20).formula, 0, 6}));
+    EXPECT_EQ(rows[101], (FormulaRow{formulaAt(FormulaOperator::Plus, 30).formula, 0, 6}));
     EXPECT_EQ(rows[102], kept[100]);
     EXPECT_EQ(rows.back(), kept[197]);
 }
@@ -174,9 +174,9 @@ TEST(FormulaSearch, ScoreIsTheVerificationsPositiveCases)
     for (const Fixture &f : {kFixtures[0], kFixtures[1]}) {
         const SearchSetup s = build(f);
         for (FormulaOperator op : {FormulaOperator::Plus, FormulaOperator::Minus, FormulaOperator::Times}) {
-            const std::vector<int> scores = ScoreFormulas(s.table, s.cases, f.wheel, s.wheels, op);
+            const std::vector<int> scores = scoreFormulas(s.table, s.cases, f.wheel, s.wheels, op);
             for (int i = 0; i < kFormulasPerOperator; i += 97) {
-                const FormulaRow r = FormulaAt(op, i);
+                const FormulaRow r = formulaAt(op, i);
                 AmbataMethod m{r.formula, r.fixedNumber, f.wheel, s.wheels};
                 EXPECT_EQ(scores[static_cast<std::size_t>(i)], ForecastAndVerify(s.table, s.cases, m).totals.positive)
                     << f.name << ' ' << i;

@@ -48,9 +48,9 @@ struct Recorder final : ProgressSink {
 
 TEST(MonitorStrip, BandsAndMarkersOfTwoSetsWorkedByHand)
 {
-    const DrawTable t = test::MakePrecursorArchive();
+    const DrawTable t = test::makePrecursorArchive();
     Recorder pb1, pb2;
-    const MonitorStrip s = BuildMonitorStrip(t, handFeed(), &pb1, &pb2);
+    const MonitorStrip s = buildMonitorStrip(t, handFeed(), &pb1, &pb2);
     ASSERT_EQ(s.rows.size(), 4U);
     struct Row {
         int delay;
@@ -92,7 +92,7 @@ TEST(MonitorStrip, LongStretchesAreCutAndEmptyFieldsAreNoMarkers)
     f.referenceDraw = 400;
     f.playCount = 1;
     f.markers = {{{7, 0}, 1}};
-    const MonitorStrip s = BuildMonitorStrip(t, f);
+    const MonitorStrip s = buildMonitorStrip(t, f);
     EXPECT_EQ(s.rows[0].delay, 249);
     EXPECT_EQ(cellsOf(s.rows[0]).size(), std::size_t(kStripCells)); // cut at the last column
     EXPECT_EQ(cellsOf(s.rows[1]).substr(0, 2), "gc");               // Milano's empty draw 149 is no hit for 0
@@ -101,13 +101,13 @@ TEST(MonitorStrip, LongStretchesAreCutAndEmptyFieldsAreNoMarkers)
 
     f.cases.erase(f.cases.begin());
     f.wheel = BA;
-    EXPECT_EQ(BuildMonitorStrip(t, f).headerCells, kStripCells); // 250 draws back to 150, cut
-    EXPECT_EQ(cellsOf(BuildMonitorStrip(t, f).rows[1]), "gc");   // two draws back to the 90 at 37
+    EXPECT_EQ(buildMonitorStrip(t, f).headerCells, kStripCells); // 250 draws back to 150, cut
+    EXPECT_EQ(cellsOf(buildMonitorStrip(t, f).rows[1]), "gc");   // two draws back to the 90 at 37
     f.shortestOldestGap = 5;
-    EXPECT_EQ(cellsOf(BuildMonitorStrip(t, f).rows[1]), "g");
+    EXPECT_EQ(cellsOf(buildMonitorStrip(t, f).rows[1]), "g");
 
     f.cases.clear();
-    const MonitorStrip none = BuildMonitorStrip(t, f);
+    const MonitorStrip none = buildMonitorStrip(t, f);
     EXPECT_TRUE(none.rows.empty());
     EXPECT_EQ(none.headerCells, 0);
 }

@@ -44,20 +44,20 @@ void expectCells(const CaseList &list, const DrawTable &table, const std::vector
 {
     for (const CellCase &c : cells) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NinetyCaseCellText(list, c.caseIndex, c.column, table), c.text);
-        EXPECT_EQ(NinetyCaseMarkAt(list, c.caseIndex, c.column), c.mark);
+        EXPECT_EQ(ninetyCaseCellText(list, c.caseIndex, c.column, table), c.text);
+        EXPECT_EQ(ninetyCaseMarkAt(list, c.caseIndex, c.column), c.mark);
     }
 }
 
 TEST(NinetyCaseGrid, HeaderHasTwentyEightColumnsWithTheHiddenOnes)
 {
-    const QStringList headers = NinetyCaseGridHeaders();
+    const QStringList headers = ninetyCaseGridHeaders();
     ASSERT_EQ(headers.size(), Col::Count);
     EXPECT_EQ(headers[Col::End], QStringLiteral("End"));
     EXPECT_EQ(headers[Col::HitIds], QStringLiteral("Ge"));
     EXPECT_EQ(headers[Col::FirstPosition + 4], QStringLiteral("5"));
     for (int c = 0; c < Col::Count; ++c)
-        EXPECT_EQ(NinetyCaseColumnHidden(c), c == Col::End || (c >= 7 && c <= 22)) << c;
+        EXPECT_EQ(ninetyCaseColumnHidden(c), c == Col::End || (c >= 7 && c <= 22)) << c;
 }
 
 TEST(NinetyCaseGrid, FollowerCasesShowTheirPlayWindowsAndTheMarkedNinety)
@@ -95,10 +95,10 @@ TEST(NinetyCaseGrid, HandedCasesCarryTheirWindowsButNoCaseDraw)
 {
     const DrawTable table = gridArchive();
     const CaseList workbench = ListSignalCases(table, settings(40, 5));
-    const CaseHandOver handOver = HandOverOf(workbench, 7);
+    const CaseHandOver handOver = handOverOf(workbench, 7);
     EXPECT_EQ(handOver.caseDraws, (std::vector<int>{40, 31, 22}));
 
-    const CaseList handed = HandedCaseList(handOver);
+    const CaseList handed = handedCaseList(handOver);
     EXPECT_EQ(handed.requestedCases, 3);
     expectCells(handed, table,
                 {{"rank", 1, Col::Number, QStringLiteral("2")},

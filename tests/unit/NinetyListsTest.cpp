@@ -14,7 +14,7 @@ namespace
 constexpr unsigned kPositions345 = (1U << 3) | (1U << 4) | (1U << 5);
 
 struct Fixture {
-    DrawTable table = test::MakeNinetyArchive();
+    DrawTable table = test::makeNinetyArchive();
     OccurrenceIndex index{table};
 };
 
@@ -39,7 +39,7 @@ std::vector<std::pair<int, int>> drawsAndDelays(const NinetyWheelList &list)
 TEST(NinetyDistributionTest, OccurrencesHistogramAndLongest)
 {
     const Fixture f;
-    const DelayDistribution bari = NinetyDelayDistribution(f.index, f.table, 0, 1, 40, kAllPositionBits);
+    const DelayDistribution bari = ninetyDelayDistribution(f.index, f.table, 0, 1, 40, kAllPositionBits);
     EXPECT_EQ(drawsAndDelays(bari.occurrences), (std::vector<std::pair<int, int>>{{10, -1}, {15, 4}, {30, 14}}));
     EXPECT_EQ(bari.maxDelay, 14);
     EXPECT_EQ(bari.histogram, (std::vector<std::pair<int, int>>{{4, 1}, {14, 1}}));
@@ -48,12 +48,12 @@ TEST(NinetyDistributionTest, OccurrencesHistogramAndLongest)
     EXPECT_EQ(bari.axisEnd, 40);
 
     // Only delays of 0: no histogram row and no longest bar.
-    const DelayDistribution torino = NinetyDelayDistribution(f.index, f.table, 8, 1, 40, kAllPositionBits);
+    const DelayDistribution torino = ninetyDelayDistribution(f.index, f.table, 8, 1, 40, kAllPositionBits);
     EXPECT_EQ(drawsAndDelays(torino.occurrences), (std::vector<std::pair<int, int>>{{20, -1}, {21, 0}}));
     EXPECT_TRUE(torino.histogram.empty());
     EXPECT_FALSE(torino.occurrences[1].longest);
 
-    const DelayDistribution venezia = NinetyDelayDistribution(f.index, f.table, 9, 1, 40, kAllPositionBits);
+    const DelayDistribution venezia = ninetyDelayDistribution(f.index, f.table, 9, 1, 40, kAllPositionBits);
     EXPECT_EQ(venezia.histogram, (std::vector<std::pair<int, int>>{{2, 12}}));
 }
 
@@ -64,7 +64,7 @@ TEST(NinetyDistributionTest, ScaleFollowsTheRangeShown)
     const Fixture f;
     const NinetyStats table = ComputeNinetyStats(f.index, f.table, {35, 40, kAllPositionBits, kAllWheelBits});
     ASSERT_EQ(table.wheels[2].maxDelay, 0);
-    const DelayDistribution wide = NinetyDelayDistribution(f.index, f.table, 2, 1, 40, kAllPositionBits);
+    const DelayDistribution wide = ninetyDelayDistribution(f.index, f.table, 2, 1, 40, kAllPositionBits);
     EXPECT_EQ(wide.maxDelay, 38);
     EXPECT_EQ(wide.presences(), 2);
     for (const DelayOccurrence &o : wide.occurrences)

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 using namespace qv;
-using test::FixtureDate;
+using test::fixtureDate;
 
 namespace
 {
@@ -17,7 +17,7 @@ constexpr unsigned kPos1 = 1U << 1;
 constexpr unsigned kPos3 = 1U << 3;
 
 struct Fixture {
-    DrawTable table = test::MakeNinetyArchive();
+    DrawTable table = test::makeNinetyArchive();
     OccurrenceIndex index{table};
 
     NinetyStats run(int first, int last, unsigned positions = kAllPositionBits, unsigned wheels = kAllWheelBits) const
@@ -57,41 +57,41 @@ TEST(NinetyStatsTest, WheelRowsMatchTheHandCounts)
     const QString none;
     const Case cases[] = {
         {"three 90s", 1, 40, kAllPositionBits, 0,
-         row({u"Bari"_qs, u"10"_qs, FixtureDate(30), u"14"_qs, FixtureDate(29), u"3"_qs, u"13,33"_qs, u"4,67"_qs,
+         row({u"Bari"_qs, u"10"_qs, fixtureDate(30), u"14"_qs, fixtureDate(29), u"3"_qs, u"13,33"_qs, u"4,67"_qs,
               u"40"_qs}),
          false, false},
         {"no 90, partly not drawn", 1, 40, kAllPositionBits, 1,
          row({u"Cagliari"_qs, none, none, none, none, u"0"_qs, none, none, u"29"_qs}), false, true},
         {"first and last draw of the range", 1, 40, kAllPositionBits, 2,
-         row({u"Firenze"_qs, u"0"_qs, FixtureDate(40), u"38"_qs, FixtureDate(39), u"2"_qs, u"20,00"_qs, u"-2,00"_qs,
+         row({u"Firenze"_qs, u"0"_qs, fixtureDate(40), u"38"_qs, fixtureDate(39), u"2"_qs, u"20,00"_qs, u"-2,00"_qs,
               u"40"_qs}),
          true, false},
         {"single 90 on draw 1", 1, 40, kAllPositionBits, 3,
-         row({u"Genova"_qs, u"39"_qs, FixtureDate(1), u"0"_qs, none, u"1"_qs, u"40,00"_qs, u"-22,00"_qs, u"40"_qs}),
+         row({u"Genova"_qs, u"39"_qs, fixtureDate(1), u"0"_qs, none, u"1"_qs, u"40,00"_qs, u"-22,00"_qs, u"40"_qs}),
          true, false},
         {"consecutive 90s", 1, 40, kAllPositionBits, 8,
-         row({u"Torino"_qs, u"19"_qs, FixtureDate(21), u"0"_qs, FixtureDate(20), u"2"_qs, u"20,00"_qs, u"-2,00"_qs,
+         row({u"Torino"_qs, u"19"_qs, fixtureDate(21), u"0"_qs, fixtureDate(20), u"2"_qs, u"20,00"_qs, u"-2,00"_qs,
               u"40"_qs}),
          true, false},
         {"wheel drawn in half the range", 1, 40, kAllPositionBits, 10,
-         row({u"Nazionale"_qs, u"15"_qs, FixtureDate(25), u"0"_qs, FixtureDate(24), u"1"_qs, u"20,00"_qs, u"-2,00"_qs,
+         row({u"Nazionale"_qs, u"15"_qs, fixtureDate(25), u"0"_qs, fixtureDate(24), u"1"_qs, u"20,00"_qs, u"-2,00"_qs,
               u"20"_qs}),
          true, true},
         {"wheel never drawn in the range", 1, 20, kAllPositionBits, 10,
          row({u"Nazionale"_qs, none, none, none, none, u"0"_qs, none, none, u"0"_qs}), false, true},
         {"position 3 only", 1, 40, kPos3, 0,
-         row({u"Bari"_qs, u"25"_qs, FixtureDate(15), u"0"_qs, FixtureDate(14), u"1"_qs, u"40,00"_qs, u"-22,00"_qs,
+         row({u"Bari"_qs, u"25"_qs, fixtureDate(15), u"0"_qs, fixtureDate(14), u"1"_qs, u"40,00"_qs, u"-22,00"_qs,
               u"40"_qs}),
          true, false},
         {"position 1 only", 1, 40, kPos1, 2,
-         row({u"Firenze"_qs, u"39"_qs, FixtureDate(1), u"0"_qs, none, u"1"_qs, u"40,00"_qs, u"-22,00"_qs, u"40"_qs}),
+         row({u"Firenze"_qs, u"39"_qs, fixtureDate(1), u"0"_qs, none, u"1"_qs, u"40,00"_qs, u"-22,00"_qs, u"40"_qs}),
          true, false},
         {"range after the first 90", 11, 40, kAllPositionBits, 0,
-         row({u"Bari"_qs, u"10"_qs, FixtureDate(30), u"14"_qs, FixtureDate(29), u"2"_qs, u"15,00"_qs, u"3,00"_qs,
+         row({u"Bari"_qs, u"10"_qs, fixtureDate(30), u"14"_qs, fixtureDate(29), u"2"_qs, u"15,00"_qs, u"3,00"_qs,
               u"30"_qs}),
          false, false},
         {"exactly 18 draws per 90", 23, 40, kAllPositionBits, 2,
-         row({u"Firenze"_qs, u"0"_qs, FixtureDate(40), u"0"_qs, FixtureDate(39), u"1"_qs, u"18,00"_qs, u"0,00"_qs,
+         row({u"Firenze"_qs, u"0"_qs, fixtureDate(40), u"0"_qs, fixtureDate(39), u"1"_qs, u"18,00"_qs, u"0,00"_qs,
               u"18"_qs}),
          false, false},
     };
@@ -110,11 +110,11 @@ TEST(NinetyStatsTest, CombinedRows)
     const Fixture f;
     const QString none;
     const NinetyStats s = f.run(1, 40, kAllPositionBits, (1U << 0) | (1U << 7)); // Bari and Roma share draw 30
-    EXPECT_EQ(texts(s.selectedRow), row({u"Selezionate"_qs, u"10"_qs, FixtureDate(30), u"14"_qs, FixtureDate(29),
+    EXPECT_EQ(texts(s.selectedRow), row({u"Selezionate"_qs, u"10"_qs, fixtureDate(30), u"14"_qs, fixtureDate(29),
                                          u"4"_qs, none, none, u"40"_qs}));
     // Union 1 4 7 10 13 15 16 19 20 21 22 25 28 30 31 34 37 40; the Nazionale's 25 is left out.
     EXPECT_EQ(texts(s.allRow),
-              row({u"Tutte"_qs, u"0"_qs, FixtureDate(40), u"2"_qs, FixtureDate(3), u"23"_qs, none, none, u"40"_qs}));
+              row({u"Tutte"_qs, u"0"_qs, fixtureDate(40), u"2"_qs, fixtureDate(3), u"23"_qs, none, none, u"40"_qs}));
 
     const NinetyStats empty = f.run(1, 40, kAllPositionBits, 0);
     EXPECT_EQ(texts(empty.selectedRow), row({u"Selezionate"_qs, none, none, none, none, u"0"_qs, none, none, u"0"_qs}));

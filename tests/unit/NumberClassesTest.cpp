@@ -12,9 +12,9 @@ TEST(NumberClasses, BandsLieAroundTheExpectedCountOfEachClassSize)
 {
     // A decade or figure holds ten numbers, a cadence nine: over Colpi draws of five
     // numbers a class expects Colpi x 5 x size / 90.
-    EXPECT_DOUBLE_EQ(ExpectedClassCount(NumberClass::Decade, 5), 25.0 / 9.0);
-    EXPECT_DOUBLE_EQ(ExpectedClassCount(NumberClass::Figure, 10), 50.0 / 9.0);
-    EXPECT_DOUBLE_EQ(ExpectedClassCount(NumberClass::Cadence, 5), 2.5);
+    EXPECT_DOUBLE_EQ(expectedClassCount(NumberClass::Decade, 5), 25.0 / 9.0);
+    EXPECT_DOUBLE_EQ(expectedClassCount(NumberClass::Figure, 10), 50.0 / 9.0);
+    EXPECT_DOUBLE_EQ(expectedClassCount(NumberClass::Cadence, 5), 2.5);
     struct Case {
         NumberClass family;
         int colpi;
@@ -35,7 +35,7 @@ TEST(NumberClasses, BandsLieAroundTheExpectedCountOfEachClassSize)
              Case{NumberClass::Cadence, 10, 5, ClassBand::Inside},
              Case{NumberClass::Cadence, 10, 6, ClassBand::Above},
          })
-        EXPECT_EQ(BandOf(c.count, ExpectedClassCount(c.family, c.colpi)), c.band)
+        EXPECT_EQ(bandOf(c.count, expectedClassCount(c.family, c.colpi)), c.band)
             << static_cast<int>(c.family) << " C=" << c.colpi << " count " << c.count;
 }
 
@@ -78,7 +78,7 @@ TEST(NumberClasses, ClassMembersAreWhatTheBoardMarks)
 {
     const auto members = [](NumberClass f, int cls) {
         std::vector<int> out;
-        const NumberMask m = ClassMembers(f, cls);
+        const NumberMask m = classMembers(f, cls);
         for (int n = 1; n <= 90; ++n)
             if (m.has(n))
                 out.push_back(n);
@@ -87,5 +87,5 @@ TEST(NumberClasses, ClassMembersAreWhatTheBoardMarks)
     EXPECT_EQ(members(NumberClass::Figure, 3), (std::vector<int>{3, 12, 21, 30, 39, 48, 57, 66, 75, 84}));
     EXPECT_EQ(members(NumberClass::Decade, 0), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}));
     EXPECT_EQ(members(NumberClass::Cadence, 0), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
-    EXPECT_TRUE(ClassMembers(NumberClass::Figure, 0).empty());
+    EXPECT_TRUE(classMembers(NumberClass::Figure, 0).empty());
 }

@@ -174,7 +174,7 @@ TEST(NumberFormat, DisplayPatterns)
         {-2.5, u"0.0", "-2,5"},   {0.15, u"0.0", "0,2"},
     };
     for (const Row &r : rows)
-        EXPECT_EQ(FormatNumber(r.value, r.pattern), QString::fromLatin1(r.text)) << r.value;
+        EXPECT_EQ(formatNumber(r.value, r.pattern), QString::fromLatin1(r.text)) << r.value;
 }
 
 }  // namespace

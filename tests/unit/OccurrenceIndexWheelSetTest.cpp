@@ -8,7 +8,7 @@ using namespace qv;
 // Cagliari is not drawn in 15..25, the Nazionale in 1..20.
 TEST(OccurrenceIndexWheelSetTest, DrawsWithAnyOfTheWheelsDrawn)
 {
-    const DrawTable table = test::MakeNinetyArchive();
+    const DrawTable table = test::makeNinetyArchive();
     const OccurrenceIndex index(table);
     constexpr unsigned ca = 1U << 1;
     constexpr unsigned nz = 1U << 10;
@@ -30,7 +30,7 @@ TEST(OccurrenceIndexWheelSetTest, DrawsWithAnyOfTheWheelsDrawn)
 // the empty set included.
 TEST(OccurrenceIndexWheelSetTest, ListsPerWheelInOnePass)
 {
-    const DrawTable table = test::MakeNinetyArchive();
+    const DrawTable table = test::makeNinetyArchive();
     const OccurrenceIndex index(table);
     for (unsigned positions : {kAllPositionBits, 1U << 1, (1U << 3) | (1U << 4), 0U}) {
         const auto lists = index.listPerWheel(positions);

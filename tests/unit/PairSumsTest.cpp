@@ -83,8 +83,8 @@ TEST(PairSums, EmptyCaseListAndUndrawnWheelGiveZeroCounts)
         for (const PairValueCount &r : rows)
             EXPECT_EQ(r.cases, 0);
 
-    EXPECT_EQ(PairValuesOf(f.table, 25, 0).count, 0);  // not drawn
-    const PairValues v = PairValuesOf(f.table, 21, 0);
+    EXPECT_EQ(pairValuesOf(f.table, 25, 0).count, 0);  // not drawn
+    const PairValues v = pairValuesOf(f.table, 21, 0);
     EXPECT_EQ(v.count, 10);
     EXPECT_EQ(v.sums[0], 90);
     EXPECT_EQ(v.distances[0], 10);

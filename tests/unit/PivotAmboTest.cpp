@@ -134,7 +134,7 @@ TEST(PivotAmboDerivation, WorkedChainsFromGeneratingPairToAmbata)
         SCOPED_TRACE(c.name);
         const int n3 = ReduceTo90(c.n1 + c.n2);
         const int n4 = std::abs(c.n1 - c.n2);
-        const PivotAmboDerivation v = DerivePivotAmbo(c.n1, c.n2, n3, n4, c.majorMinor, c.larger);
+        const PivotAmboDerivation v = derivePivotAmbo(c.n1, c.n2, n3, n4, c.majorMinor, c.larger);
         EXPECT_EQ(v.n3, n3);
         EXPECT_EQ(v.n4, n4);
         EXPECT_EQ((std::array<int, 5>{v.n5, v.n6, v.n7, v.n8, v.n9}), c.n5to9);
@@ -160,7 +160,7 @@ TEST(PivotAmboDerivation, RepeatedDistanceRanksCountsThenTheChosenTie)
         {{8, 8, 8, 4}, false, 8},  // unequal counts ignore the choice
     };
     for (const auto &[sides, larger, expected] : table)
-        EXPECT_EQ(RepeatedDistance(sides, larger), expected);
+        EXPECT_EQ(repeatedDistance(sides, larger), expected);
 }
 
 // ---------------------------------------------------------------- relations
@@ -357,9 +357,9 @@ TEST(PivotAmboScan, AgreesWithTheStraightforwardLoops)
             for (int w = 0; w < kWheelCount; ++w)
                 ref.related[static_cast<std::size_t>(g)][static_cast<std::size_t>(w)] = rel.related(g, w, s.relations);
         std::vector<test::PivotMatch> fast;
-        for (const PivotAmboCase &c : ScanPivotAmboCases(t, rel, o, 1500))
+        for (const PivotAmboCase &c : scanPivotAmboCases(t, rel, o, 1500))
             fast.push_back({c.draw, c.firstWheel, c.p1, c.p2, c.secondWheel, c.q1, c.q2});
-        const std::vector<test::PivotMatch> slow = test::ReferencePivotScan(t, ref, 1500);
+        const std::vector<test::PivotMatch> slow = test::referencePivotScan(t, ref, 1500);
         EXPECT_GT(slow.size(), 10U);
         EXPECT_EQ(fast, slow);
     }
@@ -445,12 +445,12 @@ TEST(PivotAmboVerification, HitsOutcomesAndTallies)
         c.draw = row.caseDraw;
         c.firstWheel = FI;
         c.secondWheel = RO;
-        c.values = DerivePivotAmbo(12, 34, 46, 22, false, true);
-        VerifyPivotAmboCase(b.build(), o, c);
+        c.values = derivePivotAmbo(12, 34, 46, 22, false, true);
+        verifyPivotAmboCase(b.build(), o, c);
         EXPECT_EQ(c.colpo, row.colpo);
         EXPECT_EQ(c.outcome, row.outcome);
         EXPECT_EQ(c.g, row.g);
-        const PivotAmboTallies got = TallyPivotAmboCases({c});
+        const PivotAmboTallies got = tallyPivotAmboCases({c});
         const PivotAmboTallies &want = row.tallies;
         EXPECT_EQ((std::array<int, 8>{got.ambate, got.ambiSecchi, got.ambiIn3, got.terniIn3, got.positives,
                                       got.negatives, got.pending, got.cases}),
@@ -470,7 +470,7 @@ TEST(PivotAmboVerification, AmbataEqualToACompanionMakesNoAmbo)
     c.values.aa = 20;
     c.values.v1 = 20;
     c.values.v2 = 40;
-    VerifyPivotAmboCase(b.build(), PivotAmboOptions{}, c);
+    verifyPivotAmboCase(b.build(), PivotAmboOptions{}, c);
     EXPECT_EQ(c.amboV1Wheels, 0U);
     EXPECT_EQ(c.amboV2Wheels, bits({MI}));
     EXPECT_EQ(c.terzinaWheels, bits({MI}));

@@ -40,14 +40,14 @@ int countOf(const std::vector<PrecursorRow> &rows, int a, int b)
 
 TEST(PrecursorRanking, CountsCasesWorkedByHand)
 {
-    const DrawTable t = test::MakePrecursorArchive();
+    const DrawTable t = test::makePrecursorArchive();
     const CaseList cases = handCases(t);
     ASSERT_EQ(cases.size(), 4);
 
     using K = PrecursorRankingKind;
-    const std::vector<PrecursorRow> singles = RankPrecursors(t, cases, BA, K::Singles);
-    const std::vector<PrecursorRow> either = RankPrecursors(t, cases, BA, K::PairsEither);
-    const std::vector<PrecursorRow> both = RankPrecursors(t, cases, BA, K::PairsBoth);
+    const std::vector<PrecursorRow> singles = rankPrecursors(t, cases, BA, K::Singles);
+    const std::vector<PrecursorRow> either = rankPrecursors(t, cases, BA, K::PairsEither);
+    const std::vector<PrecursorRow> both = rankPrecursors(t, cases, BA, K::PairsBoth);
     struct Row {
         K kind;
         int a, b, cases;
@@ -93,12 +93,12 @@ TEST(PrecursorRanking, FastCountsEqualTheWalkOnAFullArchive)
 
     using K = PrecursorRankingKind;
     for (K kind : {K::Singles, K::PairsEither, K::PairsBoth})
-        EXPECT_EQ(RankPrecursors(t, cases, 3, kind), RankPrecursorsByWalking(t, cases, 3, kind));
+        EXPECT_EQ(rankPrecursors(t, cases, 3, kind), rankPrecursorsByWalking(t, cases, 3, kind));
 
     // "2" lies between the larger single count and their sum; "AMBI" under the smaller.
-    const auto singles = RankPrecursors(t, cases, 3, K::Singles);
-    const auto either = RankPrecursors(t, cases, 3, K::PairsEither);
-    const auto both = RankPrecursors(t, cases, 3, K::PairsBoth);
+    const auto singles = rankPrecursors(t, cases, 3, K::Singles);
+    const auto either = rankPrecursors(t, cases, 3, K::PairsEither);
+    const auto both = rankPrecursors(t, cases, 3, K::PairsBoth);
     std::array<int, 91> one{};
     for (const PrecursorRow &r : singles)
         one[static_cast<std::size_t>(r.first)] = r.cases;
@@ -112,7 +112,7 @@ TEST(PrecursorRanking, FastCountsEqualTheWalkOnAFullArchive)
 
 TEST(PrecursorRanking, CompanionsOfTheNinetyOnTheDetectionWheel)
 {
-    const DrawTable t = test::MakePrecursorArchive();
+    const DrawTable t = test::makePrecursorArchive();
     const std::vector<CompanionRow> rows = CountNinetyCompanions(t, handCases(t), BA);
     ASSERT_EQ(rows.size(), 89U); // never a row for the 90
     const std::vector<CompanionRow> top{{84, 4}, {85, 4}, {83, 3}, {81, 2}, {82, 2}, {5, 1}, {1, 0}};
@@ -123,7 +123,7 @@ TEST(PrecursorRanking, CompanionsOfTheNinetyOnTheDetectionWheel)
 
 TEST(PrecursorDelays, HandWorkedDelaysAndTickedPositions)
 {
-    const DrawTable t = test::MakePrecursorArchive();
+    const DrawTable t = test::makePrecursorArchive();
     struct Row {
         int reference;
         unsigned wheels, positions;
@@ -163,17 +163,17 @@ TEST(PrecursorDelays, AgreeWithTheOccurrenceIndex)
         }
     }
 
-    const NinetyByWheel ninety = NinetyOnEachWheel(OccurrenceIndex(test::MakePrecursorArchive()));
-    const auto at26 = NinetyDelaysAt(ninety, 26);
+    const NinetyByWheel ninety = ninetyOnEachWheel(OccurrenceIndex(test::makePrecursorArchive()));
+    const auto at26 = ninetyDelaysAt(ninety, 26);
     EXPECT_EQ(at26[BA], 1);
     EXPECT_EQ(at26[NA], 6);
     EXPECT_EQ(at26[1], kNeverDrawn); // Cagliari's 90 comes at 28
-    EXPECT_EQ(NinetyDelaysAt(ninety, 28)[1], 0);
+    EXPECT_EQ(ninetyDelaysAt(ninety, 28)[1], 0);
 }
 
 TEST(PrecursorDetail, PresencesAlertAndCaseMarks)
 {
-    const DrawTable t = test::MakePrecursorArchive();
+    const DrawTable t = test::makePrecursorArchive();
     const CaseList cases = handCases(t);
     const PlayWheels wheels = playWheelsOf(kPlayWheels);
     struct Row {
@@ -204,7 +204,7 @@ TEST(PrecursorDetail, PresencesAlertAndCaseMarks)
 
 TEST(PrecursorDetail, SpanRowsNumberTheNinetyAndFollowThePrecursor)
 {
-    const DrawTable t = test::MakePrecursorArchive();
+    const DrawTable t = test::makePrecursorArchive();
     const PrecursorDetail d = ShowPrecursorDetail(t, handCases(t), {7, 12, 1}, BA, 5, playWheelsOf(kPlayWheels));
     ASSERT_EQ(d.rows.size(), 25U); // draws 1..25: the oldest window would start at -2
     EXPECT_EQ(d.rows.front().draw, 1);

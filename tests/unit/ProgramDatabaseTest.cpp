@@ -104,7 +104,7 @@ TEST(ProgramDatabase, SeekIgnoresCaseWhileTheAddressScanDoesNot)
         AppState state(fx.dataFolder());
         OpenProgramDatabase(state);
         EXPECT_EQ(ProgramDatabase(state.programDb).parameter(u"Indirizzointernet"_qs).has_value(), c.seekFinds);
-        ReadUpdateAddress(state);
+        readUpdateAddress(state);
         EXPECT_EQ(state.updateAddress, c.address);
     }
 }
@@ -166,7 +166,7 @@ TEST(ProgramDatabase, ArchivePathIsTakenFromTheDataFolderWhenRelative)
         fx.setParameter(Param::ArchivePath, c.stored);
         AppState state(fx.dataFolder());
         OpenProgramDatabase(state);
-        ReadArchivePath(state);
+        readArchivePath(state);
         QString expected = c.expected;
         expected.replace(u"@"_qs, QDir(fx.dataFolder()).absolutePath());
         EXPECT_EQ(state.archivePath, expected);
@@ -183,7 +183,7 @@ TEST(ProgramDatabase, ArchiveChoiceIsStoredAndReopensTheConnection)
     state.archivePath = first;
     ASSERT_TRUE(OpenArchiveDatabase(state));
 
-    EXPECT_TRUE(SelectArchive(state, chosen).isEmpty());
+    EXPECT_TRUE(selectArchive(state, chosen).isEmpty());
     EXPECT_EQ(state.archivePath, chosen);
     EXPECT_EQ(state.archiveDb.path(), chosen);
     EXPECT_EQ(fx.parameter(Param::ArchivePath), chosen);
@@ -192,7 +192,7 @@ TEST(ProgramDatabase, ArchiveChoiceIsStoredAndReopensTheConnection)
     EXPECT_EQ(txt.readAll(), QByteArray("\"") + chosen.toUtf8() + QByteArray("\"\r\n"));
 
     // A choice that cannot be opened leaves no connection to the earlier file behind.
-    SelectArchive(state, fx.path(u"none.db"_qs));
+    selectArchive(state, fx.path(u"none.db"_qs));
     EXPECT_FALSE(state.archiveDb.isOpen());
 }
 
@@ -206,7 +206,7 @@ TEST(ProgramDatabase, ArchiveChoiceHoldsForTheRunWhenAStepFails)
     AppState state(fx.dataFolder());
     OpenProgramDatabase(state);
 
-    const QStringList problems = SelectArchive(state, chosen);
+    const QStringList problems = selectArchive(state, chosen);
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems.front().contains(u"PercorsoDatabase.txt"_qs));
     EXPECT_EQ(state.archivePath, chosen);

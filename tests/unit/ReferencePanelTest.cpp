@@ -61,7 +61,7 @@ TEST(ReferencePanel, DelaysAndPresencesCountSelectedPositionsOnly)
     };
     for (const PanelCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const ReferencePanelData panel = ComputeReferencePanel(table, index, c.reference, c.positions);
+        const ReferencePanelData panel = computeReferencePanel(table, index, c.reference, c.positions);
         const PanelWheelDelays &d = panel.wheels[static_cast<std::size_t>(c.wheel)];
         EXPECT_EQ(d.delayAtReference, c.delayAtReference);
         EXPECT_EQ(d.delayAtLast, c.delayAtLast);
@@ -74,21 +74,21 @@ TEST(ReferencePanel, NumbersMarkTheNinetyBySelectedPosition)
     const DrawTable table = panelArchive();
     const OccurrenceIndex index(table);
 
-    const ReferencePanelData selected = ComputeReferencePanel(table, index, 25, kAllPositionBits);
+    const ReferencePanelData selected = computeReferencePanel(table, index, 25, kAllPositionBits);
     EXPECT_EQ(selected.caption, QStringLiteral("25 del ") + table.date(25));
     EXPECT_EQ(selected.numbers[BA][1], 90);
     EXPECT_EQ(selected.marks[BA][1], PanelNumberMark::NinetySelected);
     EXPECT_EQ(selected.marks[BA][0], PanelNumberMark::Plain);
 
-    const ReferencePanelData unselected = ComputeReferencePanel(table, index, 25, kPos1);
+    const ReferencePanelData unselected = computeReferencePanel(table, index, 25, kPos1);
     EXPECT_EQ(unselected.marks[BA][1], PanelNumberMark::NinetyUnselected);
 
-    const ReferencePanelData missingWheel = ComputeReferencePanel(table, index, 20, kAllPositionBits);
+    const ReferencePanelData missingWheel = computeReferencePanel(table, index, 20, kAllPositionBits);
     for (int p = 0; p < kPositions; ++p)
         EXPECT_EQ(missingWheel.numbers[NZ][static_cast<std::size_t>(p)], 0);
 
     // A reference past the archive is read as its last draw.
-    EXPECT_EQ(ComputeReferencePanel(table, index, 99, kAllPositionBits).draw, 30);
+    EXPECT_EQ(computeReferencePanel(table, index, 99, kAllPositionBits).draw, 30);
 }
 
 TEST(NinetyPresenceList, EveryDrawNewestFirstWithTheWheelsOfTheNinety)

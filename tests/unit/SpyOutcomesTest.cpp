@@ -9,7 +9,7 @@
 
 using namespace qv;
 using qv::test::HandWorkedSpy;
-using qv::test::MakeHandWorkedSpy;
+using qv::test::makeHandWorkedSpy;
 
 namespace {
 
@@ -37,10 +37,10 @@ TEST(SpyOutcomes, PercentTextOfTheCasesAskedFor)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(PercentText(c.count, c.of), QString::fromUtf8(c.text));
+        EXPECT_EQ(percentText(c.count, c.of), QString::fromUtf8(c.text));
     }
-    EXPECT_DOUBLE_EQ(Percent(5, 0), 0.0);
-    EXPECT_DOUBLE_EQ(Percent(1, 8), 12.5);
+    EXPECT_DOUBLE_EQ(percent(5, 0), 0.0);
+    EXPECT_DOUBLE_EQ(percent(1, 8), 12.5);
 }
 
 TEST(SpyOutcomes, SummaryRowsAndTheAllPositiveMark)
@@ -81,15 +81,15 @@ TEST(SpyOutcomes, HitTableCellsAreEmptyForZero)
 {
     HitTable t{};
     t[2][2] = 3;
-    EXPECT_EQ(HitTableText(t, 2, 2), QStringLiteral("3"));
-    EXPECT_EQ(HitTableText(t, 2, 1), QString());
-    EXPECT_EQ(HitTableText(t, 11, 1), QString());
+    EXPECT_EQ(hitTableText(t, 2, 2), QStringLiteral("3"));
+    EXPECT_EQ(hitTableText(t, 2, 1), QString());
+    EXPECT_EQ(hitTableText(t, 11, 1), QString());
 }
 
 TEST(SpyOutcomes, HitsAfterTheReferenceDraw)
 {
-    HandWorkedSpy h = MakeHandWorkedSpy();
-    VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+    HandWorkedSpy h = makeHandWorkedSpy();
+    VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
 
     // Draw 61: the inactive ambata on 81 is listed on every play wheel; the blank
     // sorte is not played; nothing after the first draw with a row.
@@ -160,6 +160,6 @@ TEST(SpyOutcomes, MethodReportText)
 
 TEST(SpyOutcomes, ReferenceCaptionShowsIndexAndDate)
 {
-    const HandWorkedSpy h = MakeHandWorkedSpy();
-    EXPECT_EQ(ReferenceCaption(h.table, 1), QStringLiteral("1 del 04/01/2000"));
+    const HandWorkedSpy h = makeHandWorkedSpy();
+    EXPECT_EQ(referenceCaption(h.table, 1), QStringLiteral("1 del 04/01/2000"));
 }

@@ -13,7 +13,7 @@
 
 using namespace qv;
 using qv::test::HandWorkedSpy;
-using qv::test::MakeHandWorkedSpy;
+using qv::test::makeHandWorkedSpy;
 using qv::test::SpyArchiveBuilder;
 
 namespace {
@@ -22,8 +22,8 @@ constexpr int BA = 0, NA = 5, RO = 7;
 
 HandWorkedSpy verified()
 {
-    HandWorkedSpy h = MakeHandWorkedSpy();
-    VerifyForecasts(h.cases, h.forecasts, h.table, SpyVerifyPolicy(h.cases, h.playWheels));
+    HandWorkedSpy h = makeHandWorkedSpy();
+    VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
     return h;
 }
 
@@ -69,9 +69,9 @@ TEST(Spaziogramma, WidthPresets)
     const std::vector<std::pair<int, int>> cases{{5, 800}, {10, 800}, {11, 540}, {12, 540}, {50, 215},
                                                  {91, 100}, {100, 100}};
     for (const auto &[requested, width] : cases)
-        EXPECT_EQ(SpaziogrammaPresetWidth(SpaziogrammaPresetFor(requested).value_or(0)), width) << requested;
-    EXPECT_FALSE(SpaziogrammaPresetFor(101).has_value());
-    EXPECT_FALSE(SpaziogrammaPresetFor(200).has_value());
+        EXPECT_EQ(spaziogrammaPresetWidth(spaziogrammaPresetFor(requested).value_or(0)), width) << requested;
+    EXPECT_FALSE(spaziogrammaPresetFor(101).has_value());
+    EXPECT_FALSE(spaziogrammaPresetFor(200).has_value());
 }
 
 TEST(CaseViews, DrawOfACaseAndOfItsOutcome)
@@ -79,12 +79,12 @@ TEST(CaseViews, DrawOfACaseAndOfItsOutcome)
     const HandWorkedSpy h = verified();
     const CaseRecord &c = h.cases.cases[2];  // case 50, hit in draw 52
 
-    const DrawView caseView = CaseDrawView(h.table, c);
+    const DrawView caseView = caseDrawView(h.table, c);
     EXPECT_EQ(caseView.caption, QStringLiteral("Ricavo: 50 del ") + h.table.date(50));
     EXPECT_EQ(caseView.marks[BA][0], DrawCellMark::Ninety);
     EXPECT_EQ(caseView.marks[BA][1], DrawCellMark::Plain);
 
-    const auto outcome = OutcomeDrawView(h.table, c);
+    const auto outcome = outcomeDrawView(h.table, c);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->caption, QStringLiteral("Esito: 52 del ") + h.table.date(52));
     const std::vector<std::pair<int, std::array<bool, 5>>> green{
@@ -94,17 +94,17 @@ TEST(CaseViews, DrawOfACaseAndOfItsOutcome)
         for (int p = 0; p < 5; ++p)
             EXPECT_EQ(outcome->marks[w][p] == DrawCellMark::Hit, marks[p]) << w << "," << p;
 
-    EXPECT_FALSE(OutcomeDrawView(h.table, h.cases.cases[3]).has_value());
-    EXPECT_EQ(MiniListDraw(c, CaseColumn::Draw), 50);
-    EXPECT_EQ(MiniListDraw(c, CaseColumn::HitDraw), 52);
-    EXPECT_EQ(MiniListDraw(c, CaseColumn::HitDate), 0);
-    EXPECT_EQ(MiniListDraw(h.cases.cases[3], CaseColumn::HitDraw), 0);
+    EXPECT_FALSE(outcomeDrawView(h.table, h.cases.cases[3]).has_value());
+    EXPECT_EQ(miniListDraw(c, CaseColumn::Draw), 50);
+    EXPECT_EQ(miniListDraw(c, CaseColumn::HitDraw), 52);
+    EXPECT_EQ(miniListDraw(c, CaseColumn::HitDate), 0);
+    EXPECT_EQ(miniListDraw(h.cases.cases[3], CaseColumn::HitDraw), 0);
 }
 
 TEST(CaseViews, ReferenceDrawMarksTickedAndUntickedNinety)
 {
     const DrawTable t = SpyArchiveBuilder(3).ninety(2, BA, 2).ninety(2, 10, 4).build();
-    const ReferenceDisplay r = ReferenceDrawDisplay(t, 2, kAllPositionBits & ~(1U << 4));
+    const ReferenceDisplay r = referenceDrawDisplay(t, 2, kAllPositionBits & ~(1U << 4));
     EXPECT_TRUE(r.holdsNinety);
     EXPECT_TRUE(r.ninetyAtTickedPosition);
     EXPECT_EQ(r.wheels[BA], WheelNinetyMark::Ticked);
@@ -112,29 +112,29 @@ TEST(CaseViews, ReferenceDrawMarksTickedAndUntickedNinety)
     EXPECT_EQ(r.view.marks[BA][1], DrawCellMark::Ninety);
     EXPECT_EQ(r.view.marks[10][3], DrawCellMark::NinetyUnticked);
 
-    const ReferenceDisplay only = ReferenceDrawDisplay(t, 2, 1U << 2);
+    const ReferenceDisplay only = referenceDrawDisplay(t, 2, 1U << 2);
     EXPECT_TRUE(only.ninetyAtTickedPosition);
-    const ReferenceDisplay none = ReferenceDrawDisplay(t, 2, 1U << 1);
+    const ReferenceDisplay none = referenceDrawDisplay(t, 2, 1U << 1);
     EXPECT_TRUE(none.holdsNinety);
     EXPECT_FALSE(none.ninetyAtTickedPosition);
-    EXPECT_FALSE(ReferenceDrawDisplay(t, 1, kAllPositionBits).holdsNinety);
+    EXPECT_FALSE(referenceDrawDisplay(t, 1, kAllPositionBits).holdsNinety);
 }
 
 TEST(CaseGrid, CellTextsAndMarksOfTheSpyGrid)
 {
-    const HandWorkedSpy fresh = MakeHandWorkedSpy();
-    EXPECT_EQ(CaseCellMarkAt(fresh.cases, 0, CaseColumn::Number), CaseCellMark::Pending);
-    EXPECT_EQ(CaseCellMarkAt(fresh.cases, 0, CaseColumn::Draw), CaseCellMark::InPlay);
-    EXPECT_EQ(CaseCellMarkAt(fresh.cases, 1, CaseColumn::Draw), CaseCellMark::None);
+    const HandWorkedSpy fresh = makeHandWorkedSpy();
+    EXPECT_EQ(caseCellMarkAt(fresh.cases, 0, CaseColumn::Number), CaseCellMark::Pending);
+    EXPECT_EQ(caseCellMarkAt(fresh.cases, 0, CaseColumn::Draw), CaseCellMark::InPlay);
+    EXPECT_EQ(caseCellMarkAt(fresh.cases, 1, CaseColumn::Draw), CaseCellMark::None);
 
     const HandWorkedSpy h = verified();
-    EXPECT_EQ(CaseGridHeaders().size(), CaseColumn::Count);
-    EXPECT_EQ(CaseCellMarkAt(h.cases, 0, CaseColumn::Number), CaseCellMark::None);
-    EXPECT_EQ(CaseCellMarkAt(h.cases, 2, CaseColumn::Number), CaseCellMark::Covered);
-    EXPECT_EQ(CaseCellText(h.cases, 2, CaseColumn::FirstWheel + BA, h.table), QStringLiteral("7-45  12"));
-    EXPECT_EQ(CaseCellText(h.cases, 2, CaseColumn::HitDate, h.table), h.table.date(52));
-    EXPECT_EQ(CaseCellText(h.cases, 3, CaseColumn::Colpo, h.table), QString());
-    EXPECT_EQ(CaseCellText(h.cases, 1, CaseColumn::End, h.table), QStringLiteral("60"));
+    EXPECT_EQ(caseGridHeaders().size(), CaseColumn::Count);
+    EXPECT_EQ(caseCellMarkAt(h.cases, 0, CaseColumn::Number), CaseCellMark::None);
+    EXPECT_EQ(caseCellMarkAt(h.cases, 2, CaseColumn::Number), CaseCellMark::Covered);
+    EXPECT_EQ(caseCellText(h.cases, 2, CaseColumn::FirstWheel + BA, h.table), QStringLiteral("7-45  12"));
+    EXPECT_EQ(caseCellText(h.cases, 2, CaseColumn::HitDate, h.table), h.table.date(52));
+    EXPECT_EQ(caseCellText(h.cases, 3, CaseColumn::Colpo, h.table), QString());
+    EXPECT_EQ(caseCellText(h.cases, 1, CaseColumn::End, h.table), QStringLiteral("60"));
 }
 
 TEST(VerificationPeriods, StripColoursOfOverlappingWindows)

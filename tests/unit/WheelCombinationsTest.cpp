@@ -31,7 +31,7 @@ DelayRange rangeOf(const DrawTable &t, int start, int end, unsigned positions)
 
 TEST(WheelCombinations, SetsComeInLexicographicOrder)
 {
-    const std::vector<unsigned> pairs = WheelSetsOfSize(2);
+    const std::vector<unsigned> pairs = wheelSetsOfSize(2);
     ASSERT_EQ(pairs.size(), 55U);
     EXPECT_EQ(pairs[0], (1U << BA) | (1U << CA));
     EXPECT_EQ(pairs[1], (1U << BA) | (1U << FI));
@@ -39,8 +39,8 @@ TEST(WheelCombinations, SetsComeInLexicographicOrder)
     EXPECT_EQ(pairs.back(), (1U << VE) | (1U << NZ));
     const std::size_t counts[] = {11, 55, 165, 330, 462, 462, 330, 165, 55, 11, 1};
     for (int k = 1; k <= 11; ++k)
-        EXPECT_EQ(WheelSetsOfSize(k).size(), counts[k - 1]);
-    EXPECT_EQ(WheelSetsOfSize(11).front(), 0x7FFU);
+        EXPECT_EQ(wheelSetsOfSize(k).size(), counts[k - 1]);
+    EXPECT_EQ(wheelSetsOfSize(11).front(), 0x7FFU);
 }
 
 TEST(WheelCombinations, RankingsMatchTheStraightforwardLoops)
@@ -56,7 +56,7 @@ TEST(WheelCombinations, RankingsMatchTheStraightforwardLoops)
     for (const auto &[k, start, end, positions, sorted] : table) {
         SCOPED_TRACE(testing::Message() << "k " << k << " range " << start << ".." << end);
         const auto fast = RankWheelCombinations(index, k, rangeOf(t, start, end, positions), sorted);
-        EXPECT_EQ(plain(fast), test::ReferenceRanking(t, k, start, end, positions, sorted));
+        EXPECT_EQ(plain(fast), test::referenceRanking(t, k, start, end, positions, sorted));
     }
 }
 
@@ -68,10 +68,10 @@ TEST(WheelCombinations, AllSetsInOnePassMatchTheirOwnScans)
     for (unsigned s = 1; s <= 0x7FF; ++s)
         all.push_back(s);
     const DelayRange range = rangeOf(t, 301, 1150, 0x36);
-    const std::vector<WheelSetRow> rows = DelaysOfWheelSets(index, all, range);
+    const std::vector<WheelSetRow> rows = delaysOfWheelSets(index, all, range);
     ASSERT_EQ(rows.size(), 2047U);
     for (const WheelSetRow &r : rows) {
-        const test::ReferenceDelays ref = test::ReferenceDelayStats(t, r.wheels, 301, 1150, 0x36);
+        const test::ReferenceDelays ref = test::referenceDelayStats(t, r.wheels, 301, 1150, 0x36);
         ASSERT_EQ(std::make_pair(r.maxDelay, r.currentDelay), std::make_pair(ref.maxDelay, ref.currentDelay))
             << "set " << r.wheels;
         const DelayStats one = ComputeDelayStats(index, r.wheels, range);
@@ -113,11 +113,11 @@ TEST(WheelCombinations, DelaysOnHandMadeDraws)
     for (const Row &r : table) {
         SCOPED_TRACE(r.name);
         const auto sets = std::vector<unsigned>{r.wheels};
-        const WheelSetRow row = DelaysOfWheelSets(index, sets, rangeOf(t, r.start, r.end, r.positions)).front();
+        const WheelSetRow row = delaysOfWheelSets(index, sets, rangeOf(t, r.start, r.end, r.positions)).front();
         EXPECT_EQ(std::make_tuple(row.maxDelay, row.currentDelay, row.presence),
                   std::make_tuple(r.maxDelay, r.currentDelay, r.presence));
     }
-    const PerWheelDelays perWheel = ComputePerWheelDelays(index, rangeOf(t, 1, 40, 0x3E));
+    const PerWheelDelays perWheel = computePerWheelDelays(index, rangeOf(t, 1, 40, 0x3E));
     EXPECT_EQ(perWheel.presences[BA], 2);
     EXPECT_EQ(perWheel.maxDelay[BA], 14);
     EXPECT_EQ(perWheel.currentDelay[NZ], 40);

@@ -11,7 +11,7 @@ using namespace qv::test;
 namespace {
 
 constexpr unsigned kNoFourth = kAllPositionBits & ~(1U << 4);
-DrawTable fixture() { return PresenceArchive(); }
+DrawTable fixture() { return presenceArchive(); }
 
 }  // namespace
 
@@ -46,8 +46,8 @@ TEST(WheelPresences, OneWheelListsOccurrencesWithGapsAndFigures)
     ASSERT_EQ(lone.rows.size(), 1U);
     EXPECT_EQ(lone.rows[0].gap, -1);
     EXPECT_EQ(lone.largestGap, 0);
-    EXPECT_EQ(GapBarPercent(lone.rows[0].gap, lone.largestGap), 0.0);
-    EXPECT_EQ(GapBarPercent(10, 20), 50.0);
+    EXPECT_EQ(gapBarPercent(lone.rows[0].gap, lone.largestGap), 0.0);
+    EXPECT_EQ(gapBarPercent(10, 20), 50.0);
 
     struct Gap {
         int gap;
@@ -55,7 +55,7 @@ TEST(WheelPresences, OneWheelListsOccurrencesWithGapsAndFigures)
     };
     for (const Gap &g : {Gap{14, GapClass::Short}, Gap{15, GapClass::Medium}, Gap{21, GapClass::Medium},
                          Gap{22, GapClass::Long}, Gap{40, GapClass::Long}, Gap{41, GapClass::VeryLong}})
-        EXPECT_EQ(GapClassOf(g.gap), g.cls) << g.gap;
+        EXPECT_EQ(gapClassOf(g.gap), g.cls) << g.gap;
 }
 
 TEST(WheelPresences, SeveralWheelsListEveryDrawAndCountEachWheel)
@@ -68,7 +68,7 @@ TEST(WheelPresences, SeveralWheelsListEveryDrawAndCountEachWheel)
     s.wheels = 1U << kBari | 1U << kNapoli | 1U << kNazionale;
     s.positions = kNoFourth;
     s.everyDraw = true;
-    const PresenceListing l = ListPresences(t, index, s);
+    const PresenceListing l = listPresences(t, index, s);
     ASSERT_EQ(l.rows.size(), 36U);
     EXPECT_EQ(l.rows[0].draw, 55);
     EXPECT_EQ(l.rows[0].progr, 0);
@@ -90,7 +90,7 @@ TEST(WheelPresences, SeveralWheelsListEveryDrawAndCountEachWheel)
     s.last = 40;
     s.wheels = 1U << kNazionale;
     s.everyDraw = false;
-    EXPECT_TRUE(ListPresences(t, index, s).rows.empty());
+    EXPECT_TRUE(listPresences(t, index, s).rows.empty());
 }
 
 TEST(WheelPresences, PrecursorsCountTheDrawsBeforeEachOccurrenceOncePerWheel)
@@ -102,10 +102,10 @@ TEST(WheelPresences, PrecursorsCountTheDrawsBeforeEachOccurrenceOncePerWheel)
     s.last = 55;
     s.wheels = 1U << kBari | 1U << kNapoli | 1U << kNazionale;
     s.positions = kNoFourth;
-    const PresenceListing many = ListPresences(t, index, s);
+    const PresenceListing many = listPresences(t, index, s);
     const PrecursorSettings p{kFirenze, kNoFourth, 4};
     // Nazionale left out now: 52 counts once, 50 (Bari and Napoli) twice.
-    const PrecursorCounts c = CountWheelPrecursors(t, OccurrencesOf(many, 1U << kBari | 1U << kNapoli), p);
+    const PrecursorCounts c = CountWheelPrecursors(t, occurrencesOf(many, 1U << kBari | 1U << kNapoli), p);
     struct Expect {
         int n, count;
     };
@@ -124,9 +124,9 @@ TEST(WheelPresences, PrecursorsCountTheDrawsBeforeEachOccurrenceOncePerWheel)
     // The current situation: draws 55..52 of Firenze against the counts of Bari's
     // occurrences 52, 50 and 30 (81, 82, 83, 85 counted 7 times each, empty fields 4).
     const PresenceListing one = ListWheelPresences(t, index, 20, 55, kBari, kNoFourth);
-    const PrecursorCounts bari = CountWheelPrecursors(t, OccurrencesOf(one, 1U << kBari), p);
+    const PrecursorCounts bari = CountWheelPrecursors(t, occurrencesOf(one, 1U << kBari), p);
     ASSERT_EQ(bari[81], 7);
-    const CurrentSituation now = CurrentSituationOf(t, bari, 55, p);
+    const CurrentSituation now = currentSituationOf(t, bari, 55, p);
     ASSERT_EQ(now.rows.size(), 4U);
     EXPECT_EQ(now.rows[0].draw, 55);
     EXPECT_EQ(now.rows[3].numbers, (std::array<int, kPositions>{81, 82, 83, 0, 85}));
@@ -134,10 +134,10 @@ TEST(WheelPresences, PrecursorsCountTheDrawsBeforeEachOccurrenceOncePerWheel)
     EXPECT_TRUE(now.emptyMarked);
     EXPECT_TRUE(now.marked.has(85));
     EXPECT_FALSE(now.marked.has(84));
-    EXPECT_FALSE(CurrentSituationOf(t, bari, 55, {kFirenze, kNoFourth, 0}).mean.has_value());
+    EXPECT_FALSE(currentSituationOf(t, bari, 55, {kFirenze, kNoFourth, 0}).mean.has_value());
 
-    const std::array<int, kWheelCount> next = DrawsToNextNinety(index, 55, 60);
+    const std::array<int, kWheelCount> next = drawsToNextNinety(index, 55, 60);
     EXPECT_EQ(next[kBari], 3);  // the 90 of draw 58 counts at any position
     EXPECT_EQ(next[kNapoli], 0);
-    EXPECT_EQ(DrawsToNextNinety(index, 60, 60)[kBari], 0);
+    EXPECT_EQ(drawsToNextNinety(index, 60, 60)[kBari], 0);
 }

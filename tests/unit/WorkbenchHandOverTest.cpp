@@ -32,8 +32,8 @@ std::vector<int> cellCodes(const MonitorRow &row, int count)
 // The hand-worked cases at reference 28 with forecast 1 {7 12} ambo verified on Bari,
 // forecast 2 {45} with a blank sorte.
 struct Listed {
-    DrawTable table = test::MakeWorkbenchArchive();
-    CaseList cases = ListWorkbenchCases(table, {0, 28, 12, 5, kAllPositions});
+    DrawTable table = test::makeWorkbenchArchive();
+    CaseList cases = listWorkbenchCases(table, {0, 28, 12, 5, kAllPositions});
     ForecastList forecasts{kForecastCapacity};
     Listed()
     {
@@ -45,10 +45,10 @@ struct Listed {
 
 }  // namespace
 
-TEST(WorkbenchMonitorFeed, CasesForecastsAndStrips)
+TEST(workbenchMonitorFeed, CasesForecastsAndStrips)
 {
     const Listed l;
-    const MonitorFeed feed = WorkbenchMonitorFeed(l.cases, l.forecasts, 0, 30, 5);
+    const MonitorFeed feed = workbenchMonitorFeed(l.cases, l.forecasts, 0, 30, 5);
     ASSERT_EQ(feed.cases.size(), 4U);
     EXPECT_EQ(feed.cases[0].draw, 28);
     EXPECT_EQ(feed.cases[3].start, -2);
@@ -60,7 +60,7 @@ TEST(WorkbenchMonitorFeed, CasesForecastsAndStrips)
     EXPECT_FALSE(feed.playWheels.has_value());
     EXPECT_FALSE(feed.shownMarkers.has_value());
 
-    const MonitorStrip strip = BuildMonitorStrip(l.table, feed);
+    const MonitorStrip strip = buildMonitorStrip(l.table, feed);
     EXPECT_EQ(strip.currentDelay, 2);
     EXPECT_EQ(strip.headerCells, 2);  // draws 29 and 28, rebuilt by every feed
     const MonitorRow &newest = strip.rows[0];
@@ -73,30 +73,30 @@ TEST(WorkbenchMonitorFeed, CasesForecastsAndStrips)
     EXPECT_EQ(cellCodes(oldest, 3), (std::vector<int>{kWindow, kHit, kEmpty}));  // draw 1 holds 7 and 12
 }
 
-TEST(WorkbenchMonitorFeed, LongStretchIsCutAndAnEmptyListFeedsNothing)
+TEST(workbenchMonitorFeed, LongStretchIsCutAndAnEmptyListFeedsNothing)
 {
     test::SpyArchiveBuilder b(400);
     b.ninety(50, 0).ninety(300, 0);
     const DrawTable t = b.build();
-    const CaseList cases = ListWorkbenchCases(t, {0, 400, 12, 5, kAllPositions});
+    const CaseList cases = listWorkbenchCases(t, {0, 400, 12, 5, kAllPositions});
     ForecastList forecasts;
     ForecastCandidate c;
     c.setNumbers({81});
     forecasts.append(c, 1);
-    const MonitorStrip strip = BuildMonitorStrip(t, WorkbenchMonitorFeed(cases, forecasts, 0, 400, 5));
+    const MonitorStrip strip = buildMonitorStrip(t, workbenchMonitorFeed(cases, forecasts, 0, 400, 5));
     ASSERT_EQ(strip.rows.size(), 2U);
     EXPECT_EQ(strip.rows[0].delay, 249);
     EXPECT_EQ(static_cast<int>(strip.rows[0].cells.back()), kHit);  // the stretch ends at the last strip cell
 
-    const MonitorFeed none = WorkbenchMonitorFeed(CaseList{}, forecasts, 0, 400, 5);
+    const MonitorFeed none = workbenchMonitorFeed(CaseList{}, forecasts, 0, 400, 5);
     EXPECT_TRUE(none.cases.empty());
-    EXPECT_TRUE(BuildMonitorStrip(t, none).rows.empty());
+    EXPECT_TRUE(buildMonitorStrip(t, none).rows.empty());
 }
 
 TEST(WorkbenchHandOver, FollowersRankTheDrawsAfterTheHandedCases)
 {
     const Listed l;
-    const CaseList handed = HandedCaseList(HandOverOf(l.cases, 3));
+    const CaseList handed = handedCaseList(handOverOf(l.cases, 3));
     ASSERT_EQ(handed.size(), 4);
     EXPECT_EQ(handed.cases[0].draw, 28);
     EXPECT_EQ(handed.cases[0].start, 29);

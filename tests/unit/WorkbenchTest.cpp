@@ -17,7 +17,7 @@ constexpr unsigned kBari = 1U;
 
 CaseList listCases(const DrawTable &t, int reference, int requested = 12, unsigned positions = kAllPositions)
 {
-    return ListWorkbenchCases(t, {0, reference, requested, 5, positions});
+    return listWorkbenchCases(t, {0, reference, requested, 5, positions});
 }
 
 PlayWheels bariOnly()
@@ -37,7 +37,7 @@ std::vector<int> draws(const CaseList &c)
 
 // The workbench's list on the hand-worked archive after "CERCA 90" at reference 28.
 struct Book {
-    DrawTable table = test::MakeWorkbenchArchive();
+    DrawTable table = test::makeWorkbenchArchive();
     CaseList cases = listCases(table, 28);
     ForecastList forecasts{kForecastCapacity};
     WorkbenchForecasts book{cases, forecasts};
@@ -63,7 +63,7 @@ TEST(WorkbenchCases, PrecursorWindowsBackFromTheReference)
         {"a disabled position is not read", 28, 12, kAllPositions & ~(1U << 5), {20, 12, 3}},
         {"no position, no case", 28, 12, 0, {}},
     };
-    const DrawTable t = test::MakeWorkbenchArchive();
+    const DrawTable t = test::makeWorkbenchArchive();
     for (const Case &c : table) {
         const CaseList list = listCases(t, c.reference, c.requested, c.positions);
         EXPECT_EQ(draws(list), c.draws) << c.what;
@@ -242,7 +242,7 @@ TEST(PrecursorFormations, EqualGainsGoToTheHighestNumbers)
     test::SpyArchiveBuilder builder(3);
     builder.wheel(1, 0, {11, 22, 33, 44, 55}).ninety(2, 0);
     const DrawTable t = builder.build();
-    const CaseList cases = ListWorkbenchCases(t, {0, 3, 12, 1, kAllPositions});
+    const CaseList cases = listWorkbenchCases(t, {0, 3, 12, 1, kAllPositions});
     ASSERT_EQ(cases.size(), 1);
     Random r(1);
     // Fillers 81..85 of draw 2 lie outside the window of one draw.

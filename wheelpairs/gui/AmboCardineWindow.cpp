@@ -261,7 +261,7 @@ PivotAmboOptions AmboCardineWindow::options() const
     o.largerDistance = !m_smaller->isChecked();
     o.colpi = m_colpi->colpi();
     o.quota = m_quota->currentText().toInt();
-    o.wheels = WheelBits(m_wheels->selection());
+    o.wheels = wheelBits(m_wheels->selection());
     o.positions = 0;
     for (int p = 1; p <= kPositions; ++p)
         if (m_positions->isUsed(p))

@@ -260,7 +260,7 @@ void CombinazioniDiRuoteWindow::showRanking()
 
 void CombinazioniDiRuoteWindow::PerWheelDelays()
 {
-    const qv::PerWheelDelays t = ComputePerWheelDelays(occurrenceIndex(), delayRange());
+    const qv::PerWheelDelays t = computePerWheelDelays(occurrenceIndex(), delayRange());
     FlexGridModel *g = m_perWheel->grid();
     FlexGridModel::Batch batch(*g);
     for (int w = 0; w < kWheelCount; ++w) {

@@ -40,7 +40,7 @@ const QColor kTotalBack{192, 255, 255};
 // "Stat": a whole number as it is, otherwise one decimal with a comma.
 QString expectedText(double v)
 {
-    return v == std::floor(v) ? QString::number(static_cast<long long>(v)) : FormatNumber(v, u"0.0");
+    return v == std::floor(v) ? QString::number(static_cast<long long>(v)) : formatNumber(v, u"0.0");
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void SelectedWheelsPage::selectWheels(unsigned wheels)
 
 void SelectedWheelsPage::AnalyseSelectedWheels(int start, int end, unsigned positions)
 {
-    const unsigned wheels = WheelBits(m_wheels->selection());
+    const unsigned wheels = wheelBits(m_wheels->selection());
     showAnalysis(qv::AnalyseSelectedWheels(m_state.draws(), wheels, positions, start, end));
     // The position labels show the positions used, whatever came out.
     FlexGridModel *qp = m_positions->grid();

@@ -61,12 +61,12 @@ void writeRow(FlexGridModel *m, int r, const DrawTable &table, NumberClass famil
     }
     m->setNumber(r, 1, row.draw);
     m->setText(r, 2, table.date(row.draw));
-    for (int k = FirstClass(family); k <= LastClass(family); ++k) {
+    for (int k = firstClass(family); k <= lastClass(family); ++k) {
         const int c = kFirstCountCol + k;
         const int count = row.counts[static_cast<std::size_t>(k)];
         m->setNumber(r, c, count);
         m->setBold(r, c, true);
-        m->setBackColor(r, c, bandColour(BandOf(count, expected)));
+        m->setBackColor(r, c, bandColour(bandOf(count, expected)));
     }
 }
 
@@ -163,7 +163,7 @@ void FormazioniWindow::MarkClassOnBoard(NumberClass family)
     const int col = g->col();
     const int cls = col >= kFirstCountCol ? static_cast<int>(g->grid()->value(0, col)) : 0;
     if (m_marker)
-        m_marker(ClassMembers(family, cls));
+        m_marker(classMembers(family, cls));
 }
 
 }  // namespace qv

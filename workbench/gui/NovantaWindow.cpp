@@ -81,7 +81,7 @@ int NovantaWindow::precursorWheel() const
 
 std::vector<CountedOccurrence> NovantaWindow::listedOccurrences() const
 {
-    return OccurrencesOf(m_listing, WheelBits(m_wheels->selection()));
+    return occurrencesOf(m_listing, wheelBits(m_wheels->selection()));
 }
 
 void NovantaWindow::ListMultiWheelPresences()
@@ -90,10 +90,10 @@ void NovantaWindow::ListMultiWheelPresences()
     PresenceSettings s;
     s.first = range()->start();
     s.last = range()->end();
-    s.wheels = WheelBits(m_wheels->selection());
+    s.wheels = wheelBits(m_wheels->selection());
     s.positions = positionBits();
     s.everyDraw = !m_onlyOccurrences->isChecked();
-    m_listing = ListPresences(t, occurrences(), s);
+    m_listing = listPresences(t, occurrences(), s);
     const PresenceListing &l = m_listing;
 
     FlexGridModel *m = m_list->grid();
@@ -128,7 +128,7 @@ void NovantaWindow::ListMultiWheelPresences()
         const int c = w + 1;
         st->setText(CurrentDelay, c, ws.currentDelay >= 0 ? QString::number(ws.currentDelay) : QString());
         st->setNumber(Presences, c, ws.presences);
-        st->setText(Spacing, c, ws.spacing >= 0 ? FormatNumber(ws.spacing, u"#.0") : QString());
+        st->setText(Spacing, c, ws.spacing >= 0 ? formatNumber(ws.spacing, u"#.0") : QString());
     }
 }
 

@@ -175,7 +175,7 @@ void PresenceWindowBase::assemble(QWidget *mainWheels, const std::vector<std::pa
     layout->addLayout(lower, 1);
     resize(1100, 680);
 
-    connect(elabora, &QPushButton::clicked, this, &PresenceWindowBase::CountPrecursors);
+    connect(elabora, &QPushButton::clicked, this, &PresenceWindowBase::countPrecursors);
     connect(simpatici, &QPushButton::clicked, this, [this] {
         if (m_windows)
             m_windows->show(WindowName::Companions);
@@ -243,7 +243,7 @@ void PresenceWindowBase::showCompanions(const PresenceListing &listing, unsigned
     }
 }
 
-void PresenceWindowBase::CountPrecursors()
+void PresenceWindowBase::countPrecursors()
 {
     const DrawTable &t = m_state.draws();
     PrecursorSettings s;
@@ -269,7 +269,7 @@ void PresenceWindowBase::CountPrecursors()
         }
     }
 
-    const CurrentSituation now = CurrentSituationOf(t, counts, end, s);
+    const CurrentSituation now = currentSituationOf(t, counts, end, s);
     FlexGridModel *sa = m_situation->grid();
     {
         FlexGridModel::Batch batch(*sa);
@@ -297,7 +297,7 @@ void PresenceWindowBase::CountPrecursors()
     if (now.mean)
         m_mean->setText(QString::number(*now.mean));
 
-    const std::array<int, kWheelCount> next = DrawsToNextNinety(occurrences(), end, t.lastDrawIndex());
+    const std::array<int, kWheelCount> next = drawsToNextNinety(occurrences(), end, t.lastDrawIndex());
     FlexGridModel *cv = m_next->grid();
     FlexGridModel::Batch batch(*cv);
     for (int w = 0; w < kWheelCount; ++w) {

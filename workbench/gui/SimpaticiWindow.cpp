@@ -45,7 +45,7 @@ void fill(FlexGrid *grid, const std::vector<CompanionRow> &rows, bool pairs)
         // Without any company to measure against the share has no value: left empty.
         if (row.percent >= 0) {
             m->setFlood(r, pres + 1, row.percent);
-            m->setText(r, pres + 1, FormatNumber(row.percent, u"0.0"));
+            m->setText(r, pres + 1, formatNumber(row.percent, u"0.0"));
         }
     }
 }

@@ -343,7 +343,7 @@ const OccurrenceIndex &SupernumberWindow::ninetyIndex()
 void SupernumberWindow::referenceChanged(int draw)
 {
     readPositions();
-    m_panel->showPanel(ComputeReferencePanel(m_state.draws(), ninetyIndex(), draw, positionBits()));
+    m_panel->showPanel(computeReferencePanel(m_state.draws(), ninetyIndex(), draw, positionBits()));
 }
 
 void SupernumberWindow::ListNinetyPresences()

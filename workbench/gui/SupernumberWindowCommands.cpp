@@ -51,7 +51,7 @@ void SupernumberWindow::ListSignalCases()
     search.playCount = m_state.playCount;
     m_upperTabs->setCurrentWidget(m_caseTab);
 
-    m_cases = ListWorkbenchCases(m_state.draws(), search);
+    m_cases = listWorkbenchCases(m_state.draws(), search);
     redrawCases();
     for (WorkbenchPage *page : m_pageSet.pages)
         page->casesListed();
@@ -135,14 +135,14 @@ void SupernumberWindow::FeedWorkbenchMonitor()
     }
     const int wheel = readDetectionWheel();
     if (m_windows)
-        FeedMonitor(*m_windows,
-                    WorkbenchMonitorFeed(m_cases, m_forecasts, wheel, referenceDraw(), m_state.playCount));
+        feedMonitor(*m_windows,
+                    workbenchMonitorFeed(m_cases, m_forecasts, wheel, referenceDraw(), m_state.playCount));
 }
 
 void SupernumberWindow::HandCasesToDopo()
 {
     if (m_windows)
-        HandCasesToFollowers(*m_windows, HandOverOf(m_cases, m_state.playCount));
+        handCasesToFollowers(*m_windows, handOverOf(m_cases, m_state.playCount));
 }
 
 void SupernumberWindow::copyCaseGrid() { CopyGridToClipboard(*m_caseGrid); }

@@ -103,7 +103,7 @@ void UnaRuotaWindow::ListWheelPresences()
     const int first = range()->start();
     const int last = range()->end();
     const PresenceListing l = qv::ListWheelPresences(t, occurrences(), first, last, wheel, positionBits());
-    m_listed = OccurrencesOf(l, 1U << wheel);
+    m_listed = occurrencesOf(l, 1U << wheel);
 
     FlexGridModel *m = m_list->grid();
     {
@@ -122,7 +122,7 @@ void UnaRuotaWindow::ListWheelPresences()
             m->setBackColor(r, Progr, Palette::SelectGreen);
             m->setBackColor(r, Num, Palette::SelectGreen);
             const int gap = std::max(row.gap, 0);
-            m->setFlood(r, Date, GapBarPercent(gap, l.largestGap), gapColour(GapClassOf(gap)));
+            m->setFlood(r, Date, gapBarPercent(gap, l.largestGap), gapColour(gapClassOf(gap)));
         }
     }
     showTotal(l.total);
@@ -140,7 +140,7 @@ void UnaRuotaWindow::ListWheelPresences()
     if (st.currentDelay >= 0)
         s->setNumber(CurrentDelay, col, st.currentDelay);
     if (st.spacing >= 0)
-        s->setText(Spacing, col, FormatNumber(st.spacing, u"#.0"));
+        s->setText(Spacing, col, formatNumber(st.spacing, u"#.0"));
 }
 
 }  // namespace qv

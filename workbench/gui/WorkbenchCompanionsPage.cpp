@@ -37,23 +37,23 @@ WorkbenchCompanionsPage::WorkbenchCompanionsPage(WorkbenchContext &context, QWid
     layout->addWidget(m_grid, 1, 0, 1, 4);
     layout->setRowStretch(1, 1);
 
-    connect(ambata, &QPushButton::clicked, this, &WorkbenchCompanionsPage::CountAmbate);
-    connect(twoAmbate, &QPushButton::clicked, this, &WorkbenchCompanionsPage::CountPairs);
-    connect(ambi, &QPushButton::clicked, this, &WorkbenchCompanionsPage::CountPairs);
+    connect(ambata, &QPushButton::clicked, this, &WorkbenchCompanionsPage::countAmbate);
+    connect(twoAmbate, &QPushButton::clicked, this, &WorkbenchCompanionsPage::countPairs);
+    connect(ambi, &QPushButton::clicked, this, &WorkbenchCompanionsPage::countPairs);
 }
 
-void WorkbenchCompanionsPage::CountAmbate()
+void WorkbenchCompanionsPage::countAmbate()
 {
     const int wheel = m_context.readDetectionWheel();
     const int colpi = m_context.readPlayCount();
-    writeAmbate(*m_grid->grid(), CountAmbateAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
+    writeAmbate(*m_grid->grid(), countAmbateAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
 }
 
-void WorkbenchCompanionsPage::CountPairs()
+void WorkbenchCompanionsPage::countPairs()
 {
     const int wheel = m_context.readDetectionWheel();
     const int colpi = m_context.readPlayCount();
-    writePairs(*m_grid->grid(), CountPairsAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
+    writePairs(*m_grid->grid(), countPairsAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
 }
 
 void WorkbenchCompanionsPage::writeAmbate(FlexGridModel &m, const std::array<int, 91> &counts)

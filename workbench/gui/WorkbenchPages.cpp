@@ -38,7 +38,7 @@ QWidget *centreButtons(WorkbenchContext &context, QWidget *parent)
 
     QObject::connect(abb, &QPushButton::clicked, box, [&context] {
         if (WindowRegistry *windows = context.windows(); windows && !context.cases().empty())
-            ShowCaseDrawCompanions(*windows, context.draws(), context.cases(), context.readDetectionWheel());
+            showCaseDrawCompanions(*windows, context.draws(), context.cases(), context.readDetectionWheel());
     });
     QObject::connect(af, &QPushButton::clicked, box, [&context, box] {
         WindowRegistry *windows = context.windows();

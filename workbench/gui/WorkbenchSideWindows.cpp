@@ -18,11 +18,11 @@ void registerWorkbenchSideWindows(WindowRegistry &windows)
     windows.add(WindowName::ManyWheels, [](const Context &c) { return new NovantaWindow(c.state, &c.windows); });
 }
 
-void ShowCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel)
+void showCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel)
 {
     if (cases.empty())
         return;
-    const CaseDrawCompanions companions = CountCaseDrawCompanions(table, cases, wheel);
+    const CaseDrawCompanions companions = countCaseDrawCompanions(table, cases, wheel);
     if (auto *w = qobject_cast<SimpaticiWindow *>(windows.show(WindowName::Companions)))
         w->showCompanions(companions);
 }
@@ -38,7 +38,7 @@ void RunClassAnalyses(WindowRegistry &windows, const DrawTable &table, const Cas
     for (NumberClass family : {NumberClass::Decade, NumberClass::Cadence, NumberClass::Figure})
         w->showCounts(table, family, CountClassesPerCase(table, cases, wheel, family),
                       CountClassesNow(table, wheel, referenceDraw, playCount, family),
-                      ExpectedClassCount(family, playCount));
+                      expectedClassCount(family, playCount));
     w->setBoardMarker(std::move(marker));
 }
 

@@ -14,7 +14,7 @@ void registerWorkbenchSideWindows(WindowRegistry &windows);
 
 // "ABB": the company of the 90 in the case draws on the wheel, into the companions
 // window, which comes to the front. Nothing happens without a case.
-void ShowCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel);
+void showCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel);
 
 // "AF": the decades, cadences and figures of every case window and of the current
 // window (the playCount draws up to the reference draw) into the classes window, which
