@@ -23,7 +23,7 @@ const AmbataSetup &setup()
 {
     static const AmbataSetup s = [] {
         Random random;
-        AmbataSetup a{searchfx::syntheticArchive(kMaxDraws, random), {}};
+        AmbataSetup a{test::syntheticArchive(kMaxDraws, random), {}};
         CaseSearchSettings settings;
         settings.referenceDraw = kMaxDraws;
         settings.requestedCases = 100;

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace qv;
-using namespace qv::archivefix;
+using namespace qv::test;
 
 namespace {
 

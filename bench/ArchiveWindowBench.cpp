@@ -29,10 +29,10 @@ void ensureApplication()
     new QApplication(argc, argv);
 }
 
-const qv::testing::ArchiveFixture &fullArchive()
+const qv::test::ArchiveFixture &fullArchive()
 {
     static const auto fx = [] {
-        auto f = std::make_unique<qv::testing::ArchiveFixture>();
+        auto f = std::make_unique<qv::test::ArchiveFixture>();
         f->writeArchive(QStringLiteral("full.db"), qv::kMaxDraws, 13);
         return f;
     }();

@@ -44,7 +44,7 @@ const std::shared_ptr<const DrawTable> &fullArchive()
 {
     static const std::shared_ptr<const DrawTable> table = [] {
         Random random;
-        return std::make_shared<const DrawTable>(searchfx::syntheticArchive(kMaxDraws, random));
+        return std::make_shared<const DrawTable>(test::syntheticArchive(kMaxDraws, random));
     }();
     return table;
 }

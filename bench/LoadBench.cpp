@@ -9,7 +9,7 @@
 namespace
 {
 
-using qv::testing::ArchiveFixture;
+using qv::test::ArchiveFixture;
 
 // One 9999-draw archive file shared by the load benchmarks.
 const ArchiveFixture &fullArchive()

@@ -12,7 +12,7 @@ const DrawTable &fullArchive()
 {
     static const DrawTable table = [] {
         Random random;
-        return searchfx::syntheticArchive(kMaxDraws, random, 4000);
+        return test::syntheticArchive(kMaxDraws, random, 4000);
     }();
     return table;
 }

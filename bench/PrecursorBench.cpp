@@ -26,7 +26,7 @@ const DrawTable &fullArchive()
 {
     static const DrawTable table = [] {
         Random random;
-        return searchfx::syntheticArchive(kMaxDraws, random);
+        return test::syntheticArchive(kMaxDraws, random);
     }();
     return table;
 }

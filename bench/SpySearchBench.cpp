@@ -15,7 +15,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace qv;
-using namespace qv::searchfx;
+using namespace qv::test;
 
 namespace {
 

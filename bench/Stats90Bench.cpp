@@ -22,7 +22,7 @@ const DrawTable &fullArchive()
 {
     static const DrawTable table = [] {
         Random random;
-        return searchfx::syntheticArchive(kMaxDraws, random, 3893);
+        return test::syntheticArchive(kMaxDraws, random, 3893);
     }();
     return table;
 }

@@ -21,7 +21,7 @@ struct WorkbenchArchive {
     WorkbenchArchive()
     {
         Random r(90);
-        table = searchfx::syntheticArchive(kMaxDraws, r, 4000);
+        table = test::syntheticArchive(kMaxDraws, r, 4000);
         cases = listWorkbenchCases(table, {0, kMaxDraws, 200, 20, 0x3E});
     }
 };

@@ -20,9 +20,9 @@
 #include <functional>
 
 using namespace qv;
-using qv::testing::FileSizeLimit;
-using qvtest::PageArchive;
-using qvtest::readAll;
+using qv::test::FileSizeLimit;
+using qv::test::PageArchive;
+using qv::test::readAll;
 
 namespace
 {
@@ -37,7 +37,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 struct Page {
-    PageArchive a{qvtest::draws(kDraws)};
+    PageArchive a{qv::test::draws(kDraws)};
     std::unique_ptr<ArchiveExportPage> page;
 
     Page() { open(); }
@@ -266,7 +266,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, opened);
-        PageArchive a(qvtest::draws(3));
+        PageArchive a(qv::test::draws(3));
         m_opened.clear();
         QCOMPARE(openSiteAddress(address), !opened.isEmpty());
         if (opened.isEmpty()) {

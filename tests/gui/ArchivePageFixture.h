@@ -18,13 +18,13 @@
 
 #include <vector>
 
-namespace qvtest
+namespace qv::test
 {
 
 // A temporary data folder with its Db90.db and an archive whose draws are loaded the
 // way "PROCEDI" loads them.
 struct LoadedArchive {
-    qv::testing::ArchiveFixture fx;
+    qv::test::ArchiveFixture fx;
     qv::AppState state{fx.dataFolder()};
     qv::FakePrompter prompter;
 
@@ -91,4 +91,4 @@ inline QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace qvtest
+} // namespace qv::test

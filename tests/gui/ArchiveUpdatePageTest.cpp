@@ -19,9 +19,9 @@
 #include <memory>
 
 using namespace qv;
-using qvtest::dateOf;
-using qvtest::PageArchive;
-using qvtest::readAll;
+using qv::test::dateOf;
+using qv::test::PageArchive;
+using qv::test::readAll;
 
 namespace
 {
@@ -31,10 +31,10 @@ constexpr int kStored = 20; // draws in the archive; the texts reach up to draw 
 // The line of draw d in the update text, with Nazionale replaced when asked.
 QString recordOf(const DrawRecord &r, const QString &nazionale = QString())
 {
-    archivefix::WheelFields fields = archivefix::fieldsOf(r);
+    test::WheelFields fields = test::fieldsOf(r);
     if (!nazionale.isEmpty())
         fields[10] = nazionale;
-    return archivefix::updateRecord(r.date, fields);
+    return test::updateRecord(r.date, fields);
 }
 
 // The marks as the grid must draw them: orange &H80C0FF, green &H80FF80, red &HFF.
@@ -48,7 +48,7 @@ const QString kOtherNazionale = QStringLiteral("01-02-03-04-05");
 // Draws first..last of the full archive, draw 19 differing on Nazionale.
 QString updateText(int first, int last)
 {
-    const std::vector<DrawRecord> all = qvtest::draws(23);
+    const std::vector<DrawRecord> all = qv::test::draws(23);
     QString text;
     for (int d = first; d <= last; ++d)
         text += recordOf(all[d - 1], d == 19 ? kOtherNazionale : QString()) + QStringLiteral("\r\n");
@@ -112,7 +112,7 @@ private:
 };
 
 struct Page {
-    PageArchive a{qvtest::draws(kStored)};
+    PageArchive a{qv::test::draws(kStored)};
     ArchiveUpdatePage page{a.context};
 
     FlexGridModel *grid() const { return page.findChild<FlexGrid *>(QStringLiteral("FgImporta"))->grid(); }
@@ -139,9 +139,9 @@ struct Page {
         a.prompter.answerFile(path);
         click("Command21");
     }
-    std::optional<archivefix::StoredDraw> stored(int d) const
+    std::optional<test::StoredDraw> stored(int d) const
     {
-        return archivefix::readStoredDraw(a.state.archiveDb, isoOf(d));
+        return test::readStoredDraw(a.state.archiveDb, isoOf(d));
     }
 };
 
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(p.a.state.draws().drawCount(), added ? 23 : kStored);
         QCOMPARE(p.stored(19)->fields[10], correct ? kOtherNazionale : oldNazionale);
         QCOMPARE(p.a.state.draws().number(19, 10, 1),
-                 correct ? 1 : static_cast<int>(qvtest::draws(19)[18].numbers[10][0]));
+                 correct ? 1 : static_cast<int>(qv::test::draws(19)[18].numbers[10][0]));
         QCOMPARE(g->rows(), 1);
         QVERIFY(p.page.lastCheck().rows.empty());
     }
@@ -251,7 +251,7 @@ private slots:
     void badRecordIsListedAndTheGoodOnesApplied()
     {
         Page p;
-        QString bad = recordOf(qvtest::draws(22)[21]);
+        QString bad = recordOf(qv::test::draws(22)[21]);
         bad.replace(11, 2, QStringLiteral("95"));
         p.importText(updateText(21, 21) + bad + QStringLiteral("\r\n") + updateText(23, 23));
         QCOMPARE(p.grid()->rows(), 3);
@@ -263,7 +263,7 @@ private slots:
         QVERIFY2(lines[2].startsWith(u"Riga 2 "_qs) && lines[2].contains(u"95"_qs), qPrintable(lines[2]));
 
         p.click("Command28");
-        QCOMPARE(archivefix::storedCount(p.a.state.archiveDb), kStored + 2);
+        QCOMPARE(test::storedCount(p.a.state.archiveDb), kStored + 2);
         QVERIFY(p.stored(21) && p.stored(23) && !p.stored(22));
         QCOMPARE(p.list().last(), u"aggiunti N° 2 record"_qs);
     }
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Critical);
         QVERIFY2(p.a.prompter.lastMessage().text.contains(u"disco pieno"_qs),
                  qPrintable(p.a.prompter.lastMessage().text));
-        QCOMPARE(archivefix::storedCount(p.a.state.archiveDb), kStored);
+        QCOMPARE(test::storedCount(p.a.state.archiveDb), kStored);
         QCOMPARE(p.a.context.reloads, 0);
         QCOMPARE(p.grid()->rows(), 4);
         QCOMPARE(p.list(), before);
@@ -404,7 +404,7 @@ private slots:
     void closingDuringADownloadIsQuiet()
     {
         LoopbackServer server(LoopbackServer::Silent, QByteArray());
-        PageArchive a(qvtest::draws(kStored));
+        PageArchive a(qv::test::draws(kStored));
         a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
         auto *page = new ArchiveUpdatePage(a.context);
         page->setFetchTimeout(100);
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(p.grid()->rows(), 1);
         p.click("Command28");
         QCOMPARE(p.a.prompter.lastMessage().text, QStringLiteral("Non ci sono estrazioni da aggiornare."));
-        QCOMPARE(archivefix::storedCount(p.a.state.archiveDb), kStored);
+        QCOMPARE(test::storedCount(p.a.state.archiveDb), kStored);
     }
 };
 

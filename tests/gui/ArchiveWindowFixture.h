@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-namespace qvtest
+namespace qv::test
 {
 
 struct OpenArchiveWindow : LoadedArchive {
@@ -64,4 +64,4 @@ inline QString iso(const QString &shown)
     return qv::isoFromShownDate(shown);
 }
 
-} // namespace qvtest
+} // namespace qv::test

@@ -25,7 +25,7 @@
 #include <QToolButton>
 
 using namespace qv;
-using namespace qvtest;
+using namespace qv::test;
 
 namespace
 {
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(list.cols(), 13);
         for (int d : {1, 17, 40}) {
             QCOMPARE(list.text(d, 1), t.date(d));
-            const auto stored = archivefix::readStoredDraw(w.state.archiveDb, iso(t.date(d)));
+            const auto stored = test::readStoredDraw(w.state.archiveDb, iso(t.date(d)));
             QVERIFY(stored);
             for (int wheel = 0; wheel < kWheelCount; ++wheel)
                 QCOMPARE(list.text(d, wheel + 2), stored->fields[wheel]);
@@ -258,7 +258,7 @@ private slots:
         for (int tab = 0; tab < w.window->tabs()->count(); ++tab) {
             w.window->showTab(tab);
             QCoreApplication::processEvents();
-            QCOMPARE(testing::controlsOutOfSight(w.window.get()), QStringList());
+            QCOMPARE(test::controlsOutOfSight(w.window.get()), QStringList());
         }
     }
 
@@ -294,8 +294,8 @@ private slots:
         OpenArchiveWindow w(syntheticDraws(12, 4));
         // A page's write, then its reload: the table, the list and the summary follow.
         const QDate next = DrawEditorPage::parseDate(w.state.draws().date(12)).addDays(3);
-        archivefix::insertStoredDraw(w.state.archiveDb, next.toString(Qt::ISODate),
-                                     archivefix::fieldsOf(drawNumbersOf(w.state.draws(), 12)));
+        test::insertStoredDraw(w.state.archiveDb, next.toString(Qt::ISODate),
+                                     test::fieldsOf(drawNumbersOf(w.state.draws(), 12)));
         QVERIFY(w.window->reloadAfterWrite());
         QCOMPARE(w.state.draws().drawCount(), 13);
         QCOMPARE(w.list()->grid()->rows(), 14);
@@ -322,7 +322,7 @@ private slots:
     // pressed inside a page or on the tab bar.
     void f1OpensThePageOfTheTabShown()
     {
-        setHelpBookFolder(testing::sourceDir() + QStringLiteral("/data/help"));
+        setHelpBookFolder(test::sourceDir() + QStringLiteral("/data/help"));
         OpenArchiveWindow w(syntheticDraws(12, 2));
         QTabBar *tabBar = w.window->tabs()->tabBar();
         const std::pair<int, int> tabs[] = {{ArchiveWindow::EditorTab, 570}, {ArchiveWindow::ListTab, 580},

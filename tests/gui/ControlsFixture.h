@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-namespace qvtest {
+namespace qv::test {
 
-using qv::testing::dateOf;
-using qv::testing::draws;
+using qv::test::dateOf;
+using qv::test::draws;
 
 // A table of n draws; lastDrawIndex below n stands for a partial re-read, a model
 // archive starting after draw 1 for a raised first model draw.
@@ -40,4 +40,4 @@ struct StateFixture {
     qv::AppState state{dir.path()};
 };
 
-}  // namespace qvtest
+}  // namespace qv::test

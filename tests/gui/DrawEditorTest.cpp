@@ -15,8 +15,8 @@
 #include <QSignalSpy>
 
 using namespace qv;
-using namespace qvtest;
-using archivefix::Numbers;
+using namespace qv::test;
+using test::Numbers;
 
 namespace
 {
@@ -125,7 +125,7 @@ private slots:
         OpenArchiveWindow w(syntheticDraws(30, 5));
         const DrawTable &before = w.state.draws();
         Random random(77);
-        const Numbers n = archivefix::randomNumbers(random);
+        const Numbers n = test::randomNumbers(random);
         // A copied table: wheel names, tabs, dashes and line breaks around 55 numbers.
         QString text;
         for (int wheel = 0; wheel < kWheelCount; ++wheel) {
@@ -150,11 +150,11 @@ private slots:
         QCOMPARE(w.prompter.shown()[0].buttons, MsgButtons::YesNo);
         QCOMPARE(w.prompter.shown()[0].title, QStringLiteral("Salvataggio estrazione"));
         QCOMPARE(w.prompter.shown()[1].icon, MsgIcon::Information);
-        const auto stored = archivefix::readStoredDraw(w.state.archiveDb, iso(shown));
+        const auto stored = test::readStoredDraw(w.state.archiveDb, iso(shown));
         QVERIFY(stored);
-        QCOMPARE(stored->fields, archivefix::fieldsOf(n));
+        QCOMPARE(stored->fields, test::fieldsOf(n));
         QCOMPARE(stored->datareg, today());
-        QCOMPARE(archivefix::storedCount(w.state.archiveDb), 31);
+        QCOMPARE(test::storedCount(w.state.archiveDb), 31);
 
         const DrawTable &t = w.state.draws();
         QCOMPARE(t.drawCount(), 31);
@@ -191,7 +191,7 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(int, focus);
         OpenArchiveWindow w(syntheticDraws(30, 2));
-        const auto before = archivefix::readAllStoredDraws(w.state.archiveDb);
+        const auto before = test::readAllStoredDraws(w.state.archiveDb);
         const DrawTable &t = w.state.draws();
         w.calendar()->setSelectedDate(DrawEditorPage::parseDate(t.date(30)).addDays(1));
         if (situation == u"duplicate"_qs) {
@@ -221,7 +221,7 @@ private slots:
             QCOMPARE(shown.back().title, QStringLiteral("Anomalia archivio"));
         if (focus > 0)
             QCOMPARE(QApplication::focusWidget(), w.box(focus));
-        QCOMPARE(archivefix::readAllStoredDraws(w.state.archiveDb), before);
+        QCOMPARE(test::readAllStoredDraws(w.state.archiveDb), before);
         QCOMPARE(w.state.draws().drawCount(), 30);
     }
 
@@ -230,7 +230,7 @@ private slots:
         OpenArchiveWindow w(syntheticDraws(30, 6));
         const QString date10 = w.state.draws().date(10);
         w.bar()->setValue(10);
-        const auto before = archivefix::readAllStoredDraws(w.state.archiveDb);
+        const auto before = test::readAllStoredDraws(w.state.archiveDb);
         Numbers n = drawNumbersOf(w.state.draws(), 10);
         n[0] = {1, 2, 3, 4, 5};
         w.typeWheel(0, n[0]);
@@ -239,7 +239,7 @@ private slots:
         w.click("Command3");
 
         QCOMPARE(w.prompter.messageTexts(), (QStringList{archivetext::confirmModify(date10), archivetext::modified()}));
-        const auto after = archivefix::readAllStoredDraws(w.state.archiveDb);
+        const auto after = test::readAllStoredDraws(w.state.archiveDb);
         QCOMPARE(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i) {
             if (after[i].iso != iso(date10)) {
@@ -295,8 +295,8 @@ private slots:
         w.click("Command3");
         QCOMPARE(w.prompter.lastMessage().text, archivetext::notFound());
         QCOMPARE(w.prompter.lastMessage().icon, MsgIcon::None);
-        QCOMPARE(archivefix::storedCount(w.state.archiveDb), 29);
-        QVERIFY(!archivefix::readStoredDraw(w.state.archiveDb, iso(date10)));
+        QCOMPARE(test::storedCount(w.state.archiveDb), 29);
+        QVERIFY(!test::readStoredDraw(w.state.archiveDb, iso(date10)));
         // The editor shows the draw as the table holds it again.
         QCOMPARE(w.bar()->value(), 10);
         QCOMPARE(w.editor()->boxes()->texts(), entryBoxesOf(w.state.draws(), 10));
@@ -307,13 +307,13 @@ private slots:
         OpenArchiveWindow w(syntheticDraws(30, 8));
         const QString date5 = w.state.draws().date(5);
         const QString date6 = w.state.draws().date(6);
-        auto expected = archivefix::readAllStoredDraws(w.state.archiveDb);
+        auto expected = test::readAllStoredDraws(w.state.archiveDb);
         expected.erase(expected.begin() + 4);
 
         w.bar()->setValue(5);
         w.prompter.answerMessage(MsgAnswer::No);
         w.click("Command2");
-        QCOMPARE(archivefix::storedCount(w.state.archiveDb), 30);
+        QCOMPARE(test::storedCount(w.state.archiveDb), 30);
 
         w.prompter.clear();
         w.prompter.answerMessage(MsgAnswer::Yes);
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(shown[0].buttons, MsgButtons::YesNo);
         QCOMPARE(shown[1].text, archivetext::deleted());
         QCOMPARE(shown[1].title, QStringLiteral("Sistemazione Archivio estrazioni"));
-        QCOMPARE(archivefix::readAllStoredDraws(w.state.archiveDb), expected);
+        QCOMPARE(test::readAllStoredDraws(w.state.archiveDb), expected);
 
         const DrawTable &t = w.state.draws();
         QCOMPARE(t.drawCount(), 29);
@@ -345,7 +345,7 @@ private slots:
         w.click("Command2");
         QCOMPARE(w.prompter.shown().size(), std::size_t{2});
         QVERIFY(w.prompter.lastMessage().text.contains(QStringLiteral("non può restare vuoto")));
-        QCOMPARE(archivefix::storedCount(w.state.archiveDb), 1);
+        QCOMPARE(test::storedCount(w.state.archiveDb), 1);
         QCOMPARE(w.state.draws().drawCount(), 1);
     }
 
@@ -365,7 +365,7 @@ private slots:
                  qPrintable(texts[2]));
         QVERIFY(texts[2].contains(QStringLiteral("2001-02-31")));
         QCOMPARE(w.prompter.lastMessage().icon, MsgIcon::Critical);
-        QVERIFY(archivefix::readStoredDraw(w.state.archiveDb, iso(DrawEditorPage::dateText(date))));
+        QVERIFY(test::readStoredDraw(w.state.archiveDb, iso(DrawEditorPage::dateText(date))));
         QCOMPARE(w.state.draws().drawCount(), 20);
     }
 };

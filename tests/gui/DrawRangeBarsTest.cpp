@@ -14,7 +14,7 @@
 #include <functional>
 
 using namespace qv;
-using qvtest::dateOf;
+using qv::test::dateOf;
 
 namespace {
 
@@ -36,7 +36,7 @@ const std::vector<Named> &allPresets()
 }
 
 struct Window {
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     QWidget parent;
     DrawRangeBars *range = nullptr;
 
@@ -106,7 +106,7 @@ void DrawRangeBarsTest::loadSetsRangeAndLabels()
     QFETCH(int, draws);
     QFETCH(int, start);
     const RangeBarsPreset p = allPresets()[preset].make();
-    Window w(p, qvtest::table(draws));
+    Window w(p, qv::test::table(draws));
     const DrawTable &t = w.fx.state.draws();
 
     QCOMPARE(w.range->start(), start);
@@ -148,7 +148,7 @@ void DrawRangeBarsTest::barsNeverCross()
     QFETCH(int, start);
     QFETCH(int, end);
     const RangeBarsPreset p = allPresets()[preset].make();
-    Window w(p, qvtest::table(2000));
+    Window w(p, qv::test::table(2000));
     for (const QString &m : moves.split(QLatin1Char(' '))) {
         QScrollBar *bar = m.startsWith(QLatin1Char('S')) ? w.range->startBar() : w.range->endBar();
         bar->setValue(m.mid(1).toInt());
@@ -193,7 +193,7 @@ void DrawRangeBarsTest::firstAndLastButtons()
     QFETCH(int, start);
     QFETCH(int, end);
     const RangeBarsPreset p = allPresets()[preset].make();
-    Window w(p, qvtest::table(2000));
+    Window w(p, qv::test::table(2000));
     w.set(500, 1500);
     const RangeSideSetup &side = onStart ? p.start : p.end;
     QToolButton *b = w.button(last ? side.buttons.last.name : side.buttons.first.name);
@@ -207,7 +207,7 @@ void DrawRangeBarsTest::firstAndLastButtons()
     if (last) {
         // After the archive grew, the last buttons raise both bars' maxima and still
         // keep the range in order.
-        w.fx.state.setDraws(qvtest::table(2100));
+        w.fx.state.setDraws(qv::test::table(2100));
         b->click();
         QCOMPARE(onStart ? w.range->start() : w.range->end(), 2100);
         QCOMPARE(w.range->end(), 2100);
@@ -251,7 +251,7 @@ void DrawRangeBarsTest::indexChoice()
     QFETCH(int, start);
     QFETCH(int, end);
     FakePrompter prompter;
-    Window w(allPresets()[preset].make(), qvtest::table(2000, 1990));
+    Window w(allPresets()[preset].make(), qv::test::table(2000, 1990));
     w.set(500, 1500);
     prompter.answerInput(answer);
 
@@ -301,7 +301,7 @@ void DrawRangeBarsTest::dateSearch()
     QFETCH(int, start);
     QFETCH(int, end);
     FakePrompter prompter;
-    Window w(allPresets()[preset].make(), qvtest::table(2000, 1990));
+    Window w(allPresets()[preset].make(), qv::test::table(2000, 1990));
     w.set(500, 1500);
     prompter.answerInput(answer);
 
@@ -350,7 +350,7 @@ void DrawRangeBarsTest::lastNDraws()
     QFETCH(int, end);
     QFETCH(int, start);
     const RangeBarsPreset p = allPresets()[preset].make();
-    Window w(p, qvtest::table(2000));
+    Window w(p, qv::test::table(2000));
     LastNDraws *l = w.range->lastN();
     QCOMPARE(w.parent.findChild<QLineEdit *>(QStringLiteral("Txt_Ultime")), l->box());
     QCOMPARE(l->box()->text(), p.lastN.initial);
@@ -378,7 +378,7 @@ void DrawRangeBarsTest::lastNBoxKeys()
     QFETCH(int, preset);
     const RangeBarsPreset p = allPresets()[preset].make();
     FakePrompter prompter;
-    Window w(p, qvtest::table(2000));
+    Window w(p, qv::test::table(2000));
     QLineEdit *box = w.range->lastN()->box();
 
     box->clear();
@@ -399,7 +399,7 @@ void DrawRangeBarsTest::lastNBoxKeys()
 
 void DrawRangeBarsTest::dragReactsOnceOnRelease()
 {
-    Window w(NavPresets::ambateFrmNNRange(), qvtest::table(300));
+    Window w(NavPresets::ambateFrmNNRange(), qv::test::table(300));
     QSignalSpy ends(w.range, &DrawRangeBars::endChanged);
     QScrollBar *end = w.range->endBar();
     end->setSliderDown(true);
@@ -430,11 +430,11 @@ void DrawRangeBarsTest::reloadMovesValuesBeyondLastDraw()
     QFETCH(int, drawsAfter);
     QFETCH(int, startAfter);
     QFETCH(int, endAfter);
-    Window w(NavPresets::ambateFrmNNRange(), qvtest::table(300));
+    Window w(NavPresets::ambateFrmNNRange(), qv::test::table(300));
     w.set(start, end);
     QSignalSpy ends(w.range, &DrawRangeBars::endChanged);
 
-    w.fx.state.setDraws(qvtest::table(drawsAfter));
+    w.fx.state.setDraws(qv::test::table(drawsAfter));
     w.fx.state.notifyDrawsReloaded();
 
     QCOMPARE(w.range->start(), startAfter);

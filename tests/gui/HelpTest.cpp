@@ -138,7 +138,7 @@ private slots:
 
     void theBookHasAPageForEveryContextAndAnIndexOfThem()
     {
-        const QDir book(qv::testing::sourceDir() + QStringLiteral("/data/help"));
+        const QDir book(qv::test::sourceDir() + QStringLiteral("/data/help"));
         QFile index(book.filePath(QStringLiteral("index.html")));
         QVERIFY2(index.open(QIODevice::ReadOnly), qPrintable(index.fileName()));
         const QString indexText = QString::fromUtf8(index.readAll());

@@ -23,7 +23,7 @@
 #include <memory>
 
 using namespace qv;
-using qv::testing::ArchiveFixture;
+using qv::test::ArchiveFixture;
 
 namespace
 {

@@ -263,7 +263,7 @@ private slots:
     void searchRanksFormulasAndLoadsOneIntoTheMethod()
     {
         Random random;
-        Road r(searchfx::syntheticArchive(400, random));
+        Road r(test::syntheticArchive(400, random));
         r.window->wheels()->clickWheel(NA);
         r.click("Command3");
         QCOMPARE(r.window->cases().size(), 12);
@@ -311,7 +311,7 @@ private slots:
     void fixedNumbersAreRankedByTheirVerification()
     {
         Random random;
-        Road r(searchfx::syntheticArchive(400, random));
+        Road r(test::syntheticArchive(400, random));
         r.click("Command3");
         r.find<QComboBox>("ComboFix")->setCurrentIndex(12);
         r.click("Command5");

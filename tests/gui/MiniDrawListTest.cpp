@@ -83,7 +83,7 @@ private slots:
             QVERIFY2(grid->columnWidth(c) > QFontMetrics(f).horizontalAdvance(g->text(0, c)), qPrintable(g->text(0, c)));
         }
         QVERIFY(grid->rowViewportPosition(g->rows() - 1) + grid->rowHeight(g->rows() - 1) <= grid->viewport()->height());
-        QCOMPARE(testing::controlsOutOfSight(r.mini), QStringList());
+        QCOMPARE(test::controlsOutOfSight(r.mini), QStringList());
     }
 
     void marksToggleAndVanishWithTheDraw()

@@ -12,7 +12,7 @@
 #include <functional>
 
 using namespace qv;
-using qvtest::dateOf;
+using qv::test::dateOf;
 
 namespace {
 
@@ -41,7 +41,7 @@ const std::vector<Named> &allPresets()
 
 // One window's bar on its own parent widget.
 struct Window {
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     QWidget parent;
     ReferenceDrawBar *bar = nullptr;
 
@@ -76,7 +76,7 @@ private slots:
 
 void ReferenceDrawBarTest::dragReactsOnceOnRelease()
 {
-    Window w(NavPresets::simpa90ReferenceBar(), qvtest::table(30));
+    Window w(NavPresets::simpa90ReferenceBar(), qv::test::table(30));
     w.bar->load();
     QSignalSpy changed(w.bar, &ReferenceDrawBar::drawChanged);
     w.bar->setSliderDown(true);
@@ -96,7 +96,7 @@ void ReferenceDrawBarTest::dragReactsOnceOnRelease()
 // shows the date of the draw the computations read.
 void ReferenceDrawBarTest::labelDatesTheDrawItHolds()
 {
-    Window w(NavPresets::ccliTopDrawBar(), qvtest::table(30, -1, 5));
+    Window w(NavPresets::ccliTopDrawBar(), qv::test::table(30, -1, 5));
     w.bar->load();
     w.bar->setValue(12);
     QVERIFY(w.bar->label());
@@ -113,7 +113,7 @@ void ReferenceDrawBarTest::loadFillsBarLabelsAndSharedEnd_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("rangeEnd");
     // 30 draws of which the last re-read is 28: the load bound tells them apart.
-    const auto month = [](int v) { return qvtest::table(30, 28)->monthProgressive(v); };
+    const auto month = [](int v) { return qv::test::table(30, 28)->monthProgressive(v); };
     const auto del = [](int v) -> QString { return QString::number(v) + QStringLiteral(" del ") + dateOf(v); };
     const auto two = [](int v) -> QString { return QString::number(v) + QStringLiteral("  ") + dateOf(v); };
     const QString none;
@@ -154,7 +154,7 @@ void ReferenceDrawBarTest::loadFillsBarLabelsAndSharedEnd()
     QFETCH(QString, second);
     QFETCH(int, rangeEnd);
     const ReferenceBarPreset p = allPresets()[preset].make();
-    Window w(p, draws == 30 ? qvtest::table(30, 28) : qvtest::table(draws));
+    Window w(p, draws == 30 ? qv::test::table(30, 28) : qv::test::table(draws));
     QSignalSpy changed(w.bar, &ReferenceDrawBar::drawChanged);
 
     w.bar->load();
@@ -196,7 +196,7 @@ void ReferenceDrawBarTest::lastButton()
     QFETCH(int, preset);
     QFETCH(int, target);
     const ReferenceBarPreset p = allPresets()[preset].make();
-    Window w(p, qvtest::table(30, 28));
+    Window w(p, qv::test::table(30, 28));
     w.bar->load();
     w.bar->setValue(5);
     QToolButton *last = w.parent.findChild<QToolButton *>(p.buttons.last.name);
@@ -213,7 +213,7 @@ void ReferenceDrawBarTest::lastButton()
     QCOMPARE(changed.count(), 0);
 
     // The archive grew while the window stayed open: the button still reaches the last draw.
-    w.fx.state.setDraws(qvtest::table(40));
+    w.fx.state.setDraws(qv::test::table(40));
     last->click();
     QCOMPARE(w.bar->value(), 40);
     QCOMPARE(changed.count(), 1);
@@ -257,7 +257,7 @@ void ReferenceDrawBarTest::indexChoice()
     QFETCH(int, expected);
     FakePrompter prompter;
     const ReferenceBarPreset p = allPresets()[preset].make();
-    Window w(p, qvtest::table(30, 28));
+    Window w(p, qv::test::table(30, 28));
     w.bar->load();
     w.bar->setValue(25);
     prompter.answerInput(answer);
@@ -310,9 +310,9 @@ void ReferenceDrawBarTest::dateSearch()
     QFETCH(int, expected);
     FakePrompter prompter;
     const ReferenceBarPreset p = allPresets()[preset].make();
-    std::vector<DrawRecord> recs = qvtest::draws(30);
+    std::vector<DrawRecord> recs = qv::test::draws(30);
     recs[11].date = recs[10].date;
-    Window w(p, qvtest::table(std::move(recs), lastDrawIndex, firstModel));
+    Window w(p, qv::test::table(std::move(recs), lastDrawIndex, firstModel));
     w.bar->load();
     w.bar->setValue(20);
     prompter.answerInput(answer);
@@ -344,9 +344,9 @@ void ReferenceDrawBarTest::maximumFollowsReloadOnlyWhereAsked()
 {
     QFETCH(int, preset);
     QFETCH(int, maximum);
-    Window w(allPresets()[preset].make(), qvtest::table(20));
+    Window w(allPresets()[preset].make(), qv::test::table(20));
     w.bar->load();
-    w.fx.state.setDraws(qvtest::table(25));
+    w.fx.state.setDraws(qv::test::table(25));
 
     w.bar->setValue(10);
 
@@ -374,12 +374,12 @@ void ReferenceDrawBarTest::reloadMovesValueBeyondLastDraw()
     QFETCH(int, drawsAfter);
     QFETCH(int, after);
     QFETCH(int, reactions);
-    Window w(NavPresets::simpa90ReferenceBar(), qvtest::table(30));
+    Window w(NavPresets::simpa90ReferenceBar(), qv::test::table(30));
     w.bar->load();
     w.bar->setValue(before);
     QSignalSpy changed(w.bar, &ReferenceDrawBar::drawChanged);
 
-    w.fx.state.setDraws(qvtest::table(drawsAfter));
+    w.fx.state.setDraws(qv::test::table(drawsAfter));
     w.fx.state.notifyDrawsReloaded();
 
     QCOMPARE(w.bar->value(), after);

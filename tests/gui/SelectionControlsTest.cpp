@@ -197,7 +197,7 @@ void SelectionControlsTest::wheelGridInstances()
     QFETCH(QString, atLoad);
     QFETCH(QString, hidden);
     const WheelGridPreset p = wheelPresets()[preset].make();
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     QWidget parent;
     auto *g = new WheelSelectionGrid(fx.state, p, &parent);
     g->load();
@@ -220,7 +220,7 @@ void SelectionControlsTest::wheelGridClicks()
 {
     QFETCH(int, preset);
     const WheelGridPreset p = wheelPresets()[preset].make();
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     fx.state.wheelSelected = kSentinel;
     QWidget parent;
     auto *g = new WheelSelectionGrid(fx.state, p, &parent);
@@ -261,7 +261,7 @@ void SelectionControlsTest::wheelGridSelectAllAndClear()
 {
     QFETCH(int, preset);
     const WheelGridPreset p = wheelPresets()[preset].make();
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     fx.state.wheelSelected = kSentinel;
     QWidget parent;
     auto *g = new WheelSelectionGrid(fx.state, p, &parent);
@@ -292,7 +292,7 @@ void SelectionControlsTest::wheelGridExactColour()
 {
     QFETCH(int, preset);
     const WheelGridPreset p = wheelPresets()[preset].make();
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     QWidget parent;
     auto *g = new WheelSelectionGrid(fx.state, p, &parent);
     g->load();
@@ -415,7 +415,7 @@ void SelectionControlsTest::playCountCombo()
 {
     QFETCH(int, preset);
     const PlayCountPreset p = colpiPresets()[preset].make();
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     fx.state.playCount = -1;
     QWidget parent;
     auto *c = new PlayCountCombo(fx.state, p, &parent);

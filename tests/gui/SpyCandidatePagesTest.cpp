@@ -18,9 +18,9 @@
 #include <QTest>
 
 using namespace qv;
-using spytest::cell;
-using spytest::doubleClickRow;
-using spytest::TestSpyContext;
+using qv::test::cell;
+using qv::test::doubleClickRow;
+using qv::test::TestSpyContext;
 
 namespace {
 void press(QWidget *page, const char *name)
@@ -128,7 +128,7 @@ private slots:
         QFETCH(std::vector<int>, numbers);
         QFETCH(std::vector<int>, covered);
         TestSpyContext ctx;
-        ctx.setShared({spytest::kBari, spytest::kNapoli, spytest::kRoma});
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli, qv::test::kRoma});
         SpyAmbatePage page(ctx);
         page.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(descending);
         press(&page, "Command7");
@@ -141,8 +141,8 @@ private slots:
         QCOMPARE(column(g, 0, rows), numbers);  // "Prog" is the number
         QVERIFY(g->grid()->text(1, 2).isEmpty());
         // The ranking leaves the strip's wheels as the shared play wheels.
-        QVERIFY(!ctx.state.wheelSelected[spytest::kRoma]);
-        QVERIFY(ctx.state.wheelSelected[spytest::kNapoli]);
+        QVERIFY(!ctx.state.wheelSelected[qv::test::kRoma]);
+        QVERIFY(ctx.state.wheelSelected[qv::test::kNapoli]);
     }
 
     void ambataAddHandsOverTheRowWithSorteOne()
@@ -193,7 +193,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, refreshes);
         TestSpyContext ctx;
-        ctx.setShared({spytest::kBari, spytest::kNapoli});
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli});
         SpyAmbiPage page(ctx);
         QCOMPARE(page.formationSize(), 5);
         page.findChild<QPushButton *>(button)->click();
@@ -222,7 +222,7 @@ private slots:
     void groupsCountOnTheSharedWheelsAndAddWithTheSorteNowChosen()
     {
         TestSpyContext ctx;
-        ctx.setShared({spytest::kBari, spytest::kNapoli, spytest::kRoma});
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli, qv::test::kRoma});
         SpyFormazioniPage page(ctx);
         FlexGrid *g = page.groupGrid();
         QCOMPARE(g->grid()->rows(), 1 + 9);
@@ -282,7 +282,7 @@ private slots:
         QFETCH(int, sorte);
         QFETCH(std::vector<int>, coveredCases);
         TestSpyContext ctx;
-        ctx.setShared({spytest::kBari, spytest::kNapoli});
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli});
         SpySelezionePage page(ctx);
         press(&page, "Command2");
         QVERIFY(ctx.added.empty());  // nothing picked
@@ -304,12 +304,12 @@ private slots:
     void presencesCountTheOutcomeDrawsOfThePositiveCases()
     {
         TestSpyContext ctx;
-        ctx.setShared({spytest::kBari, spytest::kCagliari, spytest::kNapoli});
+        ctx.setShared({qv::test::kBari, qv::test::kCagliari, qv::test::kNapoli});
         CaseRecord &b = ctx.caseList.cases[1];
         b.covered = true;
         b.hitColpo = 3;
         b.hitDraw = 13;
-        b.hitNumbers[spytest::kNapoli] = QStringLiteral("7-12");
+        b.hitNumbers[qv::test::kNapoli] = QStringLiteral("7-12");
         SpyNumeriPage page(ctx);
         press(&page, "Command19");
 
@@ -327,7 +327,7 @@ private slots:
     void aNewCaseListEmptiesWhatBelongedToTheOldOne()
     {
         TestSpyContext ctx;
-        ctx.setShared({spytest::kBari, spytest::kNapoli});
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli});
         QTabWidget tabs;
         const SpyCandidatePageSet set = makeSpyCandidatePages(ctx, &tabs);
         for (const char *b : {"Command7", "Command20", "Command16", "Command19"})

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace spytest {
+namespace qv::test {
 
 constexpr int kBari = 0, kCagliari = 1, kNapoli = 5, kRoma = 7;
 
@@ -25,7 +25,7 @@ constexpr int kBari = 0, kCagliari = 1, kNapoli = 5, kRoma = 7;
 // The strip's play wheels are Bari and Napoli.
 inline qv::DrawTable pagesArchive()
 {
-    qv::searchfx::ArchiveBuilder b(30);
+    qv::test::ArchiveBuilder b(30);
     b.set(22, kBari, {7, 12, 45, 60, 70}).set(23, kBari, {7, 12, 45, 61, 71}).set(24, kRoma, {33, 50, 51, 52, 53});
     b.set(13, kNapoli, {7, 12, 45, 33, 44}).set(14, kNapoli, {7, 12, 45, 34, 46}).set(13, kCagliari, {2, 3, 4, 5, 6});
     b.set(3, kBari, {60, 61, 62, 63, 64}).set(4, kBari, {7, 12, 80, 81, 82});
@@ -42,8 +42,8 @@ public:
     TestSpyContext()
     {
         state.setDraws(std::make_shared<qv::DrawTable>(pagesArchive()));
-        caseList = qv::searchfx::caseList({qv::searchfx::windowCase(21, 25), qv::searchfx::windowCase(11, 15),
-                                           qv::searchfx::windowCase(2, 6, true)});
+        caseList = qv::test::caseList({qv::test::windowCase(21, 25), qv::test::windowCase(11, 15),
+                                           qv::test::windowCase(2, 6, true)});
         strip[kBari] = strip[kNapoli] = true;
     }
 
@@ -96,4 +96,4 @@ inline void doubleClickRow(qv::FlexGrid *grid, int row, int col = 1)
 
 inline int cell(const qv::FlexGrid *grid, int r, int c) { return static_cast<int>(grid->grid()->value(r, c)); }
 
-}  // namespace spytest
+}  // namespace qv::test

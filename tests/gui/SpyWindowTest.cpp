@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(w->cornerText(), QStringLiteral("BA"));
         // It opens at its designed size, and its corner shows the wheel's name whole.
         QCOMPARE(w->size(), QSize(1000, 554));
-        QCOMPARE(testing::controlsOutOfSight(w), QStringList());
+        QCOMPARE(test::controlsOutOfSight(w), QStringList());
         auto *corner = w->findChild<QLabel *>(QStringLiteral("Fg1_corner"));
         QVERIFY(corner->width() >= corner->fontMetrics().horizontalAdvance(corner->text()));
         // Its strip of every draw is one named table to a screen reader, not its cells.
@@ -460,7 +460,7 @@ private slots:
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
                 QCoreApplication::processEvents();
-                QCOMPARE(testing::controlsOutOfSight(spy), QStringList());
+                QCOMPARE(test::controlsOutOfSight(spy), QStringList());
             }
         // The forecast list shows all ten numbers of a forecast without scrolling.
         auto *list = r.find<FlexGrid>("Fg_ZZ");
@@ -487,7 +487,7 @@ private slots:
     // pressed; the main window's page stays the one of its own strip.
     void f1OpensTheWindowsPageFromTheStart()
     {
-        setHelpBookFolder(testing::sourceDir() + QStringLiteral("/data/help"));
+        setHelpBookFolder(test::sourceDir() + QStringLiteral("/data/help"));
         SpyRoad r;
         r.elenco();
         QTest::mouseClick(r.find<QToolButton>("Command28"), Qt::LeftButton);

@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace qv;
-using qv::testing::ArchiveFixture;
+using qv::test::ArchiveFixture;
 
 namespace
 {
@@ -69,7 +69,7 @@ private slots:
         auto *help = w.findChild<QPushButton *>(QStringLiteral("CmDHelp"));
         QCOMPARE(help->toolTip(), QStringLiteral("Help in linea"));
         // F1 opens the window's page before its button was ever pressed.
-        setHelpBookFolder(testing::sourceDir() + QStringLiteral("/data/help"));
+        setHelpBookFolder(test::sourceDir() + QStringLiteral("/data/help"));
         QTest::keyClick(help, Qt::Key_F1);
         QCOMPARE(HelpViewer::existing()->source(), QUrl::fromLocalFile(helpPagePath(530)));
         help->click();

@@ -20,7 +20,7 @@
 #include <QTest>
 
 using namespace qv;
-using spytest::TestSpyContext;
+using qv::test::TestSpyContext;
 
 namespace {
 enum Col { NC = 1, Title = 2, Riga = 3, Numeri = 4, BA = 5, NA = 10, RO = 12, CC = 16, TOT = 17, RIT = 18 };
@@ -37,14 +37,14 @@ struct TablesFixture {
     {
         ctx.state.programDb =
             db::Database::open(ctx.dir.filePath(QStringLiteral("Db90.db")), db::Database::Mode::Create);
-        searchfx::createStoredTablesSchema(ctx.state.programDb);
+        test::createStoredTablesSchema(ctx.state.programDb);
         if (classic) {
             writeClassicTables(ctx.state.programDb);
             return;
         }
-        searchfx::addStoredTable(ctx.state.programDb, 1, 3, QStringLiteral("Prova"),
+        test::addStoredTable(ctx.state.programDb, 1, 3, QStringLiteral("Prova"),
                                  {QStringLiteral("07-12-45"), QStringLiteral("01-02-03"), QStringLiteral("33-50-51")});
-        searchfx::addStoredTable(ctx.state.programDb, 2, 2, QStringLiteral("Coppie"), {QStringLiteral("07-12")});
+        test::addStoredTable(ctx.state.programDb, 2, 2, QStringLiteral("Coppie"), {QStringLiteral("07-12")});
     }
 
     TabelleWindow *open()
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Analisi formazioni tabellari"));
         QVERIFY(!(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(qv::testing::controlsOutOfSight(w), QStringList());
+        QCOMPARE(qv::test::controlsOutOfSight(w), QStringList());
         // Fewer than ten column counts: the last one is chosen, and its titles listed.
         QCOMPARE(w->columnCountList()->count(), 2);
         QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("03 - 1"));
@@ -92,9 +92,9 @@ private slots:
         QVERIFY(!m->colHidden(BA) && !m->colHidden(NA) && m->colHidden(RO));
 
         // A second press shows the same window with the strip's wheels of that moment.
-        fx.ctx.strip[spytest::kRoma] = true;
+        fx.ctx.strip[qv::test::kRoma] = true;
         QCOMPARE(fx.open(), w);
-        QVERIFY(w->playWheels()[spytest::kRoma]);
+        QVERIFY(w->playWheels()[qv::test::kRoma]);
         QVERIFY(!m->colHidden(RO));
     }
 
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(text(w, 3, RIT).isEmpty());
 
         // 33 50 51 came out on Roma 24, in case A's window.
-        fx.ctx.strip[spytest::kRoma] = true;
+        fx.ctx.strip[qv::test::kRoma] = true;
         fx.open();
         press(w, "Command4");
         QCOMPARE(text(w, 3, RO), QStringLiteral("1"));

@@ -22,7 +22,7 @@
 #include <functional>
 
 using namespace qv;
-using qvtest::dateOf;
+using qv::test::dateOf;
 
 namespace {
 
@@ -113,7 +113,7 @@ const std::vector<RefRow> &refRows()
 }
 
 struct RefWindow {
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     QWidget parent;
     ReferenceDrawBar *bar;
 
@@ -163,13 +163,13 @@ const std::vector<RangeRow> &rangeRows()
 }
 
 struct RangeWindow {
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     QWidget parent;
     DrawRangeBars *range;
 
     explicit RangeWindow(const RangeRow &r)
     {
-        fx.state.setDraws(qvtest::table(2000, 1990));
+        fx.state.setDraws(qv::test::table(2000, 1990));
         range = new DrawRangeBars(fx.state, r.make(), &parent);
         range->load();
     }
@@ -334,7 +334,7 @@ void ToolkitInstancesTest::referenceBarLoad()
 {
     QFETCH(int, row);
     const RefRow &r = refRows()[row];
-    RefWindow w(r, qvtest::table(30, 28));
+    RefWindow w(r, qv::test::table(30, 28));
     const DrawTable &t = w.fx.state.draws();
 
     QCOMPARE(w.bar->objectName(), str(r.bar));
@@ -360,7 +360,7 @@ void ToolkitInstancesTest::referenceBarLoad()
         QVERIFY(!w.bar->secondLabel());
 
     // The archive grows while the window is open: only some bars follow at the next change.
-    w.fx.state.setDraws(qvtest::table(35));
+    w.fx.state.setDraws(qv::test::table(35));
     w.bar->setValue(10);
     QCOMPARE(w.bar->maximum(), r.resetsMaximum ? 35 : r.load);
 }
@@ -370,7 +370,7 @@ void ToolkitInstancesTest::referenceBarButtons()
     QFETCH(int, row);
     const RefRow &r = refRows()[row];
     FakePrompter prompter;
-    RefWindow w(r, qvtest::table(30, 28));
+    RefWindow w(r, qv::test::table(30, 28));
 
     QCOMPARE(toolButtonNames(w.parent), sortedNames({r.last, r.index, r.date}));
     for (const Btn &b : {r.last, r.index, r.date}) {
@@ -414,7 +414,7 @@ void ToolkitInstancesTest::referenceBarButtons()
     if (r.date.name) {
         // A draw before the model archive is found only by the searches of the draws themselves.
         prompter.clear();
-        RefWindow later(r, qvtest::table(30, -1, 5));
+        RefWindow later(r, qv::test::table(30, -1, 5));
         later.bar->setValue(20);
         prompter.answerInput(dateOf(3));
         later.button(r.date)->click();
@@ -649,7 +649,7 @@ void ToolkitInstancesTest::colpiLists()
 {
     QFETCH(int, row);
     const ColpiRow &r = colpiRows()[row];
-    qvtest::StateFixture fx;
+    qv::test::StateFixture fx;
     fx.state.playCount = -1;
     QWidget parent;
     auto *c = new PlayCountCombo(fx.state, r.make(), &parent);

@@ -27,7 +27,7 @@ namespace {
 // 3..5 (Bari not drawn in 5) and forward at 13..15 and 7..9.
 DrawTable pagesArchive()
 {
-    return searchfx::ArchiveBuilder(20)
+    return test::ArchiveBuilder(20)
         .set(12, 0, {90, 17, 30, 2, 3})
         .set(11, 0, {12, 45, 7, 40, 50})
         .set(10, 0, {20, 1, 2, 3, 4})

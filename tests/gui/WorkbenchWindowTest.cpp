@@ -43,7 +43,7 @@ const QColor kYellow{255, 255, 0};
 // The workbench opened through the window registry on the hand-worked archive, with
 // another window's Colpi of 9 in the shared value.
 struct Workbench {
-    qv::testing::ArchiveFixture files;
+    qv::test::ArchiveFixture files;
     AppState state{files.dataFolder()};
     FakePrompter prompter;
     WindowRegistry windows{state};

@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace qv::testing
+namespace qv::test
 {
 
 QString sourceDir()
@@ -131,4 +131,4 @@ DrawTable makeDrawTable(int n, std::uint64_t seed)
     return DrawTable(syntheticDraws(n, seed));
 }
 
-} // namespace qv::testing
+} // namespace qv::test

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace qv::testing
+namespace qv::test
 {
 
 // The source folder of the project: $QV_SOURCE_DIR, else the folder the build saw.
@@ -60,4 +60,4 @@ void buildProgramDatabase(const QString &path);
 // A draw table of n made-up draws, in memory, for the benchmarks and the computation tests.
 DrawTable makeDrawTable(int n, std::uint64_t seed = 1);
 
-} // namespace qv::testing
+} // namespace qv::test

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace qv::archivefix {
+namespace qv::test {
 
 namespace {
 
@@ -159,4 +159,4 @@ QString updateRecord(const QString &date, const WheelFields &fields)
     return rec;
 }
 
-}  // namespace qv::archivefix
+}  // namespace qv::test

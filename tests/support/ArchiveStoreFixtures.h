@@ -14,7 +14,7 @@
 
 // Fixtures for the archive store tests and benchmarks: temporary archive files,
 // stored rows read back with SQL, synthetic draws and update-text records.
-namespace qv::archivefix {
+namespace qv::test {
 
 using WheelFields = std::array<QString, kWheelCount>;
 using Numbers = std::array<std::array<int, kPositions>, kWheelCount>;
@@ -76,4 +76,4 @@ void storeDraws(db::Database &db, const std::vector<DrawRecord> &draws);
 // (blank-padded), single spaces between them, " pr" at the end.
 QString updateRecord(const QString &date, const WheelFields &fields);
 
-}  // namespace qv::archivefix
+}  // namespace qv::test

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace qv::testing
+namespace qv::test
 {
 
 QStringList controlsOutOfSight(QWidget *window)
@@ -43,4 +43,4 @@ QStringList controlsOutOfSight(QWidget *window)
     return faults;
 }
 
-} // namespace qv::testing
+} // namespace qv::test

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace qv::testing
+namespace qv::test
 {
 
 // What a user could not see or reach in window at its present size: each named
@@ -13,4 +13,4 @@ namespace qv::testing
 // columns. One line per fault; empty when every control is in sight.
 QStringList controlsOutOfSight(QWidget *window);
 
-} // namespace qv::testing
+} // namespace qv::test

@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-namespace qv::testing
+namespace qv::test
 {
 
 // Lets the process write no file larger than `bytes` while it lives, as a full disk
@@ -29,4 +29,4 @@ private:
     rlimit m_old{};
 };
 
-} // namespace qv::testing
+} // namespace qv::test

@@ -2,7 +2,7 @@
 
 #include "tests/support/SpyFixtures.h"
 
-namespace qv::searchfx {
+namespace qv::test {
 
 ArchiveBuilder::ArchiveBuilder(int draws) : m_draws(static_cast<std::size_t>(draws))
 {
@@ -105,7 +105,7 @@ void addStoredTable(db::Database &db, int id, int columns, const QString &title,
     }
 }
 
-}  // namespace qv::searchfx
+}  // namespace qv::test
 
 namespace qv {
 

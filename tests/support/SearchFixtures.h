@@ -19,7 +19,7 @@
 #include <vector>
 
 // Fixtures of the spy search and ranking tests and benchmarks.
-namespace qv::searchfx {
+namespace qv::test {
 
 // A hand-made archive: every wheel of every draw is empty (not drawn) until set.
 class ArchiveBuilder {
@@ -49,7 +49,7 @@ CaseList spreadCases(int drawCount, int count, int colpi, Random &random, double
 void createStoredTablesSchema(db::Database &db);
 void addStoredTable(db::Database &db, int id, int columns, const QString &title, const std::vector<QString> &rows);
 
-}  // namespace qv::searchfx
+}  // namespace qv::test
 
 // Readable failure messages for the result rows.
 namespace qv {

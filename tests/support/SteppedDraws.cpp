@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-namespace qv::testing
+namespace qv::test
 {
 
 QString dateOf(int d) { return QDate(2000, 1, 4).addDays(3 * (d - 1)).toString(QStringLiteral("dd/MM/yyyy")); }
@@ -20,4 +20,4 @@ std::vector<DrawRecord> draws(int n)
     return out;
 }
 
-} // namespace qv::testing
+} // namespace qv::test

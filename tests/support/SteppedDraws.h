@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace qv::testing
+namespace qv::test
 {
 
 // Draws whose dates and numbers follow from their index, for tests that name a draw's
@@ -18,4 +18,4 @@ QString dateOf(int d);
 // Draws 1..n on those dates, five different numbers on every wheel.
 std::vector<DrawRecord> draws(int n);
 
-} // namespace qv::testing
+} // namespace qv::test

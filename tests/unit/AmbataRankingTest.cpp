@@ -9,7 +9,7 @@
 #include <algorithm>
 
 using namespace qv;
-using namespace qv::searchfx;
+using namespace qv::test;
 
 namespace {
 

@@ -27,7 +27,7 @@ AmbataMethod constantAmbata(int ambata, unsigned playWheelBits = 1U << BA)
 
 CaseRecord pendingCase(int start, int end)
 {
-    CaseRecord c = searchfx::windowCase(start, end);
+    CaseRecord c = test::windowCase(start, end);
     c.pending = true;
     return c;
 }
@@ -108,9 +108,9 @@ TEST(AmbataVerification, OutcomeOfACase)
         for (auto [d, w] : r.seventeens)
             b.wheel(d, w, {1, 2, 17, 3, 4});
         const DrawTable t = b.build();
-        CaseRecord c = searchfx::windowCase(21, 32);
+        CaseRecord c = test::windowCase(21, 32);
         const AmbataVerification v =
-            ForecastAndVerify(t, searchfx::caseList({c}), constantAmbata(17, 1U << BA | 1U << NA));
+            ForecastAndVerify(t, test::caseList({c}), constantAmbata(17, 1U << BA | 1U << NA));
         ASSERT_EQ(v.outcomes.size(), 1U) << r.name;
         const AmbataCaseOutcome &o = v.outcomes.front();
         EXPECT_EQ(o.ambata, 17) << r.name;
@@ -131,7 +131,7 @@ TEST(AmbataVerification, TotalsOfTwelveCases)
     CaseList list;
     for (int k = 0; k < 12; ++k) {
         const int d = 95 - 5 * k;
-        list.cases.push_back(k < 2 ? pendingCase(d + 1, d + 3) : searchfx::windowCase(d + 1, d + 3));
+        list.cases.push_back(k < 2 ? pendingCase(d + 1, d + 3) : test::windowCase(d + 1, d + 3));
         if (k >= 2 && k < 8)
             b.wheel(d + 2, BA, {17, 1, 2, 3, 4});
         if (k == 3)
@@ -151,7 +151,7 @@ TEST(AmbataVerification, TotalsOfTwelveCases)
 TEST(AmbataVerification, PendingCases)
 {
     const DrawTable t = test::SpyArchiveBuilder(30).wheel(12, BA, {17, 1, 2, 3, 4}).build();
-    const CaseList list = searchfx::caseList({pendingCase(21, 23), pendingCase(11, 13)});
+    const CaseList list = test::caseList({pendingCase(21, 23), pendingCase(11, 13)});
     const AmbataVerification v = ForecastAndVerify(t, list, constantAmbata(17));
     EXPECT_EQ((std::array{v.totals.cases, v.totals.positive, v.totals.negative, v.totals.pending}),
               (std::array{2, 1, 1, 2}));
@@ -159,7 +159,7 @@ TEST(AmbataVerification, PendingCases)
         EXPECT_FALSE(p.has_value());
 
     const AmbataVerification none =
-        ForecastAndVerify(t, searchfx::caseList({searchfx::windowCase(21, 23)}), constantAmbata(17));
+        ForecastAndVerify(t, test::caseList({test::windowCase(21, 23)}), constantAmbata(17));
     EXPECT_EQ(none.totals.positive, 0);
     EXPECT_EQ(formatNumber(*none.totals.percents[0], u"###"), QString());
 }
@@ -175,7 +175,7 @@ TEST(AmbataVerification, EachCaseTakesTheAmbataOfItsOwnDraw)
                             .build();
     AmbataMethod m;
     m.playWheels = playWheelsOf(1U << CA);
-    const CaseList list = searchfx::caseList({searchfx::windowCase(21, 25), searchfx::windowCase(11, 15)});
+    const CaseList list = test::caseList({test::windowCase(21, 25), test::windowCase(11, 15)});
     const AmbataVerification v = ForecastAndVerify(t, list, m);
     EXPECT_EQ(v.outcomes[0].ambata, 7);
     EXPECT_EQ(v.outcomes[0].hitDraw, 23);
@@ -192,7 +192,7 @@ TEST(AmbataVerification, CompanionsAndTheirMarks)
                             .wheel(22, NA, {17, 40, 41, 42, 43})
                             .wheel(12, NA, {40, 17, 44, 45, 46})
                             .build();
-    const CaseList list = searchfx::caseList({searchfx::windowCase(21, 25), searchfx::windowCase(11, 15)});
+    const CaseList list = test::caseList({test::windowCase(21, 25), test::windowCase(11, 15)});
     const PlayWheels played = playWheelsOf(1U << BA | 1U << NA);
     const AmbataVerification v = ForecastAndVerify(t, list, constantAmbata(17, 1U << BA | 1U << NA));
     std::array<int, 91> expected{};
@@ -218,7 +218,7 @@ TEST(AmbataFixedNumbers, RanksEveryFixedNumberByItsVerification)
     // Formula "-" on one number: the ambata is the fixed number (90 for 0).
     const DrawTable t =
         test::SpyArchiveBuilder(40).wheel(22, BA, {3, 17, 40, 55, 1}).wheel(12, BA, {17, 90, 2, 4, 5}).build();
-    const CaseList list = searchfx::caseList({searchfx::windowCase(21, 25), searchfx::windowCase(11, 15)});
+    const CaseList list = test::caseList({test::windowCase(21, 25), test::windowCase(11, 15)});
     const std::vector<FixedNumberRow> rows = RankFixedNumbers(t, list, constantAmbata(33));
     ASSERT_EQ(rows.size(), 90U);
     // 17 in both windows, 81..85 in every draw; the 90 of fixed number 0 in one window.

@@ -11,7 +11,7 @@ namespace {
 DrawNumbers goodDraw()
 {
     Random r;
-    return archivefix::randomNumbers(r);
+    return test::randomNumbers(r);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(ArchiveExport, WriterReplacesWholeOrLeavesTheOldFile)
     // A write that fails part way (the file-size limit stands in for a full disk).
     ExportWriteResult failed;
     {
-        const qv::testing::FileSizeLimit limit(1000);
+        const qv::test::FileSizeLimit limit(1000);
         failed = writeExportFile(path, QByteArray(200000, 'y'));
     }
     EXPECT_FALSE(failed.ok);
@@ -125,7 +125,7 @@ TEST(ArchiveExport, WriterNoticesAFullDiskWhateverTheSize)
         }
         ExportWriteResult r;
         {
-            const qv::testing::FileSizeLimit limit(1000);
+            const qv::test::FileSizeLimit limit(1000);
             r = writeExportFile(path, QByteArray(size, 'y'));
         }
         EXPECT_FALSE(r.ok);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 using namespace qv;
-using namespace qv::archivefix;
+using namespace qv::test;
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace {
 
 // A store on a fresh copy of the shipped program database.
 struct ConfigStoreFixture : ::testing::Test {
-    qv::testing::ArchiveFixture files;
+    qv::test::ArchiveFixture files;
     db::Database db = ProgramDatabase::open(files.programDbPath());
     ConfigurationStore store{db};
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
-using qv::testing::ArchiveFixture;
-using qv::testing::RawDraw;
+using qv::test::ArchiveFixture;
+using qv::test::RawDraw;
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include <map>
 
 using namespace qv;
-using namespace qv::searchfx;
+using namespace qv::test;
 
 namespace {
 

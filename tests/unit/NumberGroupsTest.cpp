@@ -6,7 +6,7 @@
 #include <array>
 
 using namespace qv;
-using namespace qv::searchfx;
+using namespace qv::test;
 
 TEST(NumberGroups, FamiliesHoldTheirRows)
 {

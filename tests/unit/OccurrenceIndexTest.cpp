@@ -56,7 +56,7 @@ LargestDelay scanLargest(const DrawTable &t, unsigned wheels, unsigned positions
 // 1, 3 and 5, Napoli not drawn in draw 4, Roma (7) never holds the 90.
 DrawTable smallArchive()
 {
-    searchfx::ArchiveBuilder b(12);
+    test::ArchiveBuilder b(12);
     for (int d = 1; d <= 12; ++d)
         for (int w = 0; w < kWheelCount; ++w)
             b.set(d, w, {1, 2, 3, 4, 5});
@@ -139,7 +139,7 @@ TEST(OccurrenceIndex, QueriesOutsideTheTableAndUndrawnWheels)
 TEST(OccurrenceIndex, AgreesWithTheScanOnAFullArchive)
 {
     Random random;
-    const DrawTable t = searchfx::syntheticArchive(kMaxDraws, random, 4000);
+    const DrawTable t = test::syntheticArchive(kMaxDraws, random, 4000);
     const OccurrenceIndex index(t);
     Random pick(7);
     for (int round = 0; round < 20; ++round) {

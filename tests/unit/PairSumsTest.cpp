@@ -6,7 +6,7 @@
 #include <numeric>
 
 using namespace qv;
-using namespace qv::searchfx;
+using namespace qv::test;
 
 namespace {
 

@@ -81,7 +81,7 @@ TEST(PrecursorRanking, CountsCasesWorkedByHand)
 TEST(PrecursorRanking, FastCountsEqualTheWalkOnAFullArchive)
 {
     Random random;
-    const DrawTable t = searchfx::syntheticArchive(600, random);
+    const DrawTable t = test::syntheticArchive(600, random);
     CaseSearchSettings s;
     s.referenceDraw = 160;
     s.playWheels = 0x7FF;
@@ -149,7 +149,7 @@ TEST(PrecursorDelays, HandWorkedDelaysAndTickedPositions)
 TEST(PrecursorDelays, AgreeWithTheOccurrenceIndex)
 {
     Random random;
-    const DrawTable t = searchfx::syntheticArchive(500, random, 300);
+    const DrawTable t = test::syntheticArchive(500, random, 300);
     struct Setting {
         int reference;
         unsigned wheels, positions;

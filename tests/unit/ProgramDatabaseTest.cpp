@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
-using qv::testing::ArchiveFixture;
+using qv::test::ArchiveFixture;
 
 namespace
 {

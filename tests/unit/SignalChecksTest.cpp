@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
-using namespace qv::searchfx;
+using namespace qv::test;
 
 namespace {
 

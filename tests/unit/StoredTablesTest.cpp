@@ -10,7 +10,7 @@
 #include <functional>
 
 using namespace qv;
-using namespace qv::searchfx;
+using namespace qv::test;
 
 namespace {
 

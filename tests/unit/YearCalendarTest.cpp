@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
-using namespace qv::archivefix;
+using namespace qv::test;
 
 TEST(YearCalendar, DaysOfAFixtureYearWithWeekdays)
 {
