@@ -9,6 +9,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,12 +25,7 @@ namespace {
 
 // 120 draws of fillers (81..85); Bari holds 1..5 in draw 120 and 11..15 in draw 10,
 // Cagliari 6..10 in draw 119.
-struct AbsentRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct AbsentRoad : test::MainWindowRoad {
     AbsentNumbersWindow *window = nullptr;
 
     AbsentRoad()
@@ -40,8 +36,7 @@ struct AbsentRoad {
                                                        .wheel(10, 0, {11, 12, 13, 14, 15})
                                                        .build()));
         registerCycleWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command14"))->click();
         window = qobject_cast<AbsentNumbersWindow *>(windows.find(WindowName::AbsentNumbers));
     }

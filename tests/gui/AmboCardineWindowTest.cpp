@@ -9,6 +9,7 @@
 #include "tests/support/SpyFixtures.h"
 #include "wheelpairs/gui/SpiegaWindow.h"
 #include "wheelpairs/gui/WheelPairWindows.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -56,20 +57,14 @@ QStringList texts(std::initializer_list<const char *> items)
     return t;
 }
 
-struct PivotRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct PivotRoad : test::MainWindowRoad {
     AmboCardineWindow *window = nullptr;
 
     PivotRoad()
     {
         state.setDraws(std::make_shared<DrawTable>(pivotFixture()));
         registerWheelPairWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command15"))->click();
         window = qobject_cast<AmboCardineWindow *>(windows.find(WindowName::PivotAmbo));
     }

@@ -11,6 +11,7 @@
 #include "tests/support/SpyFixtures.h"
 #include "wheelpairs/gui/SelectedWheelsPage.h"
 #include "wheelpairs/gui/WheelPairWindows.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,20 +44,14 @@ DrawTable combinationsFixture()
     return b.build();
 }
 
-struct CombinationsRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct CombinationsRoad : test::MainWindowRoad {
     CombinazioniDiRuoteWindow *window = nullptr;
 
     CombinationsRoad()
     {
         state.setDraws(std::make_shared<DrawTable>(combinationsFixture()));
         registerWheelPairWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command5"))->click();
         window = qobject_cast<CombinazioniDiRuoteWindow *>(windows.find(WindowName::WheelCombinations));
     }

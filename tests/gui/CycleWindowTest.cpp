@@ -11,6 +11,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/CycleFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,12 +44,7 @@ const QColor kCyan{0, 255, 255};
 
 // The month fixture (64 draws, January and February of 2021..2024) loaded and stored in
 // an archive file; the cycle window opened from the main window's toolbar.
-struct CycleRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct CycleRoad : test::MainWindowRoad {
     CycleWindow *window = nullptr;
 
     CycleRoad()
@@ -60,8 +56,7 @@ struct CycleRoad {
         createArchiveSchema(state.archiveDb);
         insertDrawRecords(state.archiveDb, draws);
         registerCycleWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command10"))->click();
         window = qobject_cast<CycleWindow *>(windows.find(WindowName::Cycles));
     }

@@ -17,6 +17,7 @@
 #include "precursors/gui/DopoWindow.h"
 #include "precursors/gui/PrecursorWindows.h"
 #include "tests/support/FollowerFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,19 +46,13 @@ constexpr int CA = 1;
 
 // The followers window opened from the main window's hidden "Dopo" button on the
 // followers' fixture (cases 37, 20 and 10 on Bari from draw 40).
-struct DopoRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct DopoRoad : test::MainWindowRoad {
 
     DopoRoad()
     {
         state.setDraws(std::make_shared<DrawTable>(test::makeFollowerArchive()));
         registerPrecursorWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
     }
     DopoWindow *open() const
     {

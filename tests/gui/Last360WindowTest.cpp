@@ -10,6 +10,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,12 +31,7 @@ const QColor kGreen{0, 255, 0};
 
 // 500 draws; the 90 on Bari at 500 (position 2), 450 and 200; on Cagliari at 450 and 5
 // (position 5); on Firenze at 450 (position 3).
-struct MapRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct MapRoad : test::MainWindowRoad {
     Last360Window *window = nullptr;
 
     MapRoad()
@@ -49,8 +45,7 @@ struct MapRoad {
                                                        .ninety(450, 2, 3)
                                                        .build()));
         registerCycleWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command7"))->click();
         window = qobject_cast<Last360Window *>(windows.find(WindowName::Last360));
     }

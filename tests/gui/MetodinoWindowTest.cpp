@@ -11,6 +11,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "tests/support/SearchFixtures.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -53,19 +54,14 @@ DrawTable handWorked()
     return b.build();
 }
 
-struct Road {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct Road : test::MainWindowRoad {
     MetodinoWindow *window = nullptr;
 
     explicit Road(DrawTable table)
     {
         state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerAmbataWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         for (QToolButton *b : main->findChildren<QToolButton *>())
             if (b->toolTip() == u"Ambata Magica")
                 b->click();

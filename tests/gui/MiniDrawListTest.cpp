@@ -9,6 +9,7 @@
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -23,12 +24,7 @@ namespace {
 const QColor kGreen{0, 255, 0};
 
 // Ten draws; draw 5 holds 7 23 45 61 90 on Bari and no Napoli.
-struct MiniRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct MiniRoad : test::MainWindowRoad {
     MiniDrawListWindow *mini = nullptr;
 
     MiniRoad()
@@ -37,8 +33,7 @@ struct MiniRoad {
         b.wheel(5, 0, {7, 23, 45, 61, 90}).notDrawn(5, 5);
         state.setDraws(std::make_shared<DrawTable>(b.build()));
         registerArchiveWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command2"))->click();
         mini = qobject_cast<MiniDrawListWindow *>(windows.find(WindowName::MiniDrawList));
     }

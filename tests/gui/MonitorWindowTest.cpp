@@ -11,6 +11,7 @@
 #include "precursors/gui/PrecursorWindows.h"
 #include "tests/support/PrecursorFixtures.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -32,20 +33,14 @@ const QColor kRed{255, 0, 0};
 
 // The hand-worked precursor archive with the precursor window open at reference 26 and
 // play wheels Bari, Napoli and Roma.
-struct MonitorRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct MonitorRoad : test::MainWindowRoad {
     QWidget *precursors = nullptr;
 
     MonitorRoad()
     {
         state.setDraws(std::make_shared<DrawTable>(test::makePrecursorArchive()));
         registerPrecursorWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command9"))->click();
         precursors = windows.find(WindowName::Precursors);
         if (!precursors)

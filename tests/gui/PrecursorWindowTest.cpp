@@ -11,6 +11,7 @@
 #include "precursors/gui/PrecursorWindows.h"
 #include "tests/support/PrecursorFixtures.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,20 +38,14 @@ const QColor kBlue{0, 0, 255};
 
 // The hand-worked precursor archive, the window opened from the toolbar with reference
 // 26 and play wheels Bari, Napoli and Roma.
-struct PrecursorRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct PrecursorRoad : test::MainWindowRoad {
     NumeriPrecursoriWindow *window = nullptr;
 
     PrecursorRoad()
     {
         state.setDraws(std::make_shared<DrawTable>(test::makePrecursorArchive()));
         registerPrecursorWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command9"))->click();
         window = qobject_cast<NumeriPrecursoriWindow *>(windows.find(WindowName::Precursors));
         if (!window)

@@ -23,6 +23,7 @@
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -55,12 +56,7 @@ const QColor kCyan{0, 255, 255};
 // The hand-worked archive: the 90 on Bari at draws 60, 57, 50, 40, 30 and 10; the
 // window is opened from the main window's toolbar and set to reference 60, Colpi 5,
 // play wheels Bari, Napoli, Roma and Venezia.
-struct SpyRoad {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct SpyRoad : test::MainWindowRoad {
     Simpa90Window *spy = nullptr;
 
     explicit SpyRoad(DrawTable table = test::makeHandWorkedSpy().table)
@@ -68,8 +64,7 @@ struct SpyRoad {
         state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerSpyWindows(windows);
         registerArchiveWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command8"))->click();
         spy = qobject_cast<Simpa90Window *>(windows.find(WindowName::Spy));
         if (!spy)

@@ -14,6 +14,7 @@
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/NinetyFixtures.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/MainWindowRoad.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -42,20 +43,14 @@ const QColor kGreen{0, 255, 0};
 const QColor kYellow{255, 255, 0};
 
 // "Tutto sul 90" opened from the main window's toolbar on a draw table.
-struct Stats90Road {
-    QTemporaryDir dir;
-    AppState state{dir.path()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
+struct Stats90Road : test::MainWindowRoad {
     QPointer<Stats90Window> win;
 
     explicit Stats90Road(DrawTable table = test::makeNinetyArchive())
     {
         state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerAmbataWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
+        openMain();
         open();
     }
     void open()
