@@ -4,7 +4,7 @@
 #include "spy/ClassicTables.h"
 #include "analysis/FormationCoverage.h"
 #include "analysis/FormationSearch.h"
-#include "analysis/FormationSearchReference.h"
+#include "tests/support/FormationSearchReference.h"
 #include "spy/NumberGroups.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/StoredTables.h"

@@ -1,6 +1,6 @@
 // The forecast workbench on a full 9999-draw archive: 200 cases of the 90 on Bari with
 // precursor windows of 20 Colpi, every wheel played.
-#include "analysis/FormationSearchReference.h"
+#include "tests/support/FormationSearchReference.h"
 #include "analysis/FormationSearchSettings.h"
 #include "tests/support/SearchFixtures.h"
 #include "workbench/PrecursorSearches.h"

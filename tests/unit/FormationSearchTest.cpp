@@ -1,7 +1,7 @@
 #include "analysis/FormationCoverage.h"
 #include "analysis/FormationSearch.h"
 #include "analysis/ForecastList.h"
-#include "analysis/FormationSearchReference.h"
+#include "tests/support/FormationSearchReference.h"
 #include "analysis/SetCoverage.h"
 #include "tests/support/SearchFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/FormationSearchReference.h"
+#include "tests/support/FormationSearchReference.h"
 #include "analysis/FormationSearchSettings.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/WorkbenchFixtures.h"

@@ -1,4 +1,4 @@
-#include "analysis/FormationSearchReference.h"
+#include "tests/support/FormationSearchReference.h"
 
 #include <QStringList>
 
