@@ -8,6 +8,7 @@
 #include "precursors/PrecursorDelays.h"
 #include "precursors/PrecursorDetail.h"
 #include "precursors/PrecursorRanking.h"
+#include "tests/support/PrecursorReference.h"
 #include "precursors/gui/NumeriPrecursoriWindow.h"
 #include "tests/support/SearchFixtures.h"
 
@@ -115,7 +116,7 @@ void BM_RankPrecursorsByWalking(benchmark::State &state)
 {
     const auto kind = static_cast<PrecursorRankingKind>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(rankPrecursorsByWalking(fullArchive(), hundred(), 0, kind).data());
+        benchmark::DoNotOptimize(test::rankPrecursorsByWalking(fullArchive(), hundred(), 0, kind).data());
 }
 BENCHMARK(BM_RankPrecursorsByWalking)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

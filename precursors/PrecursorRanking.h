@@ -37,11 +37,6 @@ struct PrecursorRow {
 std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                          PrecursorRankingKind kind, ProgressSink *progress = nullptr);
 
-// The same counts taken the plain way: every row walks every case window draw by draw
-// until a draw meets its condition. Kept beside the fast ranking as its reference.
-std::vector<PrecursorRow> rankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,
-                                                  PrecursorRankingKind kind);
-
 // A row of the companions grid "fG2": a number 1..89 and the cases whose own draw holds it.
 struct CompanionRow {
     int number = 0;

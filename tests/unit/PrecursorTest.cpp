@@ -4,6 +4,7 @@
 #include "precursors/PrecursorDelays.h"
 #include "precursors/PrecursorDetail.h"
 #include "precursors/PrecursorRanking.h"
+#include "tests/support/PrecursorReference.h"
 #include "tests/support/PrecursorFixtures.h"
 #include "tests/support/SearchFixtures.h"
 
@@ -93,7 +94,7 @@ TEST(PrecursorRanking, FastCountsEqualTheWalkOnAFullArchive)
 
     using K = PrecursorRankingKind;
     for (K kind : {K::Singles, K::PairsEither, K::PairsBoth})
-        EXPECT_EQ(rankPrecursors(t, cases, 3, kind), rankPrecursorsByWalking(t, cases, 3, kind));
+        EXPECT_EQ(rankPrecursors(t, cases, 3, kind), test::rankPrecursorsByWalking(t, cases, 3, kind));
 
     // "2" lies between the larger single count and their sum; "AMBI" under the smaller.
     const auto singles = rankPrecursors(t, cases, 3, K::Singles);
