@@ -2,6 +2,7 @@
 
 #include "analysis/CoOccurrenceCounts.h"
 #include "analysis/SetCoverage.h"
+#include "analysis/WindowBitRows.h"
 
 #include <algorithm>
 
@@ -13,9 +14,14 @@ std::vector<FormationCandidate> CountFormationCoverage(const std::vector<Formati
     std::vector<FormationCandidate> out;
     const std::size_t rows = std::min(formations.size(), static_cast<std::size_t>(std::max(0, rowsKept)));
     out.reserve(rows);
+    if (rows == 0)
+        return out;
+    WindowBitRows bitRows(windows);
     for (std::size_t i = 0; i < rows; ++i) {
         const Formation &f = formations[i];
-        out.push_back({measureSetCoverage(windows, maskOf(f.numbers), threshold).covered, f.numbers, f.score});
+        SetCoverage c;
+        bitRows.addCoverage(maskOf(f.numbers), threshold, c);
+        out.push_back({c.covered, f.numbers, f.score});
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const FormationCandidate &a, const FormationCandidate &b) { return a.covered > b.covered; });

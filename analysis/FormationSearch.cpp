@@ -148,6 +148,12 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
     int s[kMaxFormationSize];
     std::array<bool, 91> used{};
     Gains e{};
+    // A slot's best pick depends only on the formation: while the formation stays as it
+    // is, a slot asked again keeps its number and the score (its pick was the number it
+    // holds), so only the first visit of each slot is computed. Most steps of a restart
+    // are such visits: every restart ends with stallLimit of them.
+    std::array<unsigned, kMaxFormationSize> settledAt{};
+    unsigned formationVersion = 0;
     for (int r = 1; r <= st.restartCount; ++r) {
         if (progress)
             progress->setValue(r);
@@ -161,10 +167,17 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
             s[i] = v;
         }
         int score = scorer.init(s, n);
+        ++formationVersion;
         int stall = 0;
         while (stall < st.stallLimit) {
             const int p = static_cast<int>(random.next() * n);
             const int o = s[p];
+            if (settledAt[p] == formationVersion) {
+                if (trace)
+                    trace({r, p, o, o, score, score});
+                ++stall;
+                continue;
+            }
             used[o] = false;
             scorer.gains(s, n, p, e);
             const int base = score - e[o];
@@ -181,6 +194,9 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
             if (pick != o) {
                 scorer.taken(s, n, p, pick, e);
                 s[p] = pick;
+                ++formationVersion;
+            } else {
+                settledAt[p] = formationVersion;
             }
             const int next = base + bestGain;
             if (trace)

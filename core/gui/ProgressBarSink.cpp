@@ -28,8 +28,10 @@ void ProgressBarSink::setMaximum(double max)
     const int m = std::max(1, toBarUnits(max));
     // QProgressBar resets a value that falls outside a new range; keep it at the edge instead.
     const int old = m_bar->value();
-    m_bar->setRange(0, m);
-    m_bar->setValue(std::clamp(old, 0, m));
+    quietly([&] {
+        m_bar->setRange(0, m);
+        m_bar->setValue(std::clamp(old, 0, m));
+    });
     keepPainted();
 }
 
@@ -37,8 +39,22 @@ void ProgressBarSink::setValue(double value)
 {
     if (!m_bar)
         return;
-    m_bar->setValue(std::clamp(toBarUnits(value), 0, m_bar->maximum()));
+    const int v = std::clamp(toBarUnits(value), 0, m_bar->maximum());
+    if (v != m_bar->value())
+        quietly([&] { m_bar->setValue(v); });
     keepPainted();
+}
+
+template<typename Change>
+void ProgressBarSink::quietly(Change &&change)
+{
+    // A bar repaints itself inside setValue whenever its text or a pixel of it changes,
+    // which on a loop of thousands of steps costs more than the loop: the value moves
+    // with updates off, and keepPainted paints it on its own schedule.
+    const bool wasEnabled = m_bar->updatesEnabled();
+    m_bar->setUpdatesEnabled(false);
+    change();
+    m_bar->setUpdatesEnabled(wasEnabled);
 }
 
 void ProgressBarSink::keepPainted()
