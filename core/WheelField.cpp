@@ -8,6 +8,19 @@ namespace qv {
 
 std::array<int, 5> parseWheelField(QByteArrayView field)
 {
+    // The stored form "05-17-33-48-90" is read straight off its places.
+    if (field.size() == 14) {
+        const char *f = field.data();
+        std::array<int, 5> out{};
+        bool plain = true;
+        for (int p = 0; p < 5 && plain; ++p) {
+            const char a = f[3 * p], b = f[3 * p + 1];
+            plain = a >= '0' && a <= '9' && b >= '0' && b <= '9' && (p == 4 || f[3 * p + 2] == '-');
+            out[static_cast<std::size_t>(p)] = (a - '0') * 10 + (b - '0');
+        }
+        if (plain)
+            return out;
+    }
     // Stored fields are ASCII; anything else takes the general path, so both read alike.
     for (const char ch : field)
         if (static_cast<unsigned char>(ch) >= 0x80)

@@ -1,6 +1,7 @@
 #include "core/gui/ProgressBarSink.h"
 
 #include <QProgressBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -50,11 +51,16 @@ void ProgressBarSink::quietly(Change &&change)
 {
     // A bar repaints itself inside setValue whenever its text or a pixel of it changes,
     // which on a loop of thousands of steps costs more than the loop: the value moves
-    // with updates off, and keepPainted paints it on its own schedule.
-    const bool wasEnabled = m_bar->updatesEnabled();
-    m_bar->setUpdatesEnabled(false);
+    // with the bar's updates off, keepPainted paints it on its own schedule, and the
+    // updates come back on as soon as control returns to the event loop.
+    if (m_bar->updatesEnabled()) {
+        m_bar->setUpdatesEnabled(false);
+        QTimer::singleShot(0, m_bar, [bar = m_bar] {
+            if (bar)
+                bar->setUpdatesEnabled(true);
+        });
+    }
     change();
-    m_bar->setUpdatesEnabled(wasEnabled);
 }
 
 void ProgressBarSink::keepPainted()
@@ -64,6 +70,8 @@ void ProgressBarSink::keepPainted()
     m_sincePaint.start();
     // Paint the bar itself and run nothing else: processing events here would let queued
     // work of other windows (a finished download, a timer) run in the middle of a command.
+    if (!m_bar->updatesEnabled())
+        m_bar->setUpdatesEnabled(true);
     m_bar->repaint();
 }
 
