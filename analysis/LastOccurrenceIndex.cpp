@@ -11,8 +11,8 @@ namespace qv {
 namespace {
 constexpr std::size_t kFirstBlockWords = 64;
 
-// A sorted k-subset of 1..90 as one integer: its rank among all k-subsets for k up to 4
-// (a dense table of C(90, k) entries, at most 2.6 million), its numbers in base 91 for 5.
+// A sorted k-subset of 1..90 (k up to 4) as its rank among all k-subsets: an index into a
+// dense table of C(90, k) entries, at most 2.6 million.
 std::uint64_t pack(const int *v, int k)
 {
     static const auto choose = [] {
@@ -27,17 +27,10 @@ std::uint64_t pack(const int *v, int k)
         return c;
     }();
     std::uint64_t key = 0;
-    if (k <= 4) {
-        for (int i = 0; i < k; ++i)
-            key += choose[static_cast<std::size_t>(v[i] - 1)][static_cast<std::size_t>(i + 1)];
-        return key;
-    }
     for (int i = 0; i < k; ++i)
-        key = key * 91 + static_cast<std::uint64_t>(v[i]);
+        key += choose[static_cast<std::size_t>(v[i] - 1)][static_cast<std::size_t>(i + 1)];
     return key;
 }
-
-std::uint64_t hashOf(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ULL) >> 17; }
 
 std::uint64_t denseSize(int k)
 {
@@ -101,6 +94,10 @@ LastOccurrenceIndex::LastOccurrenceIndex(const DrawTable &table, const PlayWheel
             m_wheels.push_back(w);
     if (m_sorte < 1 || m_sorte > 5 || m_lastDraw < 1 || m_wheels.empty())
         return;
+    if (m_sorte == 5) {
+        buildFives();
+        return;
+    }
     m_bits = NumberSlotRows(static_cast<std::size_t>(m_lastDraw) * m_wheels.size());
     m_found.assign(m_bits.words(), 0);
     std::size_t slot = 0;
@@ -123,6 +120,8 @@ int LastOccurrenceIndex::scan(std::size_t fromWord, std::size_t toWord)
 int LastOccurrenceIndex::newestDraw(std::span<const int> numbers)
 {
     const int m = static_cast<int>(numbers.size());
+    if (m_sorte == 5 && m >= 5)
+        return newestOfFive(numbers);
     const std::size_t words = m_bits.words();
     if (words == 0 || m < m_sorte)
         return 0;
@@ -137,26 +136,25 @@ int LastOccurrenceIndex::newestDraw(std::span<const int> numbers)
         return scan(first, words);
     if (!m_subsetsBuilt)
         buildSubsets();
-    int newest = 0;
+    // The keys are made first and their places fetched ahead, so the look-ups wait for
+    // memory side by side instead of one after another.
+    m_pending.clear();
     forEachSubset(numbers, m_sorte, [&](const int *sub) {
-        newest = std::max(newest, lookUp(pack(sub, m_sorte)));
+        const std::uint64_t key = pack(sub, m_sorte);
+        m_pending.push_back(key);
+        __builtin_prefetch(m_dense.data() + key);
         return true;
     });
+    int newest = 0;
+    for (const std::uint64_t key : m_pending)
+        newest = std::max(newest, lookUp(key));
     return newest;
 }
 
 void LastOccurrenceIndex::buildSubsets()
 {
     m_subsetsBuilt = true;
-    if (m_sorte <= 4) {
-        m_dense.assign(denseSize(m_sorte), 0);
-    } else {
-        const std::size_t entries = static_cast<std::size_t>(m_lastDraw) * m_wheels.size();
-        const std::size_t capacity = std::bit_ceil(entries * 2 + 16);
-        m_keys.assign(capacity, 0);
-        m_values.assign(capacity, 0);
-        m_mask = capacity - 1;
-    }
+    m_dense.assign(denseSize(m_sorte), 0);
     // Draws in ascending order, so the last write of a key is its newest draw.
     for (int d = 1; d <= m_lastDraw; ++d)
         for (int w : m_wheels) {
@@ -171,31 +169,48 @@ void LastOccurrenceIndex::buildSubsets()
         }
 }
 
-void LastOccurrenceIndex::record(std::uint64_t key, int draw)
+void LastOccurrenceIndex::buildFives()
 {
-    if (!m_dense.empty()) {
-        m_dense[key] = static_cast<std::int16_t>(draw);
-        return;
-    }
-    for (std::uint64_t i = hashOf(key) & m_mask;; i = (i + 1) & m_mask) {
-        if (m_keys[i] == 0 || m_keys[i] == key) {
-            m_keys[i] = key;
-            m_values[i] = draw;
-            return;
+    m_fiveStart.assign(91 * 91 + 1, 0);
+    int v[kPositions];
+    // Counted first, then placed from the newest draw down, so every list runs newest first.
+    for (int d = 1; d <= m_lastDraw; ++d)
+        for (int w : m_wheels)
+            if (numbersOf(m_table.mask(d, w), v) == kPositions)
+                ++m_fiveStart[static_cast<std::size_t>(v[0] * 91 + v[1]) + 1];
+    for (std::size_t i = 1; i < m_fiveStart.size(); ++i)
+        m_fiveStart[i] += m_fiveStart[i - 1];
+    m_fives.resize(m_fiveStart.back());
+    std::vector<std::uint32_t> next(m_fiveStart.begin(), m_fiveStart.end() - 1);
+    for (int d = m_lastDraw; d >= 1; --d)
+        for (int w : m_wheels) {
+            const NumberMask mask = m_table.mask(d, w);
+            if (numbersOf(mask, v) == kPositions)
+                m_fives[next[static_cast<std::size_t>(v[0] * 91 + v[1])]++] = {mask, d};
         }
-    }
 }
 
-int LastOccurrenceIndex::lookUp(std::uint64_t key) const
+int LastOccurrenceIndex::newestOfFive(std::span<const int> numbers) const
 {
-    if (!m_dense.empty())
-        return m_dense[key];
-    for (std::uint64_t i = hashOf(key) & m_mask;; i = (i + 1) & m_mask) {
-        if (m_keys[i] == key)
-            return m_values[i];
-        if (m_keys[i] == 0)
-            return 0;
-    }
+    if (m_fives.empty())
+        return 0;
+    NumberMask set;
+    for (int n : numbers)
+        set.set(n);
+    int newest = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            const std::size_t pair = static_cast<std::size_t>(numbers[i] * 91 + numbers[j]);
+            const std::uint32_t end = m_fiveStart[pair + 1];
+            for (std::uint32_t k = m_fiveStart[pair]; k < end && m_fives[k].draw > newest; ++k) {
+                const NumberMask &f = m_fives[k].numbers;
+                if ((f.lo & ~set.lo) == 0 && (f.hi & ~set.hi) == 0) {
+                    newest = m_fives[k].draw;
+                    break;
+                }
+            }
+        }
+    return newest;
 }
 
 }  // namespace qv
