@@ -2,6 +2,7 @@
 
 #include "analysis/BitSlice.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace qv {
@@ -28,6 +29,10 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
     }
     if (m_bits.words() == 0)
         return;
+    if (sorte == kPositions) {
+        addFiveCoverage(set, out);
+        return;
+    }
     m_numbers.clear();
     for (int n = 1; n <= 90; ++n)
         if (set.has(n))
@@ -51,6 +56,80 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
         draw &= (std::uint64_t{1} << wheels) - 1;
         for (; draw; draw &= draw - 1) {
             const int wheel = m_windows.wheels()[static_cast<std::size_t>(std::countr_zero(draw))];
+            ++out.hits;
+            ++out.wheelHits[static_cast<std::size_t>(wheel)];
+        }
+    }
+}
+
+void WindowBitRows::buildFives()
+{
+    const std::vector<NumberMask> &masks = m_windows.masks();
+    m_fiveStart.assign(91 * 91 + 1, 0);
+    auto pairOf = [](const NumberMask &m) -> int {
+        if (m.count() != kPositions)
+            return -1;
+        int v[2], c = 0;
+        for (std::uint64_t b = m.lo; b && c < 2; b &= b - 1)
+            v[c++] = std::countr_zero(b);
+        for (std::uint64_t b = m.hi; b && c < 2; b &= b - 1)
+            v[c++] = 64 + std::countr_zero(b);
+        return v[0] * 91 + v[1];
+    };
+    std::vector<int> pairs(masks.size());
+    for (std::size_t s = 0; s < masks.size(); ++s)
+        if ((pairs[s] = pairOf(masks[s])) >= 0)
+            ++m_fiveStart[static_cast<std::size_t>(pairs[s]) + 1];
+    for (std::size_t i = 1; i < m_fiveStart.size(); ++i)
+        m_fiveStart[i] += m_fiveStart[i - 1];
+    m_fiveSlots.resize(m_fiveStart.back());
+    std::vector<std::uint32_t> next(m_fiveStart.begin(), m_fiveStart.end() - 1);
+    for (std::size_t s = 0; s < masks.size(); ++s)
+        if (pairs[s] >= 0)
+            m_fiveSlots[next[static_cast<std::size_t>(pairs[s])]++] = static_cast<std::uint32_t>(s);
+}
+
+void WindowBitRows::addFiveCoverage(const NumberMask &set, SetCoverage &out)
+{
+    if (m_fiveStart.empty())
+        buildFives();
+    const std::vector<NumberMask> &masks = m_windows.masks();
+    m_numbers.clear();
+    for (int n = 1; n <= 90; ++n)
+        if (set.has(n))
+            m_numbers.push_back(n);
+    m_hitSlots.clear();
+    for (std::size_t i = 0; i < m_numbers.size(); ++i)
+        for (std::size_t j = i + 1; j < m_numbers.size(); ++j) {
+            const std::size_t pair = static_cast<std::size_t>(m_numbers[i] * 91 + m_numbers[j]);
+            for (std::uint32_t k = m_fiveStart[pair]; k < m_fiveStart[pair + 1]; ++k) {
+                const NumberMask &f = masks[m_fiveSlots[k]];
+                if ((f.lo & ~set.lo) == 0 && (f.hi & ~set.hi) == 0)
+                    m_hitSlots.push_back(m_fiveSlots[k]);
+            }
+        }
+    if (m_hitSlots.empty())
+        return;
+    std::sort(m_hitSlots.begin(), m_hitSlots.end());
+    countFirstDraws(m_hitSlots, out);
+}
+
+void WindowBitRows::countFirstDraws(const std::vector<std::uint32_t> &hitSlots, SetCoverage &out) const
+{
+    const std::size_t wheels = static_cast<std::size_t>(m_windows.wheelCount());
+    auto hit = hitSlots.begin();
+    for (const CaseWindows::Window &win : m_windows.windows()) {
+        const std::size_t begin = static_cast<std::size_t>(win.offset);
+        const std::size_t end = begin + static_cast<std::size_t>(win.drawCount) * wheels;
+        hit = std::lower_bound(hit, hitSlots.end(), begin);
+        if (hit == hitSlots.end())
+            return;
+        if (*hit >= end)
+            continue;
+        ++out.covered;
+        const std::size_t drawEnd = *hit - (*hit - begin) % wheels + wheels;
+        for (auto h = hit; h != hitSlots.end() && *h < drawEnd; ++h) {
+            const int wheel = m_windows.wheels()[(*h - begin) % wheels];
             ++out.hits;
             ++out.wheelHits[static_cast<std::size_t>(wheel)];
         }

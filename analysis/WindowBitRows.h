@@ -27,6 +27,17 @@ public:
 
 private:
     std::size_t firstSet(std::size_t from, std::size_t to) const;
+    // At sorte 5 a slot counts only when its five numbers all belong to the set, so its
+    // two smallest numbers are a pair of the set: the slots of five distinct numbers are
+    // kept by that pair, and a set reads only the lists of its own pairs.
+    void addFiveCoverage(const NumberMask &set, SetCoverage &out);
+    void buildFives();
+    // Counts the first draw with a hit of every window, the hits given as ascending slots.
+    void countFirstDraws(const std::vector<std::uint32_t> &hitSlots, SetCoverage &out) const;
+
+    std::vector<std::uint32_t> m_fiveStart;  // by pair a * 91 + b: where its slots start
+    std::vector<std::uint32_t> m_fiveSlots;
+    std::vector<std::uint32_t> m_hitSlots;
 
     const CaseWindows &m_windows;
     NumberSlotRows m_bits;
