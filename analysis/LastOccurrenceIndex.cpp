@@ -95,7 +95,10 @@ LastOccurrenceIndex::LastOccurrenceIndex(const DrawTable &table, const PlayWheel
     if (m_sorte < 1 || m_sorte > 5 || m_lastDraw < 1 || m_wheels.empty())
         return;
     if (m_sorte == 5) {
-        buildFives();
+        for (int d = m_lastDraw; d >= 1; --d)
+            for (int w : m_wheels)
+                m_fives.add(table.mask(d, w), static_cast<std::uint32_t>(d));
+        m_fives.finish();
         return;
     }
     m_bits = NumberSlotRows(static_cast<std::size_t>(m_lastDraw) * m_wheels.size());
@@ -169,47 +172,18 @@ void LastOccurrenceIndex::buildSubsets()
         }
 }
 
-void LastOccurrenceIndex::buildFives()
-{
-    m_fiveStart.assign(91 * 91 + 1, 0);
-    int v[kPositions];
-    // Counted first, then placed from the newest draw down, so every list runs newest first.
-    for (int d = 1; d <= m_lastDraw; ++d)
-        for (int w : m_wheels)
-            if (numbersOf(m_table.mask(d, w), v) == kPositions)
-                ++m_fiveStart[static_cast<std::size_t>(v[0] * 91 + v[1]) + 1];
-    for (std::size_t i = 1; i < m_fiveStart.size(); ++i)
-        m_fiveStart[i] += m_fiveStart[i - 1];
-    m_fives.resize(m_fiveStart.back());
-    std::vector<std::uint32_t> next(m_fiveStart.begin(), m_fiveStart.end() - 1);
-    for (int d = m_lastDraw; d >= 1; --d)
-        for (int w : m_wheels) {
-            const NumberMask mask = m_table.mask(d, w);
-            if (numbersOf(mask, v) == kPositions)
-                m_fives[next[static_cast<std::size_t>(v[0] * 91 + v[1])]++] = {mask, d};
-        }
-}
-
 int LastOccurrenceIndex::newestOfFive(std::span<const int> numbers) const
 {
-    if (m_fives.empty())
-        return 0;
-    NumberMask set;
-    for (int n : numbers)
-        set.set(n);
     int newest = 0;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
-            const std::size_t pair = static_cast<std::size_t>(numbers[i] * 91 + numbers[j]);
-            const std::uint32_t end = m_fiveStart[pair + 1];
-            for (std::uint32_t k = m_fiveStart[pair]; k < end && m_fives[k].draw > newest; ++k) {
-                const NumberMask &f = m_fives[k].numbers;
-                if ((f.lo & ~set.lo) == 0 && (f.hi & ~set.hi) == 0) {
-                    newest = m_fives[k].draw;
-                    break;
-                }
-            }
-        }
+    // Each list runs newest first, so it is left at its first set within the numbers or
+    // at a draw no newer than the newest found.
+    m_fives.visit(numbers, [&](std::uint32_t draw, bool within) {
+        if (static_cast<int>(draw) <= newest)
+            return false;
+        if (within)
+            newest = static_cast<int>(draw);
+        return !within;
+    });
     return newest;
 }
 

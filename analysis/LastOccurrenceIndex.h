@@ -2,6 +2,7 @@
 
 #include "core/DrawTable.h"
 #include "analysis/CaseWindows.h"
+#include "analysis/FiveNumberLists.h"
 #include "analysis/NumberSlotRows.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace qv {
 // newest draws are searched first, 64 wheel draws at a time by bit-sliced counting over
 // one bit row per number; a set not found there is answered from a table of the newest
 // draw of every k numbers drawn together (one look-up per k-subset of the set) when that
-// is cheaper than searching on. Sorte 5 has a list of its own (see FiveDraw).
+// is cheaper than searching on. Sorte 5 reads lists of the wheel draws of five numbers instead.
 class LastOccurrenceIndex {
 public:
     // Draws 1..lastDraw; a sorte outside 1..5 finds nothing.
@@ -29,6 +30,7 @@ public:
 private:
     int scan(std::size_t fromWord, std::size_t toWord);
     void buildSubsets();
+    int newestOfFive(std::span<const int> numbers) const;
     void record(std::uint64_t key, int draw) { m_dense[key] = static_cast<std::int16_t>(draw); }
     int lookUp(std::uint64_t key) const { return m_dense[key]; }
 
@@ -46,18 +48,9 @@ private:
     std::vector<std::int16_t> m_dense;
     std::vector<std::uint64_t> m_pending;  // the keys of one set, looked up together
 
-    // For sorte 5 a wheel draw counts only when its five numbers all belong to the set, so
-    // its two smallest numbers are a pair of the set: the wheel draws of five distinct
-    // numbers are kept by that pair, newest first, and a set reads only the lists of its
-    // own pairs.
-    struct FiveDraw {
-        NumberMask numbers;
-        int draw = 0;
-    };
-    void buildFives();
-    int newestOfFive(std::span<const int> numbers) const;
-    std::vector<std::uint32_t> m_fiveStart;  // by pair a * 91 + b: where its list starts
-    std::vector<FiveDraw> m_fives;
+    // For sorte 5 a wheel draw counts only when its five numbers all belong to the set:
+    // the wheel draws of five numbers, newest first, by their two smallest numbers.
+    FiveNumberLists m_fives;
 };
 
 }  // namespace qv

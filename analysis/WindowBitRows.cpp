@@ -62,52 +62,25 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
     }
 }
 
-void WindowBitRows::buildFives()
-{
-    const std::vector<NumberMask> &masks = m_windows.masks();
-    m_fiveStart.assign(91 * 91 + 1, 0);
-    auto pairOf = [](const NumberMask &m) -> int {
-        if (m.count() != kPositions)
-            return -1;
-        int v[2], c = 0;
-        for (std::uint64_t b = m.lo; b && c < 2; b &= b - 1)
-            v[c++] = std::countr_zero(b);
-        for (std::uint64_t b = m.hi; b && c < 2; b &= b - 1)
-            v[c++] = 64 + std::countr_zero(b);
-        return v[0] * 91 + v[1];
-    };
-    std::vector<int> pairs(masks.size());
-    for (std::size_t s = 0; s < masks.size(); ++s)
-        if ((pairs[s] = pairOf(masks[s])) >= 0)
-            ++m_fiveStart[static_cast<std::size_t>(pairs[s]) + 1];
-    for (std::size_t i = 1; i < m_fiveStart.size(); ++i)
-        m_fiveStart[i] += m_fiveStart[i - 1];
-    m_fiveSlots.resize(m_fiveStart.back());
-    std::vector<std::uint32_t> next(m_fiveStart.begin(), m_fiveStart.end() - 1);
-    for (std::size_t s = 0; s < masks.size(); ++s)
-        if (pairs[s] >= 0)
-            m_fiveSlots[next[static_cast<std::size_t>(pairs[s])]++] = static_cast<std::uint32_t>(s);
-}
-
 void WindowBitRows::addFiveCoverage(const NumberMask &set, SetCoverage &out)
 {
-    if (m_fiveStart.empty())
-        buildFives();
-    const std::vector<NumberMask> &masks = m_windows.masks();
+    if (!m_fivesBuilt) {
+        m_fivesBuilt = true;
+        const std::vector<NumberMask> &masks = m_windows.masks();
+        for (std::size_t s = 0; s < masks.size(); ++s)
+            m_fives.add(masks[s], static_cast<std::uint32_t>(s));
+        m_fives.finish();
+    }
     m_numbers.clear();
     for (int n = 1; n <= 90; ++n)
         if (set.has(n))
             m_numbers.push_back(n);
     m_hitSlots.clear();
-    for (std::size_t i = 0; i < m_numbers.size(); ++i)
-        for (std::size_t j = i + 1; j < m_numbers.size(); ++j) {
-            const std::size_t pair = static_cast<std::size_t>(m_numbers[i] * 91 + m_numbers[j]);
-            for (std::uint32_t k = m_fiveStart[pair]; k < m_fiveStart[pair + 1]; ++k) {
-                const NumberMask &f = masks[m_fiveSlots[k]];
-                if ((f.lo & ~set.lo) == 0 && (f.hi & ~set.hi) == 0)
-                    m_hitSlots.push_back(m_fiveSlots[k]);
-            }
-        }
+    m_fives.visit(m_numbers, [&](std::uint32_t slot, bool within) {
+        if (within)
+            m_hitSlots.push_back(slot);
+        return true;
+    });
     if (m_hitSlots.empty())
         return;
     std::sort(m_hitSlots.begin(), m_hitSlots.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CaseWindows.h"
+#include "analysis/FiveNumberLists.h"
 #include "analysis/NumberSlotRows.h"
 #include "analysis/SetCoverage.h"
 
@@ -27,16 +28,14 @@ public:
 
 private:
     std::size_t firstSet(std::size_t from, std::size_t to) const;
-    // At sorte 5 a slot counts only when its five numbers all belong to the set, so its
-    // two smallest numbers are a pair of the set: the slots of five distinct numbers are
-    // kept by that pair, and a set reads only the lists of its own pairs.
+    // At sorte 5 a slot counts only when its five numbers all belong to the set: the
+    // slots of five numbers by their two smallest numbers, built on first need.
     void addFiveCoverage(const NumberMask &set, SetCoverage &out);
-    void buildFives();
     // Counts the first draw with a hit of every window, the hits given as ascending slots.
     void countFirstDraws(const std::vector<std::uint32_t> &hitSlots, SetCoverage &out) const;
 
-    std::vector<std::uint32_t> m_fiveStart;  // by pair a * 91 + b: where its slots start
-    std::vector<std::uint32_t> m_fiveSlots;
+    FiveNumberLists m_fives;
+    bool m_fivesBuilt = false;
     std::vector<std::uint32_t> m_hitSlots;
 
     const CaseWindows &m_windows;
