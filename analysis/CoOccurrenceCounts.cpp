@@ -65,6 +65,33 @@ CoOccurrenceCounts::CoOccurrenceCounts(FormationScore kind, const DrawTable &tab
 
 void CoOccurrenceCounts::add(const int *v, int m)
 {
+    // The usual wheel draw of five distinct numbers, written out.
+    if (m == kPositions && m_kind != FormationScore::Single && v[0] < v[1] && v[1] < v[2] && v[2] < v[3] &&
+        v[3] < v[4]) {
+        if (m_kind == FormationScore::Pair) {
+            std::int32_t *p = m_pair.data();
+            std::int32_t *r0 = p + v[0] * 91, *r1 = p + v[1] * 91, *r2 = p + v[2] * 91, *r3 = p + v[3] * 91;
+            ++r0[v[1]], ++r0[v[2]], ++r0[v[3]], ++r0[v[4]];
+            ++r1[v[2]], ++r1[v[3]], ++r1[v[4]];
+            ++r2[v[3]], ++r2[v[4]];
+            ++r3[v[4]];
+            m_total += 10;
+            return;
+        }
+        auto row = [this](int a, int b) {
+            return m_triple.data() + static_cast<std::size_t>(m_tripleRowOf[a * 91 + b]) * 91;
+        };
+        std::int32_t *r01 = row(v[0], v[1]), *r02 = row(v[0], v[2]), *r03 = row(v[0], v[3]);
+        std::int32_t *r12 = row(v[1], v[2]), *r13 = row(v[1], v[3]), *r23 = row(v[2], v[3]);
+        ++r01[v[2]], ++r01[v[3]], ++r01[v[4]];
+        ++r02[v[3]], ++r02[v[4]];
+        ++r03[v[4]];
+        ++r12[v[3]], ++r12[v[4]];
+        ++r13[v[4]];
+        ++r23[v[4]];
+        m_total += 10;
+        return;
+    }
     switch (m_kind) {
     case FormationScore::Single:
         for (int i = 0; i < m; ++i)

@@ -147,6 +147,9 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
         progress->setMaximum(st.restartCount);
     int s[kMaxFormationSize];
     std::array<bool, 91> used{};
+    // -1 for a number in the formation, 0 for a free one: or-ed into the gains it leaves
+    // only the free numbers at 0 or above, so the best one comes out of a plain maximum.
+    std::array<std::int32_t, 91> blocked{};
     Gains e{};
     // A slot's best pick depends only on the formation: while the formation stays as it
     // is, a slot asked again keeps its number and the score (its pick was the number it
@@ -158,12 +161,14 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
         if (progress)
             progress->setValue(r);
         used.fill(false);
+        blocked.fill(0);
         for (int i = 0; i < n; ++i) {
             int v;
             do
                 v = random.oneTo(90);
             while (used[v]);
             used[v] = true;
+            blocked[v] = -1;
             s[i] = v;
         }
         int score = scorer.init(s, n);
@@ -179,18 +184,19 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
                 continue;
             }
             used[o] = false;
+            blocked[o] = 0;
             scorer.gains(s, n, p, e);
             const int base = score - e[o];
             // Only free numbers compete; ties go to the highest. The number just taken
             // out is free and brings e[o] >= 0 back, so a pick always exists.
-            std::int32_t bestGain = 0;
-            int pick = o;
+            std::int32_t bestGain = -1;
             for (int k = 1; k <= 90; ++k)
-                if (!used[k] && e[k] >= bestGain) {
-                    bestGain = e[k];
-                    pick = k;
-                }
+                bestGain = std::max(bestGain, e[k] | blocked[k]);
+            int pick = 90;
+            while ((e[pick] | blocked[pick]) != bestGain)
+                --pick;
             used[pick] = true;
+            blocked[pick] = -1;
             if (pick != o) {
                 scorer.taken(s, n, p, pick, e);
                 s[p] = pick;
@@ -209,6 +215,18 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
         kept.push_back(std::move(f));
     }
     return kept;
+}
+
+// True when two scopes read the same windows of the cases (the usual case: both end
+// past every case's window), so the windows are read once.
+bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b)
+{
+    if (a.cases != b.cases)
+        return false;
+    for (const CaseRecord &c : cases.cases)
+        if (std::min(c.end, a.lastDraw) != std::min(c.end, b.lastDraw))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -240,6 +258,11 @@ FormationSearchResult FormationSearch::run(const DrawTable &table, const CaseLis
     const CaseWindows counted(table, cases, wheels, m_settings.countScope);
     const CoOccurrenceCounts counts(m_settings.score, table, counted);
     r.formations = DeduplicateFormations(runRestarts(counts, random, progress));
+    if (sameWindows(cases, m_settings.countScope, m_settings.coverageScope)) {
+        r.candidates =
+            CountFormationCoverage(r.formations, counted, m_settings.coverageThreshold, m_settings.rowsKept);
+        return r;
+    }
     const CaseWindows covered(table, cases, wheels, m_settings.coverageScope);
     r.candidates = CountFormationCoverage(r.formations, covered, m_settings.coverageThreshold, m_settings.rowsKept);
     return r;
