@@ -2,6 +2,7 @@
 
 #include "core/DrawTable.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,26 @@ class NumberSlotRows {
 public:
     NumberSlotRows() = default;
     explicit NumberSlotRows(std::size_t slotCount) : m_words((slotCount + 63) / 64), m_bits(91 * m_words, 0) {}
+
+    // The rows of a run of slots, slot s holding numbers[s]: built a word at a time, the
+    // word of every number gathered first and then written once.
+    explicit NumberSlotRows(std::span<const NumberMask> numbers) : NumberSlotRows(numbers.size())
+    {
+        std::uint64_t word[91];
+        for (std::size_t w = 0; w < m_words; ++w) {
+            std::fill(word, word + 91, 0);
+            const std::size_t end = std::min(numbers.size(), (w + 1) * 64);
+            for (std::size_t slot = w * 64; slot < end; ++slot) {
+                const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+                for (std::uint64_t lo = numbers[slot].lo; lo; lo &= lo - 1)
+                    word[std::countr_zero(lo)] |= bit;
+                for (std::uint64_t hi = numbers[slot].hi; hi; hi &= hi - 1)
+                    word[64 + std::countr_zero(hi)] |= bit;
+            }
+            for (std::size_t n = 0; n < 91; ++n)
+                m_bits[n * m_words + w] = word[n];
+        }
+    }
 
     // Words of every row.
     std::size_t words() const { return m_words; }

@@ -7,11 +7,9 @@
 
 namespace qv {
 
-WindowBitRows::WindowBitRows(const CaseWindows &windows) : m_windows(windows), m_bits(windows.masks().size())
+WindowBitRows::WindowBitRows(const CaseWindows &windows)
+    : m_windows(windows), m_bits(std::span<const NumberMask>(windows.masks()))
 {
-    const std::vector<NumberMask> &masks = windows.masks();
-    for (std::size_t s = 0; s < masks.size(); ++s)
-        m_bits.add(s, masks[s]);
     m_hit.assign(m_bits.words() + 1, 0);
 }
 
