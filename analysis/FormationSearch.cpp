@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace qv {
 
@@ -40,6 +41,68 @@ namespace {
 
 using Gains = std::array<std::int32_t, 91>;
 
+// Rows of 91 counts, four at a time in 128-bit vectors for the numbers 0..87 and one by
+// one for 88..90 (a row may be the last of its table, so nothing is read past it). The
+// baseline build does not turn these loops into vector code by itself.
+using Lanes = std::int32_t __attribute__((vector_size(16)));
+constexpr int kLaneEnd = 88;
+
+inline Lanes lanesAt(const std::int32_t *p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// out = a - b
+inline void setDifference(std::int32_t *out, const std::int32_t *a, const std::int32_t *b)
+{
+    for (int k = 0; k < kLaneEnd; k += 4) {
+        const Lanes v = lanesAt(a + k) - lanesAt(b + k);
+        std::memcpy(out + k, &v, sizeof v);
+    }
+    for (int k = kLaneEnd; k <= 90; ++k)
+        out[k] = a[k] - b[k];
+}
+
+// out += add - sub (sub may be null)
+inline void addDifference(std::int32_t *out, const std::int32_t *add, const std::int32_t *sub)
+{
+    for (int k = 0; k < kLaneEnd; k += 4) {
+        Lanes v = lanesAt(out + k) + lanesAt(add + k);
+        if (sub)
+            v -= lanesAt(sub + k);
+        std::memcpy(out + k, &v, sizeof v);
+    }
+    for (int k = kLaneEnd; k <= 90; ++k)
+        out[k] += add[k] - (sub ? sub[k] : 0);
+}
+
+// out -= row
+inline void subtractRow(std::int32_t *out, const std::int32_t *row)
+{
+    for (int k = 0; k < kLaneEnd; k += 4) {
+        const Lanes v = lanesAt(out + k) - lanesAt(row + k);
+        std::memcpy(out + k, &v, sizeof v);
+    }
+    for (int k = kLaneEnd; k <= 90; ++k)
+        out[k] -= row[k];
+}
+
+// The largest of e[k] | blocked[k] over 0..90.
+inline std::int32_t largestFree(const Gains &e, const Gains &blocked)
+{
+    Lanes best = lanesAt(e.data()) | lanesAt(blocked.data());
+    for (int k = 4; k < kLaneEnd; k += 4) {
+        const Lanes v = lanesAt(e.data() + k) | lanesAt(blocked.data() + k);
+        best = v > best ? v : best;
+    }
+    std::int32_t b = std::max(std::max(best[0], best[1]), std::max(best[2], best[3]));
+    for (int k = kLaneEnd; k <= 90; ++k)
+        b = std::max(b, e[k] | blocked[k]);
+    return b;
+}
+
 // Every scorer offers init (the score of a new formation), gains (E for slot p) and
 // taken (slot p, still holding its old number, takes a new one). Besides the score S of
 // the whole formation they keep a running sum over the slots, so that a step costs one
@@ -71,26 +134,16 @@ struct PairScorer {
         g.fill(0);
         int score = 0;
         for (int i = 0; i < n; ++i) {
-            const std::int32_t *row = c.pairRow(s[i]);
-            for (int k = 1; k <= 90; ++k)
-                g[k] += row[k];
+            addDifference(g.data(), c.pairRow(s[i]), nullptr);
             for (int j = i + 1; j < n; ++j)
                 score += c.pair(s[i], s[j]);
         }
         return score;
     }
-    void gains(const int *s, int, int p, Gains &e) const
-    {
-        const std::int32_t *row = c.pairRow(s[p]);
-        for (int k = 0; k <= 90; ++k)
-            e[k] = g[k] - row[k];
-    }
+    void gains(const int *s, int, int p, Gains &e) const { setDifference(e.data(), g.data(), c.pairRow(s[p])); }
     void taken(const int *s, int, int p, int newNumber, const Gains &)
     {
-        const std::int32_t *ro = c.pairRow(s[p]);
-        const std::int32_t *rn = c.pairRow(newNumber);
-        for (int k = 0; k <= 90; ++k)
-            g[k] += rn[k] - ro[k];
+        addDifference(g.data(), c.pairRow(newNumber), c.pairRow(s[p]));
     }
 };
 
@@ -104,8 +157,7 @@ struct TripleScorer {
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j) {
                 const std::int32_t *row = c.tripleRow(s[i], s[j]);
-                for (int k = 0; k <= 90; ++k)
-                    t[k] += row[k];
+                addDifference(t.data(), row, nullptr);
                 for (int k = j + 1; k < n; ++k)
                     score += row[s[k]];
             }
@@ -115,24 +167,16 @@ struct TripleScorer {
     {
         e = t;
         const int o = s[p];
-        for (int i = 0; i < n; ++i) {
-            if (i == p)
-                continue;
-            const std::int32_t *row = c.tripleRow(o, s[i]);
-            for (int k = 0; k <= 90; ++k)
-                e[k] -= row[k];
-        }
+        for (int i = 0; i < n; ++i)
+            if (i != p)
+                subtractRow(e.data(), c.tripleRow(o, s[i]));
     }
     void taken(const int *s, int n, int p, int newNumber, const Gains &e)
     {
         t = e;
-        for (int i = 0; i < n; ++i) {
-            if (i == p)
-                continue;
-            const std::int32_t *row = c.tripleRow(newNumber, s[i]);
-            for (int k = 0; k <= 90; ++k)
-                t[k] += row[k];
-        }
+        for (int i = 0; i < n; ++i)
+            if (i != p)
+                addDifference(t.data(), c.tripleRow(newNumber, s[i]), nullptr);
     }
 };
 
@@ -149,7 +193,7 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
     std::array<bool, 91> used{};
     // -1 for a number in the formation, 0 for a free one: or-ed into the gains it leaves
     // only the free numbers at 0 or above, so the best one comes out of a plain maximum.
-    std::array<std::int32_t, 91> blocked{};
+    Gains blocked{};
     Gains e{};
     // A slot's best pick depends only on the formation: while the formation stays as it
     // is, a slot asked again keeps its number and the score (its pick was the number it
@@ -162,6 +206,7 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
             progress->setValue(r);
         used.fill(false);
         blocked.fill(0);
+        blocked[0] = -1;  // 0 is no number
         for (int i = 0; i < n; ++i) {
             int v;
             do
@@ -189,9 +234,7 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
             const int base = score - e[o];
             // Only free numbers compete; ties go to the highest. The number just taken
             // out is free and brings e[o] >= 0 back, so a pick always exists.
-            std::int32_t bestGain = -1;
-            for (int k = 1; k <= 90; ++k)
-                bestGain = std::max(bestGain, e[k] | blocked[k]);
+            const std::int32_t bestGain = largestFree(e, blocked);
             int pick = 90;
             while ((e[pick] | blocked[pick]) != bestGain)
                 --pick;
