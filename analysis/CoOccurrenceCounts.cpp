@@ -1,5 +1,7 @@
 #include "analysis/CoOccurrenceCounts.h"
 
+#include "analysis/FiveNumbers.h"
+
 #include <bit>
 #include <span>
 #include <utility>
@@ -40,23 +42,20 @@ CoOccurrenceCounts::CoOccurrenceCounts(FormationScore kind, const DrawTable &tab
         for (int j = 0; j < w.drawCount; ++j) {
             const std::span<const NumberMask> draw = windows.draw(w, j);
             for (std::size_t k = 0; k < wheelCount; ++k) {
-                int v[kPositions + 1];
-                int m = 0;
-                for (std::uint64_t lo = draw[k].lo; lo && m <= kPositions; lo &= lo - 1)
-                    v[m++] = std::countr_zero(lo);
-                for (std::uint64_t hi = draw[k].hi; hi && m <= kPositions; hi &= hi - 1)
-                    v[m++] = 64 + std::countr_zero(hi);
-                if (m == 0)
+                int v[kPositions];
+                if (fiveNumbersOf(draw[k], v)) {
+                    add(v, kPositions);
                     continue;
-                if (m != kPositions) {
-                    m = 0;
-                    for (int p = 1; p <= kPositions; ++p)
-                        if (const int x = table.number(w.firstDraw + j, wheels[k], p); x != 0)
-                            v[m++] = x;
-                    for (int i = 1; i < m; ++i)
-                        for (int q = i; q > 0 && v[q - 1] > v[q]; --q)
-                            std::swap(v[q - 1], v[q]);
                 }
+                if (draw[k].empty())
+                    continue;
+                int m = 0;
+                for (int p = 1; p <= kPositions; ++p)
+                    if (const int x = table.number(w.firstDraw + j, wheels[k], p); x != 0)
+                        v[m++] = x;
+                for (int i = 1; i < m; ++i)
+                    for (int q = i; q > 0 && v[q - 1] > v[q]; --q)
+                        std::swap(v[q - 1], v[q]);
                 add(v, m);
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/FiveNumbers.h"
 #include "core/DrawTable.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ public:
             const std::size_t end = std::min(numbers.size(), (w + 1) * 64);
             for (std::size_t slot = w * 64; slot < end; ++slot) {
                 const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+                if (int v[kPositions]; fiveNumbersOf(numbers[slot], v)) {
+                    for (int n : v)
+                        word[n] |= bit;
+                    continue;
+                }
                 for (std::uint64_t lo = numbers[slot].lo; lo; lo &= lo - 1)
                     word[std::countr_zero(lo)] |= bit;
                 for (std::uint64_t hi = numbers[slot].hi; hi; hi &= hi - 1)
