@@ -1,6 +1,5 @@
 #pragma once
 
-#include "analysis/FiveNumbers.h"
 #include "core/DrawTable.h"
 
 #include <algorithm>
@@ -20,28 +19,23 @@ public:
     NumberSlotRows() = default;
     explicit NumberSlotRows(std::size_t slotCount) : m_words((slotCount + 63) / 64), m_bits(91 * m_words, 0) {}
 
-    // The rows of a run of slots, slot s holding numbers[s]: built a word at a time, the
-    // word of every number gathered first and then written once.
+    // The rows of a run of slots, slot s holding numbers[s]: 64 slots at a time, their
+    // sets are turned into the numbers' words by two 64 x 64 bit transposes.
     explicit NumberSlotRows(std::span<const NumberMask> numbers) : NumberSlotRows(numbers.size())
     {
-        std::uint64_t word[91];
+        std::uint64_t lo[64], hi[64];
         for (std::size_t w = 0; w < m_words; ++w) {
-            std::fill(word, word + 91, 0);
-            const std::size_t end = std::min(numbers.size(), (w + 1) * 64);
-            for (std::size_t slot = w * 64; slot < end; ++slot) {
-                const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
-                if (int v[kPositions]; fiveNumbersOf(numbers[slot], v)) {
-                    for (int n : v)
-                        word[n] |= bit;
-                    continue;
-                }
-                for (std::uint64_t lo = numbers[slot].lo; lo; lo &= lo - 1)
-                    word[std::countr_zero(lo)] |= bit;
-                for (std::uint64_t hi = numbers[slot].hi; hi; hi &= hi - 1)
-                    word[64 + std::countr_zero(hi)] |= bit;
+            const std::size_t first = w * 64, count = std::min<std::size_t>(64, numbers.size() - first);
+            for (std::size_t i = 0; i < 64; ++i) {
+                lo[i] = i < count ? numbers[first + i].lo : 0;
+                hi[i] = i < count ? numbers[first + i].hi : 0;
             }
-            for (std::size_t n = 0; n < 91; ++n)
-                m_bits[n * m_words + w] = word[n];
+            transpose64(lo);
+            transpose64(hi);
+            for (std::size_t n = 0; n < 64; ++n)
+                m_bits[n * m_words + w] = lo[n];
+            for (std::size_t n = 64; n < 91; ++n)
+                m_bits[n * m_words + w] = hi[n - 64];
         }
     }
 
@@ -70,6 +64,18 @@ public:
     }
 
 private:
+    // Bit j of a[i] goes to bit i of a[j], by swapping ever smaller blocks.
+    static void transpose64(std::uint64_t *a)
+    {
+        std::uint64_t m = 0x00000000FFFFFFFFULL;
+        for (int j = 32; j != 0; j >>= 1, m ^= m << j)
+            for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+                const std::uint64_t t = ((a[k] >> j) ^ a[k | j]) & m;
+                a[k | j] ^= t;
+                a[k] ^= t << j;
+            }
+    }
+
     std::size_t m_words = 0;
     std::vector<std::uint64_t> m_bits;
 };
