@@ -5,8 +5,32 @@
 #include "analysis/WindowBitRows.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
+
+namespace {
+
+double binomial(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    double r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+// How many wheels of a draw are expected to hold at least k of a set of m numbers, for
+// draws of five numbers out of 90 (roughly: the chance of k of them counted once).
+double hitsPerDraw(int m, int k, int wheels)
+{
+    if (k <= 0)
+        return wheels;
+    return binomial(kPositions, k) * binomial(m, k) / binomial(90, k) * wheels;
+}
+
+}  // namespace
 
 std::vector<FormationCandidate> CountFormationCoverage(const std::vector<Formation> &formations,
                                                        const CaseWindows &windows, int threshold, int rowsKept)
@@ -16,11 +40,22 @@ std::vector<FormationCandidate> CountFormationCoverage(const std::vector<Formati
     out.reserve(rows);
     if (rows == 0)
         return out;
-    WindowBitRows bitRows(windows);
+    // A formation that some wheel of nearly every draw matches covers most windows within
+    // their first draws, which the walk through the draws finds at once; a rarer one would
+    // have the walk read most of every window, and counting over the numbers' bit rows
+    // (made once, on first need) costs less.
+    std::optional<WindowBitRows> bitRows;
     for (std::size_t i = 0; i < rows; ++i) {
         const Formation &f = formations[i];
+        const NumberMask set = maskOf(f.numbers);
         SetCoverage c;
-        bitRows.addCoverage(maskOf(f.numbers), threshold, c);
+        if (hitsPerDraw(set.count(), threshold, windows.wheelCount()) >= 0.5) {
+            c = measureSetCoverage(windows, set, threshold);
+        } else {
+            if (!bitRows)
+                bitRows.emplace(windows);
+            bitRows->addCoverage(set, threshold, c);
+        }
         out.push_back({c.covered, f.numbers, f.score});
     }
     std::stable_sort(out.begin(), out.end(),
