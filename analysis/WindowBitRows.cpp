@@ -7,11 +7,7 @@
 
 namespace qv {
 
-WindowBitRows::WindowBitRows(const CaseWindows &windows)
-    : m_windows(windows), m_bits(std::span<const NumberMask>(windows.masks()))
-{
-    m_hit.assign(m_bits.words() + 1, 0);
-}
+WindowBitRows::WindowBitRows(const CaseWindows &windows) : m_windows(windows) {}
 
 void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &out)
 {
@@ -25,11 +21,16 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
             out.wheelHits[w] += c.wheelHits[w];
         return;
     }
-    if (m_bits.words() == 0)
+    if (m_windows.masks().empty())
         return;
     if (sorte == kPositions) {
         addFiveCoverage(set, out);
         return;
+    }
+    if (!m_bitsBuilt) {
+        m_bitsBuilt = true;
+        m_bits = NumberSlotRows(std::span<const NumberMask>(m_windows.masks()));
+        m_hit.assign(m_bits.words() + 1, 0);
     }
     m_numbers.clear();
     for (int n = 1; n <= 90; ++n)

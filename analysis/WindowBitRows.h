@@ -39,7 +39,8 @@ private:
     std::vector<std::uint32_t> m_hitSlots;
 
     const CaseWindows &m_windows;
-    NumberSlotRows m_bits;
+    NumberSlotRows m_bits;  // made on the first sorte that counts over them
+    bool m_bitsBuilt = false;
     std::vector<std::uint64_t> m_hit;  // one spare word for reading a draw across a word end
     std::vector<const std::uint64_t *> m_rows;
     std::vector<int> m_numbers;

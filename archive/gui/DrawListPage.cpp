@@ -42,9 +42,13 @@ public:
             return formatWheelField(m_table->wheel(draw, col - 2));
         return QString();
     }
-    QString widestText(int col) const override
+    QStringList widestTexts(int col) const override
     {
-        return col == 1 ? QStringLiteral("00/00/0000") : col >= 2 ? QStringLiteral("00-00-00-00-00") : QString();
+        if (col == 1)
+            return {QStringLiteral("00/00/0000")};
+        if (col >= 2)
+            return {QStringLiteral("00-00-00-00-00")};
+        return {};
     }
 
 private:

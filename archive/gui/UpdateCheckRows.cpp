@@ -32,14 +32,14 @@ FlexGridSource::Look UpdateCheckRows::look(int row, int col) const
     return look;
 }
 
-QString UpdateCheckRows::widestText(int col) const
+QStringList UpdateCheckRows::widestTexts(int col) const
 {
     // The reader takes only dates "dd/mm/yyyy" and wheel fields of 14 characters.
     if (col == kDateColumn)
-        return QStringLiteral("00/00/0000");
+        return {QStringLiteral("00/00/0000")};
     if (col >= kFirstWheelColumn && col < kFirstWheelColumn + kWheelCount)
-        return QStringLiteral("00-00-00-00-00");
-    return QString();
+        return {QStringLiteral("00-00-00-00-00")};
+    return {};
 }
 
 }  // namespace qv

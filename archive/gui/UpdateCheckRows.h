@@ -17,7 +17,7 @@ public:
     int rowCount() const override { return static_cast<int>(m_rows.size()); }
     QString text(int row, int col) const override;
     Look look(int row, int col) const override;
-    QString widestText(int col) const override;
+    QStringList widestTexts(int col) const override;
     bool boldInColumn(int col) const override { return col == kDateColumn; }
 
     static constexpr int kDateColumn = 1;

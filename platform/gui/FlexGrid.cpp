@@ -229,10 +229,10 @@ void FlexGrid::autoSizeColumns(int c1, int c2)
             int w = 0;
             // Rows read from a source are not measured one by one: the widest text the
             // column can show stands for all of them.
-            const QString widest = source ? source->widestText(c) : QString();
+            const QStringList widest = source ? source->widestTexts(c) : QStringList();
             const int measured = widest.isEmpty() ? m_model->rows() : std::min(m_model->fixedRows(), m_model->rows());
-            if (!widest.isEmpty())
-                w = (source->boldInColumn(c) ? bold : plain).horizontalAdvance(widest);
+            for (const QString &t : widest)
+                w = std::max(w, (source->boldInColumn(c) ? bold : plain).horizontalAdvance(t));
             for (int r = 0; r < measured; ++r) {
                 const QString &t = m_model->text(r, c);
                 if (!t.isEmpty())

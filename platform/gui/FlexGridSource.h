@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,9 +25,10 @@ public:
     virtual int rowCount() const = 0;
     virtual QString text(int row, int col) const = 0;
     virtual Look look(int /*row*/, int /*col*/) const { return {}; }
-    // The widest text a column can show (and whether it may be bold), so that the column
-    // is sized without measuring every cell; an empty text means the cells are measured.
-    virtual QString widestText(int /*col*/) const { return {}; }
+    // Texts that stand for the widest cells a column can show (the widest of them sets
+    // its width; boldInColumn says whether they may be bold), so that the column is sized
+    // without measuring every cell; no text at all means the cells are measured.
+    virtual QStringList widestTexts(int /*col*/) const { return {}; }
     virtual bool boldInColumn(int /*col*/) const { return false; }
 };
 
