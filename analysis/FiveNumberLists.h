@@ -35,8 +35,8 @@ public:
     // Sorts what was added by triple; each triple's sets stay in the order they were added.
     void finish();
 
-    // For every triple a < b < c of the numbers (ascending, distinct, 1..90), visits the
-    // sets kept under it in order: visit(value, within) gets whether the set lies within
+    // For every triple a < b < c of the numbers (ascending, distinct, 1..90), in no set
+    // order, visits the sets kept under it in order: visit(value, within) gets whether the set lies within
     // the numbers and returns false to leave that triple's list.
     template<typename Visit>
     void visit(std::span<const int> numbers, Visit &&visit) const
@@ -46,19 +46,21 @@ public:
         std::array<bool, 91> in{};
         for (int n : numbers)
             in[static_cast<std::size_t>(n)] = true;
+        // The largest number of the triple outermost: the lists of one largest number lie
+        // together, so the look-ups of a set stay within a few pages.
         const std::size_t m = numbers.size();
-        for (std::size_t i = 0; i < m; ++i)
-            for (std::size_t j = i + 1; j < m; ++j) {
-                const std::uint32_t ij = rankOf(numbers[i], numbers[j]);
-                for (std::size_t k = j + 1; k < m; ++k) {
-                    const std::size_t key = ij + kChoose3[static_cast<std::size_t>(numbers[k] - 1)];
+        for (std::size_t k = 2; k < m; ++k) {
+            const std::uint32_t base = kChoose3[static_cast<std::size_t>(numbers[k] - 1)];
+            for (std::size_t j = 1; j < k; ++j)
+                for (std::size_t i = 0; i < j; ++i) {
+                    const std::size_t key = base + rankOf(numbers[i], numbers[j]);
                     for (std::uint32_t e = m_start[key], end = m_start[key + 1]; e < end; ++e) {
                         const Entry &x = m_entries[e];
                         if (!visit(x.value, in[x.rest[0]] && in[x.rest[1]]))
                             break;
                     }
                 }
-            }
+        }
     }
 
 private:
