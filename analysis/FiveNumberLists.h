@@ -35,9 +35,10 @@ public:
     // Sorts what was added by triple; each triple's sets stay in the order they were added.
     void finish();
 
-    // For every triple a < b < c of the numbers (ascending, distinct, 1..90), in no set
-    // order, visits the sets kept under it in order: visit(value, within) gets whether the set lies within
-    // the numbers and returns false to leave that triple's list.
+    // For every triple a < b < c of the numbers (ascending, distinct, 1..90), the triples
+    // in no set order, visits the sets kept under it in the order they were added:
+    // visit(value, within) gets whether the set lies within the numbers and returns false
+    // to leave that triple's list.
     template<typename Visit>
     void visit(std::span<const int> numbers, Visit &&visit) const
     {
