@@ -47,6 +47,11 @@ CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const Pl
     for (int w = 0; w < kWheelCount; ++w)
         if (wheels[w])
             m_wheels.push_back(w);
+    std::size_t slotCount = 0;
+    for (const CaseRecord &c : cases.cases)
+        if (chosen(c, scope.cases))
+            slotCount += static_cast<std::size_t>(std::max(0, std::min(c.end, scope.lastDraw) - c.start + 1));
+    m_masks.reserve(slotCount * m_wheels.size());
     for (int i = 0; i < cases.size(); ++i) {
         const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
         if (!chosen(c, scope.cases))

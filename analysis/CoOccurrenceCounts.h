@@ -42,7 +42,10 @@ public:
 
 private:
     static bool valid(int n) { return n >= 1 && n <= 90; }
-    void add(const int *v);
+    // Counts one wheel draw's numbers 1..90 in ascending order, in their ascending orders only.
+    void add(const int *v, int m);
+    // Copies the counts into the other orders of each pair and triple.
+    void mirror();
 
     FormationScore m_kind;
     long long m_total = 0;

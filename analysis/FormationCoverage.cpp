@@ -2,10 +2,35 @@
 
 #include "analysis/CoOccurrenceCounts.h"
 #include "analysis/SetCoverage.h"
+#include "analysis/WindowBitRows.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
+
+namespace {
+
+double binomial(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    double r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+// How many wheels of a draw are expected to hold at least k of a set of m numbers, for
+// draws of five numbers out of 90 (roughly: the chance of k of them counted once).
+double hitsPerDraw(int m, int k, int wheels)
+{
+    if (k <= 0)
+        return wheels;
+    return binomial(kPositions, k) * binomial(m, k) / binomial(90, k) * wheels;
+}
+
+}  // namespace
 
 std::vector<FormationCandidate> countFormationCoverage(const std::vector<Formation> &formations,
                                                        const CaseWindows &windows, int threshold, int rowsKept)
@@ -13,9 +38,25 @@ std::vector<FormationCandidate> countFormationCoverage(const std::vector<Formati
     std::vector<FormationCandidate> out;
     const std::size_t rows = std::min(formations.size(), static_cast<std::size_t>(std::max(0, rowsKept)));
     out.reserve(rows);
+    if (rows == 0)
+        return out;
+    // A formation that some wheel of nearly every draw matches covers most windows within
+    // their first draws, which the walk through the draws finds at once; a rarer one would
+    // have the walk read most of every window, and counting over the numbers' bit rows
+    // (made once, on first need) costs less.
+    std::optional<WindowBitRows> bitRows;
     for (std::size_t i = 0; i < rows; ++i) {
         const Formation &f = formations[i];
-        out.push_back({measureSetCoverage(windows, maskOf(f.numbers), threshold).covered, f.numbers, f.score});
+        const NumberMask set = maskOf(f.numbers);
+        SetCoverage c;
+        if (hitsPerDraw(set.count(), threshold, windows.wheelCount()) >= 0.5) {
+            c = measureSetCoverage(windows, set, threshold);
+        } else {
+            if (!bitRows)
+                bitRows.emplace(windows);
+            bitRows->addCoverage(set, threshold, c);
+        }
+        out.push_back({c.covered, f.numbers, f.score});
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const FormationCandidate &a, const FormationCandidate &b) { return a.covered > b.covered; });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace qv {
 
@@ -40,6 +41,68 @@ namespace {
 
 using Gains = std::array<std::int32_t, 91>;
 
+// Rows of 91 counts, four at a time in 128-bit vectors for the numbers 0..87 and one by
+// one for 88..90 (a row may be the last of its table, so nothing is read past it). The
+// baseline build does not turn these loops into vector code by itself.
+using Lanes = std::int32_t __attribute__((vector_size(16)));
+constexpr int kLaneEnd = 88;
+
+inline Lanes lanesAt(const std::int32_t *p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// out = a - b
+inline void setDifference(std::int32_t *out, const std::int32_t *a, const std::int32_t *b)
+{
+    for (int k = 0; k < kLaneEnd; k += 4) {
+        const Lanes v = lanesAt(a + k) - lanesAt(b + k);
+        std::memcpy(out + k, &v, sizeof v);
+    }
+    for (int k = kLaneEnd; k <= 90; ++k)
+        out[k] = a[k] - b[k];
+}
+
+// out += add - sub (sub may be null)
+inline void addDifference(std::int32_t *out, const std::int32_t *add, const std::int32_t *sub)
+{
+    for (int k = 0; k < kLaneEnd; k += 4) {
+        Lanes v = lanesAt(out + k) + lanesAt(add + k);
+        if (sub)
+            v -= lanesAt(sub + k);
+        std::memcpy(out + k, &v, sizeof v);
+    }
+    for (int k = kLaneEnd; k <= 90; ++k)
+        out[k] += add[k] - (sub ? sub[k] : 0);
+}
+
+// out -= row
+inline void subtractRow(std::int32_t *out, const std::int32_t *row)
+{
+    for (int k = 0; k < kLaneEnd; k += 4) {
+        const Lanes v = lanesAt(out + k) - lanesAt(row + k);
+        std::memcpy(out + k, &v, sizeof v);
+    }
+    for (int k = kLaneEnd; k <= 90; ++k)
+        out[k] -= row[k];
+}
+
+// The largest of e[k] | blocked[k] over 0..90.
+inline std::int32_t largestFree(const Gains &e, const Gains &blocked)
+{
+    Lanes best = lanesAt(e.data()) | lanesAt(blocked.data());
+    for (int k = 4; k < kLaneEnd; k += 4) {
+        const Lanes v = lanesAt(e.data() + k) | lanesAt(blocked.data() + k);
+        best = v > best ? v : best;
+    }
+    std::int32_t b = std::max(std::max(best[0], best[1]), std::max(best[2], best[3]));
+    for (int k = kLaneEnd; k <= 90; ++k)
+        b = std::max(b, e[k] | blocked[k]);
+    return b;
+}
+
 // Every scorer offers init (the score of a new formation), gains (E for slot p) and
 // taken (slot p, still holding its old number, takes a new one). Besides the score S of
 // the whole formation they keep a running sum over the slots, so that a step costs one
@@ -71,26 +134,16 @@ struct PairScorer {
         g.fill(0);
         int score = 0;
         for (int i = 0; i < n; ++i) {
-            const std::int32_t *row = c.pairRow(s[i]);
-            for (int k = 1; k <= 90; ++k)
-                g[k] += row[k];
+            addDifference(g.data(), c.pairRow(s[i]), nullptr);
             for (int j = i + 1; j < n; ++j)
                 score += c.pair(s[i], s[j]);
         }
         return score;
     }
-    void gains(const int *s, int, int p, Gains &e) const
-    {
-        const std::int32_t *row = c.pairRow(s[p]);
-        for (int k = 0; k <= 90; ++k)
-            e[k] = g[k] - row[k];
-    }
+    void gains(const int *s, int, int p, Gains &e) const { setDifference(e.data(), g.data(), c.pairRow(s[p])); }
     void taken(const int *s, int, int p, int newNumber, const Gains &)
     {
-        const std::int32_t *ro = c.pairRow(s[p]);
-        const std::int32_t *rn = c.pairRow(newNumber);
-        for (int k = 0; k <= 90; ++k)
-            g[k] += rn[k] - ro[k];
+        addDifference(g.data(), c.pairRow(newNumber), c.pairRow(s[p]));
     }
 };
 
@@ -104,8 +157,7 @@ struct TripleScorer {
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j) {
                 const std::int32_t *row = c.tripleRow(s[i], s[j]);
-                for (int k = 0; k <= 90; ++k)
-                    t[k] += row[k];
+                addDifference(t.data(), row, nullptr);
                 for (int k = j + 1; k < n; ++k)
                     score += row[s[k]];
             }
@@ -115,24 +167,16 @@ struct TripleScorer {
     {
         e = t;
         const int o = s[p];
-        for (int i = 0; i < n; ++i) {
-            if (i == p)
-                continue;
-            const std::int32_t *row = c.tripleRow(o, s[i]);
-            for (int k = 0; k <= 90; ++k)
-                e[k] -= row[k];
-        }
+        for (int i = 0; i < n; ++i)
+            if (i != p)
+                subtractRow(e.data(), c.tripleRow(o, s[i]));
     }
     void taken(const int *s, int n, int p, int newNumber, const Gains &e)
     {
         t = e;
-        for (int i = 0; i < n; ++i) {
-            if (i == p)
-                continue;
-            const std::int32_t *row = c.tripleRow(newNumber, s[i]);
-            for (int k = 0; k <= 90; ++k)
-                t[k] += row[k];
-        }
+        for (int i = 0; i < n; ++i)
+            if (i != p)
+                addDifference(t.data(), c.tripleRow(newNumber, s[i]), nullptr);
     }
 };
 
@@ -147,40 +191,61 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
         progress->setMaximum(st.restartCount);
     int s[kMaxFormationSize];
     std::array<bool, 91> used{};
+    // -1 for a number in the formation, 0 for a free one: or-ed into the gains it leaves
+    // only the free numbers at 0 or above, so the best one comes out of a plain maximum.
+    Gains blocked{};
     Gains e{};
+    // A slot's best pick depends only on the formation: while the formation stays as it
+    // is, a slot asked again keeps its number and the score (its pick was the number it
+    // holds), so only the first visit of each slot is computed. Most steps of a restart
+    // are such visits: every restart ends with stallLimit of them.
+    std::array<unsigned, kMaxFormationSize> settledAt{};
+    unsigned formationVersion = 0;
     for (int r = 1; r <= st.restartCount; ++r) {
         if (progress)
             progress->setValue(r);
         used.fill(false);
+        blocked.fill(0);
+        blocked[0] = -1;  // 0 is no number
         for (int i = 0; i < n; ++i) {
             int v;
             do
                 v = random.oneTo(90);
             while (used[v]);
             used[v] = true;
+            blocked[v] = -1;
             s[i] = v;
         }
         int score = scorer.init(s, n);
+        ++formationVersion;
         int stall = 0;
         while (stall < st.stallLimit) {
             const int p = static_cast<int>(random.next() * n);
             const int o = s[p];
+            if (settledAt[p] == formationVersion) {
+                if (trace)
+                    trace({r, p, o, o, score, score});
+                ++stall;
+                continue;
+            }
             used[o] = false;
+            blocked[o] = 0;
             scorer.gains(s, n, p, e);
             const int base = score - e[o];
             // Only free numbers compete; ties go to the highest. The number just taken
             // out is free and brings e[o] >= 0 back, so a pick always exists.
-            std::int32_t bestGain = 0;
-            int pick = o;
-            for (int k = 1; k <= 90; ++k)
-                if (!used[k] && e[k] >= bestGain) {
-                    bestGain = e[k];
-                    pick = k;
-                }
+            const std::int32_t bestGain = largestFree(e, blocked);
+            int pick = 90;
+            while ((e[pick] | blocked[pick]) != bestGain)
+                --pick;
             used[pick] = true;
+            blocked[pick] = -1;
             if (pick != o) {
                 scorer.taken(s, n, p, pick, e);
                 s[p] = pick;
+                ++formationVersion;
+            } else {
+                settledAt[p] = formationVersion;
             }
             const int next = base + bestGain;
             if (trace)
@@ -193,6 +258,18 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
         kept.push_back(std::move(f));
     }
     return kept;
+}
+
+// True when two scopes read the same windows of the cases (the usual case: both end
+// past every case's window), so the windows are read once.
+bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b)
+{
+    if (a.cases != b.cases)
+        return false;
+    for (const CaseRecord &c : cases.cases)
+        if (std::min(c.end, a.lastDraw) != std::min(c.end, b.lastDraw))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -224,6 +301,11 @@ FormationSearchResult FormationSearch::run(const DrawTable &table, const CaseLis
     const CaseWindows counted(table, cases, wheels, m_settings.countScope);
     const CoOccurrenceCounts counts(m_settings.score, table, counted);
     r.formations = DeduplicateFormations(runRestarts(counts, random, progress));
+    if (sameWindows(cases, m_settings.countScope, m_settings.coverageScope)) {
+        r.candidates =
+            countFormationCoverage(r.formations, counted, m_settings.coverageThreshold, m_settings.rowsKept);
+        return r;
+    }
     const CaseWindows covered(table, cases, wheels, m_settings.coverageScope);
     r.candidates = countFormationCoverage(r.formations, covered, m_settings.coverageThreshold, m_settings.rowsKept);
     return r;

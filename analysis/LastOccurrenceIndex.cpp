@@ -11,8 +11,8 @@ namespace qv {
 namespace {
 constexpr std::size_t kFirstBlockWords = 64;
 
-// A sorted k-subset of 1..90 as one integer: its rank among all k-subsets for k up to 4
-// (a dense table of C(90, k) entries, at most 2.6 million), its numbers in base 91 for 5.
+// A sorted k-subset of 1..90 (k up to 4) as its rank among all k-subsets: an index into a
+// dense table of C(90, k) entries, at most 2.6 million.
 std::uint64_t pack(const int *v, int k)
 {
     static const auto choose = [] {
@@ -27,17 +27,10 @@ std::uint64_t pack(const int *v, int k)
         return c;
     }();
     std::uint64_t key = 0;
-    if (k <= 4) {
-        for (int i = 0; i < k; ++i)
-            key += choose[static_cast<std::size_t>(v[i] - 1)][static_cast<std::size_t>(i + 1)];
-        return key;
-    }
     for (int i = 0; i < k; ++i)
-        key = key * 91 + static_cast<std::uint64_t>(v[i]);
+        key += choose[static_cast<std::size_t>(v[i] - 1)][static_cast<std::size_t>(i + 1)];
     return key;
 }
-
-std::uint64_t hashOf(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ULL) >> 17; }
 
 std::uint64_t denseSize(int k)
 {
@@ -101,6 +94,13 @@ LastOccurrenceIndex::LastOccurrenceIndex(const DrawTable &table, const PlayWheel
             m_wheels.push_back(w);
     if (m_sorte < 1 || m_sorte > 5 || m_lastDraw < 1 || m_wheels.empty())
         return;
+    if (m_sorte == 5) {
+        for (int d = m_lastDraw; d >= 1; --d)
+            for (int w : m_wheels)
+                m_fives.add(table.mask(d, w), static_cast<std::uint32_t>(d));
+        m_fives.finish();
+        return;
+    }
     m_bits = NumberSlotRows(static_cast<std::size_t>(m_lastDraw) * m_wheels.size());
     m_found.assign(m_bits.words(), 0);
     std::size_t slot = 0;
@@ -123,6 +123,8 @@ int LastOccurrenceIndex::scan(std::size_t fromWord, std::size_t toWord)
 int LastOccurrenceIndex::newestDraw(std::span<const int> numbers)
 {
     const int m = static_cast<int>(numbers.size());
+    if (m_sorte == 5 && m >= 5)
+        return newestOfFive(numbers);
     const std::size_t words = m_bits.words();
     if (words == 0 || m < m_sorte)
         return 0;
@@ -137,26 +139,25 @@ int LastOccurrenceIndex::newestDraw(std::span<const int> numbers)
         return scan(first, words);
     if (!m_subsetsBuilt)
         buildSubsets();
-    int newest = 0;
+    // The keys are made first and their places fetched ahead, so the look-ups wait for
+    // memory side by side instead of one after another.
+    m_pending.clear();
     forEachSubset(numbers, m_sorte, [&](const int *sub) {
-        newest = std::max(newest, lookUp(pack(sub, m_sorte)));
+        const std::uint64_t key = pack(sub, m_sorte);
+        m_pending.push_back(key);
+        __builtin_prefetch(m_dense.data() + key);
         return true;
     });
+    int newest = 0;
+    for (const std::uint64_t key : m_pending)
+        newest = std::max(newest, lookUp(key));
     return newest;
 }
 
 void LastOccurrenceIndex::buildSubsets()
 {
     m_subsetsBuilt = true;
-    if (m_sorte <= 4) {
-        m_dense.assign(denseSize(m_sorte), 0);
-    } else {
-        const std::size_t entries = static_cast<std::size_t>(m_lastDraw) * m_wheels.size();
-        const std::size_t capacity = std::bit_ceil(entries * 2 + 16);
-        m_keys.assign(capacity, 0);
-        m_values.assign(capacity, 0);
-        m_mask = capacity - 1;
-    }
+    m_dense.assign(denseSize(m_sorte), 0);
     // Draws in ascending order, so the last write of a key is its newest draw.
     for (int d = 1; d <= m_lastDraw; ++d)
         for (int w : m_wheels) {
@@ -171,31 +172,19 @@ void LastOccurrenceIndex::buildSubsets()
         }
 }
 
-void LastOccurrenceIndex::record(std::uint64_t key, int draw)
+int LastOccurrenceIndex::newestOfFive(std::span<const int> numbers) const
 {
-    if (!m_dense.empty()) {
-        m_dense[key] = static_cast<std::int16_t>(draw);
-        return;
-    }
-    for (std::uint64_t i = hashOf(key) & m_mask;; i = (i + 1) & m_mask) {
-        if (m_keys[i] == 0 || m_keys[i] == key) {
-            m_keys[i] = key;
-            m_values[i] = draw;
-            return;
-        }
-    }
-}
-
-int LastOccurrenceIndex::lookUp(std::uint64_t key) const
-{
-    if (!m_dense.empty())
-        return m_dense[key];
-    for (std::uint64_t i = hashOf(key) & m_mask;; i = (i + 1) & m_mask) {
-        if (m_keys[i] == key)
-            return m_values[i];
-        if (m_keys[i] == 0)
-            return 0;
-    }
+    int newest = 0;
+    // Each list runs newest first, so it is left at its first set within the numbers or
+    // at a draw no newer than the newest found.
+    m_fives.visit(numbers, [&](std::uint32_t draw, bool within) {
+        if (static_cast<int>(draw) <= newest)
+            return false;
+        if (within)
+            newest = static_cast<int>(draw);
+        return !within;
+    });
+    return newest;
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/DrawTable.h"
 #include "analysis/CaseWindows.h"
+#include "analysis/FiveNumberLists.h"
 #include "analysis/NumberSlotRows.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace qv {
 // newest draws are searched first, 64 wheel draws at a time by bit-sliced counting over
 // one bit row per number; a set not found there is answered from a table of the newest
 // draw of every k numbers drawn together (one look-up per k-subset of the set) when that
-// is cheaper than searching on.
+// is cheaper than searching on. Sorte 5 reads lists of the wheel draws of five numbers instead.
 class LastOccurrenceIndex {
 public:
     // Draws 1..lastDraw; a sorte outside 1..5 finds nothing.
@@ -29,8 +30,9 @@ public:
 private:
     int scan(std::size_t fromWord, std::size_t toWord);
     void buildSubsets();
-    void record(std::uint64_t key, int draw);
-    int lookUp(std::uint64_t key) const;
+    int newestOfFive(std::span<const int> numbers) const;
+    void record(std::uint64_t key, int draw) { m_dense[key] = static_cast<std::int16_t>(draw); }
+    int lookUp(std::uint64_t key) const { return m_dense[key]; }
 
     const DrawTable &m_table;
     std::vector<int> m_wheels;
@@ -41,13 +43,14 @@ private:
     NumberSlotRows m_bits;
     std::vector<const std::uint64_t *> m_rows;
     std::vector<std::uint64_t> m_found;
-    // The k-subset table: dense by rank for sorte 1..4 (draws fit 16 bits), open
-    // addressing for 5.
+    // The k-subset table for sorte 1..4: dense by rank (draws fit 16 bits).
     bool m_subsetsBuilt = false;
     std::vector<std::int16_t> m_dense;
-    std::vector<std::uint64_t> m_keys;
-    std::vector<std::int32_t> m_values;
-    std::uint64_t m_mask = 0;
+    std::vector<std::uint64_t> m_pending;  // the keys of one set, looked up together
+
+    // For sorte 5 a wheel draw counts only when its five numbers all belong to the set:
+    // the wheel draws of five numbers, newest first, by their two smallest numbers.
+    FiveNumberLists m_fives;
 };
 
 }  // namespace qv

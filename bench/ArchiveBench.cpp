@@ -2,7 +2,17 @@
 #include "archive/ArchiveStore.h"
 #include "archive/UpdateText.h"
 #include "archive/YearCalendar.h"
+#include "archive/gui/ArchiveUpdatePage.h"
+#include "archive/gui/ArchiveWindow.h"
+#include "core/AppState.h"
+#include "core/DrawLoader.h"
+#include "core/Tables.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveStoreFixtures.h"
+
+#include <QApplication>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +44,114 @@ const DrawTable &fullTable()
     return table;
 }
 
+// Widgets need an application; it is never deleted (see GridBench).
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quirvale_bench";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// A 7000-draw archive file and a file with the text of the 2000 draws that follow.
+struct UpdateScene {
+    TempArchive archive;
+    QString textPath;
+    QString text;
+    UpdateScene()
+    {
+        Random random;
+        const std::vector<DrawRecord> all = syntheticDraws(9000, random);
+        storeDraws(archive.db(), {all.begin(), all.begin() + 7000});
+        text = updateTextOf({all.begin() + 7000, all.end()});
+        textPath = archive.folder() + QStringLiteral("/Estrazioni.txt");
+        QFile f(textPath);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text.toLatin1());
+    }
+};
+
+// The update list filled the way it was before it read the check on demand: a stored
+// text and look per cell, every cell measured for the widths.
+void fillStoredUpdateGrid(FlexGrid &grid, const UpdateCheck &check)
+{
+    FlexGridModel *g = grid.grid();
+    const int n = static_cast<int>(check.rows.size());
+    {
+        FlexGridModel::Batch batch(*g);
+        g->setRows(1);
+        g->setRows(1 + n);
+        for (int i = 0; i < n; ++i) {
+            const UpdateRowCheck &c = check.rows[static_cast<std::size_t>(i)];
+            g->setText(i + 1, 1, c.row.dateText);
+            if (c.dateOrange())
+                g->setBackColor(i + 1, 1, Palette::Orange);
+            for (int w = 0; w < kWheelCount; ++w) {
+                g->setText(i + 1, 2 + w, c.row.fields[static_cast<std::size_t>(w)]);
+                if (c.wheelGreen(w))
+                    g->setBackColor(i + 1, 2 + w, Palette::Green);
+            }
+        }
+    }
+    grid.autoSizeColumns();
+    grid.setTopRow(n);
+}
+
 }  // namespace
+
+// "AGGIORNA DA FILE" with 2000 new draws on a 7000-draw archive, as the user waits for
+// it: the file read, the check against the archive, the list shown and painted.
+static void BM_ArchiveUpdateCheckShown2000(benchmark::State &state)
+{
+    ensureApplication();
+    UpdateScene scene;
+    AppState app(scene.archive.folder());
+    app.archivePath = scene.archive.path();
+    app.firstModelDraw = 1;
+    NullProgress none;
+    LoadDrawTableAtStart(app, none);
+    ArchiveWindow window(app);
+    window.resize(1236, 650);
+    window.show();
+    window.showTab(ArchiveWindow::UpdateTab);
+    QCoreApplication::processEvents();
+    auto *page = window.findChild<ArchiveUpdatePage *>();
+    auto *grid = page->findChild<FlexGrid *>(QStringLiteral("FgImporta"));
+    FakePrompter prompter;
+    for (auto _ : state) {
+        prompter.answerFile(scene.textPath);
+        page->ImportUpdateFile();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(grid->grab());
+        if (page->lastCheck().rows.size() != 2000)
+            state.SkipWithError("update not checked");
+    }
+}
+BENCHMARK(BM_ArchiveUpdateCheckShown2000)->Unit(benchmark::kMillisecond);
+
+// The same check shown in a grid of stored cells sized over every cell.
+static void BM_ArchiveUpdateCheckShown2000_Reference(benchmark::State &state)
+{
+    ensureApplication();
+    UpdateScene scene;
+    ArchiveStore store(scene.archive.db());
+    FlexGrid grid(nullptr, QStringLiteral("FgImporta"));
+    grid.grid()->setFormatString(QStringLiteral("|DataEstrazione|BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ"));
+    grid.grid()->setFixedCols(1);
+    grid.resize(900, 560);
+    grid.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const UpdateCheck check = store.checkUpdate(readUpdateText(scene.text));
+        fillStoredUpdateGrid(grid, check);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(grid.grab());
+    }
+}
+BENCHMARK(BM_ArchiveUpdateCheckShown2000_Reference)->Unit(benchmark::kMillisecond);
 
 // Reading, checking and applying 2000 new draws on a 7000-draw archive file.
 static void BM_ArchiveUpdate2000Into7000(benchmark::State &state)

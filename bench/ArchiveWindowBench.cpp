@@ -60,7 +60,7 @@ void BM_ArchiveDrawList9999(benchmark::State &st)
     page.resize(1200, 600);
     page.show();
     for (auto _ : st) {
-        page.showDraws(state->draws());
+        page.showDraws(state->drawsPtr());
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(page.grid()->grab());
     }

@@ -1,6 +1,10 @@
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
+#include "core/gui/ProgressBarSink.h"
 #include "tests/support/ArchiveFixture.h"
+
+#include <QApplication>
+#include <QProgressBar>
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +26,18 @@ const ArchiveFixture &fullArchive()
     return *fx;
 }
 
+// Widgets need an application; it is never deleted (see GridBench).
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quirvale_bench";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
 void BM_StartLoad(benchmark::State &st)
 {
     const ArchiveFixture &fx = fullArchive();
@@ -35,6 +51,30 @@ void BM_StartLoad(benchmark::State &st)
     }
 }
 BENCHMARK(BM_StartLoad)->Unit(benchmark::kMillisecond);
+
+// What the user waits for after "PROCEDI": the same load moving a shown progress bar
+// through the sink that the start window gives it.
+void BM_StartLoadWithProgressBar(benchmark::State &st)
+{
+    ensureApplication();
+    const ArchiveFixture &fx = fullArchive();
+    QProgressBar bar;
+    bar.setObjectName(QStringLiteral("Pb1"));
+    bar.resize(400, 24);
+    bar.show();
+    QCoreApplication::processEvents();
+    for (auto _ : st) {
+        qv::AppState state(fx.dataFolder());
+        state.archivePath = fx.path(QStringLiteral("full.db"));
+        state.firstModelDraw = 1;
+        bar.reset();
+        qv::ProgressBarSink progress(&bar);
+        qv::LoadDrawTableAtStart(state, progress);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(state.draws().drawCount());
+    }
+}
+BENCHMARK(BM_StartLoadWithProgressBar)->Unit(benchmark::kMillisecond);
 
 void BM_Reload(benchmark::State &st)
 {

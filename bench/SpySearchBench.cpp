@@ -8,8 +8,17 @@
 #include "spy/NumberGroups.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/StoredTables.h"
+#include "core/AppState.h"
+#include "core/Tables.h"
+#include "platform/gui/FlexGrid.h"
+#include "spy/gui/SpyWindowContext.h"
+#include "spy/gui/TabelleWindow.h"
 #include "tests/support/SearchFixtures.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -158,6 +167,121 @@ void BM_ElaboraTutte_Reference(benchmark::State &state)
     }
 }
 
+// Widgets need an application; it is never deleted (see GridBench).
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quirvale_bench";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// The spy window as the stored-tables window sees it: the full archive's 200 cases,
+// every wheel played, the program database of the stored rows.
+class BenchSpyContext final : public SpyWindowContext {
+public:
+    BenchSpyContext() : m_state(QString())
+    {
+        m_state.setDraws(std::make_shared<DrawTable>(archive().table));
+        m_state.programDb = db::Database::open(storedRows().dir.filePath(QStringLiteral("Db90.db")));
+        m_cases = archive().cases;
+    }
+    AppState &appState() override { return m_state; }
+    CaseList &cases() override { return m_cases; }
+    ForecastList &forecasts() override { return m_forecasts; }
+    PlayWheels playWheels() const override { return allPlayWheels(); }
+    int referenceDraw() const override { return kMaxDraws; }
+    int searchEnd() const override { return kMaxDraws; }
+    int refreshSearchEnd() override { return kMaxDraws; }
+    int requestedCases() const override { return 200; }
+    int searchSorte() const override { return 2; }
+    void setSearchSorte(int) override {}
+    bool addCandidate(const ForecastCandidate &, int) override { return false; }
+
+private:
+    AppState m_state;
+    CaseList m_cases;
+    ForecastList m_forecasts;
+};
+
+// "ELABORA" with "Elabora tutte" at sorte 5 in the window, as the user waits for it: the
+// query, the evaluation, the grid filled and sized, and painted.
+void BM_ElaboraTutteWindow(benchmark::State &state)
+{
+    ensureApplication();
+    BenchSpyContext context;
+    TabelleWindow window(context, nullptr);
+    window.resize(1200, 700);
+    window.show();
+    window.findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
+    window.findChild<QComboBox *>(QStringLiteral("Combos"))->setCurrentIndex(4);
+    QCoreApplication::processEvents();
+    auto *run = window.findChild<QPushButton *>(QStringLiteral("Command4"));
+    for (auto _ : state) {
+        run->click();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.grab());
+    }
+    state.counters["rows"] = window.resultGrid()->grid()->rows() - 1;
+}
+
+// The same results in a grid of stored cells, every cell measured for the widths, as the
+// window filled it before it read the rows on demand.
+void BM_ElaboraTutteWindow_StoredCells(benchmark::State &state)
+{
+    ensureApplication();
+    BenchSpyContext context;
+    FlexGrid grid(nullptr, QStringLiteral("Fg20"));
+    grid.grid()->setCols(5 + kWheelCount + 3);
+    grid.resize(1200, 600);
+    grid.show();
+    QCoreApplication::processEvents();
+    enum { NC = 1, Title, Riga, Numeri, FirstWheel, CC = FirstWheel + kWheelCount, TOT, RIT };
+    for (auto _ : state) {
+        const std::vector<StoredRow> rows = QueryStoredTables(context.appState().programDb, StoredTableFilter::all(5));
+        FlexGridModel *m = grid.grid();
+        {
+            FlexGridModel::Batch batch(*m);
+            m->setRows(1);
+            m->setRows(1 + static_cast<int>(rows.size()));
+            for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+                const StoredRow &row = rows[static_cast<std::size_t>(i)];
+                m->setNumber(i + 1, NC, row.columns);
+                m->setText(i + 1, Title, row.title);
+                m->setNumber(i + 1, Riga, row.row);
+                m->setText(i + 1, Numeri, row.composition);
+            }
+        }
+        const std::vector<StoredRowOutcome> outcomes =
+            EvaluateStoredTables(context.appState().draws(), context.cases(), allPlayWheels(), rows, {5, false});
+        {
+            FlexGridModel::Batch batch(*m);
+            for (int i = 0; i < static_cast<int>(outcomes.size()); ++i) {
+                const StoredRowOutcome &o = outcomes[static_cast<std::size_t>(i)];
+                m->setNumber(i + 1, CC, o.covered);
+                m->setNumber(i + 1, TOT, o.hits);
+                for (int w = 0; w < kWheelCount; ++w)
+                    if (const int hits = o.wheelHits[static_cast<std::size_t>(w)]; hits > 0)
+                        m->setNumber(i + 1, FirstWheel + w, hits);
+                if (o.delay)
+                    m->setNumber(i + 1, RIT, *o.delay);
+            }
+            const int last = m->rows() - 1;
+            m->setBackColor(1, FirstWheel, last, FirstWheel + kWheelCount - 1, Palette::LightGreen);
+            m->setBackColor(1, CC, last, CC, Palette::Yellow);
+            for (int r = 1; r <= last; ++r)
+                m->setBold(r, CC, true);
+            m->setBackColor(1, RIT, last, RIT, Palette::Cyan);
+        }
+        grid.autoSizeColumns();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(grid.grab());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Terni10)->Unit(benchmark::kMillisecond);
@@ -171,3 +295,5 @@ BENCHMARK(BM_GroupsElabora)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElaboraTutte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EvaluateStoredRows)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElaboraTutte_Reference)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ElaboraTutteWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElaboraTutteWindow_StoredCells)->Unit(benchmark::kMillisecond);

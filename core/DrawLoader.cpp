@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace qv
 {
 
@@ -43,6 +45,14 @@ QString drawQuery()
         sql += QStringLiteral(", ") + db::quoteIdentifier(QLatin1String(w));
     return sql + QStringLiteral(" FROM ") + db::quoteIdentifier(kDrawTable) + QStringLiteral(" ORDER BY ") +
            db::quoteIdentifier(kDateColumn);
+}
+
+bool isAscii(QByteArrayView text)
+{
+    for (const char ch : text)
+        if (static_cast<unsigned char>(ch) >= 0x80)
+            return false;
+    return true;
 }
 
 bool samePath(const QString &a, const QString &b)
@@ -109,13 +119,16 @@ std::vector<DrawRecord> ReadDrawRows(const db::Database &archive, ProgressSink &
             if (every > 0 && r % every == 0)
                 progress.setValue(r);
             DrawRecord rec;
-            const QString stored = st.text(0);
-            rec.date = shownFromIsoDate(stored.left(10));
+            // The fields are read as stored bytes: no string is made of a field that is
+            // only parsed.
+            const QByteArrayView stored = st.utf8(0);
+            rec.date = isAscii(stored) ? shownFromIsoDate(stored.first(std::min<qsizetype>(10, stored.size())))
+                                       : shownFromIsoDate(st.text(0).left(10));
             if (rec.date.isEmpty())
                 throw LoadError(
-                    QStringLiteral("Nell'archivio %1 la data \"%2\" non è valida").arg(archive.path(), stored));
+                    QStringLiteral("Nell'archivio %1 la data \"%2\" non è valida").arg(archive.path(), st.text(0)));
             for (int w = 0; w < kWheelCount; ++w) {
-                const std::array<int, 5> n = parseWheelField(st.text(w + 1));
+                const std::array<int, 5> n = parseWheelField(st.utf8(w + 1));
                 for (int p = 0; p < kPositions; ++p)
                     rec.numbers[w][p] = static_cast<std::uint8_t>(n[p] >= 1 && n[p] <= 90 ? n[p] : 0);
             }

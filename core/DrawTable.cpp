@@ -2,6 +2,24 @@
 
 namespace qv {
 
+namespace {
+// A field of the date as a number: its digits read one by one, the general reading for
+// anything that is not all digits (0 when it is no number).
+int dateField(const QString &date, int at, int count)
+{
+    if (date.size() < at + count)
+        return QStringView(date).mid(at, count).toInt();
+    int v = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t ch = date[i].unicode();
+        if (ch < u'0' || ch > u'9')
+            return QStringView(date).mid(at, count).toInt();
+        v = v * 10 + (ch - u'0');
+    }
+    return v;
+}
+}  // namespace
+
 DrawTable::DrawTable(std::vector<DrawRecord> draws)
     : m_count(static_cast<int>(draws.size())), m_lastDrawIndex(m_count)
 {
@@ -11,22 +29,27 @@ DrawTable::DrawTable(std::vector<DrawRecord> draws)
     m_dates.assign(n, QString());
     m_dmy.assign(n * 3, 0);
     for (int d = 1; d <= m_count; ++d) {
-        const DrawRecord &r = draws[static_cast<std::size_t>(d - 1)];
-        m_dates[d] = r.date;
+        DrawRecord &r = draws[static_cast<std::size_t>(d - 1)];
         // Fixed "dd/mm/yyyy": read the fields explicitly, never through a locale.
-        m_dmy[d * 3] = static_cast<std::int16_t>(QStringView(r.date).mid(0, 2).toInt());
-        m_dmy[d * 3 + 1] = static_cast<std::int16_t>(QStringView(r.date).mid(3, 2).toInt());
-        m_dmy[d * 3 + 2] = static_cast<std::int16_t>(QStringView(r.date).mid(6, 4).toInt());
+        m_dmy[d * 3] = static_cast<std::int16_t>(dateField(r.date, 0, 2));
+        m_dmy[d * 3 + 1] = static_cast<std::int16_t>(dateField(r.date, 3, 2));
+        m_dmy[d * 3 + 2] = static_cast<std::int16_t>(dateField(r.date, 6, 4));
         for (int w = 0; w < kWheelCount; ++w) {
             NumberMask &m = m_masks[static_cast<std::size_t>(d) * kWheelCount + w];
+            std::uint8_t *out = &m_numbers[index(d, w)];
             for (int p = 0; p < kPositions; ++p) {
                 int v = r.numbers[w][p];
                 if (v < 1 || v > 90)
                     v = 0;
-                m_numbers[index(d, w) + p] = static_cast<std::uint8_t>(v);
-                m.set(v);
+                out[p] = static_cast<std::uint8_t>(v);
+                // Bit 0 of lo is never kept: 0 stands for no number.
+                const std::uint64_t bit = std::uint64_t{1} << (v & 63);
+                m.lo |= v < 64 ? bit : 0;
+                m.hi |= v >= 64 ? bit : 0;
             }
+            m.lo &= ~std::uint64_t{1};
         }
+        m_dates[d] = std::move(r.date);
     }
     buildProgressives();
     buildModelOrder(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -14,6 +15,8 @@ namespace qv {
 // skipped, reading stops at the first non-digit, no number at all gives 0. Values
 // outside 1..90 are returned as read; the draw table drops them.
 std::array<int, 5> parseWheelField(QStringView field);
+// The same for a field as stored (UTF-8 bytes), without making a string of it first.
+std::array<int, 5> parseWheelField(QByteArrayView field);
 
 // The stored form of five numbers; five zeros give the empty text (wheel not drawn).
 QString formatWheelField(const std::array<int, 5> &numbers);
@@ -22,5 +25,7 @@ QString formatWheelField(const std::array<int, 5> &numbers);
 // Both return an empty string when the text is not a valid date of that form.
 QString isoFromShownDate(const QString &shown);
 QString shownFromIsoDate(const QString &iso);
+// The shown form of a stored ISO date given as bytes (the start of the archive key).
+QString shownFromIsoDate(QByteArrayView iso);
 
 }  // namespace qv

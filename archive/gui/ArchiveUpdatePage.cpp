@@ -7,6 +7,7 @@
 #include "archive/UpdateText.h"
 #include "archive/gui/ArchivePageControls.h"
 #include "archive/gui/ArchiveWindowContext.h"
+#include "archive/gui/UpdateCheckRows.h"
 #include "archive/gui/UpdateDownload.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
@@ -25,12 +26,6 @@
 
 namespace qv
 {
-
-namespace
-{
-constexpr int kDateCol = 1;
-constexpr int kFirstWheelCol = 2;
-} // namespace
 
 ArchiveUpdatePage::ArchiveUpdatePage(ArchiveWindowContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_download(new UpdateDownload(this))
@@ -231,25 +226,10 @@ void ArchiveUpdatePage::showCheck(const UpdateCheck &check)
     FlexGridModel *g = m_grid->grid();
     {
         FlexGridModel::Batch batch(*g);
-        // Cutting to the title row drops every mark of the previous check.
+        // Cutting to the title row drops every mark of the previous check; the rows are
+        // then read from the check as the grid shows them.
         g->setRows(1);
-        g->setRows(1 + n);
-        for (int i = 0; i < n; ++i) {
-            const UpdateRowCheck &c = check.rows[static_cast<std::size_t>(i)];
-            const int r = i + 1;
-            g->setText(r, kDateCol, c.row.dateText);
-            if (c.dateOrange())
-                g->setBackColor(r, kDateCol, Palette::Orange);
-            if (c.dateRedBold()) {
-                g->setForeColor(r, kDateCol, Palette::Red);
-                g->setBold(r, kDateCol, true);
-            }
-            for (int w = 0; w < kWheelCount; ++w) {
-                g->setText(r, kFirstWheelCol + w, c.row.fields[static_cast<std::size_t>(w)]);
-                if (c.wheelGreen(w))
-                    g->setBackColor(r, kFirstWheelCol + w, Palette::Green);
-            }
-        }
+        g->setSource(std::make_shared<UpdateCheckRows>(check.rows));
     }
     m_grid->autoSizeColumns();
     if (n > 0)

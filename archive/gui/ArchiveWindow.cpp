@@ -88,7 +88,7 @@ void ArchiveWindow::load()
     } catch (const db::DbError &e) {
         throw std::runtime_error(archivetext::windowOpenFailed(e.message()).toStdString());
     }
-    m_list->showDraws(m_state.draws());
+    m_list->showDraws(m_state.drawsPtr());
     m_editor->showSummary();
     m_editor->showToday();
     m_editor->yearCalendar()->fillYears(QDate::currentDate().year());
@@ -111,7 +111,7 @@ bool ArchiveWindow::reloadAfterWrite()
         return false;
     }
     // The reload has already refreshed the main window's range through the state's hook.
-    m_list->showDraws(m_state.draws());
+    m_list->showDraws(m_state.drawsPtr());
     m_editor->showSummary();
     return true;
 }

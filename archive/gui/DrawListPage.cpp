@@ -9,6 +9,7 @@
 #include "core/gui/SelectionPresets.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/FlexGridSource.h"
 #include "platform/gui/RowHighlight.h"
 
 #include <QHBoxLayout>
@@ -25,6 +26,35 @@ namespace
 
 constexpr int kListHelpContext = 580;
 constexpr int kListColumns = 13;
+
+// The list rows read from the draw table as the grid shows them: column 1 the date,
+// columns 2..12 the wheels as stored, column 0 empty.
+class DrawListSource final : public FlexGridSource
+{
+public:
+    explicit DrawListSource(std::shared_ptr<const DrawTable> table) : m_table(std::move(table)) {}
+    int rowCount() const override { return m_table ? m_table->drawCount() : 0; }
+    QString text(int row, int col) const override
+    {
+        const int draw = row + 1;
+        if (col == 1)
+            return m_table->date(draw);
+        if (col >= 2 && col < kListColumns)
+            return formatWheelField(m_table->wheel(draw, col - 2));
+        return QString();
+    }
+    QStringList widestTexts(int col) const override
+    {
+        if (col == 1)
+            return {QStringLiteral("00/00/0000")};
+        if (col >= 2)
+            return {QStringLiteral("00-00-00-00-00")};
+        return {};
+    }
+
+private:
+    std::shared_ptr<const DrawTable> m_table;
+};
 
 } // namespace
 
@@ -67,31 +97,28 @@ DrawListPage::DrawListPage(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_grid, 1);
 }
 
-void DrawListPage::fillDrawList(FlexGridModel &m, const DrawTable &table)
+void DrawListPage::fillDrawList(FlexGridModel &m, std::shared_ptr<const DrawTable> table)
 {
-    const int n = table.drawCount();
     FlexGridModel::Batch batch(m);
+    m.setSource(nullptr);
     m.clearAll();
     m.setCols(kListColumns);
-    m.setRows(n + 1);
+    m.setRows(1);
     m.setFixedRows(1);
     m.setFixedCols(1);
     m.setText(0, 1, QStringLiteral("DataEstrazione"));
     for (int w = 0; w < kWheelCount; ++w)
         m.setText(0, w + 2, QString::fromLatin1(kWheelColumns[static_cast<std::size_t>(w)]));
-    for (int d = 1; d <= n; ++d) {
-        m.setText(d, 1, table.date(d));
-        for (int w = 0; w < kWheelCount; ++w)
-            m.setText(d, w + 2, formatWheelField(table.wheel(d, w)));
-    }
+    m.setSource(std::make_shared<DrawListSource>(std::move(table)));
 }
 
-void DrawListPage::showDraws(const DrawTable &table)
+void DrawListPage::showDraws(std::shared_ptr<const DrawTable> table)
 {
     FlexGridModel &m = *m_grid->grid();
+    const int count = table ? table->drawCount() : 0;
     {
         FlexGridModel::Batch batch(m);
-        fillDrawList(m, table);
+        fillDrawList(m, std::move(table));
         // Widths from the widest texts a column can hold, so no wheel is cut short.
         const QFontMetrics fm(m_grid->font());
         auto twips = [&fm](const QString &widest) { return (fm.horizontalAdvance(widest) + 8) * 15; };
@@ -100,7 +127,7 @@ void DrawListPage::showDraws(const DrawTable &table)
         for (int c = 2; c < kListColumns; ++c)
             m.setColWidthTwips(c, twips(QStringLiteral("00-00-00-00-00")));
     }
-    m_count->setText(QString::number(table.drawCount()));
+    m_count->setText(QString::number(count));
     m_grid->setTopRow(m_grid->grid()->rows() - 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 
 namespace qv
@@ -22,11 +24,12 @@ class DrawListPage : public QWidget
 public:
     explicit DrawListPage(QWidget *parent = nullptr);
 
-    // Refills the list from the table, shows its count and scrolls to the newest draw.
-    void showDraws(const DrawTable &table);
-    // Writes the list rows of a table into a grid model in one batch: header row 0,
-    // fixed column 0, then one row per draw.
-    static void fillDrawList(FlexGridModel &m, const DrawTable &table);
+    // Shows the draws of the table (which the list keeps while it shows them), their
+    // count, and scrolls to the newest draw.
+    void showDraws(std::shared_ptr<const DrawTable> table);
+    // Sets up a grid model as the list of a table: header row 0, fixed column 0, then
+    // one row per draw, read from the table as the grid shows it.
+    static void fillDrawList(FlexGridModel &m, std::shared_ptr<const DrawTable> table);
 
     FlexGrid *grid() const { return m_grid; }
     RowHighlight *highlight() const { return m_highlight; }

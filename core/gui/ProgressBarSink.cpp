@@ -1,6 +1,7 @@
 #include "core/gui/ProgressBarSink.h"
 
 #include <QProgressBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,10 @@ void ProgressBarSink::setMaximum(double max)
     const int m = std::max(1, toBarUnits(max));
     // QProgressBar resets a value that falls outside a new range; keep it at the edge instead.
     const int old = m_bar->value();
-    m_bar->setRange(0, m);
-    m_bar->setValue(std::clamp(old, 0, m));
+    quietly([&] {
+        m_bar->setRange(0, m);
+        m_bar->setValue(std::clamp(old, 0, m));
+    });
     keepPainted();
 }
 
@@ -37,8 +40,27 @@ void ProgressBarSink::setValue(double value)
 {
     if (!m_bar)
         return;
-    m_bar->setValue(std::clamp(toBarUnits(value), 0, m_bar->maximum()));
+    const int v = std::clamp(toBarUnits(value), 0, m_bar->maximum());
+    if (v != m_bar->value())
+        quietly([&] { m_bar->setValue(v); });
     keepPainted();
+}
+
+template<typename Change>
+void ProgressBarSink::quietly(Change &&change)
+{
+    // A bar repaints itself inside setValue whenever its text or a pixel of it changes,
+    // which on a loop of thousands of steps costs more than the loop: the value moves
+    // with the bar's updates off, keepPainted paints it on its own schedule, and the
+    // updates come back on as soon as control returns to the event loop.
+    if (m_bar->updatesEnabled()) {
+        m_bar->setUpdatesEnabled(false);
+        QTimer::singleShot(0, m_bar, [bar = m_bar] {
+            if (bar)
+                bar->setUpdatesEnabled(true);
+        });
+    }
+    change();
 }
 
 void ProgressBarSink::keepPainted()
@@ -48,6 +70,8 @@ void ProgressBarSink::keepPainted()
     m_sincePaint.start();
     // Paint the bar itself and run nothing else: processing events here would let queued
     // work of other windows (a finished download, a timer) run in the middle of a command.
+    if (!m_bar->updatesEnabled())
+        m_bar->setUpdatesEnabled(true);
     m_bar->repaint();
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr int kPaintIntervalMs = 40;
 
 private:
+    template<typename Change>
+    void quietly(Change &&change);
     void keepPainted();
 
     QPointer<QProgressBar> m_bar;

@@ -21,7 +21,11 @@ Database Database::open(const QString &path, Mode mode)
         throw DbError(QStringLiteral("%1 è una cartella, non un database").arg(path));
 
     Database d;
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used only by the thread that opened it (the program runs its work on
+    // one thread), so SQLite's own locking around every call is left out: it costs more
+    // than reading a row's fields.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     sqlite3 *h = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -196,6 +200,12 @@ QString Statement::text(int col) const
 {
     const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col));
     return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, col)) : QString();
+}
+
+QByteArrayView Statement::utf8(int col) const
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(m_stmt, col)) : QByteArrayView();
 }
 
 qint64 Statement::integer(int col) const { return sqlite3_column_int64(m_stmt, col); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -79,6 +80,9 @@ public:
 
     int columnCount() const;
     QString text(int col) const;
+    // The column's text as stored (UTF-8), without a copy: valid until the next step. For
+    // loops over thousands of rows that read fixed-form fields.
+    QByteArrayView utf8(int col) const;
     qint64 integer(int col) const;
     bool isNull(int col) const;
     QVariant value(int col) const;

@@ -230,9 +230,16 @@ void FlexGrid::autoSizeColumns(int c1, int c2)
     const QFontMetrics bold(boldFont);
     {
         FlexGridModel::Batch batch(*m_model);
+        const FlexGridSource *source = m_model->source();
         for (int c = std::max(0, c1); c <= c2; ++c) {
             int w = 0;
-            for (int r = 0; r < m_model->rows(); ++r) {
+            // Rows read from a source are not measured one by one: the widest text the
+            // column can show stands for all of them.
+            const QStringList widest = source ? source->widestTexts(c) : QStringList();
+            const int measured = widest.isEmpty() ? m_model->rows() : std::min(m_model->fixedRows(), m_model->rows());
+            for (const QString &t : widest)
+                w = std::max(w, (source->boldInColumn(c) ? bold : plain).horizontalAdvance(t));
+            for (int r = 0; r < measured; ++r) {
                 const QString &t = m_model->text(r, c);
                 if (!t.isEmpty())
                     w = std::max(w, (m_model->bold(r, c) ? bold : plain).horizontalAdvance(t));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace qv {
 
@@ -20,6 +21,85 @@ void resizeKeep(std::vector<T> &v, int n, const T &fill)
 
 FlexGridModel::FlexGridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
+void FlexGridModel::setSource(std::shared_ptr<const FlexGridSource> source)
+{
+    beginResetModel();
+    const int fixed = std::min(m_fixedRows, m_rows);
+    if (m_source)
+        dropSource(fixed);
+    const int n = source ? std::max(0, source->rowCount()) : 0;
+    m_cells.resize(static_cast<std::size_t>(fixed) * m_cols);
+    m_source = std::move(source);
+    m_order.resize(static_cast<std::size_t>(n));
+    std::iota(m_order.begin(), m_order.end(), 0);
+    m_overlay.clear();
+    const int rows = fixed + n;
+    m_rowHidden.assign(static_cast<std::size_t>(rows), 0);
+    m_mergeRow.assign(static_cast<std::size_t>(rows), 0);
+    m_rows = rows;
+    if (!m_source) {
+        m_order.clear();
+        m_cells.resize(static_cast<std::size_t>(m_rows) * m_cols);
+    }
+    endResetModel();
+    shapeChangedOrDeferred();
+    changed(-1, -1);
+}
+
+const FlexGridModel::Cell &FlexGridModel::sourceCell(int r, int c) const
+{
+    const int row = sourceRow(r);
+    if (const auto it = m_overlay.find(row); it != m_overlay.end())
+        return it->second[static_cast<std::size_t>(c)];
+    m_scratch = Cell{};
+    m_scratch.text = m_source->text(row, c);
+    const FlexGridSource::Look look = m_source->look(row, c);
+    m_scratch.back = look.back;
+    m_scratch.fore = look.fore;
+    m_scratch.bold = look.bold;
+    return m_scratch;
+}
+
+std::vector<FlexGridModel::Cell> &FlexGridModel::overlayRow(int r)
+{
+    const int row = sourceRow(r);
+    auto it = m_overlay.find(row);
+    if (it == m_overlay.end()) {
+        std::vector<Cell> cells;
+        cells.reserve(static_cast<std::size_t>(m_cols));
+        for (int c = 0; c < m_cols; ++c)
+            cells.push_back(sourceCell(r, c));
+        it = m_overlay.emplace(row, std::move(cells)).first;
+    }
+    return it->second;
+}
+
+bool FlexGridModel::showsBackAlready(int r, int c, const QColor &color) const
+{
+    return sourced(r) && !m_overlay.contains(sourceRow(r)) && backColor(r, c) == color;
+}
+
+void FlexGridModel::dropSource(int keepRows)
+{
+    if (!m_source)
+        return;
+    keepRows = std::clamp(keepRows, 0, m_rows);
+    const int fixed = std::min(m_fixedRows, m_rows);
+    std::vector<Cell> cells(static_cast<std::size_t>(keepRows) * m_cols);
+    for (int r = 0; r < keepRows; ++r)
+        for (int c = 0; c < m_cols; ++c)
+            cells[static_cast<std::size_t>(r) * m_cols + c] =
+                r < fixed ? std::move(m_cells[static_cast<std::size_t>(r) * m_cols + c]) : Cell(std::as_const(*this).cell(r, c));
+    m_source.reset();
+    m_order.clear();
+    m_overlay.clear();
+    m_cells = std::move(cells);
+    // The rows that went are taken off the row flags too; reshape sets the count.
+    m_rows = keepRows;
+    resizeKeep(m_rowHidden, keepRows, char{0});
+    resizeKeep(m_mergeRow, keepRows, char{0});
+}
+
 void FlexGridModel::reshape(int rows, int cols)
 {
     rows = std::max(0, rows);
@@ -27,6 +107,8 @@ void FlexGridModel::reshape(int rows, int cols)
     if (rows == m_rows && cols == m_cols)
         return;
     beginResetModel();
+    if (m_source)
+        dropSource(std::min(rows, m_rows));
     if (cols == m_cols) {
         // Only the row count changes: the cells stay where they are.
         m_cells.resize(static_cast<std::size_t>(rows) * cols);
@@ -76,6 +158,11 @@ void FlexGridModel::setFixedRows(int n)
     n = std::max(0, n);
     if (n == m_fixedRows)
         return;
+    if (m_source) {
+        beginResetModel();
+        dropSource(m_rows);
+        endResetModel();
+    }
     m_fixedRows = n;
     changed(-1, -1);
     shapeChangedOrDeferred();
@@ -93,6 +180,16 @@ void FlexGridModel::setFixedCols(int n)
 
 void FlexGridModel::clearData()
 {
+    if (m_source) {
+        beginResetModel();
+        const int rows = m_rows;
+        dropSource(std::min(m_fixedRows, m_rows));
+        m_rows = rows;
+        m_cells.resize(static_cast<std::size_t>(m_rows) * m_cols);
+        resizeKeep(m_rowHidden, rows, char{0});
+        resizeKeep(m_mergeRow, rows, char{0});
+        endResetModel();
+    }
     for (int r = m_fixedRows; r < m_rows; ++r)
         for (int c = 0; c < m_cols; ++c)
             cell(r, c) = Cell{};
@@ -101,6 +198,8 @@ void FlexGridModel::clearData()
 
 void FlexGridModel::clearAll()
 {
+    if (m_source)
+        clearData();
     for (Cell &c : m_cells)
         c = Cell{};
     changed(-1, -1);
@@ -179,7 +278,8 @@ void FlexGridModel::setBackColor(int r, int c, const QColor &color)
 {
     if (!valid(r, c))
         return;
-    cell(r, c).back = color;
+    if (!showsBackAlready(r, c, color))
+        cell(r, c).back = color;
     changed(r, c);
 }
 
@@ -191,7 +291,8 @@ void FlexGridModel::setBackColor(int r1, int c1, int r2, int c2, const QColor &c
         return;
     for (int r = ra; r <= rb; ++r)
         for (int c = ca; c <= cb; ++c)
-            cell(r, c).back = color;
+            if (!showsBackAlready(r, c, color))
+                cell(r, c).back = color;
     changedBlock(ra, ca, rb, cb);
 }
 
@@ -324,7 +425,7 @@ std::vector<FlexGridModel::MergeSpan> FlexGridModel::mergeSpans() const
     std::vector<MergeSpan> spans;
     if (!hasMerges())
         return spans;
-    std::vector<char> inRowRun(m_cells.size(), 0);
+    std::vector<char> inRowRun(static_cast<std::size_t>(m_rows) * m_cols, 0);
     // Runs stay on one side of the fixed border, so frozen panes never cut a span.
     auto sameSide = [](int a, int b, int fixed) { return (a < fixed) == (b < fixed); };
     for (int r = 0; r < m_rows; ++r) {
@@ -332,8 +433,8 @@ std::vector<FlexGridModel::MergeSpan> FlexGridModel::mergeSpans() const
             continue;
         for (int c = 0; c < m_cols;) {
             int e = c + 1;
-            const QString &t = cell(r, c).text;
-            while (!t.isEmpty() && e < m_cols && sameSide(c, e, m_fixedCols) && cell(r, e).text == t)
+            const QString t = text(r, c);
+            while (!t.isEmpty() && e < m_cols && sameSide(c, e, m_fixedCols) && text(r, e) == t)
                 ++e;
             if (e - c > 1) {
                 spans.push_back({r, c, 1, e - c});
@@ -349,9 +450,9 @@ std::vector<FlexGridModel::MergeSpan> FlexGridModel::mergeSpans() const
         auto free = [&](int r) { return !inRowRun[static_cast<std::size_t>(r) * m_cols + c]; };
         for (int r = 0; r < m_rows;) {
             int e = r + 1;
-            const QString &t = cell(r, c).text;
+            const QString t = text(r, c);
             if (free(r))
-                while (!t.isEmpty() && e < m_rows && free(e) && sameSide(r, e, m_fixedRows) && cell(e, c).text == t)
+                while (!t.isEmpty() && e < m_rows && free(e) && sameSide(r, e, m_fixedRows) && text(e, c) == t)
                     ++e;
             if (e - r > 1)
                 spans.push_back({r, c, e - r, 1});
@@ -380,10 +481,40 @@ void FlexGridModel::sortRows(int c, bool numeric, bool ascending, int r1, int r2
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return ascending ? key[a] < key[b] : key[a] > key[b]; });
     } else {
+        std::vector<QString> key(static_cast<std::size_t>(m_rows));
+        for (int r = r1; r <= r2; ++r)
+            key[r] = text(r, c);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const int cmp = QString::compare(cell(a, c).text, cell(b, c).text, Qt::CaseInsensitive);
+            const int cmp = QString::compare(key[a], key[b], Qt::CaseInsensitive);
             return ascending ? cmp < 0 : cmp > 0;
         });
+    }
+    if (m_source && r1 >= m_fixedRows) {
+        // Source rows move by their place in the order; their copies go with them.
+        std::vector<int> rowOrder;
+        std::vector<char> hidden, merge;
+        for (int r : order) {
+            rowOrder.push_back(sourceRow(r));
+            hidden.push_back(m_rowHidden[r]);
+            merge.push_back(m_mergeRow[r]);
+        }
+        bool layout = false;
+        for (int r = r1; r <= r2; ++r) {
+            const std::size_t j = static_cast<std::size_t>(r - r1);
+            m_order[static_cast<std::size_t>(r - m_fixedRows)] = rowOrder[j];
+            layout = layout || m_rowHidden[r] != hidden[j] || m_mergeRow[r] != merge[j];
+            m_rowHidden[r] = hidden[j];
+            m_mergeRow[r] = merge[j];
+        }
+        changedBlock(r1, 0, r2, m_cols - 1);
+        if (layout)
+            layoutChanged();
+        return;
+    }
+    if (m_source) {
+        beginResetModel();
+        dropSource(m_rows);
+        endResetModel();
     }
     std::vector<Cell> moved;
     moved.reserve(order.size() * static_cast<std::size_t>(m_cols));

@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/gui/FlexGridSource.h"
+
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -54,6 +58,15 @@ public:
     void clearData();
     // Empties every cell, fixed ones included.
     void clearAll();
+
+    // Shows the rows of a source below the fixed rows, which keep their own cells:
+    // rows() becomes fixedRows() + the source's rows, and every data cell reads the
+    // source until something is written to its row (a text, a colour), which keeps a
+    // copy of that row alone. Sorting reorders the rows without copying them. A change
+    // of the shape (rows, columns, fixed rows), clearData() and clearAll() turn the rows
+    // that remain into ordinary stored cells.
+    void setSource(std::shared_ptr<const FlexGridSource> source);
+    const FlexGridSource *source() const { return m_source.get(); }
 
     // Text. value() reads the text as a number the way windows read cells back:
     // an empty cell or a text that is no number reads 0.
@@ -158,8 +171,26 @@ private:
         bool bold = false;
     };
     bool valid(int r, int c) const { return r >= 0 && c >= 0 && r < m_rows && c < m_cols; }
-    Cell &cell(int r, int c) { return m_cells[static_cast<std::size_t>(r) * m_cols + c]; }
-    const Cell &cell(int r, int c) const { return m_cells[static_cast<std::size_t>(r) * m_cols + c]; }
+    bool sourced(int r) const { return m_source && r >= m_fixedRows; }
+    int sourceRow(int r) const { return m_order[static_cast<std::size_t>(r - m_fixedRows)]; }
+    // A cell for writing; a source row is copied into the overlay first.
+    Cell &cell(int r, int c)
+    {
+        return sourced(r) ? overlayRow(r)[static_cast<std::size_t>(c)]
+                          : m_cells[static_cast<std::size_t>(r) * m_cols + c];
+    }
+    // A cell for reading. A source cell without a copy is made in a scratch cell, so the
+    // reference holds until the next read of another cell.
+    const Cell &cell(int r, int c) const
+    {
+        return sourced(r) ? sourceCell(r, c) : m_cells[static_cast<std::size_t>(r) * m_cols + c];
+    }
+    const Cell &sourceCell(int r, int c) const;
+    std::vector<Cell> &overlayRow(int r);
+    // Writing a colour that a source cell shows already keeps no copy of its row.
+    bool showsBackAlready(int r, int c, const QColor &color) const;
+    // Ends the source: rows 0..keepRows-1 become stored cells, the others go.
+    void dropSource(int keepRows);
     void reshape(int rows, int cols);
     void changed(int r, int c);
     void changedBlock(int r1, int c1, int r2, int c2);
@@ -170,7 +201,11 @@ private:
     int m_cols = 0;
     int m_fixedRows = 1;
     int m_fixedCols = 0;
-    std::vector<Cell> m_cells;
+    std::vector<Cell> m_cells;  // every row, or only the fixed rows while a source is shown
+    std::shared_ptr<const FlexGridSource> m_source;
+    std::vector<int> m_order;                          // data row -> source row
+    std::unordered_map<int, std::vector<Cell>> m_overlay;  // source row -> its written copy
+    mutable Cell m_scratch;
     std::vector<char> m_rowHidden;
     std::vector<char> m_colHidden;
     std::vector<int> m_colWidth;

@@ -11,6 +11,7 @@
 #include "spy/StoredTableEvaluation.h"
 #include "spy/gui/SpyPageControls.h"
 #include "spy/gui/SpyWindowContext.h"
+#include "spy/gui/StoredTableRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,12 +216,12 @@ void TabelleWindow::QueryStoredTables()
 
 void TabelleWindow::showRows(const std::vector<StoredRow> &rows)
 {
-    fillRows(m_grid, rows, [](FlexGridModel &m, int r, const StoredRow &row) {
-        m.setNumber(r, NC, row.columns);
-        m.setText(r, Title, row.title);
-        m.setNumber(r, Riga, row.row);
-        m.setText(r, Numeri, row.composition);
-    });
+    // Thousands of rows: the grid reads them from the list as it shows them.
+    FlexGridModel *m = m_grid->grid();
+    FlexGridModel::Batch batch(*m);
+    keepHeaderOnly(m_grid);
+    m_rows = std::make_shared<const std::vector<StoredRow>>(rows);
+    m->setSource(std::make_shared<StoredTableRows>(m_rows));
 }
 
 void TabelleWindow::EvaluateStoredTables(const std::vector<StoredRow> &rows)
@@ -229,27 +230,13 @@ void TabelleWindow::EvaluateStoredTables(const std::vector<StoredRow> &rows)
         return;
     AppState &state = m_context.appState();
     const StoredTableSettings settings{sorte(), m_uncoveredOnly->isChecked()};
-    const std::vector<StoredRowOutcome> outcomes =
+    std::vector<StoredRowOutcome> outcomes =
         qv::EvaluateStoredTables(state.draws(), m_context.cases(), m_wheels, rows, settings, &state.pb1());
-    FlexGridModel *m = m_grid->grid();
-    FlexGridModel::Batch batch(*m);
-    for (int i = 0; i < static_cast<int>(outcomes.size()) && i + 1 < m->rows(); ++i) {
-        const StoredRowOutcome &o = outcomes[static_cast<std::size_t>(i)];
-        const int r = i + 1;
-        m->setNumber(r, CC, o.covered);
-        m->setNumber(r, TOT, o.hits);
-        for (int w = 0; w < kWheelCount; ++w)
-            if (const int hits = o.wheelHits[static_cast<std::size_t>(w)]; hits > 0)
-                m->setNumber(r, FirstWheel + w, hits);
-        if (o.delay)
-            m->setNumber(r, RIT, *o.delay);
-    }
-    const int last = m->rows() - 1;
-    m->setBackColor(1, FirstWheel, last, FirstWheel + kWheelCount - 1, Palette::LightGreen);
-    m->setBackColor(1, CC, last, CC, Palette::Yellow);
-    for (int r = 1; r <= last; ++r)
-        m->setBold(r, CC, true);
-    m->setBackColor(1, RIT, last, RIT, Palette::Cyan);
+    // The outcomes and their colours ("CC" bold on yellow, the wheels on light green,
+    // "RIT" on cyan) come from the rows' source.
+    if (!m_rows || m_rows->size() != rows.size())
+        m_rows = std::make_shared<const std::vector<StoredRow>>(rows);
+    m_grid->grid()->setSource(std::make_shared<StoredTableRows>(m_rows, std::move(outcomes)));
 }
 
 void TabelleWindow::highlightNumbers(int row)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -63,6 +64,8 @@ private:
     SpyWindowContext &m_context;
     QPointer<NumberBoard> m_board;
     PlayWheels m_wheels{};
+    // The rows the grid shows, shared with the grid's source.
+    std::shared_ptr<const std::vector<StoredRow>> m_rows;
     FlexGrid *m_grid = nullptr;
     QComboBox *m_counts = nullptr;
     QComboBox *m_titles = nullptr;

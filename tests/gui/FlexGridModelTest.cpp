@@ -1,11 +1,15 @@
 // The grid's cell store: batching, sorting, flood values, merges and shape changes.
 #include "platform/gui/FlexGridModel.h"
+#include "platform/gui/FlexGridSource.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 using qv::FlexGridModel;
 
@@ -19,6 +23,56 @@ void fillColumn(FlexGridModel &m, const QStringList &texts)
         m.setText(i + 1, 0, texts[i]);
         m.setText(i + 1, 1, QString::number(i));  // where the row came from
     }
+}
+
+// Six rows of four columns with texts that sort differently as numbers and as text, and
+// looks of their own on some cells.
+class SampleRows final : public qv::FlexGridSource {
+public:
+    int rowCount() const override { return 6; }
+    QString text(int row, int col) const override
+    {
+        static const char *const words[] = {"pera", "Mela", "kiwi", "mela", "", "uva"};
+        switch (col) {
+        case 0: return QString();
+        case 1: return QString::number((row * 7) % 5) + QStringLiteral(",5");
+        case 2: return QString::fromLatin1(words[row]);
+        default: return QStringLiteral("r%1").arg(row);
+        }
+    }
+    Look look(int row, int col) const override
+    {
+        Look l;
+        if (col == 1 && row % 2 == 0)
+            l.back = QColor(255, 192, 128);
+        if (col == 2 && row == 3) {
+            l.fore = Qt::red;
+            l.bold = true;
+        }
+        return l;
+    }
+};
+
+// Everything a reader of the grid can see, cell by cell.
+QStringList shown(const FlexGridModel &m)
+{
+    QStringList out{QString::number(m.rows()), m.clipText()};
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < m.cols(); ++c) {
+            const QModelIndex i = m.index(r, c);
+            out << QStringLiteral("%1,%2 %3 %4 %5 %6 %7 %8")
+                       .arg(r)
+                       .arg(c)
+                       .arg(m.backColor(r, c).name(), m.foreColor(r, c).name())
+                       .arg(m.bold(r, c))
+                       .arg(m.value(r, c))
+                       .arg(i.data(Qt::FontRole).value<QFont>().bold())
+                       .arg(m.rowHidden(r))
+                   + QStringLiteral(" %1").arg(m.floodPercent(r, c));
+        }
+    for (const FlexGridModel::MergeSpan &sp : m.mergeSpans())
+        out << QStringLiteral("span %1 %2 %3 %4").arg(sp.row).arg(sp.col).arg(sp.rows).arg(sp.cols);
+    return out;
 }
 
 QStringList column(const FlexGridModel &m, int c)
@@ -221,6 +275,61 @@ private slots:
         QCOMPARE(m.rows(), 1);
         QCOMPARE(m.text(0, 0), QStringLiteral("N°   "));
         QCOMPARE(m.text(0, 3), QStringLiteral("2"));
+    }
+
+    // Rows read from a source show, sort, copy, merge and take writes exactly as the same
+    // rows stored cell by cell; a change of shape keeps them as stored cells.
+    void sourcedRowsBehaveLikeStoredOnes()
+    {
+        auto source = std::make_shared<SampleRows>();
+        FlexGridModel stored, sourced;
+        QAbstractItemModelTester tester(&sourced, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (FlexGridModel *m : {&stored, &sourced}) {
+            m->setFormatString(QStringLiteral("|Valore|Nome|Riga"));
+            m->setFixedCols(1);
+        }
+        stored.setRows(1 + source->rowCount());
+        for (int r = 0; r < source->rowCount(); ++r)
+            for (int c = 0; c < 4; ++c) {
+                stored.setText(r + 1, c, source->text(r, c));
+                const qv::FlexGridSource::Look l = source->look(r, c);
+                if (l.back)
+                    stored.setBackColor(r + 1, c, *l.back);
+                if (l.fore)
+                    stored.setForeColor(r + 1, c, *l.fore);
+                stored.setBold(r + 1, c, l.bold);
+            }
+        sourced.setSource(source);
+        QCOMPARE(shown(sourced), shown(stored));
+
+        const std::vector<std::pair<const char *, std::function<void(FlexGridModel &)>>> steps = {
+            {"numeric sort down", [](FlexGridModel &m) { m.sortRows(1, true, false); }},
+            {"text sort up", [](FlexGridModel &m) { m.sortRows(2, false, true); }},
+            {"row highlight", [](FlexGridModel &m) {
+                 m.setBackColor(1, 1, m.rows() - 1, 3, Qt::white);
+                 m.setBackColor(3, 1, 3, 3, Qt::yellow);
+             }},
+            {"a written text and look", [](FlexGridModel &m) {
+                 m.setText(2, 2, QStringLiteral("fico"));
+                 m.setBold(4, 3, true);
+                 m.setFlood(5, 1, 40);
+             }},
+            {"sort part of the rows", [](FlexGridModel &m) { m.sortRows(3, false, false, 2, 5); }},
+            {"merged column and hidden row", [](FlexGridModel &m) {
+                 m.setMergeCol(1, true);
+                 m.setRowHidden(2, true);
+             }},
+            {"a reset colour", [](FlexGridModel &m) { m.resetBackColor(1, 1); }},
+            {"more rows", [](FlexGridModel &m) { m.setRows(m.rows() + 2); }},
+            {"sort after the shape changed", [](FlexGridModel &m) { m.sortRows(2, false, false); }},
+            {"data cleared", [](FlexGridModel &m) { m.clearData(); }},
+        };
+        for (const auto &[name, step] : steps) {
+            step(stored);
+            step(sourced);
+            QVERIFY2(shown(sourced) == shown(stored), name);
+        }
+        QVERIFY(!sourced.source());
     }
 
     void editableColumnsOnlyBelowTheHeader()

@@ -249,6 +249,9 @@ private slots:
         QVERIFY(!queuedRan);
         QVERIFY(!timerRan);
         QTRY_VERIFY(queuedRan && timerRan);
+        // Back in the event loop the bar paints itself again like any widget.
+        auto *pb1 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QTRY_VERIFY(pb1->updatesEnabled());
     }
 
     void fineClosesTheDatabases()

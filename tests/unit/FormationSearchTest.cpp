@@ -325,3 +325,59 @@ TEST(SetCoverage, AtLeastCountsTheCommonNumbersOnBothHalves)
             ASSERT_EQ(hasAtLeast(drawn, set, k), drawn.commonWith(set) >= k) << i << " " << k;
     }
 }
+
+// A wheel with a number written twice or with empty places counts as its positions say:
+// each pair or triple of positions holding two or three different numbers, once per
+// order. Draws 1 and 2 lie in two windows and count twice.
+TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountAsTheirPositionsSay)
+{
+    using Wheel = std::array<std::uint8_t, kPositions>;
+    const Wheel wheels[] = {{5, 5, 7, 8, 9}, {0, 3, 4, 0, 6}, {1, 2, 3, 4, 5}, {90, 89, 1, 64, 63},
+                            {7, 7, 7, 7, 7}, {0, 0, 0, 0, 0}, {12, 0, 12, 40, 12}, {63, 64, 65, 1, 2}};
+    std::vector<DrawRecord> draws(4);
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        draws[d].date = QStringLiteral("0%1/01/2020").arg(d + 1);
+        draws[d].numbers[0] = wheels[2 * d];
+        draws[d].numbers[5] = wheels[2 * d + 1];
+    }
+    const DrawTable table(draws);
+    const CaseList cases = caseList({windowCase(1, 4), windowCase(1, 2)});
+    const CaseWindows windows(table, cases, allPlayWheels(), {CaseFilter::All, kNoDrawLimit});
+    std::vector<int> single(91, 0), pair(91 * 91, 0), triple(91 * 91 * 91, 0);
+    for (const auto &[first, last] : {std::pair{1, 4}, std::pair{1, 2}})
+        for (int d = first; d <= last; ++d)
+            for (int w : {0, 5}) {
+                const std::array<int, kPositions> v = table.wheel(d, w);
+                for (int i = 0; i < kPositions; ++i) {
+                    single[static_cast<std::size_t>(v[i])] += v[i] != 0;
+                    for (int j = i + 1; j < kPositions; ++j) {
+                        if (v[i] == 0 || v[j] == 0 || v[i] == v[j])
+                            continue;
+                        ++pair[static_cast<std::size_t>(v[i] * 91 + v[j])];
+                        ++pair[static_cast<std::size_t>(v[j] * 91 + v[i])];
+                        for (int k = j + 1; k < kPositions; ++k) {
+                            if (v[k] == 0 || v[k] == v[i] || v[k] == v[j])
+                                continue;
+                            const int t[3] = {v[i], v[j], v[k]};
+                            for (int a = 0; a < 3; ++a)
+                                for (int b = 0; b < 3; ++b)
+                                    if (b != a)
+                                        ++triple[static_cast<std::size_t>((t[a] * 91 + t[b]) * 91 + t[3 - a - b])];
+                        }
+                    }
+                }
+            }
+    const CoOccurrenceCounts singles(FormationScore::Single, table, windows);
+    const CoOccurrenceCounts pairs(FormationScore::Pair, table, windows);
+    const CoOccurrenceCounts triples(FormationScore::Triple, table, windows);
+    for (int a = 1; a <= 90; ++a) {
+        ASSERT_EQ(singles.single(a), single[static_cast<std::size_t>(a)]) << a;
+        for (int b = 1; b <= 90; ++b) {
+            ASSERT_EQ(pairs.pair(a, b), pair[static_cast<std::size_t>(a * 91 + b)]) << a << " " << b;
+            for (int c = 1; c <= 90; ++c)
+                ASSERT_EQ(triples.triple(a, b, c), triple[static_cast<std::size_t>((a * 91 + b) * 91 + c)])
+                    << a << " " << b << " " << c;
+        }
+    }
+    EXPECT_GT(pairs.pair(5, 7), 0);
+}

@@ -104,6 +104,8 @@ TEST(DrawTable, ReadsOutsideTheTableGiveZero)
 
 #include "core/WheelField.h"
 
+#include <QDate>
+
 TEST(WheelField, ReadsTwoCharactersAtEachPlace)
 {
     struct Case { const char *field; std::array<int, 5> want; };
@@ -111,9 +113,15 @@ TEST(WheelField, ReadsTwoCharactersAtEachPlace)
                           {"", {0, 0, 0, 0, 0}},
                           {"12-34", {12, 34, 0, 0, 0}},
                           {" 7- 8-xx-1 -99", {7, 8, 0, 1, 99}},
-                          {"--------------", {0, 0, 0, 0, 0}}};
-    for (const Case &c : cases)
+                          {"--------------", {0, 0, 0, 0, 0}},
+                          {"05-17-33-48-9x", {5, 17, 33, 48, 9}},
+                          {"05 17 33 48 90", {5, 17, 33, 48, 90}},
+                          {"05-17-33-48-90-11", {5, 17, 33, 48, 90}}};
+    // The stored bytes read as the text does.
+    for (const Case &c : cases) {
         EXPECT_EQ(parseWheelField(QString::fromLatin1(c.field)), c.want) << c.field;
+        EXPECT_EQ(parseWheelField(QByteArrayView(c.field)), c.want) << c.field;
+    }
     // Digits of other scripts (Arabic-Indic, full-width) are not numbers of a draw.
     EXPECT_EQ(parseWheelField(QString::fromUtf8("\u0661\u0662-\uFF13\uFF14-05-06-07")),
               (std::array<int, 5>{0, 0, 5, 6, 7}));
@@ -130,4 +138,23 @@ TEST(WheelField, DatesConvertOnlyWhenValid)
     EXPECT_EQ(shownFromIsoDate(QStringLiteral("2022-12-22")), QStringLiteral("22/12/2022"));
     EXPECT_TRUE(isoFromShownDate(QStringLiteral("31/02/2022")).isEmpty());
     EXPECT_TRUE(isoFromShownDate(QStringLiteral("1/2/2020")).isEmpty());
+}
+
+// Dates are read off their fixed places: every day of two centuries converts both ways as
+// the calendar writes it, and texts that are no date of the form give nothing.
+TEST(WheelField, DatesReadOffTheirPlacesAgreeWithTheCalendar)
+{
+    for (QDate d(1899, 12, 25); d <= QDate(2101, 1, 5); d = d.addDays(1)) {
+        const QString iso = d.toString(Qt::ISODate), shown = d.toString(QStringLiteral("dd/MM/yyyy"));
+        ASSERT_EQ(shownFromIsoDate(iso), shown) << iso.toStdString();
+        ASSERT_EQ(shownFromIsoDate(QByteArrayView(iso.toLatin1())), shown) << iso.toStdString();
+        ASSERT_EQ(isoFromShownDate(shown), iso) << shown.toStdString();
+    }
+    for (const char *iso : {"2022-02-29", "2022-13-01", "2022-00-10", "2022-2-03", "20x2-12-22", "2022/12/22",
+                            "2022-12-221", "", "0000-01-01"}) {
+        EXPECT_TRUE(shownFromIsoDate(QString::fromLatin1(iso)).isEmpty()) << iso;
+        EXPECT_TRUE(shownFromIsoDate(QByteArrayView(iso)).isEmpty()) << iso;
+    }
+    for (const char *shown : {"29/02/2023", "00/12/2022", "31-12-2022", "1/12/2022 ", "32/01/2022"})
+        EXPECT_TRUE(isoFromShownDate(QString::fromLatin1(shown)).isEmpty()) << shown;
 }

@@ -1,0 +1,123 @@
+#include "analysis/WindowBitRows.h"
+
+#include "analysis/BitSlice.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qv {
+
+WindowBitRows::WindowBitRows(const CaseWindows &windows) : m_windows(windows) {}
+
+void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &out)
+{
+    // The counting handles sortes 1..5 on sets that can reach them; anything else keeps
+    // the plain walk, whose answer is then trivial anyway.
+    if (sorte < 1 || sorte > kPositions || set.count() < sorte) {
+        const SetCoverage c = measureSetCoverage(m_windows, set, sorte);
+        out.covered += c.covered;
+        out.hits += c.hits;
+        for (std::size_t w = 0; w < out.wheelHits.size(); ++w)
+            out.wheelHits[w] += c.wheelHits[w];
+        return;
+    }
+    if (m_windows.masks().empty())
+        return;
+    if (sorte == kPositions) {
+        addFiveCoverage(set, out);
+        return;
+    }
+    if (!m_bitsBuilt) {
+        m_bitsBuilt = true;
+        m_bits = NumberSlotRows(std::span<const NumberMask>(m_windows.masks()));
+        m_hit.assign(m_bits.words() + 1, 0);
+    }
+    m_numbers.clear();
+    for (int n = 1; n <= 90; ++n)
+        if (set.has(n))
+            m_numbers.push_back(n);
+    m_bits.rowsOf(m_numbers, m_rows);
+    markAtLeast(sorte, m_rows.data(), m_rows.size(), 0, m_bits.words(), m_hit.data());
+    const std::size_t wheels = static_cast<std::size_t>(m_windows.wheelCount());
+    for (const CaseWindows::Window &win : m_windows.windows()) {
+        const std::size_t begin = static_cast<std::size_t>(win.offset);
+        const std::size_t end = begin + static_cast<std::size_t>(win.drawCount) * wheels;
+        const std::size_t s = firstSet(begin, end);
+        if (s >= end)
+            continue;
+        ++out.covered;
+        // The play wheels of the first draw with a hit, as bits 0..wheels-1.
+        const std::size_t drawStart = s - (s - begin) % wheels;
+        const std::size_t word = drawStart / 64, shift = drawStart % 64;
+        std::uint64_t draw = m_hit[word] >> shift;
+        if (shift + wheels > 64)
+            draw |= m_hit[word + 1] << (64 - shift);
+        draw &= (std::uint64_t{1} << wheels) - 1;
+        for (; draw; draw &= draw - 1) {
+            const int wheel = m_windows.wheels()[static_cast<std::size_t>(std::countr_zero(draw))];
+            ++out.hits;
+            ++out.wheelHits[static_cast<std::size_t>(wheel)];
+        }
+    }
+}
+
+void WindowBitRows::addFiveCoverage(const NumberMask &set, SetCoverage &out)
+{
+    if (!m_fivesBuilt) {
+        m_fivesBuilt = true;
+        const std::vector<NumberMask> &masks = m_windows.masks();
+        for (std::size_t s = 0; s < masks.size(); ++s)
+            m_fives.add(masks[s], static_cast<std::uint32_t>(s));
+        m_fives.finish();
+    }
+    m_numbers.clear();
+    for (int n = 1; n <= 90; ++n)
+        if (set.has(n))
+            m_numbers.push_back(n);
+    m_hitSlots.clear();
+    m_fives.visit(m_numbers, [&](std::uint32_t slot, bool within) {
+        if (within)
+            m_hitSlots.push_back(slot);
+        return true;
+    });
+    if (m_hitSlots.empty())
+        return;
+    std::sort(m_hitSlots.begin(), m_hitSlots.end());
+    countFirstDraws(m_hitSlots, out);
+}
+
+void WindowBitRows::countFirstDraws(const std::vector<std::uint32_t> &hitSlots, SetCoverage &out) const
+{
+    const std::size_t wheels = static_cast<std::size_t>(m_windows.wheelCount());
+    auto hit = hitSlots.begin();
+    for (const CaseWindows::Window &win : m_windows.windows()) {
+        const std::size_t begin = static_cast<std::size_t>(win.offset);
+        const std::size_t end = begin + static_cast<std::size_t>(win.drawCount) * wheels;
+        hit = std::lower_bound(hit, hitSlots.end(), begin);
+        if (hit == hitSlots.end())
+            return;
+        if (*hit >= end)
+            continue;
+        ++out.covered;
+        const std::size_t drawEnd = *hit - (*hit - begin) % wheels + wheels;
+        for (auto h = hit; h != hitSlots.end() && *h < drawEnd; ++h) {
+            const int wheel = m_windows.wheels()[(*h - begin) % wheels];
+            ++out.hits;
+            ++out.wheelHits[static_cast<std::size_t>(wheel)];
+        }
+    }
+}
+
+std::size_t WindowBitRows::firstSet(std::size_t from, std::size_t to) const
+{
+    std::size_t s = from;
+    while (s < to) {
+        const std::uint64_t word = m_hit[s / 64] >> (s % 64);
+        if (word)
+            return s + static_cast<std::size_t>(std::countr_zero(word));
+        s = (s / 64 + 1) * 64;
+    }
+    return to;
+}
+
+}  // namespace qv
