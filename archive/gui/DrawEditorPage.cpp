@@ -12,7 +12,7 @@
 #include "archive/gui/YearCalendarPanel.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
-#include "core/gui/NavPresets.h"
+#include "archive/gui/ArchivePresets.h"
 #include "platform/gui/Prompter.h"
 
 #include <QApplication>

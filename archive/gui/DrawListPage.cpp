@@ -6,7 +6,7 @@
 #include "core/ArchiveSchema.h"
 #include "core/DrawTable.h"
 #include "core/WheelField.h"
-#include "core/gui/SelectionPresets.h"
+#include "archive/gui/ArchivePresets.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/FlexGridSource.h"

@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Tables.h"
-#include "core/gui/NavPresets.h"
+#include "archive/gui/ArchivePresets.h"
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"

@@ -2,8 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
-#include "core/gui/NavPresets.h"
-#include "core/gui/SelectionPresets.h"
+#include "cycles/gui/CyclePresets.h"
 #include "cycles/gui/CyclesPage.h"
 #include "cycles/gui/MonthPage.h"
 

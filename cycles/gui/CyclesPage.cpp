@@ -5,7 +5,7 @@
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/PositionToggles.h"
-#include "core/gui/SelectionPresets.h"
+#include "cycles/gui/CyclePresets.h"
 #include "cycles/gui/CycleFrame.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"

@@ -3,9 +3,8 @@
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
-#include "core/gui/NavPresets.h"
+#include "cycles/gui/CyclePresets.h"
 #include "core/gui/PositionToggles.h"
-#include "core/gui/SelectionPresets.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Tables.h"
-#include "core/gui/SelectionPresets.h"
+#include "spy/gui/SpyPresets.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
 #include "spy/gui/SpyPageControls.h"

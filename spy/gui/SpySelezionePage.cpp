@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/gui/NumberBoard.h"
-#include "core/gui/SelectionPresets.h"
+#include "spy/gui/SpyPresets.h"
 #include "spy/BoardForecast.h"
 #include "spy/gui/SpyPageControls.h"
 #include "spy/gui/TabelleWindow.h"

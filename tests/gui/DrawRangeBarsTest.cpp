@@ -1,8 +1,10 @@
 // The range pair, its buttons and the last-N box, checked over every window's preset.
 
 #include "ControlsFixture.h"
-#include "core/gui/NavPresets.h"
+#include "ambata/gui/AmbataPresets.h"
 #include "platform/testing/FakePrompter.h"
+#include "wheelpairs/gui/WheelPairPresets.h"
+#include "workbench/gui/WorkbenchPresets.h"
 
 #include <QLabel>
 #include <QLineEdit>

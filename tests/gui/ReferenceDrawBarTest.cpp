@@ -1,8 +1,13 @@
 // The single draw bar and its buttons, checked over every window's preset.
 
 #include "ControlsFixture.h"
-#include "core/gui/NavPresets.h"
+#include "ambata/gui/AmbataPresets.h"
+#include "archive/gui/ArchivePresets.h"
+#include "cycles/gui/CyclePresets.h"
 #include "platform/testing/FakePrompter.h"
+#include "precursors/gui/PrecursorPresets.h"
+#include "spy/gui/SpyPresets.h"
+#include "workbench/gui/WorkbenchPresets.h"
 
 #include <QLabel>
 #include <QSignalSpy>

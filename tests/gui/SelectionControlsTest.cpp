@@ -2,8 +2,14 @@
 // checked over every window's preset.
 
 #include "ControlsFixture.h"
+#include "ambata/gui/AmbataPresets.h"
+#include "archive/gui/ArchivePresets.h"
 #include "core/gui/ColorLabel.h"
-#include "core/gui/SelectionPresets.h"
+#include "cycles/gui/CyclePresets.h"
+#include "precursors/gui/PrecursorPresets.h"
+#include "spy/gui/SpyPresets.h"
+#include "wheelpairs/gui/WheelPairPresets.h"
+#include "workbench/gui/WorkbenchPresets.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -5,10 +5,15 @@
 // preset that drifts from its window's design fails here.
 
 #include "ControlsFixture.h"
+#include "ambata/gui/AmbataPresets.h"
+#include "archive/gui/ArchivePresets.h"
 #include "core/gui/ColorLabel.h"
-#include "core/gui/NavPresets.h"
-#include "core/gui/SelectionPresets.h"
+#include "cycles/gui/CyclePresets.h"
 #include "platform/testing/FakePrompter.h"
+#include "precursors/gui/PrecursorPresets.h"
+#include "spy/gui/SpyPresets.h"
+#include "wheelpairs/gui/WheelPairPresets.h"
+#include "workbench/gui/WorkbenchPresets.h"
 
 #include <QCheckBox>
 #include <QLabel>

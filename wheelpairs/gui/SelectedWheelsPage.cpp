@@ -6,7 +6,7 @@
 #include "core/NumberFormat.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
-#include "core/gui/SelectionPresets.h"
+#include "wheelpairs/gui/WheelPairPresets.h"
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/FlexGrid.h"
 

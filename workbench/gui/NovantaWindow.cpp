@@ -5,7 +5,7 @@
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/DrawRangeBars.h"
-#include "core/gui/SelectionPresets.h"
+#include "workbench/gui/WorkbenchPresets.h"
 #include "core/gui/WheelSelectionGrid.h"
 #include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"

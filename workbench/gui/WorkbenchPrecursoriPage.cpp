@@ -2,7 +2,7 @@
 
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
-#include "core/gui/SelectionPresets.h"
+#include "workbench/gui/WorkbenchPresets.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
 #include "workbench/PrecursorSearches.h"

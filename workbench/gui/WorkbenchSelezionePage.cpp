@@ -2,7 +2,7 @@
 
 #include "analysis/gui/PageControls.h"
 #include "core/gui/NumberBoard.h"
-#include "core/gui/SelectionPresets.h"
+#include "workbench/gui/WorkbenchPresets.h"
 #include "platform/gui/Help.h"
 
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "core/Tables.h"
 #include "core/gui/FirstLastButtons.h"
 #include "core/gui/IndexChoice.h"
-#include "core/gui/NavPresets.h"
+#include "workbench/gui/WorkbenchPresets.h"
 #include "core/gui/ReferenceDrawBar.h"
 #include "platform/gui/FlexGrid.h"
 #include "workbench/SignalChecks.h"
