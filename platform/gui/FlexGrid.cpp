@@ -1,5 +1,7 @@
 #include "platform/gui/FlexGrid.h"
 
+#include "platform/gui/FlexGridSource.h"
+
 #include "platform/gui/FlexGridAccessible.h"
 #include "platform/gui/FlexGridDelegate.h"
 
@@ -358,10 +360,29 @@ void FlexGrid::widenToTexts(std::vector<int> &widths) const
     // Measuring every data cell of a long grid costs too much: the longest texts are
     // the widest (digits share one width), so a few of those per column are measured.
     // Cells are read row by row, as they are stored.
+    // Rows read from a source are not read one by one either: the widest texts the
+    // source names for a column stand for all its rows.
+    const FlexGridSource *source = m_model->source();
+    std::vector<char> fromSource(static_cast<std::size_t>(cols), 0);
+    bool scanRows = false;
+    for (int c = 0; c < cols; ++c) {
+        const QStringList named = source ? source->widestTexts(c) : QStringList();
+        if (named.isEmpty()) {
+            scanRows = true;
+            continue;
+        }
+        fromSource[c] = 1;
+        if (widths[c] == 0 || m_model->colHidden(c))
+            continue;
+        for (const QString &t : named)
+            widest[c] = std::max(widest[c], (source->boldInColumn(c) ? bold : plain).horizontalAdvance(t));
+    }
     std::vector<qsizetype> longest(static_cast<std::size_t>(cols), 0);
     std::vector<std::vector<int>> candidates(static_cast<std::size_t>(cols));
-    for (int r = fixedRows; r < rows; ++r)
+    for (int r = fixedRows; r < rows && scanRows; ++r)
         for (int c = 0; c < cols; ++c) {
+            if (fromSource[c])
+                continue;
             const qsizetype n = m_model->text(r, c).size();
             if (n == 0 || n < longest[c] || !counts(r, c))
                 continue;

@@ -106,6 +106,24 @@ void FlexGridModel::reshape(int rows, int cols)
     cols = std::max(0, cols);
     if (rows == m_rows && cols == m_cols)
         return;
+    if (cols == m_cols && !m_source) {
+        // Rows added or dropped at the end: the views keep everything else.
+        if (rows > m_rows)
+            beginInsertRows(QModelIndex(), m_rows, rows - 1);
+        else
+            beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+        m_cells.resize(static_cast<std::size_t>(rows) * cols);
+        const bool added = rows > m_rows;
+        m_rows = rows;
+        resizeKeep(m_rowHidden, rows, char{0});
+        resizeKeep(m_mergeRow, rows, char{0});
+        if (added)
+            endInsertRows();
+        else
+            endRemoveRows();
+        shapeChangedOrDeferred();
+        return;
+    }
     beginResetModel();
     if (m_source)
         dropSource(std::min(rows, m_rows));
@@ -142,7 +160,7 @@ void FlexGridModel::shapeChangedOrDeferred()
         emit shapeChanged();
 }
 
-void FlexGridModel::layoutChanged()
+void FlexGridModel::hiddenOrSizesChanged()
 {
     if (m_batch)
         m_batchLayout = true;
@@ -375,7 +393,7 @@ void FlexGridModel::setRowHidden(int r, bool hidden)
     if (r < 0 || r >= m_rows || bool(m_rowHidden[r]) == hidden)
         return;
     m_rowHidden[r] = hidden;
-    layoutChanged();
+    hiddenOrSizesChanged();
 }
 bool FlexGridModel::rowHidden(int r) const { return r >= 0 && r < m_rows && m_rowHidden[r]; }
 
@@ -384,7 +402,7 @@ void FlexGridModel::setColHidden(int c, bool hidden)
     if (c < 0 || c >= m_cols || bool(m_colHidden[c]) == hidden)
         return;
     m_colHidden[c] = hidden;
-    layoutChanged();
+    hiddenOrSizesChanged();
 }
 bool FlexGridModel::colHidden(int c) const { return c >= 0 && c < m_cols && m_colHidden[c]; }
 
@@ -393,7 +411,7 @@ void FlexGridModel::setColWidthTwips(int c, int twips)
     if (c < 0 || c >= m_cols)
         return;
     m_colWidth[c] = twips < 0 ? -1 : twips;
-    layoutChanged();
+    hiddenOrSizesChanged();
 }
 int FlexGridModel::colWidthTwips(int c) const { return c >= 0 && c < m_cols ? m_colWidth[c] : -1; }
 
@@ -402,14 +420,14 @@ void FlexGridModel::setMergeRow(int r, bool merge)
     if (r < 0 || r >= m_rows)
         return;
     m_mergeRow[r] = merge;
-    layoutChanged();
+    hiddenOrSizesChanged();
 }
 void FlexGridModel::setMergeCol(int c, bool merge)
 {
     if (c < 0 || c >= m_cols)
         return;
     m_mergeCol[c] = merge;
-    layoutChanged();
+    hiddenOrSizesChanged();
 }
 bool FlexGridModel::mergeRow(int r) const { return r >= 0 && r < m_rows && m_mergeRow[r]; }
 bool FlexGridModel::mergeCol(int c) const { return c >= 0 && c < m_cols && m_mergeCol[c]; }
@@ -472,6 +490,12 @@ void FlexGridModel::sortRows(int c, bool numeric, bool ascending, int r1, int r2
         r2 = m_rows - 1;
     if (r1 >= r2)
         return;
+    // The rows move: views and their persistent indexes are told before and after.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    struct LayoutDone {
+        FlexGridModel *model;
+        ~LayoutDone() { emit model->layoutChanged({}, QAbstractItemModel::VerticalSortHint); }
+    } layoutDone{this};
     std::vector<int> order(static_cast<std::size_t>(r2 - r1 + 1));
     std::iota(order.begin(), order.end(), r1);
     if (numeric) {
@@ -508,7 +532,7 @@ void FlexGridModel::sortRows(int c, bool numeric, bool ascending, int r1, int r2
         }
         changedBlock(r1, 0, r2, m_cols - 1);
         if (layout)
-            layoutChanged();
+            hiddenOrSizesChanged();
         return;
     }
     if (m_source) {
@@ -537,7 +561,7 @@ void FlexGridModel::sortRows(int c, bool numeric, bool ascending, int r1, int r2
     }
     changedBlock(r1, 0, r2, m_cols - 1);
     if (layout)
-        layoutChanged();
+        hiddenOrSizesChanged();
 }
 
 QString FlexGridModel::clipText() const

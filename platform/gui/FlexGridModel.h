@@ -194,7 +194,8 @@ private:
     void reshape(int rows, int cols);
     void changed(int r, int c);
     void changedBlock(int r1, int c1, int r2, int c2);
-    void layoutChanged();
+    // Hidden rows or columns, widths or merges changed: the views lay their cells out again.
+    void hiddenOrSizesChanged();
     void shapeChangedOrDeferred();
 
     int m_rows = 0;
