@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
 DelayDistribution ninetyDelayDistribution(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
                                           int last, unsigned positions)
@@ -41,4 +40,4 @@ DelayDistribution ninetyDelayDistribution(const OccurrenceIndex &index, const Dr
     return dist;
 }
 
-} // namespace qv
+}  // namespace qv

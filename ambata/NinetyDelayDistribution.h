@@ -7,15 +7,14 @@
 
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 // One occurrence of the studied number on a wheel, with the delay before it.
 struct DelayOccurrence {
     int draw = 0;
     QString date;
-    int delay = -1;       // draws without it since the previous occurrence; -1 for the first
-    bool longest = false; // its delay is the largest of the list (never for a largest of 0)
+    int delay = -1;        // draws without it since the previous occurrence; -1 for the first
+    bool longest = false;  // its delay is the largest of the list (never for a largest of 0)
 };
 
 // The occurrences of one wheel over a range with the count of each delay: the list,
@@ -25,9 +24,9 @@ struct DelayOccurrence {
 struct DelayDistribution {
     int number = 90;
     int wheel = 0;
-    int axisEnd = 0;                          // the chart's horizontal axis spans draws 1..axisEnd
-    int maxDelay = 0;                         // the largest delay of the list, 0 with fewer than two
-    std::vector<DelayOccurrence> occurrences; // oldest first
+    int axisEnd = 0;                           // the chart's horizontal axis spans draws 1..axisEnd
+    int maxDelay = 0;                          // the largest delay of the list, 0 with fewer than two
+    std::vector<DelayOccurrence> occurrences;  // oldest first
     // (delay, how many occurrences had it) for every delay 1..maxDelay that occurred,
     // in ascending delay.
     std::vector<std::pair<int, int>> histogram;
@@ -43,4 +42,4 @@ struct DelayDistribution {
 DelayDistribution ninetyDelayDistribution(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
                                           int last, unsigned positions);
 
-} // namespace qv
+}  // namespace qv

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
 LastDelays LastTenDelays(const OccurrenceIndex &index, int last, unsigned positions)
 {
@@ -41,4 +40,4 @@ LastDelays LastTenDelays(const OccurrenceIndex &index, int last, unsigned positi
     return table;
 }
 
-} // namespace qv
+}  // namespace qv

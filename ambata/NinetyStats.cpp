@@ -7,14 +7,12 @@
 #include <cmath>
 #include <functional>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
-constexpr unsigned kRegionalWheelBits = 0x3FF; // Bari .. Venezia
-constexpr double kExpectedFrequency = 18.0;    // one 90 in 18 draws on average
+constexpr unsigned kRegionalWheelBits = 0x3FF;  // Bari .. Venezia
+constexpr double kExpectedFrequency = 18.0;     // one 90 in 18 draws on average
 
 // Fills the delays and dates of a row from the union of its wheels' occurrences.
 void fillDelays(NinetyStatsRow &row, const OccurrenceList &list, const DrawTable &table, int first, int last)
@@ -74,7 +72,7 @@ void markColumn(std::array<NinetyStatsRow, kWheelCount> &rows, const std::functi
     rows[static_cast<std::size_t>(smallestRow)].*mark = StatMark::Smallest;
 }
 
-} // namespace
+}  // namespace
 
 std::array<QString, 9> NinetyStatsRow::texts() const
 {
@@ -155,4 +153,4 @@ NinetyStats ComputeNinetyStats(const OccurrenceIndex &index, const DrawTable &ta
     return s;
 }
 
-} // namespace qv
+}  // namespace qv

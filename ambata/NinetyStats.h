@@ -8,8 +8,7 @@
 
 #include <array>
 
-namespace qv
-{
+namespace qv {
 
 // What the statistics of the 90 read when "ELABORA" runs: the range first..last
 // (draw indices), the positions that count (bit p) and the wheels of the strip (bit w).
@@ -27,16 +26,16 @@ enum class StatMark { None, Largest, Smallest };
 // One row of the main table: a wheel, or the combined rows "Selezionate" and "Tutte".
 struct NinetyStatsRow {
     QString name;
-    int presences = 0;           // "Pres.": occurrences, counted once per wheel
-    int validDraws = 0;          // "N° valide": draws of the range with the wheel(s) drawn
-    int currentDelay = 0;        // "R.Att": last minus the newest occurrence
-    QString currentDate;         // "Data Att": the date of the newest occurrence
-    int maxDelay = 0;            // "R.Max": the longest gap between two occurrences
-    QString maxDate;             // "Data Max": the last draw of that gap (the draw before it)
-    bool showsQuotient = false;  // "Freq." and "Margine" are shown (wheel rows with a 90)
-    double quotient = 0;         // validDraws / presences
-    bool marginNegative = false; // 18 - quotient is below 0 as shown with two decimals
-    bool validShort = false;     // validDraws below the draws of the range
+    int presences = 0;            // "Pres.": occurrences, counted once per wheel
+    int validDraws = 0;           // "N° valide": draws of the range with the wheel(s) drawn
+    int currentDelay = 0;         // "R.Att": last minus the newest occurrence
+    QString currentDate;          // "Data Att": the date of the newest occurrence
+    int maxDelay = 0;             // "R.Max": the longest gap between two occurrences
+    QString maxDate;              // "Data Max": the last draw of that gap (the draw before it)
+    bool showsQuotient = false;   // "Freq." and "Margine" are shown (wheel rows with a 90)
+    double quotient = 0;          // validDraws / presences
+    bool marginNegative = false;  // 18 - quotient is below 0 as shown with two decimals
+    bool validShort = false;      // validDraws below the draws of the range
     StatMark currentMark = StatMark::None;
     StatMark maxMark = StatMark::None;
     StatMark presenceMark = StatMark::None;
@@ -52,10 +51,10 @@ struct NinetyStatsRow {
 struct NinetyStats {
     int first = 1;
     int last = 0;
-    std::array<bool, kWheelCount> selected{}; // the wheels of "Selezionate"
+    std::array<bool, kWheelCount> selected{};  // the wheels of "Selezionate"
     std::array<NinetyStatsRow, kWheelCount> wheels;
-    NinetyStatsRow selectedRow; // "Selezionate": the selected wheels together
-    NinetyStatsRow allRow;      // "Tutte": Bari .. Venezia together, never the Nazionale
+    NinetyStatsRow selectedRow;  // "Selezionate": the selected wheels together
+    NinetyStatsRow allRow;       // "Tutte": Bari .. Venezia together, never the Nazionale
 
     int rangeLength() const { return last >= first ? last - first + 1 : 0; }
 };
@@ -67,4 +66,4 @@ struct NinetyStats {
 // The range is clamped to 1..drawCount.
 NinetyStats ComputeNinetyStats(const OccurrenceIndex &index, const DrawTable &table, NinetyStatsInput input);
 
-} // namespace qv
+}  // namespace qv

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 NinetyDrawRow drawRow(const OccurrenceIndex &index, const DrawTable &table, int wheel, int draw, unsigned positions)
 {
@@ -19,7 +17,7 @@ NinetyDrawRow drawRow(const OccurrenceIndex &index, const DrawTable &table, int 
     return row;
 }
 
-} // namespace
+}  // namespace
 
 NinetyWheelList ListNinetyOnWheel(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first, int last,
                                   unsigned positions)
@@ -65,4 +63,4 @@ NinetyWheelList CountNinetyByPosition(const OccurrenceIndex &index, const DrawTa
     return list;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -8,17 +8,16 @@
 #include <array>
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 // One draw of a wheel as the lists of the 90 show it.
 struct NinetyDrawRow {
     int draw = 0;
     QString date;
-    std::array<int, kPositions> numbers{}; // 0 where the wheel was not drawn
-    int ninetyPosition = 0;                // 1..5 where the 90 stands, 0 when absent
-    bool positionCounted = false;          // that position is one of the chosen ones
-    int delay = -1;                        // "Rit"; -1 when not shown
+    std::array<int, kPositions> numbers{};  // 0 where the wheel was not drawn
+    int ninetyPosition = 0;                 // 1..5 where the 90 stands, 0 when absent
+    bool positionCounted = false;           // that position is one of the chosen ones
+    int delay = -1;                         // "Rit"; -1 when not shown
 };
 
 // The draws of one wheel over a range, newest first.
@@ -49,4 +48,4 @@ NinetyWheelList ListNinetyOnWheel(const OccurrenceIndex &index, const DrawTable 
 NinetyWheelList CountNinetyByPosition(const OccurrenceIndex &index, const DrawTable &table, int wheel, int first,
                                       int last, unsigned positions);
 
-} // namespace qv
+}  // namespace qv

@@ -64,9 +64,8 @@ std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList 
     return rows;
 }
 
-std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseList &cases,
-                                             const PlayWheels &wheels, bool descending, ProgressSink *progress,
-                                             const RankingOptions &options)
+std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
+                                             bool descending, ProgressSink *progress, const RankingOptions &options)
 {
     const NumberSlotRows held = casePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
     std::vector<AmbataRow> rows;

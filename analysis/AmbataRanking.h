@@ -43,9 +43,9 @@ std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList 
 // (89, 90)) with the uncovered cases whose window holds a or b, as two ambate played
 // together. Sorted as RankSingleNumbers. The progress maximum is 89, its value the first
 // number of the pairs under way.
-std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseList &cases,
-                                             const PlayWheels &wheels, bool descending,
-                                             ProgressSink *progress = nullptr, const RankingOptions &options = {});
+std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
+                                             bool descending, ProgressSink *progress = nullptr,
+                                             const RankingOptions &options = {});
 
 // What the ambata add hands over: sorte 1, the row's one or two numbers and its "CC" as
 // "Coperti".

@@ -9,7 +9,7 @@ namespace qv {
 // Bit-sliced counting: out[w] gets the bits that are set in at least K of the m rows,
 // for the words begin..end-1. Counter cl holds the bits seen in at least l rows so far;
 // written out so that the counters stay in registers.
-template<int K>
+template <int K>
 void markAtLeast(const std::uint64_t *const *rows, std::size_t m, std::size_t begin, std::size_t end,
                  std::uint64_t *out)
 {

@@ -11,19 +11,19 @@ namespace qv {
 // Columns of the spy window's case grid "Fg1".
 namespace CaseColumn {
 enum : int {
-    Number = 0,   // "N°"
-    Draw = 1,     // "Estr"
-    Date = 2,     // "Data Estraz"
-    Start = 3,    // "Inizio"
-    Fine = 4,     // "Fine" (always hidden)
-    End = 5,      // "End"
-    Pr = 6,       // "Pr" (always hidden)
+    Number = 0,      // "N°"
+    Draw = 1,        // "Estr"
+    Date = 2,        // "Data Estraz"
+    Start = 3,       // "Inizio"
+    Fine = 4,        // "Fine" (always hidden)
+    End = 5,         // "End"
+    Pr = 6,          // "Pr" (always hidden)
     FirstWheel = 7,  // "BA" .. "NZ": column 7 + w, shown while wheel w is a play wheel
-    Colpo = 18,   // "C"
-    HitDraw = 19, // "N° Est"
-    HitDate = 20, // "Data Esito"
-    HitCount = 21,  // "S"
-    HitIds = 22,    // "NP"
+    Colpo = 18,      // "C"
+    HitDraw = 19,    // "N° Est"
+    HitDate = 20,    // "Data Esito"
+    HitCount = 21,   // "S"
+    HitIds = 22,     // "NP"
     Count = 23
 };
 }

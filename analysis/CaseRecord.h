@@ -22,10 +22,10 @@ struct CaseHit {
 // wheel at a ticked position, with its play window. The case grid of the spy window
 // is drawn from this data; every spy computation reads it, never the grid.
 struct CaseRecord {
-    int draw = 0;    // "Estr": the case draw d
-    int start = 0;   // "Inizio": d + 1
-    int fine = 0;    // "Fine": min(d + playCount, searchEnd)
-    int end = 0;     // "End": the last draw of the window as computations use it
+    int draw = 0;   // "Estr": the case draw d
+    int start = 0;  // "Inizio": d + 1
+    int fine = 0;   // "Fine": min(d + playCount, searchEnd)
+    int end = 0;    // "End": the last draw of the window as computations use it
 
     bool pending = false;        // window does not fit before searchEnd (yellow number cell)
     bool startsInOlder = false;  // window starts inside the next older case's window (green "Inizio")
@@ -33,10 +33,10 @@ struct CaseRecord {
     bool covered = false;        // covered by an active forecast (green number cell)
 
     // Verification results (empty until a verification runs).
-    QString coveredBy;             // "Pr": ids of the forecasts that covered it when added
-    int hitColpo = 0;              // "C": colpo of the first hit, 0 = none
-    int hitDraw = 0;               // "N° Est"
-    QString hitIds;                // "NP": ids of the forecasts that hit
+    QString coveredBy;                   // "Pr": ids of the forecasts that covered it when added
+    int hitColpo = 0;                    // "C": colpo of the first hit, 0 = none
+    int hitDraw = 0;                     // "N° Est"
+    QString hitIds;                      // "NP": ids of the forecasts that hit
     std::array<QString, 11> hitNumbers;  // "BA".."NZ": numbers of the hit per wheel
 
     // The lists of other windows share these fields: a window before the case has
@@ -44,12 +44,12 @@ struct CaseRecord {
     // newer case also where the window's End is kept whole.
 
     // Filled by the case search for the windows that show them.
-    int position = 0;            // position 1..5 of the 90 on the (first) detection wheel
+    int position = 0;             // position 1..5 of the 90 on the (first) detection wheel
     unsigned detectedWheels = 0;  // bit w: the 90 stands on wheel w at a ticked position
 
     // Filled by the verification with the texts above.
-    QString hitCounts;            // "S" as shown: k of every hit event of the hit draw, run together
-    std::vector<CaseHit> hits;     // every hit event of the hit draw, in the order found
+    QString hitCounts;          // "S" as shown: k of every hit event of the hit draw, run together
+    std::vector<CaseHit> hits;  // every hit event of the hit draw, in the order found
 
     bool hasHit() const { return hitDraw > 0; }
     // Largest number of hits on a wheel in the hit draw (0 when none).
@@ -80,7 +80,7 @@ struct CaseList {
     int searchEnd = 0;
     int requestedCases = 0;
     int detectionWheel = 0;
-    bool inPlay = false;  // the newest case stands on searchEnd (red cell (1, 1))
+    bool inPlay = false;    // the newest case stands on searchEnd (red cell (1, 1))
     int referenceDraw = 0;  // the draw the search walked back from
     int playCount = 0;      // the Colpi the windows were built with
 

@@ -27,19 +27,19 @@ struct CaseSearchPolicy {
         m.set(90);
         return m;
     }();
-    unsigned detectionWheels = 1;        // wheels on which the numbers are sought
+    unsigned detectionWheels = 1;  // wheels on which the numbers are sought
     unsigned positions = kAllPositionBits;
-    int requestedCases = 12;             // N: the search stops once N cases are listed
-    int referenceDraw = 0;               // the newest draw examined
-    int playCount = 10;                  // Colpi: the length of every window
+    int requestedCases = 12;  // N: the search stops once N cases are listed
+    int referenceDraw = 0;    // the newest draw examined
+    int playCount = 10;       // Colpi: the length of every window
     CaseWindow window = CaseWindow::After;
     SearchEndRule endRule = SearchEndRule::ReferenceOrLastDraw;
-    bool endAtReference = true;          // "Fine ricerca"
-    bool clampToSearchEnd = true;        // a window after the case ends at searchEnd at the latest
-    bool overlapMarks = true;            // mark windows that reach the next newer case
-    bool cutOverlaps = true;             // ... and end them at the newer case's draw
-    bool pendingMarks = true;            // mark the newest cases whose window does not fit before searchEnd
-    bool inPlayMark = true;              // mark the newest case when it stands on searchEnd
+    bool endAtReference = true;    // "Fine ricerca"
+    bool clampToSearchEnd = true;  // a window after the case ends at searchEnd at the latest
+    bool overlapMarks = true;      // mark windows that reach the next newer case
+    bool cutOverlaps = true;       // ... and end them at the newer case's draw
+    bool pendingMarks = true;      // mark the newest cases whose window does not fit before searchEnd
+    bool inPlayMark = true;        // mark the newest case when it stands on searchEnd
 };
 
 // Walks back from the reference draw and lists the cases, newest first. Never reads
@@ -49,13 +49,13 @@ CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &policy);
 // What a case-list window reads from its controls.
 struct CaseSearchSettings {
     int referenceDraw = 0;
-    bool endAtReference = true;       // "Fine ricerca"
-    int detectionWheel = 0;           // the wheel list's index
-    unsigned playWheels = 1;          // green cells of the play-wheel strip (the precursor list searches them)
+    bool endAtReference = true;  // "Fine ricerca"
+    int detectionWheel = 0;      // the wheel list's index
+    unsigned playWheels = 1;     // green cells of the play-wheel strip (the precursor list searches them)
     unsigned positions = kAllPositionBits;
     int requestedCases = 12;
-    int playCount = 10;               // the shared Colpi as last written
-    bool avoidOverlaps = true;        // "Evita sovrapposizioni"
+    int playCount = 10;         // the shared Colpi as last written
+    bool avoidOverlaps = true;  // "Evita sovrapposizioni"
 };
 
 // The presets of the program's windows, as policies and as ready searches.

@@ -44,8 +44,8 @@ enum class WheelNinetyMark {
 struct ReferenceDisplay {
     DrawView view;                                      // caption "<d>  <date>"
     std::array<WheelNinetyMark, kWheelCount> wheels{};  // marks of the play-wheel strip
-    bool holdsNinety = false;          // the reference label turns yellow
-    bool ninetyAtTickedPosition = false;  // "ELENCO" turns dark orange instead of yellow
+    bool holdsNinety = false;                           // the reference label turns yellow
+    bool ninetyAtTickedPosition = false;                // "ELENCO" turns dark orange instead of yellow
 };
 ReferenceDisplay referenceDrawDisplay(const DrawTable &table, int draw, unsigned positions);
 

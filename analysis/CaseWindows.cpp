@@ -41,8 +41,7 @@ bool chosen(const CaseRecord &c, CaseFilter filter)
 }
 }  // namespace
 
-CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
-                         WindowScope scope)
+CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels, WindowScope scope)
 {
     for (int w = 0; w < kWheelCount; ++w)
         if (wheels[w])

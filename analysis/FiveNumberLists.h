@@ -39,8 +39,7 @@ public:
     // in no set order, visits the sets kept under it in the order they were added:
     // visit(value, within) gets whether the set lies within the numbers and returns false
     // to leave that triple's list.
-    template<typename Visit>
-    void visit(std::span<const int> numbers, Visit &&visit) const
+    template <typename Visit> void visit(std::span<const int> numbers, Visit &&visit) const
     {
         if (m_start.empty())
             return;

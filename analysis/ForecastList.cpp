@@ -87,7 +87,7 @@ bool ForecastList::setSorte(int row, int sorte)
 
 const QStringList &ForecastList::sorteChoices()
 {
-    static const QStringList choices{QString(),          QStringLiteral("1"), QStringLiteral("2"),
+    static const QStringList choices{QString(),           QStringLiteral("1"), QStringLiteral("2"),
                                      QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
     return choices;
 }

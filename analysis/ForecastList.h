@@ -17,14 +17,14 @@ inline constexpr int kForecastCapacity = 9;
 // One forecast of a list: up to 10 numbers with a sorte. The row's id ("N°") is its
 // place in the list, 1 for the first, so removing a forecast renumbers the rest.
 struct Forecast {
-    int sorte = 0;                               // 1 ambata, 2 ambo ...; 0 is the blank entry
+    int sorte = 0;                                // 1 ambata, 2 ambo ...; 0 is the blank entry
     std::array<int, kForecastNumbers> numbers{};  // number cells in the order added; 0 = empty cell
-    bool active = true;                          // the "N°" cell's active colour
-    int covered = 0;                             // "Coperti" (spy) or "Esiti" (workbench, followers)
-    int hitEvents = 0;                           // "Totali" (spy) or "ET" (workbench)
-    double coveredPercent = -1;                  // flood bar of "Coperti" after a verification; < 0 none
-    bool coveredShown = true;                    // "Coperti" holds a count (false: the cell is empty)
-    bool eventsShown = false;                    // "Totali" holds a count: verified, or brought by the add
+    bool active = true;                           // the "N°" cell's active colour
+    int covered = 0;                              // "Coperti" (spy) or "Esiti" (workbench, followers)
+    int hitEvents = 0;                            // "Totali" (spy) or "ET" (workbench)
+    double coveredPercent = -1;                   // flood bar of "Coperti" after a verification; < 0 none
+    bool coveredShown = true;                     // "Coperti" holds a count (false: the cell is empty)
+    bool eventsShown = false;                     // "Totali" holds a count: verified, or brought by the add
 
     // A blank or 0 sorte asks for nothing: such a forecast is not played.
     bool played() const { return sorte > 0; }

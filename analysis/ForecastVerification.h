@@ -16,8 +16,8 @@ enum class HitTextStyle {
 
 // What one window's verification reads beside the cases and the forecasts.
 struct VerifyPolicy {
-    unsigned playWheels = 1;     // bit w: forecasts are played on wheel w
-    int lastDraw = 0;            // no draw after it is examined
+    unsigned playWheels = 1;  // bit w: forecasts are played on wheel w
+    int lastDraw = 0;         // no draw after it is examined
     HitTextStyle textStyle = HitTextStyle::Dashed;
     bool rewriteCovered = true;  // the spy's "Coperti" counts this verification; "Esiti" keeps the add's count
     bool clearCoveredBy = true;  // the spy empties "Pr"; the workbench keeps what its adds wrote
@@ -58,8 +58,7 @@ OutcomeCounts countOutcomes(const CaseList &cases);
 
 // Cases that a forecast covers among those not covered yet, over every draw of their
 // windows; appends the forecast's id to their "Pr". A forecast without a sorte covers none.
-int coverageAtAdd(CaseList &cases, const Forecast &forecast, int id, const DrawTable &table,
-                  unsigned playWheels);
+int coverageAtAdd(CaseList &cases, const Forecast &forecast, int id, const DrawTable &table, unsigned playWheels);
 
 // What the add contract reads beside the list and the cases.
 struct AddRules {

@@ -180,7 +180,7 @@ struct TripleScorer {
     }
 };
 
-template<typename Scorer>
+template <typename Scorer>
 std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &st, Random &random,
                                   ProgressSink *progress, const FormationSearchTrace &trace)
 {
@@ -291,8 +291,8 @@ std::vector<Formation> FormationSearch::runRestarts(const CoOccurrenceCounts &co
     return {};
 }
 
-FormationSearchResult FormationSearch::run(const DrawTable &table, const CaseList &cases,
-                                           const PlayWheels &wheels, Random &random, ProgressSink *progress) const
+FormationSearchResult FormationSearch::run(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
+                                           Random &random, ProgressSink *progress) const
 {
     FormationSearchResult r;
     r.sorte = m_settings.sorte;
@@ -302,8 +302,7 @@ FormationSearchResult FormationSearch::run(const DrawTable &table, const CaseLis
     const CoOccurrenceCounts counts(m_settings.score, table, counted);
     r.formations = DeduplicateFormations(runRestarts(counts, random, progress));
     if (sameWindows(cases, m_settings.countScope, m_settings.coverageScope)) {
-        r.candidates =
-            countFormationCoverage(r.formations, counted, m_settings.coverageThreshold, m_settings.rowsKept);
+        r.candidates = countFormationCoverage(r.formations, counted, m_settings.coverageThreshold, m_settings.rowsKept);
         return r;
     }
     const CaseWindows covered(table, cases, wheels, m_settings.coverageScope);

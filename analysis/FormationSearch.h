@@ -80,14 +80,13 @@ public:
     // zero give no formation and draw no random number. The progress maximum is
     // restartCount, its value the restart under way.
     std::vector<Formation> runRestarts(const CoOccurrenceCounts &counts, Random &random,
-                                       ProgressSink *progress = nullptr,
-                                       const FormationSearchTrace &trace = {}) const;
+                                       ProgressSink *progress = nullptr, const FormationSearchTrace &trace = {}) const;
 
     // The whole command: counts over the chosen windows, the restarts, one row per
     // distinct formation and the coverage of the best ones. A formation size outside
     // 1..10 gives an empty result.
-    FormationSearchResult run(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
-                              Random &random, ProgressSink *progress = nullptr) const;
+    FormationSearchResult run(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels, Random &random,
+                              ProgressSink *progress = nullptr) const;
 
 private:
     FormationSearchSettings m_settings;

@@ -12,12 +12,12 @@ struct FormationSearchSettings {
     int restartCount = 100;  // random starts
     int stallLimit = 100;    // steps in a row without a change of score that end a start
     FormationScore score = FormationScore::Pair;
-    int formationSize = 5;       // numbers of a formation, 1..10
-    int rowsKept = 99;           // best formations whose coverage is counted
-    int coverageThreshold = 2;   // numbers of a formation on one wheel in one draw that cover a case
-    int sorte = 2;               // the sorte an added candidate of two or more numbers gets
-    WindowScope countScope;      // the draws whose co-occurrences are counted
-    WindowScope coverageScope;   // the draws on which the coverage is counted
+    int formationSize = 5;      // numbers of a formation, 1..10
+    int rowsKept = 99;          // best formations whose coverage is counted
+    int coverageThreshold = 2;  // numbers of a formation on one wheel in one draw that cover a case
+    int sorte = 2;              // the sorte an added candidate of two or more numbers gets
+    WindowScope countScope;     // the draws whose co-occurrences are counted
+    WindowScope coverageScope;  // the draws on which the coverage is counted
 
     // "AMBI" of the spy window: pairs over the uncovered windows as listed, coverage up
     // to searchEnd, the best 99 kept.

@@ -51,8 +51,7 @@ double binomial(int n, int k)
 }
 
 // Calls f(subset) for every k-subset of v (ascending); stops when f returns false.
-template<typename F>
-void forEachSubset(std::span<const int> v, int k, F &&f)
+template <typename F> void forEachSubset(std::span<const int> v, int k, F &&f)
 {
     const int m = static_cast<int>(v.size());
     int idx[5], sub[5];

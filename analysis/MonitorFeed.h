@@ -8,16 +8,15 @@
 #include <optional>
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 // How the feeder marks a case in its own grid; the monitor shows the same mark in its
 // "Prog/Rit" column.
 enum class MonitorCaseMark {
-    None,    // the grid's own colour
-    Pending, // yellow: the case's window is not complete
-    Marked,  // green: the feeder's precursor or forecast holds the case
-    Cleared, // button face: a detail click cleared the marks
+    None,     // the grid's own colour
+    Pending,  // yellow: the case's window is not complete
+    Marked,   // green: the feeder's precursor or forecast holds the case
+    Cleared,  // button face: a detail click cleared the marks
 };
 
 // One case handed to the monitor: the case draw d and the first draw of its window
@@ -42,16 +41,16 @@ struct MarkerSet {
 // only by the feeders that have them, and a feed without them leaves the monitor's
 // earlier display of them as it was.
 struct MonitorFeed {
-    std::vector<MonitorCase> cases; // newest first
-    int wheel = 0;                  // the monitor wheel 0..10: markers, the oldest gap and the draw detail
-    int referenceDraw = 0;          // R: the header band runs from R - 1 down to the newest case
-    int playCount = 0;              // Colpi: the green band before each case
-    std::vector<MarkerSet> markers; // scanned in order, the second bar showing the set's place
+    std::vector<MonitorCase> cases;  // newest first
+    int wheel = 0;                   // the monitor wheel 0..10: markers, the oldest gap and the draw detail
+    int referenceDraw = 0;           // R: the header band runs from R - 1 down to the newest case
+    int playCount = 0;               // Colpi: the green band before each case
+    std::vector<MarkerSet> markers;  // scanned in order, the second bar showing the set's place
     // The gap before the oldest case is painted only when it is at least this long.
     int shortestOldestGap = 1;
 
-    std::optional<PlayWheels> playWheels;           // the strip "Ruote gioco"
-    std::optional<std::array<int, 2>> shownMarkers; // "Precursori selezionati:" (0 = none)
+    std::optional<PlayWheels> playWheels;            // the strip "Ruote gioco"
+    std::optional<std::array<int, 2>> shownMarkers;  // "Precursori selezionati:" (0 = none)
 };
 
-} // namespace qv
+}  // namespace qv

@@ -20,8 +20,8 @@ QStringList ninetyCaseGridHeaders()
 
 bool ninetyCaseColumnHidden(int column)
 {
-    return column == NinetyCaseColumn::End
-           || (column >= NinetyCaseColumn::FirstWheel && column < NinetyCaseColumn::FirstPosition);
+    return column == NinetyCaseColumn::End ||
+           (column >= NinetyCaseColumn::FirstWheel && column < NinetyCaseColumn::FirstPosition);
 }
 
 QString ninetyCaseCellText(const CaseList &list, int caseIndex, int column, const DrawTable &table)

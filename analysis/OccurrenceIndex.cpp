@@ -87,8 +87,7 @@ std::vector<int> OccurrenceList::delays(int first, int last) const
     return out;
 }
 
-OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number)
-    : m_number(number), m_drawCount(table.drawCount())
+OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number) : m_number(number), m_drawCount(table.drawCount())
 {
     const auto size = static_cast<std::size_t>(m_drawCount) + 1;
     m_positions.assign(size, 0);

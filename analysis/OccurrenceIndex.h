@@ -21,8 +21,7 @@ struct LargestDelay {
 class OccurrenceList {
 public:
     OccurrenceList() = default;
-    explicit OccurrenceList(std::vector<int> draws, int drawCount)
-        : m_draws(std::move(draws)), m_drawCount(drawCount)
+    explicit OccurrenceList(std::vector<int> draws, int drawCount) : m_draws(std::move(draws)), m_drawCount(drawCount)
     {
     }
 

@@ -30,8 +30,7 @@ QString percentText(int count, int of)
     return formatNumber(percent(count, of), u"###.0");
 }
 
-OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const OutcomeCounts &counts,
-                                          int requestedCases)
+OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const OutcomeCounts &counts, int requestedCases)
 {
     OutcomeTable t = blankOutcomeTable();
     if (forecasts.empty())

@@ -40,7 +40,7 @@ OutcomeTable blankOutcomeTable();
 // The summary of a verification; percentages are taken of the cases asked for, and a
 // count of them of 0 shows 0. An empty forecast list gives the blank summary.
 OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const OutcomeCounts &counts,
-                                          int requestedCases);
+                                         int requestedCases);
 
 // count * 100 / of with one decimal, rounded half up, comma as decimal separator and
 // no digit before it below 1 ("66,7", "8,3", ",0"); 0 when of is 0.

@@ -11,9 +11,9 @@ namespace qv {
 
 // How a number cell of the reference draw shows the 90.
 enum class PanelNumberMark {
-    Plain,           // white
-    NinetySelected,  // green (&HFF00): the 90 at a selected position
-    NinetyUnselected // yellow (&HFFFF): the 90 at a position left out
+    Plain,            // white
+    NinetySelected,   // green (&HFF00): the 90 at a selected position
+    NinetyUnselected  // yellow (&HFFFF): the 90 at a position left out
 };
 
 // The delays and later presences of the 90 on one wheel, counting selected positions only.
@@ -28,7 +28,7 @@ struct PanelWheelDelays {
 // 90 at the reference and at the last draw and its presences after the reference.
 struct ReferencePanelData {
     int draw = 0;
-    QString caption;  // "<draw> del <date>"
+    QString caption;                                                 // "<draw> del <date>"
     std::array<std::array<int, kPositions>, kWheelCount> numbers{};  // 0 where a wheel was not drawn
     std::array<std::array<PanelNumberMark, kPositions>, kWheelCount> marks{};
     std::array<PanelWheelDelays, kWheelCount> wheels{};

@@ -12,8 +12,7 @@ NumberMask maskOf(std::span<const int> numbers)
 
 namespace {
 // Calls hit(window, first hit draw) for every window the set covers.
-template<typename Hit>
-void forEachCovered(const CaseWindows &windows, const NumberMask &set, int sorte, Hit &&hit)
+template <typename Hit> void forEachCovered(const CaseWindows &windows, const NumberMask &set, int sorte, Hit &&hit)
 {
     const int wheels = windows.wheelCount();
     const NumberMask *masks = windows.masks().data();

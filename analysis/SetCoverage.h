@@ -15,8 +15,8 @@ namespace qv {
 // of the numbers; the play wheels that reach the sorte in that draw are its hits, and
 // the later draws of the window are not looked at.
 struct SetCoverage {
-    int covered = 0;                          // cases covered ("CC")
-    int hits = 0;                             // hit wheels in those first draws ("ET", "TOT")
+    int covered = 0;                           // cases covered ("CC")
+    int hits = 0;                              // hit wheels in those first draws ("ET", "TOT")
     std::array<int, kWheelCount> wheelHits{};  // the hits by wheel 0..10 ("BA".."NZ")
     friend bool operator==(const SetCoverage &, const SetCoverage &) = default;
 };

@@ -18,8 +18,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 // The program's data folder: beside the executable when writable, else the user's
 // data folder under the XDG data home.
 QString dataFolder()
@@ -41,7 +40,7 @@ QString dataFolder()
     return dir;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

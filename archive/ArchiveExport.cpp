@@ -48,7 +48,10 @@ void appendDigitBlock(QByteArray &out, const DrawTable &t, int draw)
 }
 
 // The numbers the date text writes, read by character position as the format wants.
-int dateField(const QString &date, int from, int length) { return QStringView(date).mid(from, length).toInt(); }
+int dateField(const QString &date, int from, int length)
+{
+    return QStringView(date).mid(from, length).toInt();
+}
 
 }  // namespace
 
@@ -154,9 +157,15 @@ ExportWriteResult writeExportFile(const QString &path, const QByteArray &bytes)
     return r;
 }
 
-QString defaultDati32Folder(const QString &homeFolder) { return QDir(homeFolder).filePath(QStringLiteral("KVEL3")); }
+QString defaultDati32Folder(const QString &homeFolder)
+{
+    return QDir(homeFolder).filePath(QStringLiteral("KVEL3"));
+}
 
-QString dati32Path(const QString &folder) { return QDir(folder).filePath(QStringLiteral("DATI32.III")); }
+QString dati32Path(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("DATI32.III"));
+}
 
 ExportWriteResult writeDati32Export(const DrawTable &table, const QString &folder, ProgressSink *progress)
 {

@@ -4,13 +4,11 @@
 #include "core/ArchiveSchema.h"
 #include "core/WheelField.h"
 
-
 #include <exception>
 
 namespace qv {
 
 namespace {
-
 
 ArchiveWriteResult failure(ArchiveWriteResult::Status status, const QString &message,
                            const QString &title = archivetext::anomalyTitle())
@@ -39,7 +37,10 @@ ArchiveWriteResult capacityRefusal(int after)
 
 }  // namespace
 
-QString ArchiveStore::isoKey(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+QString ArchiveStore::isoKey(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 QString ArchiveStore::wheelColumnList()
 {
@@ -49,8 +50,7 @@ QString ArchiveStore::wheelColumnList()
     return cols.join(QStringLiteral(", "));
 }
 
-ArchiveStore::ArchiveStore(db::Database &archive)
-    : m_db(archive), m_clock([] { return QDateTime::currentDateTime(); })
+ArchiveStore::ArchiveStore(db::Database &archive) : m_db(archive), m_clock([] { return QDateTime::currentDateTime(); })
 {
 }
 
@@ -86,7 +86,10 @@ db::Statement ArchiveStore::prepareWrite(Write kind) const
                         QStringLiteral(", datareg = ?13, orareg = ?14 WHERE DataEstrazione = ?1"));
 }
 
-int ArchiveStore::lastChanges() const { return m_db.changes(); }
+int ArchiveStore::lastChanges() const
+{
+    return m_db.changes();
+}
 
 void ArchiveStore::writeRecord(db::Statement &write, const QString &iso, const DrawNumbers &numbers,
                                const QDateTime &stamp)
@@ -100,8 +103,8 @@ void ArchiveStore::writeRecord(db::Statement &write, const QString &iso, const D
     write.run();
     // The key is unique, so anything but one changed row means the write went wrong.
     if (lastChanges() != 1)
-        throw db::DbError(QStringLiteral("la scrittura dell'estrazione del %1 non ha avuto effetto")
-                              .arg(shownFromIsoDate(iso)));
+        throw db::DbError(
+            QStringLiteral("la scrittura dell'estrazione del %1 non ha avuto effetto").arg(shownFromIsoDate(iso)));
 }
 
 void ArchiveStore::afterRecord(int written) const
@@ -116,8 +119,8 @@ ArchiveWriteResult ArchiveStore::writeDraw(Write kind, const QDate &date, const 
         return badDate();
     const DrawCheck check = checkDrawNumbers(numbers);
     if (!check.ok) {
-        ArchiveWriteResult r = failure(ArchiveWriteResult::Status::InvalidDraw, check.message,
-                                       archivetext::saveTitle());
+        ArchiveWriteResult r =
+            failure(ArchiveWriteResult::Status::InvalidDraw, check.message, archivetext::saveTitle());
         r.wheel = check.wheel;
         r.box = check.box;
         return r;
@@ -178,17 +181,15 @@ ArchiveWriteResult ArchiveStore::deleteDraw(const QDate &date)
     if (!date.isValid() || date.year() < 1000 || date.year() > 9999)
         return badDate();
     const QString iso = isoKey(date);
-    ArchiveWriteResult r =
-        guardedWrite(iso, Presence::MustExist, -1,
-                     QStringLiteral("Eliminazione non riuscita: %1. L'archivio non è stato modificato."), [&] {
-                         db::Statement st =
-                             m_db.prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
-                         st.bind(1, iso);
-                         st.run();
-                         if (lastChanges() != 1)
-                             throw db::DbError(
-                                 QStringLiteral("eliminate %1 estrazioni invece di una").arg(lastChanges()));
-                     });
+    ArchiveWriteResult r = guardedWrite(
+        iso, Presence::MustExist, -1,
+        QStringLiteral("Eliminazione non riuscita: %1. L'archivio non è stato modificato."), [&] {
+            db::Statement st = m_db.prepare(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?1"));
+            st.bind(1, iso);
+            st.run();
+            if (lastChanges() != 1)
+                throw db::DbError(QStringLiteral("eliminate %1 estrazioni invece di una").arg(lastChanges()));
+        });
     if (!r.ok())
         return r;
     ArchiveWriteResult done;

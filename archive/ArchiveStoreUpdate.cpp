@@ -38,8 +38,8 @@ UpdateCheck ArchiveStore::checkUpdate(const UpdateText &text, ProgressSink *prog
         check.ok = false;
         check.rows.clear();
         check.title = archivetext::noticeTitle();
-        check.message = archivetext::stepFailed(archivetext::stepCompare()) + QStringLiteral("\n") +
-                        QString::fromUtf8(e.what());
+        check.message =
+            archivetext::stepFailed(archivetext::stepCompare()) + QStringLiteral("\n") + QString::fromUtf8(e.what());
         return check;
     }
     check.listReplaced = true;

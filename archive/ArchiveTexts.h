@@ -8,18 +8,42 @@ namespace qv::archivetext {
 // window and the store show the same words.
 
 // Draw writes.
-inline QString saveTitle() { return QStringLiteral("Salvataggio estrazione"); }
-inline QString saved() { return QStringLiteral("Dati salvati correttamente. Ricarico archivio."); }
-inline QString modified() { return QStringLiteral("Modifica effettuata. Ricarico archivio."); }
-inline QString deleted() { return QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."); }
-inline QString deleteTitle() { return QStringLiteral("Sistemazione Archivio estrazioni"); }
-inline QString deleteAskTitle() { return QStringLiteral("Eliminazione record"); }
-inline QString anomalyTitle() { return QStringLiteral("Anomalia archivio"); }
+inline QString saveTitle()
+{
+    return QStringLiteral("Salvataggio estrazione");
+}
+inline QString saved()
+{
+    return QStringLiteral("Dati salvati correttamente. Ricarico archivio.");
+}
+inline QString modified()
+{
+    return QStringLiteral("Modifica effettuata. Ricarico archivio.");
+}
+inline QString deleted()
+{
+    return QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato.");
+}
+inline QString deleteTitle()
+{
+    return QStringLiteral("Sistemazione Archivio estrazioni");
+}
+inline QString deleteAskTitle()
+{
+    return QStringLiteral("Eliminazione record");
+}
+inline QString anomalyTitle()
+{
+    return QStringLiteral("Anomalia archivio");
+}
 inline QString duplicateDate()
 {
     return QStringLiteral("Attenzione probabilmente hai inserito una data già memorizzata...");
 }
-inline QString notFound() { return QStringLiteral("Elemento non trovato. Possibile anomalia"); }
+inline QString notFound()
+{
+    return QStringLiteral("Elemento non trovato. Possibile anomalia");
+}
 // A write that stands while the draw table could not be read again afterwards.
 inline QString reloadFailed(const QString &detail)
 {
@@ -48,34 +72,73 @@ inline QString confirmDelete(const QString &date)
 }
 
 // Update check and apply.
-inline QString stepFetch() { return QStringLiteral("Collegamento al sito"); }
-inline QString stepRead() { return QStringLiteral("Elenco nuove estrazioni"); }
-inline QString stepCompare() { return QStringLiteral("Controllo estrazioni mancanti"); }
+inline QString stepFetch()
+{
+    return QStringLiteral("Collegamento al sito");
+}
+inline QString stepRead()
+{
+    return QStringLiteral("Elenco nuove estrazioni");
+}
+inline QString stepCompare()
+{
+    return QStringLiteral("Controllo estrazioni mancanti");
+}
 inline QString stepFailed(const QString &step)
 {
     return QStringLiteral("Attenzione qualcosa è andato strorto nella procedura ") + step;
 }
-inline QString noticeTitle() { return QStringLiteral("Avviso"); }
+inline QString noticeTitle()
+{
+    return QStringLiteral("Avviso");
+}
 inline QString wrongFileFormat()
 {
     return QStringLiteral("Attenzione, sembra che il file non sia del formato corretto");
 }
-inline QString updateTitle() { return QStringLiteral("Aggiornamento archivio"); }
-inline QString nothingToUpdate() { return QStringLiteral("Non ci sono estrazioni da aggiornare."); }
-inline QString updateSaved() { return QStringLiteral("Dati salvati correttamente."); }
+inline QString updateTitle()
+{
+    return QStringLiteral("Aggiornamento archivio");
+}
+inline QString nothingToUpdate()
+{
+    return QStringLiteral("Non ci sono estrazioni da aggiornare.");
+}
+inline QString updateSaved()
+{
+    return QStringLiteral("Dati salvati correttamente.");
+}
 inline QString updateGridHeader()
 {
     return QStringLiteral(
         "|Data    estraz   |Bari|Cagliari|Firenze|Genova|Milano|Napoli|Palermo|Roma|Torino|Venezia|Nazionale");
 }
-inline QString updateFileFilter() { return QStringLiteral("File di testo (*.Txt)"); }
+inline QString updateFileFilter()
+{
+    return QStringLiteral("File di testo (*.Txt)");
+}
 
 // Exports and stored settings.
-inline QString storedTitle() { return QStringLiteral("Salvataggio"); }
-inline QString stored() { return QStringLiteral("Salvataggio effettuato"); }
-inline QString rapidestroMissing() { return QStringLiteral("Attenzione Rapidestro non presente."); }
-inline QString iiiFilter() { return QStringLiteral("File di archivio (*.iii)"); }
-inline QString nationalFilter() { return QStringLiteral("File di archivio (*.Txt)"); }
+inline QString storedTitle()
+{
+    return QStringLiteral("Salvataggio");
+}
+inline QString stored()
+{
+    return QStringLiteral("Salvataggio effettuato");
+}
+inline QString rapidestroMissing()
+{
+    return QStringLiteral("Attenzione Rapidestro non presente.");
+}
+inline QString iiiFilter()
+{
+    return QStringLiteral("File di archivio (*.iii)");
+}
+inline QString nationalFilter()
+{
+    return QStringLiteral("File di archivio (*.Txt)");
+}
 
 // Download of the update text.
 inline QString fetchTimedOut(int seconds)
@@ -94,11 +157,20 @@ inline QString fetchNetworkError(const QString &reason)
 {
     return QStringLiteral("Errore di rete: %1").arg(reason);
 }
-inline QString updateFileTitle() { return QStringLiteral("Aggiorna da file"); }
+inline QString updateFileTitle()
+{
+    return QStringLiteral("Aggiorna da file");
+}
 
 // The site link and the stored address.
-inline QString siteTitle() { return QStringLiteral("Collegamento al sito"); }
-inline QString siteEmpty() { return QStringLiteral("Nessun indirizzo Internet impostato."); }
+inline QString siteTitle()
+{
+    return QStringLiteral("Collegamento al sito");
+}
+inline QString siteEmpty()
+{
+    return QStringLiteral("Nessun indirizzo Internet impostato.");
+}
 inline QString siteNotWeb(const QString &address)
 {
     return QStringLiteral("Si possono aprire solo indirizzi http o https: \"%1\" non lo è.").arg(address);
@@ -109,8 +181,14 @@ inline QString siteNotOpened(const QString &address)
 }
 
 // Export dialogs.
-inline QString iiiSaveTitle() { return QStringLiteral("Salva in formato Cartavela 3"); }
-inline QString nationalSaveTitle() { return QStringLiteral("Salva Nazionale formato testo"); }
+inline QString iiiSaveTitle()
+{
+    return QStringLiteral("Salva in formato Cartavela 3");
+}
+inline QString nationalSaveTitle()
+{
+    return QStringLiteral("Salva Nazionale formato testo");
+}
 inline QString dati32Note(const QString &folder)
 {
     return QStringLiteral("Attenzione, questo file deve essere obbligatoriamente salvato nella cartella %1 .....")

@@ -58,7 +58,10 @@ DrawNumbers drawNumbersOf(const DrawTable &table, int draw)
     return out;
 }
 
-QDate lastDrawDateAllowed(const QDate &today) { return today.addYears(1); }
+QDate lastDrawDateAllowed(const QDate &today)
+{
+    return today.addYears(1);
+}
 
 bool isDrawDate(const QDate &date, const QDate &today)
 {

@@ -14,9 +14,18 @@ namespace qv {
 using DrawNumbers = std::array<std::array<int, kPositions>, kWheelCount>;
 
 // Entry box k (1..55) of wheel w (0..10) at position p (1..5) is 5w + p.
-constexpr int entryBoxIndex(int wheel, int position) { return 5 * wheel + position; }
-constexpr int entryBoxWheel(int box) { return (box - 1) / 5; }
-constexpr int entryBoxPosition(int box) { return (box - 1) % 5 + 1; }
+constexpr int entryBoxIndex(int wheel, int position)
+{
+    return 5 * wheel + position;
+}
+constexpr int entryBoxWheel(int box)
+{
+    return (box - 1) / 5;
+}
+constexpr int entryBoxPosition(int box)
+{
+    return (box - 1) % 5 + 1;
+}
 
 // Outcome of checking a draw before it is written. On refusal `wheel` and `box`
 // name the first offending entry box (box 0 when no single box is at fault).

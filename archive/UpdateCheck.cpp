@@ -16,9 +16,15 @@ int countOf(const std::vector<UpdateRowCheck> &rows, UpdateRowCheck::Status stat
 
 }  // namespace
 
-int UpdateCheck::missingCount() const { return countOf(rows, UpdateRowCheck::Status::Missing); }
+int UpdateCheck::missingCount() const
+{
+    return countOf(rows, UpdateRowCheck::Status::Missing);
+}
 
-int UpdateCheck::faultyCount() const { return countOf(rows, UpdateRowCheck::Status::Differs); }
+int UpdateCheck::faultyCount() const
+{
+    return countOf(rows, UpdateRowCheck::Status::Differs);
+}
 
 UpdateRowCheck compareUpdateRow(const UpdateRow &row, const std::optional<std::array<QString, kWheelCount>> &stored)
 {

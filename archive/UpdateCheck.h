@@ -28,13 +28,13 @@ struct UpdateRowCheck {
 
 // The result of checking an update text against the archive.
 struct [[nodiscard]] UpdateCheck {
-    bool ok = true;           // false: the check failed; message and title say why
+    bool ok = true;  // false: the check failed; message and title say why
     QString message;
     QString title;
-    std::vector<UpdateRowCheck> rows;       // the update list, in the order of the text
-    std::vector<UpdateProblem> invalid;     // records refused by the reader
-    bool listReplaced = false;              // false: nothing to check, the report list keeps its lines
-    QStringList lines;                      // the report list's new lines
+    std::vector<UpdateRowCheck> rows;    // the update list, in the order of the text
+    std::vector<UpdateProblem> invalid;  // records refused by the reader
+    bool listReplaced = false;           // false: nothing to check, the report list keeps its lines
+    QStringList lines;                   // the report list's new lines
     int missingCount() const;
     int faultyCount() const;
 };
@@ -51,14 +51,14 @@ QStringList updateCheckLines(const std::vector<UpdateRowCheck> &rows, const std:
 
 // The outcome of applying a check.
 struct [[nodiscard]] UpdateApplyResult {
-    bool ok = true;             // false: nothing was written; message says why
+    bool ok = true;               // false: nothing was written; message says why
     bool nothingToApply = false;  // the check had no rows: "Non ci sono estrazioni da aggiornare."
-    QString message;            // empty when there is nothing to show
+    QString message;              // empty when there is nothing to show
     QString title;
-    QStringList lines;          // the report list's new lines
+    QStringList lines;               // the report list's new lines
     std::vector<QString> added;      // date texts added, in the order of the rows
     std::vector<QString> corrected;  // date texts rewritten
-    bool showFirstTab = false;  // at least one draw added: the window goes back to the editor tab
+    bool showFirstTab = false;       // at least one draw added: the window goes back to the editor tab
     bool archiveChanged() const { return !added.empty() || !corrected.empty(); }
 };
 

@@ -10,11 +10,9 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 bool isAsciiDigit(QChar c)
 {
@@ -135,7 +133,7 @@ std::vector<QString> recordsOfLine(QStringView line)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 QString decodeUpdateBytes(const QByteArray &bytes)
 {
@@ -172,7 +170,7 @@ UpdateText readUpdateText(const QString &text, const QDate &today)
 {
     UpdateText out;
     std::vector<bool> dropped;
-    std::vector<QString> records; // the record text of each row, for the problem list
+    std::vector<QString> records;  // the record text of each row, for the problem list
     QHash<QDate, std::size_t> firstOfDate;
     const std::vector<QString> lines = linesOf(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -257,4 +255,4 @@ UpdateAddress defaultUpdateAddress(const QString &host)
     return a;
 }
 
-} // namespace qv
+}  // namespace qv

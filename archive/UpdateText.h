@@ -18,12 +18,15 @@ namespace qv {
 //   separators between the wheels, 176 separator and 177-178 the letters "pr".
 inline constexpr int kUpdateRecordLength = 178;
 inline constexpr int kUpdateWheelsEnd = 175;  // last position of the Nazionale field
-constexpr int updateFieldStart(int wheel) { return 12 + 15 * wheel; }  // 1-based position
+constexpr int updateFieldStart(int wheel)
+{
+    return 12 + 15 * wheel;
+}  // 1-based position
 
 // One valid record of the text.
 struct UpdateRow {
-    int line = 0;        // 1-based line of the text
-    QString dateText;    // "dd/mm/yyyy"
+    int line = 0;      // 1-based line of the text
+    QString dateText;  // "dd/mm/yyyy"
     QDate date;
     std::array<QString, kWheelCount> fields;  // the 14 characters of each wheel as written
     DrawNumbers numbers{};                    // 0 where the wheel is not drawn
@@ -37,8 +40,8 @@ struct UpdateProblem {
 };
 
 struct UpdateText {
-    std::vector<UpdateRow> rows;           // valid records, in the order of the text
-    std::vector<UpdateProblem> invalid;    // refused records, in the order of the text
+    std::vector<UpdateRow> rows;         // valid records, in the order of the text
+    std::vector<UpdateProblem> invalid;  // refused records, in the order of the text
 };
 
 // Text from fetched or read bytes: UTF-8 when the bytes are valid UTF-8, otherwise

@@ -90,10 +90,7 @@ QString YearCalendar::dateAt(int row, int column) const
         return QString();
     const int day = m_days[static_cast<std::size_t>(column - 3)];
     const int month = m_months[static_cast<std::size_t>(row - 1)].month;
-    return QStringLiteral("%1/%2/%3")
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(m_year);
+    return QStringLiteral("%1/%2/%3").arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(m_year);
 }
 
 YearCalendar loadYearCalendar(const db::Database &archive, int year)

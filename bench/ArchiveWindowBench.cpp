@@ -14,8 +14,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Widgets need an application; it is never deleted (see GridBench).
 void ensureApplication()
@@ -117,4 +116,4 @@ void BM_ArchiveWindowOpenWithScreenReader9999(benchmark::State &st)
 }
 BENCHMARK(BM_ArchiveWindowOpenWithScreenReader9999)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -102,8 +102,9 @@ void BM_DrawsPerMonth(benchmark::State &state)
         records[static_cast<std::size_t>(d - 1)].date = fullArchive().date(d);
         for (int w = 0; w < kWheelCount; ++w)
             for (int p = 1; p <= kPositions; ++p)
-                records[static_cast<std::size_t>(d - 1)].numbers[static_cast<std::size_t>(w)]
-                       [static_cast<std::size_t>(p - 1)] = static_cast<std::uint8_t>(fullArchive().number(d, w, p));
+                records[static_cast<std::size_t>(d - 1)]
+                    .numbers[static_cast<std::size_t>(w)][static_cast<std::size_t>(p - 1)] =
+                    static_cast<std::uint8_t>(fullArchive().number(d, w, p));
     }
     insertDrawRecords(archive, records);
     for (auto _ : state) {

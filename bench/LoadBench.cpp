@@ -10,8 +10,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 using qv::test::ArchiveFixture;
 
@@ -91,4 +90,4 @@ void BM_Reload(benchmark::State &st)
 }
 BENCHMARK(BM_Reload)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -20,8 +20,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 const DrawTable &fullArchive()
 {
@@ -192,4 +191,4 @@ void BM_PrecursorWindow(benchmark::State &st)
 }
 BENCHMARK(BM_PrecursorWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -11,8 +11,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 const DrawTable &fullArchive()
 {
@@ -92,4 +91,4 @@ void BM_SpaziogrammaAndStrip200(benchmark::State &state)
 }
 BENCHMARK(BM_SpaziogrammaAndStrip200);
 
-} // namespace
+}  // namespace

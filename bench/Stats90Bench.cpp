@@ -15,8 +15,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 const DrawTable &fullArchive()
 {
@@ -150,4 +149,4 @@ void BM_Stats90DistributionAndLastDelays(benchmark::State &state)
 }
 BENCHMARK(BM_Stats90DistributionAndLastDelays)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 const DrawTable &archive()
 {
@@ -131,7 +130,7 @@ void BM_WheelSets_All2047_Reference(benchmark::State &state)
                 test::referenceRanking(archive(), k, 1, kMaxDraws, kAllPositionBits, false).data());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_WheelSets_Six)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelSets_Six_Reference)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,10 @@ namespace qv {
 
 AppState::AppState(QString dataFolder) : m_dataFolder(std::move(dataFolder)), m_draws(std::make_shared<DrawTable>()) {}
 
-QString AppState::programDbPath() const { return QDir(m_dataFolder).filePath(QStringLiteral("Db90.db")); }
+QString AppState::programDbPath() const
+{
+    return QDir(m_dataFolder).filePath(QStringLiteral("Db90.db"));
+}
 
 QString AppState::helpBookFolder() const
 {

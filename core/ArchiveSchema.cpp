@@ -2,8 +2,7 @@
 
 #include "core/WheelField.h"
 
-namespace qv
-{
+namespace qv {
 
 void createArchiveSchema(db::Database &db)
 {
@@ -53,4 +52,4 @@ void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws)
     tx.commit();
 }
 
-} // namespace qv
+}  // namespace qv

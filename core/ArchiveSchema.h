@@ -5,8 +5,7 @@
 
 #include <array>
 
-namespace qv
-{
+namespace qv {
 
 // Column names of the archive table, wheel 0..10 in order.
 inline const std::array<const char *, 11> kWheelColumns{"Ba", "Ca", "Fi", "Ge", "Mi", "Na",
@@ -23,4 +22,4 @@ QString archiveInsertSql();
 // wheels in their stored form; a wheel of five zeros is stored empty).
 void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws);
 
-} // namespace qv
+}  // namespace qv

@@ -7,11 +7,9 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 const QString kDrawTable = QStringLiteral("EstrazioniLotto");
 const QString kDateColumn = QStringLiteral("DataEstrazione");
@@ -62,8 +60,7 @@ bool samePath(const QString &a, const QString &b)
 
 // The connection a load reads through: the open archive connection when it already
 // refers to archivePath, else a new one that replaces it once the load succeeded.
-class ArchiveSource
-{
+class ArchiveSource {
 public:
     explicit ArchiveSource(AppState &state) : m_state(state)
     {
@@ -87,7 +84,7 @@ private:
     db::Database m_fresh;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<DrawRecord> ReadDrawRows(const db::Database &archive, ProgressSink &progress, int every)
 {
@@ -179,4 +176,4 @@ void CaricaTabellaArchivio(AppState &state)
     state.setDraws(std::move(table));
 }
 
-} // namespace qv
+}  // namespace qv

@@ -7,13 +7,11 @@
 
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 // A draw load that could not complete; its message names the archive file and what
 // is wrong. Catching db::DbError catches it too.
-class LoadError : public db::DbError
-{
+class LoadError : public db::DbError {
 public:
     using db::DbError::DbError;
 };
@@ -45,4 +43,4 @@ void CaricaArchivioExNovo(AppState &state);
 // are read anew, while lastDrawIndex, the model list and rangeEnd stay as they were.
 void CaricaTabellaArchivio(AppState &state);
 
-} // namespace qv
+}  // namespace qv

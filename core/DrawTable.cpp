@@ -20,8 +20,7 @@ int dateField(const QString &date, int at, int count)
 }
 }  // namespace
 
-DrawTable::DrawTable(std::vector<DrawRecord> draws)
-    : m_count(static_cast<int>(draws.size())), m_lastDrawIndex(m_count)
+DrawTable::DrawTable(std::vector<DrawRecord> draws) : m_count(static_cast<int>(draws.size())), m_lastDrawIndex(m_count)
 {
     const std::size_t n = draws.size() + 1;
     m_numbers.assign(n * kWheelCount * kPositions, 0);
@@ -83,9 +82,18 @@ int DrawTable::positionOf(int draw, int w, int n) const
     return 0;
 }
 
-int DrawTable::day(int draw) const { return validDraw(draw) ? m_dmy[draw * 3] : 0; }
-int DrawTable::month(int draw) const { return validDraw(draw) ? m_dmy[draw * 3 + 1] : 0; }
-int DrawTable::year(int draw) const { return validDraw(draw) ? m_dmy[draw * 3 + 2] : 0; }
+int DrawTable::day(int draw) const
+{
+    return validDraw(draw) ? m_dmy[draw * 3] : 0;
+}
+int DrawTable::month(int draw) const
+{
+    return validDraw(draw) ? m_dmy[draw * 3 + 1] : 0;
+}
+int DrawTable::year(int draw) const
+{
+    return validDraw(draw) ? m_dmy[draw * 3 + 2] : 0;
+}
 
 void DrawTable::buildProgressives()
 {

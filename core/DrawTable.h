@@ -8,8 +8,8 @@
 
 namespace qv {
 
-inline constexpr int kWheelCount = 11;   // Bari .. Nazionale
-inline constexpr int kAllWheels = 11;    // index that stands for every wheel ("TU")
+inline constexpr int kWheelCount = 11;  // Bari .. Nazionale
+inline constexpr int kAllWheels = 11;   // index that stands for every wheel ("TU")
 inline constexpr int kPositions = 5;
 inline constexpr int kMaxDraws = 9999;
 
@@ -98,10 +98,7 @@ public:
 
     // The model archive: draw indices by place 1..modelCount(); 0 outside.
     int modelCount() const { return static_cast<int>(m_modelOrder.size()) - 1; }
-    int modelOrder(int place) const
-    {
-        return place >= 1 && place <= modelCount() ? m_modelOrder[place] : 0;
-    }
+    int modelOrder(int place) const { return place >= 1 && place <= modelCount() ? m_modelOrder[place] : 0; }
     // Rebuilds the model list as first..drawCount(); false when first < 1.
     bool buildModelOrder(int first);
     // Takes the model list and lastDrawIndex of an earlier table, for a re-read that
@@ -125,10 +122,10 @@ private:
 
     int m_count = 0;
     int m_lastDrawIndex = 0;
-    std::vector<std::uint8_t> m_numbers;   // (draw, wheel, position-1)
-    std::vector<NumberMask> m_masks;       // (draw, wheel)
-    std::vector<QString> m_dates;          // by draw, [0] empty
-    std::vector<std::int16_t> m_dmy;       // day, month, year by draw
+    std::vector<std::uint8_t> m_numbers;  // (draw, wheel, position-1)
+    std::vector<NumberMask> m_masks;      // (draw, wheel)
+    std::vector<QString> m_dates;         // by draw, [0] empty
+    std::vector<std::int16_t> m_dmy;      // day, month, year by draw
     std::vector<std::int16_t> m_monthProg;
     std::vector<std::int16_t> m_yearProg;
     std::vector<std::int16_t> m_modelOrder{0};

@@ -4,15 +4,13 @@
 
 #include <limits>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 const QString kParamTable = QStringLiteral("ParametriProgramma");
 const QString kKey = QStringLiteral("Parametro");
 const QString kValue = QStringLiteral("Valore1");
-} // namespace
+}  // namespace
 
 db::Database ProgramDatabase::open(const QString &path)
 {
@@ -99,4 +97,4 @@ int leadingNumber(const QString &text)
     return static_cast<int>(negative ? -v : v);
 }
 
-} // namespace qv
+}  // namespace qv

@@ -7,26 +7,23 @@
 #include <array>
 #include <optional>
 
-namespace qv
-{
+namespace qv {
 
 // The settings of the program: one row of ParametriProgramma each, read and written
 // only through ProgramDatabase. An empty value means the setting's default.
-namespace Param
-{
-inline const QString ArchivePath = QStringLiteral("PercorsoArchivio");      // the archive file
-inline const QString UpdateAddress = QStringLiteral("IndirizzoInternet");   // the web site "COLLEGA AL SITO" opens
-inline const QString FirstModelDraw = QStringLiteral("EstrazioneIniziale"); // first draw of the model archive
-inline const QString ExportPath = QStringLiteral("PercorsoDati.iii");       // default path of the *.iii export
-inline const QString UpdateHost = QStringLiteral("HostAggiornamento");      // where the update text is downloaded
-inline const QString Dati32Folder = QStringLiteral("CartellaDati32");       // folder of DATI32.III (default KVEL3)
-} // namespace Param
+namespace Param {
+inline const QString ArchivePath = QStringLiteral("PercorsoArchivio");       // the archive file
+inline const QString UpdateAddress = QStringLiteral("IndirizzoInternet");    // the web site "COLLEGA AL SITO" opens
+inline const QString FirstModelDraw = QStringLiteral("EstrazioneIniziale");  // first draw of the model archive
+inline const QString ExportPath = QStringLiteral("PercorsoDati.iii");        // default path of the *.iii export
+inline const QString UpdateHost = QStringLiteral("HostAggiornamento");       // where the update text is downloaded
+inline const QString Dati32Folder = QStringLiteral("CartellaDati32");        // folder of DATI32.III (default KVEL3)
+}  // namespace Param
 
 // The program's own database (Db90.db in the data folder): its parameters and its
 // tables. The parameter rows are fixed by the shipped file; the program changes the
 // value of a row that exists and never adds, renames or deletes one.
-class ProgramDatabase
-{
+class ProgramDatabase {
 public:
     // The tables the program relies on; every one must exist for the start to go on.
     static constexpr std::array<const char *, 8> kTables{"ParametriProgramma", "Salvataggi",  "Giocate",
@@ -59,4 +56,4 @@ private:
 // "abc" give 0). Values beyond the int range saturate.
 int leadingNumber(const QString &text);
 
-} // namespace qv
+}  // namespace qv

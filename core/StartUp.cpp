@@ -6,8 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace qv
-{
+namespace qv {
 
 void OpenProgramDatabase(AppState &state)
 {
@@ -76,4 +75,4 @@ QStringList selectArchive(AppState &state, const QString &path)
     return problems;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace qv
-{
+namespace qv {
 
 // The start-up steps over the shared state, in the order the start window runs them.
 
@@ -42,4 +41,4 @@ void writeArchivePathFile(const QString &folder, const QString &archivePath);
 // run whatever failed.
 QStringList selectArchive(AppState &state, const QString &path);
 
-} // namespace qv
+}  // namespace qv

@@ -4,17 +4,15 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 bool isDrawDay(const QDate &d)
 {
     const int dow = d.dayOfWeek();
     return dow == Qt::Tuesday || dow == Qt::Thursday || dow == Qt::Saturday;
 }
-} // namespace
+}  // namespace
 
 std::vector<QDate> drawCalendar(int n, QDate last)
 {
@@ -53,4 +51,4 @@ std::vector<DrawRecord> syntheticDraws(int n, std::uint64_t seed, QDate last)
     return out;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 // Made-up draws for the demo archive, the test archives and the benchmarks; they come
 // from qv::Random, so a seed always gives the same draws on every machine.
@@ -24,4 +23,4 @@ std::vector<QDate> drawCalendar(int n, QDate last = kDemoLastDate);
 // Nazionale wheel is drawn only from 2005 on.
 std::vector<DrawRecord> syntheticDraws(int n, std::uint64_t seed, QDate last = kDemoLastDate);
 
-} // namespace qv
+}  // namespace qv

@@ -4,8 +4,8 @@ namespace qv {
 
 QString wheelName(int w)
 {
-    static const std::array<QString, 11> t{u"Bari"_qs,   u"Cagliari"_qs, u"Firenze"_qs, u"Genova"_qs,
-                                           u"Milano"_qs, u"Napoli"_qs,   u"Palermo"_qs, u"Roma"_qs,
+    static const std::array<QString, 11> t{u"Bari"_qs,   u"Cagliari"_qs, u"Firenze"_qs,  u"Genova"_qs,
+                                           u"Milano"_qs, u"Napoli"_qs,   u"Palermo"_qs,  u"Roma"_qs,
                                            u"Torino"_qs, u"Venezia"_qs,  u"Nazionale"_qs};
     return w >= 0 && w < 11 ? t[w] : QString();
 }

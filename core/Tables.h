@@ -16,16 +16,31 @@ inline const std::array<QString, 12> &wheelAbbrevTable()
                                            u"PA"_qs, u"RO"_qs, u"TO"_qs, u"VE"_qs, u"NZ"_qs, u"TU"_qs};
     return t;
 }
-inline QString wheelAbbrev(int w) { return w >= 0 && w < 12 ? wheelAbbrevTable()[w] : QString(); }
+inline QString wheelAbbrev(int w)
+{
+    return w >= 0 && w < 12 ? wheelAbbrevTable()[w] : QString();
+}
 QString wheelName(int w);     // "Bari" .. "Nazionale"; empty outside 0..10
 QString wheelInitial(int w);  // "B" .. "Z"; empty outside 0..10
 
 // Classification of the numbers 1..90; every function answers 0 for 0 and for
 // values outside 1..90.
-constexpr int decadeOf(int n) { return n >= 1 && n <= 89 ? n / 10 : 0; }
-constexpr int figureOf(int n) { return n >= 1 && n <= 90 ? (n % 9 == 0 ? 9 : n % 9) : 0; }
-constexpr int cadenceOf(int n) { return n >= 1 && n <= 90 ? n % 10 : 0; }
-constexpr int diametral(int n) { return n >= 1 && n <= 45 ? n + 45 : (n >= 46 && n <= 90 ? n - 45 : 0); }
+constexpr int decadeOf(int n)
+{
+    return n >= 1 && n <= 89 ? n / 10 : 0;
+}
+constexpr int figureOf(int n)
+{
+    return n >= 1 && n <= 90 ? (n % 9 == 0 ? 9 : n % 9) : 0;
+}
+constexpr int cadenceOf(int n)
+{
+    return n >= 1 && n <= 90 ? n % 10 : 0;
+}
+constexpr int diametral(int n)
+{
+    return n >= 1 && n <= 45 ? n + 45 : (n >= 46 && n <= 90 ? n - 45 : 0);
+}
 constexpr int cyclometricDistance(int a, int b)
 {
     if (a < 1 || a > 90 || b < 1 || b > 90)

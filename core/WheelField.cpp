@@ -97,8 +97,7 @@ namespace {
 
 // Dates of both forms have fixed places: the fields are read digit by digit, which costs
 // far less than a parse through a format string (the load reads thousands of them).
-template<typename Text>
-int digitsAt(const Text &t, int at, int count)
+template <typename Text> int digitsAt(const Text &t, int at, int count)
 {
     int v = 0;
     for (int i = at; i < at + count; ++i) {
@@ -110,12 +109,18 @@ int digitsAt(const Text &t, int at, int count)
     return v;
 }
 
-char16_t unit(QChar c) { return c.unicode(); }
-char16_t unit(char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); }
+char16_t unit(QChar c)
+{
+    return c.unicode();
+}
+char16_t unit(char c)
+{
+    return static_cast<char16_t>(static_cast<unsigned char>(c));
+}
 
 // Day, month and year of a fixed-form date whose fields start at dayAt, monthAt and
 // yearAt and whose separators are sep at sep1 and sep2; false when it is no date.
-template<typename Text>
+template <typename Text>
 bool readDate(const Text &t, int dayAt, int monthAt, int yearAt, char sep, int sep1, int sep2, int &d, int &m, int &y)
 {
     if (t.size() != 10 || unit(t[sep1]) != sep || unit(t[sep2]) != sep)
@@ -133,11 +138,16 @@ bool readDate(const Text &t, int dayAt, int monthAt, int yearAt, char sep, int s
 QString twoDigitsForm(int first, int second, int year, char sep)
 {
     const char16_t s = static_cast<char16_t>(sep);
-    const char16_t out[10] = {
-        static_cast<char16_t>(u'0' + first / 10),  static_cast<char16_t>(u'0' + first % 10),  s,
-        static_cast<char16_t>(u'0' + second / 10), static_cast<char16_t>(u'0' + second % 10), s,
-        static_cast<char16_t>(u'0' + year / 1000), static_cast<char16_t>(u'0' + year / 100 % 10),
-        static_cast<char16_t>(u'0' + year / 10 % 10), static_cast<char16_t>(u'0' + year % 10)};
+    const char16_t out[10] = {static_cast<char16_t>(u'0' + first / 10),
+                              static_cast<char16_t>(u'0' + first % 10),
+                              s,
+                              static_cast<char16_t>(u'0' + second / 10),
+                              static_cast<char16_t>(u'0' + second % 10),
+                              s,
+                              static_cast<char16_t>(u'0' + year / 1000),
+                              static_cast<char16_t>(u'0' + year / 100 % 10),
+                              static_cast<char16_t>(u'0' + year / 10 % 10),
+                              static_cast<char16_t>(u'0' + year % 10)};
     return QString(reinterpret_cast<const QChar *>(out), 10);
 }
 
@@ -156,8 +166,7 @@ QString isoForm(int d, int m, int y)
     return QString(reinterpret_cast<const QChar *>(out), 10);
 }
 
-template<typename Text>
-QString shownFromIso(const Text &iso)
+template <typename Text> QString shownFromIso(const Text &iso)
 {
     int d = 0, m = 0, y = 0;
     if (!readDate(iso, 8, 5, 0, '-', 4, 7, d, m, y))
@@ -175,8 +184,14 @@ QString isoFromShownDate(const QString &shown)
     return isoForm(d, m, y);
 }
 
-QString shownFromIsoDate(const QString &iso) { return shownFromIso(iso); }
+QString shownFromIsoDate(const QString &iso)
+{
+    return shownFromIso(iso);
+}
 
-QString shownFromIsoDate(QByteArrayView iso) { return shownFromIso(iso); }
+QString shownFromIsoDate(QByteArrayView iso)
+{
+    return shownFromIso(iso);
+}
 
 }  // namespace qv

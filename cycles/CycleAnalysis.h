@@ -16,20 +16,20 @@ inline constexpr int kMaxCycleLength = 36;
 // What one run of the cycle analysis reads when it starts.
 struct CycleSettings {
     int referenceDraw = 0;
-    int cycleCount = 20;   // cycles asked for, 1..100
-    int cycleLength = 16;  // draws per cycle, 3..36
-    int elapsed = 0;       // draws of the running cycle already drawn, 0..cycleLength
-    unsigned wheels = 1;                     // bit w for wheel w
-    unsigned positions = kAllPositionBits;   // bit p for position p
+    int cycleCount = 20;                    // cycles asked for, 1..100
+    int cycleLength = 16;                   // draws per cycle, 3..36
+    int elapsed = 0;                        // draws of the running cycle already drawn, 0..cycleLength
+    unsigned wheels = 1;                    // bit w for wheel w
+    unsigned positions = kAllPositionBits;  // bit p for position p
 };
 
 // One block of consecutive draws. Cycle 1 is the newest.
 struct Cycle {
-    int start = 0;             // first draw; 0 when the cycle could not be formed
-    int end = 0;               // last draw
-    int presences = 0;         // (draw, wheel) pairs with the 90 at an enabled position
-    std::vector<int> perDraw;  // presences on the j-th draw of the cycle at index j - 1
-    bool inLongestRun = false; // belongs to a longest run of cycles without the 90
+    int start = 0;              // first draw; 0 when the cycle could not be formed
+    int end = 0;                // last draw
+    int presences = 0;          // (draw, wheel) pairs with the 90 at an enabled position
+    std::vector<int> perDraw;   // presences on the j-th draw of the cycle at index j - 1
+    bool inLongestRun = false;  // belongs to a longest run of cycles without the 90
     bool formed() const { return start > 0; }
 };
 

@@ -31,8 +31,14 @@ std::array<MapRow, kPositions> BuildPositionDetail(const OccurrenceIndex &ninety
 std::array<int, kMapColumns> countCoincidences(const std::array<MapRow, kWheelCount> &map, unsigned wheels);
 
 // The label of the block of 18 columns that column t belongs to: 18, 36, .., 360.
-constexpr int mapBlockLabel(int column) { return kMapBlock * (column / kMapBlock + 1); }
+constexpr int mapBlockLabel(int column)
+{
+    return kMapBlock * (column / kMapBlock + 1);
+}
 // The first, third, fifth .. block of the header is painted.
-constexpr bool mapBlockPainted(int column) { return (column / kMapBlock) % 2 == 0; }
+constexpr bool mapBlockPainted(int column)
+{
+    return (column / kMapBlock) % 2 == 0;
+}
 
 }  // namespace qv

@@ -21,7 +21,7 @@ int followerSearchEnd(bool endAtReference, int referenceDraw, const DrawTable &t
 
 // One row of the ranking "Fg_CC": a number and the uncovered cases whose window holds it.
 struct FollowerRankRow {
-    int cases = 0;  // "CC"
+    int cases = 0;   // "CC"
     int number = 0;  // "N1"
     friend bool operator==(const FollowerRankRow &, const FollowerRankRow &) = default;
 };
@@ -34,7 +34,7 @@ std::vector<FollowerRankRow> RankFollowers(const DrawTable &table, const CaseLis
 // "Coperti" and "Scoperti" after a verification.
 struct FollowerCoverage {
     int covered = 0;
-    int uncovered = 0;       // the cases asked for minus the covered ones
+    int uncovered = 0;        // the cases asked for minus the covered ones
     bool allCovered = false;  // "Coperti" turns green
 };
 

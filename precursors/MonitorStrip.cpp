@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 // Draws between draw d and the newest earlier draw with the 90 on the wheel; 0 when
 // there is none.
@@ -30,11 +28,11 @@ NumberMask maskOf(const MarkerSet &set)
 {
     NumberMask m;
     for (int n : set.numbers)
-        m.set(n); // numbers outside 1..90 are no markers
+        m.set(n);  // numbers outside 1..90 are no markers
     return m;
 }
 
-} // namespace
+}  // namespace
 
 MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, ProgressSink *pb1, ProgressSink *pb2)
 {
@@ -84,4 +82,4 @@ MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
     return strip;
 }
 
-} // namespace qv
+}  // namespace qv

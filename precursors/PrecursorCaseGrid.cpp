@@ -1,7 +1,6 @@
 #include "precursors/PrecursorCaseGrid.h"
 
-namespace qv
-{
+namespace qv {
 
 QString precursorCaseFormat()
 {
@@ -31,4 +30,4 @@ QString precursorCaseText(const CaseList &cases, int caseIndex, int column, cons
     }
 }
 
-} // namespace qv
+}  // namespace qv

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
 std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDraw, unsigned wheels, unsigned positions)
 {
@@ -49,4 +48,4 @@ std::array<int, kWheelCount> ninetyDelaysAt(const NinetyByWheel &ninety, int dra
     return delays;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -5,8 +5,7 @@
 
 #include <array>
 
-namespace qv
-{
+namespace qv {
 
 inline constexpr int kNeverDrawn = -1;
 
@@ -25,4 +24,4 @@ NinetyByWheel ninetyOnEachWheel(const OccurrenceIndex &ninety);
 // before it with the 90 on that wheel; kNeverDrawn when none.
 std::array<int, kWheelCount> ninetyDelaysAt(const NinetyByWheel &ninety, int draw);
 
-} // namespace qv
+}  // namespace qv

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 bool isPrecursor(int n, const PrecursorChoice &c)
 {
@@ -29,7 +27,7 @@ bool holds(const DrawTable &table, int draw, int wheel, const PrecursorChoice &c
     return c.sorte == 1 ? k >= 1 : c.sorte == 2 && k == 2;
 }
 
-} // namespace
+}  // namespace
 
 PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &cases, const PrecursorChoice &choice,
                                     int detectionWheel, int playCount, const PlayWheels &playWheels)
@@ -87,4 +85,4 @@ PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &case
     return detail;
 }
 
-} // namespace qv
+}  // namespace qv

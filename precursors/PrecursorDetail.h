@@ -8,8 +8,7 @@
 
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 // The precursor of a ranking row: its numbers ("N2" 0 for a single number) and how many
 // of them one draw must hold ("S"). Only numbers 1..90 are precursors, so an empty
@@ -23,10 +22,10 @@ struct PrecursorChoice {
 // One draw of the detail grid "Fg5".
 struct PrecursorDetailRow {
     int draw = 0;
-    int ninetyRank = 0;   // "N°": rank among the span's draws with the 90 on a play wheel, newest 1; 0 = empty
-    int ninetyWheels = 0; // "R": play wheels with the 90 in this draw (green "N°Es" when above 0)
-    QString found;        // "Num": the precursor numbers found, in position order, two blanks apart
-    int followHits = 0;   // column 4: draws of the follow window with the 90 on a play wheel
+    int ninetyRank = 0;    // "N°": rank among the span's draws with the 90 on a play wheel, newest 1; 0 = empty
+    int ninetyWheels = 0;  // "R": play wheels with the 90 in this draw (green "N°Es" when above 0)
+    QString found;         // "Num": the precursor numbers found, in position order, two blanks apart
+    int followHits = 0;    // column 4: draws of the follow window with the 90 on a play wheel
     // A precursor draw whose follow window (the draw itself and the next Colpi draws of
     // the span) holds the 90 on a play wheel: red "N°", green "Num".
     bool followed() const { return followHits > 0; }
@@ -34,10 +33,10 @@ struct PrecursorDetailRow {
 
 // What a click on a ranking row shows.
 struct PrecursorDetail {
-    std::vector<PrecursorDetailRow> rows; // the span, oldest draw first
-    int presences = 0;                    // "Label8"
-    bool alert = false;                   // the lamp "Label7": the precursor came out in the newest draws
-    std::vector<bool> caseMarks;          // by case (newest first): its window holds the precursor
+    std::vector<PrecursorDetailRow> rows;  // the span, oldest draw first
+    int presences = 0;                     // "Label8"
+    bool alert = false;                    // the lamp "Label7": the precursor came out in the newest draws
+    std::vector<bool> caseMarks;           // by case (newest first): its window holds the precursor
 };
 
 // The detail of a precursor over the span of the listed cases, from the oldest case's
@@ -48,4 +47,4 @@ struct PrecursorDetail {
 PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &cases, const PrecursorChoice &choice,
                                     int detectionWheel, int playCount, const PlayWheels &playWheels);
 
-} // namespace qv
+}  // namespace qv

@@ -7,11 +7,9 @@
 #include <bit>
 #include <cstdint>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kPairCount = 4005;
 
@@ -104,7 +102,7 @@ void sortByCases(std::vector<PrecursorRow> &rows)
                      [](const PrecursorRow &a, const PrecursorRow &b) { return a.cases > b.cases; });
 }
 
-} // namespace
+}  // namespace
 
 std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                          PrecursorRankingKind kind, ProgressSink *progress)
@@ -156,4 +154,4 @@ std::vector<CompanionRow> CountNinetyCompanions(const DrawTable &table, const Ca
     return rows;
 }
 
-} // namespace qv
+}  // namespace qv

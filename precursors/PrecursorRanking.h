@@ -6,15 +6,14 @@
 
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 // The three rankings of the precursor window: which numbers, or pairs of numbers, came
 // out on the detection wheel in the draws before each case.
 enum class PrecursorRankingKind {
-    Singles,     // "1": cases whose window holds n
-    PairsEither, // "2": cases whose window holds a or b
-    PairsBoth,   // "AMBI": cases whose window has one draw holding both a and b
+    Singles,      // "1": cases whose window holds n
+    PairsEither,  // "2": cases whose window holds a or b
+    PairsBoth,    // "AMBI": cases whose window has one draw holding both a and b
 };
 
 // One row of the ranking grid "FgSim": "Prog", "N1", "N2" (0 = empty), "CC" and "S", the
@@ -48,4 +47,4 @@ struct CompanionRow {
 // detection wheel; sorted most first (equal counts by number). Empty without cases.
 std::vector<CompanionRow> CountNinetyCompanions(const DrawTable &table, const CaseList &cases, int detectionWheel);
 
-} // namespace qv
+}  // namespace qv

@@ -5,8 +5,8 @@
 namespace qv {
 
 std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table, const CaseList &cases,
-                                                         const PlayWheels &wheels,
-                                                         const std::vector<int> &boardNumbers, int chosenSorte)
+                                                         const PlayWheels &wheels, const std::vector<int> &boardNumbers,
+                                                         int chosenSorte)
 {
     std::vector<int> picked;
     for (int n : boardNumbers)

@@ -18,7 +18,7 @@ inline constexpr int kBoardLimit = 10;  // numbers the board lets the user pick
 // recorded hit whose window holds the sorte on a play wheel in one draw; those cases'
 // indices are handed over for their "Pr". No picked number gives no forecast.
 std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table, const CaseList &cases,
-                                                         const PlayWheels &wheels,
-                                                         const std::vector<int> &boardNumbers, int chosenSorte);
+                                                         const PlayWheels &wheels, const std::vector<int> &boardNumbers,
+                                                         int chosenSorte);
 
 }  // namespace qv

@@ -32,8 +32,8 @@ StoredTable fromGroups(GroupFamily family)
 std::vector<StoredTable> classicTables()
 {
     std::vector<StoredTable> out;
-    for (GroupFamily f : {GroupFamily::Decades, GroupFamily::Figures, GroupFamily::Cadences,
-                          GroupFamily::SymmetricTriplets})
+    for (GroupFamily f :
+         {GroupFamily::Decades, GroupFamily::Figures, GroupFamily::Cadences, GroupFamily::SymmetricTriplets})
         out.push_back(fromGroups(f));
     StoredTable diametrals{2, QStringLiteral("Diametrali"), {}};
     for (int n = 1; n <= 45; ++n) {

@@ -28,8 +28,7 @@ QString groupFamilyName(GroupFamily family)
 
 namespace {
 // The numbers 1..90 whose class equals the label, ascending.
-template<typename ClassOf>
-std::vector<NumberGroup> byClass(int first, int last, ClassOf classOf)
+template <typename ClassOf> std::vector<NumberGroup> byClass(int first, int last, ClassOf classOf)
 {
     std::vector<NumberGroup> out;
     for (int label = first; label <= last; ++label) {

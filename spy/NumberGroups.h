@@ -25,8 +25,9 @@ enum class GroupFamily {
 };
 
 inline constexpr std::array<GroupFamily, 7> kGroupFamilies{
-    GroupFamily::Decades,  GroupFamily::Figures,           GroupFamily::Cadences,        GroupFamily::SymmetricTriplets,
-    GroupFamily::Radicals, GroupFamily::PentagonalQuintets, GroupFamily::HexagonalSextets};
+    GroupFamily::Decades,           GroupFamily::Figures,  GroupFamily::Cadences,
+    GroupFamily::SymmetricTriplets, GroupFamily::Radicals, GroupFamily::PentagonalQuintets,
+    GroupFamily::HexagonalSextets};
 
 // The family's name as the family list shows it.
 QString groupFamilyName(GroupFamily family);
@@ -62,6 +63,9 @@ std::vector<GroupCoverage> RankGroupCoverage(const std::vector<NumberGroup> &gro
 ForecastCandidate AddGroupForecast(const NumberGroup &group, const std::optional<GroupCoverage> &lastCount,
                                    int chosenSorte);
 
-inline bool isValidSorte(int sorte) { return sorte >= 1 && sorte <= 5; }
+inline bool isValidSorte(int sorte)
+{
+    return sorte >= 1 && sorte <= 5;
+}
 
 }  // namespace qv

@@ -22,7 +22,6 @@ struct PositivePresences {
     std::vector<NumberPresence> hitWheels;   // counted on the wheels with a hit in the case row
 };
 
-PositivePresences CountPositivePresences(const DrawTable &table, const CaseList &cases,
-                                         const PlayWheels &wheels);
+PositivePresences CountPositivePresences(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels);
 
 }  // namespace qv

@@ -5,8 +5,7 @@
 
 namespace qv {
 
-Spaziogramma Spaziogramma::build(const CaseList &list, const ForecastList &forecasts, int playCount,
-                                 bool showPercent)
+Spaziogramma Spaziogramma::build(const CaseList &list, const ForecastList &forecasts, int playCount, bool showPercent)
 {
     Spaziogramma g;
     g.m_forecasts = forecasts.size();

@@ -26,8 +26,7 @@ public:
     Spaziogramma() = default;
     // Built after a verification from the cases' hit events; the flood bars only
     // when "Mostra percentuale" is ticked, of colpo * 100 / playCount (0 when Colpi is 0).
-    static Spaziogramma build(const CaseList &cases, const ForecastList &forecasts, int playCount,
-                              bool showPercent);
+    static Spaziogramma build(const CaseList &cases, const ForecastList &forecasts, int playCount, bool showPercent);
 
     int rowCount() const { return m_forecasts + 1; }
     int columnCount() const { return m_columns + 1; }
@@ -61,9 +60,9 @@ private:
     int m_columns = 0;
     int m_playCount = 0;
     bool m_showPercent = false;
-    std::vector<int> m_caseDraws;         // by column - 1; only the listed cases
-    std::vector<SpaceHeader> m_headers;   // by column - 1
-    std::vector<int> m_colpi;             // by (row - 1, column - 1)
+    std::vector<int> m_caseDraws;        // by column - 1; only the listed cases
+    std::vector<SpaceHeader> m_headers;  // by column - 1
+    std::vector<int> m_colpi;            // by (row - 1, column - 1)
 };
 
 // The width preset for a number of cases asked for: index 1..10 for up to 100 cases,

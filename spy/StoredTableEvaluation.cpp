@@ -23,9 +23,8 @@ std::vector<int> distinctNumbers(const QString &composition)
 }  // namespace
 
 std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const CaseList &cases,
-                                                   const PlayWheels &tablePlayWheels,
-                                                   std::span<const StoredRow> rows, StoredTableSettings settings,
-                                                   ProgressSink *progress)
+                                                   const PlayWheels &tablePlayWheels, std::span<const StoredRow> rows,
+                                                   StoredTableSettings settings, ProgressSink *progress)
 {
     if (!isValidSorte(settings.sorte))
         return {};
@@ -50,8 +49,7 @@ std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const
 }
 
 std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &table, const CaseList &cases,
-                                                            const PlayWheels &wheels,
-                                                            std::span<const StoredRow> rows,
+                                                            const PlayWheels &wheels, std::span<const StoredRow> rows,
                                                             StoredTableSettings settings)
 {
     if (!isValidSorte(settings.sorte))

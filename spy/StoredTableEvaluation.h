@@ -35,9 +35,8 @@ struct StoredTableSettings {
 // outside 1..5 is refused: no outcome at all. The progress maximum is the row count,
 // its value the row under way.
 std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const CaseList &cases,
-                                                   const PlayWheels &tablePlayWheels,
-                                                   std::span<const StoredRow> rows, StoredTableSettings settings,
-                                                   ProgressSink *progress = nullptr);
+                                                   const PlayWheels &tablePlayWheels, std::span<const StoredRow> rows,
+                                                   StoredTableSettings settings, ProgressSink *progress = nullptr);
 
 // The same evaluation written as plain loops over the case rows, draws, wheels and
 // positions, with a walk back through the archive for "RIT"; it serves to check the

@@ -58,10 +58,10 @@ std::vector<StoredRow> QueryStoredTables(const db::Database &db, const StoredTab
         where = QStringLiteral("m.TITOLO = ?1");
         break;
     }
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT m.COLONNE, m.TITOLO, c.RIGA, c.COMPOSIZIONE FROM Matrix_composizione c "
-                       "JOIN Matrix m ON m.ID_MATRIX = c.MATRIX WHERE ") +
-        where + QStringLiteral(" ORDER BY m.COLONNE, m.TITOLO, m.ID_MATRIX, c.RIGA"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT m.COLONNE, m.TITOLO, c.RIGA, c.COMPOSIZIONE FROM Matrix_composizione c "
+                                  "JOIN Matrix m ON m.ID_MATRIX = c.MATRIX WHERE ") +
+                   where + QStringLiteral(" ORDER BY m.COLONNE, m.TITOLO, m.ID_MATRIX, c.RIGA"));
     if (filter.kind == StoredTableFilter::Kind::Title)
         st.bind(1, filter.title.isNull() ? QString(u""_qs) : filter.title);
     else

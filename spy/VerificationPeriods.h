@@ -11,10 +11,10 @@ namespace qv {
 
 // State of a strip cell of the verification-periods view.
 enum class StripCell {
-    Empty,         // white
-    CaseDraw,      // red (&HFF): the case's own draw
-    Window,        // green (&HFF00): a draw of the case's play window
-    SharedWindow   // paletteBlue (&HFF8080): a window draw shared with the next newer case's window
+    Empty,        // white
+    CaseDraw,     // red (&HFF): the case's own draw
+    Window,       // green (&HFF00): a draw of the case's play window
+    SharedWindow  // paletteBlue (&HFF8080): a window draw shared with the next newer case's window
 };
 
 // The verification-periods strip: one row per case (newest first), one column per draw

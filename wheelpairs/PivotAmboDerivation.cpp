@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace qv
-{
+namespace qv {
 
 int repeatedDistance(const std::array<int, 4> &sides, bool larger)
 {
@@ -84,4 +83,4 @@ PivotAmboDerivation derivePivotAmbo(int n1, int n2, int r, int s, bool majorMino
     return v;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace qv
-{
+namespace qv {
 
 // The repeated distance of the four sides of a quadrature: sides of distance 0 do not
 // count; one distinct distance is taken as it is; two distinct distances with equal
@@ -17,4 +16,4 @@ int repeatedDistance(const std::array<int, 4> &sides, bool larger);
 // derived ambo to the ambata and its two companions.
 PivotAmboDerivation derivePivotAmbo(int n1, int n2, int r, int s, bool majorMinor, bool largerDistance);
 
-} // namespace qv
+}  // namespace qv

@@ -8,11 +8,9 @@
 #include <bit>
 #include <cstdlib>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 bool parityAllowed(int n1, int n2, const PivotAmboOptions &o)
 {
@@ -41,7 +39,7 @@ bool derivedPositions(int p1, int p2, int q1, int q2, const PivotAmboOptions &o)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const WheelRelations &relations,
                                               const PivotAmboOptions &o, int endDraw)
@@ -201,4 +199,4 @@ PivotAmboRun FindPivotAmboCases(const DrawTable &table, const PivotAmboOptions &
     return run;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -6,8 +6,7 @@
 
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 class WheelRelations;
 
@@ -38,4 +37,4 @@ void verifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &options
 // The counts of the verified cases: every hit of each hit draw, and the outcomes.
 PivotAmboTallies tallyPivotAmboCases(const std::vector<PivotAmboCase> &cases);
 
-} // namespace qv
+}  // namespace qv

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <bit>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 // Bit w when wheel w holds the 90 at a used position in draw d; every hit by position.
 unsigned hitsOf(const DrawTable &t, int d, unsigned wheels, unsigned positions,
@@ -29,7 +27,7 @@ unsigned hitsOf(const DrawTable &t, int d, unsigned wheels, unsigned positions,
     return hit;
 }
 
-} // namespace
+}  // namespace
 
 SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels, unsigned positions, int start,
                                              int end)
@@ -77,4 +75,4 @@ SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels
     return a;
 }
 
-} // namespace qv
+}  // namespace qv

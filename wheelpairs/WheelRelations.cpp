@@ -1,10 +1,8 @@
 #include "wheelpairs/WheelRelations.h"
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 enum Wheel { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
 constexpr unsigned bits(std::initializer_list<int> wheels)
@@ -20,7 +18,7 @@ void pair(WheelRelations::Table &t, int a, int b)
     t[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
     t[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = true;
 }
-} // namespace
+}  // namespace
 
 WheelRelations::WheelRelations()
 {
@@ -56,4 +54,4 @@ unsigned WheelRelations::relatedMask(int g, const WheelRelationChoice &choice) c
     return m;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -5,13 +5,11 @@
 
 #include <array>
 
-namespace qv
-{
+namespace qv {
 
 // The fixed relations between the wheels that a pivot-ambo case may join: every
 // pair entered both ways, no wheel related to itself.
-class WheelRelations
-{
+class WheelRelations {
 public:
     using Table = std::array<std::array<bool, kWheelCount>, kWheelCount>;
 
@@ -42,4 +40,4 @@ private:
     unsigned m_bnp = 0;
 };
 
-} // namespace qv
+}  // namespace qv

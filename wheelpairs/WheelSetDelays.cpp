@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <bit>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 int firstDraw(const DelayRange &r)
 {
@@ -18,7 +16,7 @@ int lastDraw(const OccurrenceIndex &index, const DelayRange &r)
     return std::min(index.drawCount(), r.end);
 }
 
-} // namespace
+}  // namespace
 
 DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range)
 {
@@ -122,4 +120,4 @@ std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int
     return rows;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -5,31 +5,30 @@
 #include <array>
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 // The range and positions every delay of the wheel-combinations window is measured on.
 struct DelayRange {
     int start = 1;
     int end = 0;
-    unsigned positions = kAllPositionBits; // bit p: position p used
-    int lastDrawIndex = 0;                 // current delays count to this draw
+    unsigned positions = kAllPositionBits;  // bit p: position p used
+    int lastDrawIndex = 0;                  // current delays count to this draw
 };
 
 // The delays of the 90 on one set of wheels over a range.
 struct DelayStats {
-    std::vector<int> occurrences; // the draws holding the 90 on a wheel of the set, oldest first
-    int maxDelay = 0;             // draws strictly between two consecutive occurrences, at most
-    int currentDelay = 0;         // lastDrawIndex minus the newest occurrence (minus 0 when none)
+    std::vector<int> occurrences;  // the draws holding the 90 on a wheel of the set, oldest first
+    int maxDelay = 0;              // draws strictly between two consecutive occurrences, at most
+    int currentDelay = 0;          // lastDrawIndex minus the newest occurrence (minus 0 when none)
     int count() const { return static_cast<int>(occurrences.size()); }
 };
 
 // One ranked set of wheels.
 struct WheelSetRow {
-    unsigned wheels = 0;  // bit w: wheel w belongs to the set
-    int maxDelay = 0;     // "R Max"
-    int currentDelay = 0; // "R Att"
-    int presence = 0;     // "Pres": the sum of the wheels' presences
+    unsigned wheels = 0;   // bit w: wheel w belongs to the set
+    int maxDelay = 0;      // "R Max"
+    int currentDelay = 0;  // "R Att"
+    int presence = 0;      // "Pres": the sum of the wheels' presences
 };
 
 // Each wheel alone: the draws holding the 90 at a used position, and its delays.
@@ -58,4 +57,4 @@ std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const s
 std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int k, const DelayRange &range,
                                                bool byCurrentDelay);
 
-} // namespace qv
+}  // namespace qv

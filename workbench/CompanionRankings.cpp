@@ -61,8 +61,8 @@ std::array<int, 91> countAmbateAfterCases(const DrawTable &table, const CaseList
     std::array<int, 91> counts{};
     if (wheel < 0 || wheel >= kWheelCount)
         return counts;
-    for (const AmbataRow &row : RankSingleNumbers(table, playWindowsAfter(cases, playCount),
-                                                  playWheelsOf(1U << wheel), false))
+    for (const AmbataRow &row :
+         RankSingleNumbers(table, playWindowsAfter(cases, playCount), playWheelsOf(1U << wheel), false))
         counts[static_cast<std::size_t>(row.first)] = row.covered;
     return counts;
 }

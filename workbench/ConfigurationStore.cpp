@@ -22,8 +22,8 @@ Configuration readConfiguration(db::Statement &q)
     return c;
 }
 
-const QString kSelectConfiguration = QStringLiteral(
-    "SELECT IdConfig, Configurazione, NE, Mesi, Mensile, Colpi, Ruote FROM Configurazioni ");
+const QString kSelectConfiguration =
+    QStringLiteral("SELECT IdConfig, Configurazione, NE, Mesi, Mensile, Colpi, Ruote FROM Configurazioni ");
 }  // namespace
 
 QString ConfigurationStore::numbersText(const std::vector<int> &numbers)
@@ -73,15 +73,14 @@ ConfigurationStore::SaveResult ConfigurationStore::save(const Configuration &c)
     }
     try {
         db::Transaction transaction(m_db);
-        db::Statement exists =
-            m_db.prepare(QStringLiteral("SELECT 1 FROM Configurazioni WHERE Configurazione = ?1"));
+        db::Statement exists = m_db.prepare(QStringLiteral("SELECT 1 FROM Configurazioni WHERE Configurazione = ?1"));
         exists.bind(1, c.name);
         if (exists.step()) {
             result.status = SaveStatus::DuplicateName;
             return result;
         }
-        db::Statement insert = m_db.prepare(QStringLiteral(
-            "INSERT INTO Configurazioni (Configurazione, NE, Mesi, Mensile, Colpi, Ruote) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
+        db::Statement insert = m_db.prepare(QStringLiteral("INSERT INTO Configurazioni (Configurazione, NE, Mesi, "
+                                                           "Mensile, Colpi, Ruote) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
         insert.bind(1, c.name)
             .bind(2, qint64{c.referenceDraw})
             .bind(3, qint64{c.casesIndex})

@@ -19,10 +19,12 @@ void addClasses(const NumberMask &m, NumberClass family, std::array<int, kClassS
 }
 
 // Each class of a family holds the same count of numbers.
-int classSize(NumberClass family) { return family == NumberClass::Cadence ? 9 : 10; }
+int classSize(NumberClass family)
+{
+    return family == NumberClass::Cadence ? 9 : 10;
+}
 
-std::vector<ClassCountRow> countWindows(const DrawTable &table, const CaseList &cases, int wheel,
-                                        NumberClass family)
+std::vector<ClassCountRow> countWindows(const DrawTable &table, const CaseList &cases, int wheel, NumberClass family)
 {
     std::vector<ClassCountRow> rows;
     if (wheel < 0 || wheel >= kWheelCount)
@@ -58,7 +60,10 @@ int classOf(NumberClass family, int n)
     return -1;
 }
 
-int firstClass(NumberClass family) { return family == NumberClass::Figure ? 1 : 0; }
+int firstClass(NumberClass family)
+{
+    return family == NumberClass::Figure ? 1 : 0;
+}
 
 int lastClass(NumberClass family)
 {
@@ -102,8 +107,7 @@ std::vector<ClassCountRow> CountClassesPerCase(const DrawTable &table, const Cas
     return countWindows(table, cases, wheel, family);
 }
 
-ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDraw, int playCount,
-                              NumberClass family)
+ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDraw, int playCount, NumberClass family)
 {
     // The current window as a one-case list, so that it is read as every case window is.
     CaseList now;

@@ -43,7 +43,6 @@ struct ClassCountRow {
 std::vector<ClassCountRow> CountClassesPerCase(const DrawTable &table, const CaseList &cases, int wheel,
                                                NumberClass family);
 // The same over the current window: the playCount draws that end at the reference draw.
-ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDraw, int playCount,
-                              NumberClass family);
+ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDraw, int playCount, NumberClass family);
 
 }  // namespace qv

@@ -26,8 +26,7 @@ int numbersOf(const NumberMask &m, std::array<int, kPositions> &out)
     return k;
 }
 
-std::vector<PairValueCount> countPairValues(const DrawTable &table, const CaseList &cases, int wheel,
-                                            PairKind kind)
+std::vector<PairValueCount> countPairValues(const DrawTable &table, const CaseList &cases, int wheel, PairKind kind)
 {
     const int values = kind == PairKind::Sum ? 90 : 45;
     std::vector<int> count(static_cast<std::size_t>(values) + 1, 0);
@@ -41,7 +40,7 @@ std::vector<PairValueCount> countPairValues(const DrawTable &table, const CaseLi
                 for (int a = 0; a < k; ++a)
                     for (int b = a + 1; b < k; ++b)
                         seen.set(static_cast<std::size_t>(kind == PairKind::Sum ? ReduceTo90(n[a] + n[b])
-                                                                                 : cyclometricDistance(n[a], n[b])));
+                                                                                : cyclometricDistance(n[a], n[b])));
             }
             for (int v = 1; v <= values; ++v)
                 count[static_cast<std::size_t>(v)] += seen.test(static_cast<std::size_t>(v));

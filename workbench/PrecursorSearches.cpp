@@ -32,8 +32,7 @@ std::vector<FormationCandidate> RankUncoveredPrecursors(const DrawTable &table, 
 }
 
 FormationSearchResult SearchPairFormations(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
-                                           int formationSize, int referenceDraw, Random &random,
-                                           ProgressSink *progress)
+                                           int formationSize, int referenceDraw, Random &random, ProgressSink *progress)
 {
     if (formationSize < 2)
         return {};

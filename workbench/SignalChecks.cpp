@@ -66,7 +66,8 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
             const PairValues pairs = pairValuesOf(table, d, wheel);
             for (int k = 0; k < pairs.count; ++k) {
                 row.sumPairs += chosenSum != 0 && pairs.sums[static_cast<std::size_t>(k)] == chosenSum;
-                row.distancePairs += chosenDistance != 0 && pairs.distances[static_cast<std::size_t>(k)] == chosenDistance;
+                row.distancePairs +=
+                    chosenDistance != 0 && pairs.distances[static_cast<std::size_t>(k)] == chosenDistance;
             }
             SignalRow &h = rows[headerAt];
             h.forecastHits += row.forecastHits;

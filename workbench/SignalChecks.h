@@ -15,9 +15,9 @@ namespace qv {
 struct SignalRow {
     enum class Kind { CaseHeader, Draw };
     Kind kind = Kind::Draw;
-    int caseNumber = 0;  // header: the case's rank (1 = newest)
-    int draw = 0;        // header: the case draw; draw row: the precursor draw
-    int back = 0;        // draw row: how many draws before the case (1 = the draw just before)
+    int caseNumber = 0;     // header: the case's rank (1 = newest)
+    int draw = 0;           // header: the case draw; draw row: the precursor draw
+    int back = 0;           // draw row: how many draws before the case (1 = the draw just before)
     bool positive = false;  // header: the case was covered at the last verification
     // Header: forecast hits in the case's precursor draws. Draw row: forecasts that hit it.
     int forecastHits = 0;

@@ -38,8 +38,8 @@ PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &ind
     return out;
 }
 
-PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex &index, int first, int last,
-                                   int wheel, unsigned positions)
+PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex &index, int first, int last, int wheel,
+                                   unsigned positions)
 {
     PresenceSettings s;
     s.first = first;

@@ -52,8 +52,8 @@ PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &ind
 // One wheel: the occurrence draws with their gaps. The gap of an occurrence is its draw
 // minus the previous occurrence's (1 for consecutive draws); the oldest one in the range
 // measures to the occurrence before the range, and has none when the archive holds none.
-PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex &index, int first, int last,
-                                   int wheel, unsigned positions);
+PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex &index, int first, int last, int wheel,
+                                   unsigned positions);
 
 // The colour classes of a gap: below 15, 15..21, 22..40, above 40.
 enum class GapClass { Short, Medium, Long, VeryLong };

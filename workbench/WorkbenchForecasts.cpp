@@ -76,8 +76,8 @@ void WorkbenchForecasts::clear(const WorkbenchPlay &play)
 
 bool WorkbenchForecasts::verify(const WorkbenchPlay &play)
 {
-    const VerificationResult result = VerifyForecasts(m_cases, m_forecasts, play.table,
-                                                      workbenchVerifyPolicy(play.referenceDraw, play.playWheels));
+    const VerificationResult result =
+        VerifyForecasts(m_cases, m_forecasts, play.table, workbenchVerifyPolicy(play.referenceDraw, play.playWheels));
     if (!result.ran)
         return false;
     // "Pr" names the forecasts that hit in the hit draw, rebuilt as "Ge" is.
@@ -123,6 +123,9 @@ int WorkbenchForecasts::sorteOfText(const QString &text)
     return static_cast<int>(std::min<long long>(v, kForecastNumbers));
 }
 
-bool WorkbenchForecasts::setSorte(int row, const QString &text) { return m_forecasts.setSorte(row, sorteOfText(text)); }
+bool WorkbenchForecasts::setSorte(int row, const QString &text)
+{
+    return m_forecasts.setSorte(row, sorteOfText(text));
+}
 
 }  // namespace qv

@@ -2,8 +2,8 @@
 
 namespace qv {
 
-MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel,
-                                 int referenceDraw, int playCount)
+MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel, int referenceDraw,
+                                 int playCount)
 {
     MonitorFeed feed;
     feed.wheel = wheel;

@@ -11,7 +11,7 @@ namespace qv {
 // the current Colpi, and one marker set per forecast of the list (active or not) with
 // its Sorte as the minimum. A forecast without a sorte plays nowhere and marks nothing.
 // The play-wheel strip and the precursor labels of the monitor are left as they are.
-MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel,
-                                 int referenceDraw, int playCount);
+MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel, int referenceDraw,
+                                 int playCount);
 
 }  // namespace qv

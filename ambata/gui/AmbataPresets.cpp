@@ -16,10 +16,8 @@ RangeBarsPreset ambateFrmNNRange()
     RangeBarsPreset p;
     p.span = 1799;
     p.countLabelName = QStringLiteral("Label9");
-    p.start = side(button(u"CmdRff1"), button(u"CmdRii1"), button(u"CmdRN1"), button(u"CmdRD1"),
-                   DrawLimit::DrawCount);
-    p.end = side(button(u"CmdRff2"), button(u"CmdRii2"), button(u"CmdRN2"), button(u"CmdRD2"),
-                 DrawLimit::DrawCount);
+    p.start = side(button(u"CmdRff1"), button(u"CmdRii1"), button(u"CmdRN1"), button(u"CmdRD1"), DrawLimit::DrawCount);
+    p.end = side(button(u"CmdRff2"), button(u"CmdRii2"), button(u"CmdRN2"), button(u"CmdRD2"), DrawLimit::DrawCount);
     return p;
 }
 
@@ -27,8 +25,17 @@ RangeBarsPreset ambateFrmNNRange()
 
 namespace qv::SelectionPresets {
 
-WheelGridPreset metodinoWheels() { return playWheels(SelectionReaction::RewriteShared, WheelsAtLoad::BariOnly); }
-PlayCountPreset metodinoColpi() { return colpi(20, 12, false); }
-WheelGridPreset ambateFrmNNWheels() { return playWheels(SelectionReaction::RewriteShared, WheelsAtLoad::All); }
+WheelGridPreset metodinoWheels()
+{
+    return playWheels(SelectionReaction::RewriteShared, WheelsAtLoad::BariOnly);
+}
+PlayCountPreset metodinoColpi()
+{
+    return colpi(20, 12, false);
+}
+WheelGridPreset ambateFrmNNWheels()
+{
+    return playWheels(SelectionReaction::RewriteShared, WheelsAtLoad::All);
+}
 
 }  // namespace qv::SelectionPresets

@@ -6,18 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 const QColor kBarColour{0, 0, 255};
 const QColor kLongestColour{255, 0, 0};
 constexpr int kMargin = 4;
-constexpr int kTicks = 4; // intervals on each axis
+constexpr int kTicks = 4;  // intervals on each axis
 
-} // namespace
+}  // namespace
 
 Stats90DelayChart::Stats90DelayChart(QWidget *parent) : QWidget(parent)
 {
@@ -150,4 +148,4 @@ void Stats90DelayChart::paintEvent(QPaintEvent *event)
     }
 }
 
-} // namespace qv
+}  // namespace qv

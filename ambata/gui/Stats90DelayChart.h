@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-namespace qv
-{
+namespace qv {
 
 // "pic1": the occurrences of the studied number on one wheel as a timeline. The
 // horizontal axis spans the whole archive, draws 1..axisEnd, so a range shows where it
@@ -13,8 +12,7 @@ namespace qv
 // before it, against a vertical axis from 0 to the largest delay. The bars of the
 // largest delay are red and their dates written in red under the title. Everything is
 // laid out from the widget's current size, so the chart follows the window's.
-class Stats90DelayChart : public QWidget
-{
+class Stats90DelayChart : public QWidget {
     Q_OBJECT
 public:
     explicit Stats90DelayChart(QWidget *parent = nullptr);
@@ -45,4 +43,4 @@ private:
     bool m_shown = false;
 };
 
-} // namespace qv
+}  // namespace qv

@@ -4,16 +4,14 @@
 #include "core/Tables.h"
 #include "platform/gui/FlexGridModel.h"
 
-namespace qv::Stats90Grids
-{
+namespace qv::Stats90Grids {
 
-namespace
-{
+namespace {
 
 constexpr int kMainRows = 20;
 constexpr int kSelectedRow = 13;
 constexpr int kAllRow = 15;
-constexpr int kLastDelayCol = 3; // "1" of the last-delays table
+constexpr int kLastDelayCol = 3;  // "1" of the last-delays table
 
 const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
@@ -47,7 +45,7 @@ void writeRow(FlexGridModel &g, int r, const NinetyStatsRow &row)
         g.setForeColor(r, 8, kRed);
 }
 
-} // namespace
+}  // namespace
 
 void setUpMainTable(FlexGridModel &g)
 {
@@ -261,4 +259,4 @@ void fillLastDelays(FlexGridModel &g, const LastDelays &delays)
     g.setBackColor(1, 2, kWheelCount, 2, Palette::Yellow);
 }
 
-} // namespace qv::Stats90Grids
+}  // namespace qv::Stats90Grids

@@ -5,16 +5,14 @@
 #include "ambata/NinetyStats.h"
 #include "ambata/NinetyWheelList.h"
 
-namespace qv
-{
+namespace qv {
 
 class FlexGridModel;
 
 // The grids of the "Tutto sul 90" window: their design at load and how a result is
 // written into them. The colours of the marks the computations set are chosen here
 // and nowhere else.
-namespace Stats90Grids
-{
+namespace Stats90Grids {
 
 // The main table "fg2" as the load leaves it: headers, widths, centred columns.
 void setUpMainTable(FlexGridModel &g);
@@ -39,6 +37,6 @@ void fillPositionCounts(FlexGridModel &g, const NinetyWheelList &list);
 void setUpLastDelays(FlexGridModel &g);
 void fillLastDelays(FlexGridModel &g, const LastDelays &delays);
 
-} // namespace Stats90Grids
+}  // namespace Stats90Grids
 
-} // namespace qv
+}  // namespace qv

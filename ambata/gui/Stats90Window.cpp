@@ -30,14 +30,12 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
-constexpr int kFirstNationalDraw = 3893; // the preset "NAZ"
-constexpr int kFirstPostwarDraw = 314;   // the preset "1945"
+constexpr int kFirstNationalDraw = 3893;  // the preset "NAZ"
+constexpr int kFirstPostwarDraw = 314;    // the preset "1945"
 constexpr int kPrintMarginTwips = 450;
 
 QLabel *captionLabel(const QString &name, const QString &text, QWidget *parent)
@@ -69,7 +67,7 @@ void styleRangeLabel(QLabel *l, const QString &tip)
     l->setMinimumWidth(150);
 }
 
-} // namespace
+}  // namespace
 
 void registerStats90Window(WindowRegistry &windows)
 {
@@ -350,4 +348,4 @@ void Stats90Window::printGrid(FlexGrid *grid, const QString &title)
     PrintGrid(*grid, title, true, Orientation::Portrait, kPrintMarginTwips, kPrintMarginTwips);
 }
 
-} // namespace qv
+}  // namespace qv

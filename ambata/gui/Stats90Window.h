@@ -11,8 +11,7 @@ class QLabel;
 class QListWidget;
 class QTabWidget;
 
-namespace qv
-{
+namespace qv {
 
 class AppState;
 class ColorLabel;
@@ -31,8 +30,7 @@ void registerStats90Window(WindowRegistry &windows);
 // a wheel with its delays, the 90 in the five positions and the last ten delays of
 // every wheel. The window reads its controls, asks the computations and fills its
 // grids; the studied number lives in the shared window values and outlives it.
-class Stats90Window : public QWidget
-{
+class Stats90Window : public QWidget {
     Q_OBJECT
 public:
     explicit Stats90Window(AppState &state, QWidget *parent = nullptr);
@@ -84,17 +82,17 @@ private:
 
     DrawRangeBars *m_range = nullptr;
     PositionToggles *m_positions = nullptr;
-    QTabWidget *m_tabs = nullptr;           // SSTab1
-    FlexGrid *m_main = nullptr;             // fg2
-    WheelSelectionGrid *m_wheels = nullptr; // FgRG
-    FlexGrid *m_occurrences = nullptr;      // FG1
-    FlexGrid *m_histogram = nullptr;        // fg3
-    Stats90DelayChart *m_chart = nullptr;   // pic1
-    FlexGrid *m_wheelList = nullptr;        // FgUna
-    QListWidget *m_wheelChoice = nullptr;   // List1
-    FlexGrid *m_positionCounts = nullptr;   // Fg5
-    QLabel *m_total = nullptr;              // Label2
-    FlexGrid *m_lastDelays = nullptr;       // FgZ
+    QTabWidget *m_tabs = nullptr;            // SSTab1
+    FlexGrid *m_main = nullptr;              // fg2
+    WheelSelectionGrid *m_wheels = nullptr;  // FgRG
+    FlexGrid *m_occurrences = nullptr;       // FG1
+    FlexGrid *m_histogram = nullptr;         // fg3
+    Stats90DelayChart *m_chart = nullptr;    // pic1
+    FlexGrid *m_wheelList = nullptr;         // FgUna
+    QListWidget *m_wheelChoice = nullptr;    // List1
+    FlexGrid *m_positionCounts = nullptr;    // Fg5
+    QLabel *m_total = nullptr;               // Label2
+    FlexGrid *m_lastDelays = nullptr;        // FgZ
 };
 
-} // namespace qv
+}  // namespace qv

@@ -17,16 +17,14 @@
 
 #include <QLabel>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kNinety = 90;
 const QColor kMarkedRow{255, 255, 0};
 
-} // namespace
+}  // namespace
 
 void Stats90Window::ComputeNinetyStats()
 {
@@ -90,4 +88,4 @@ void Stats90Window::LastTenDelays()
                                  qv::LastTenDelays(index(kNinety), m_range->end(), positionBits()));
 }
 
-} // namespace qv
+}  // namespace qv

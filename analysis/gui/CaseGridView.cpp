@@ -42,24 +42,25 @@ CaseGridView::CaseGridView(QWidget *parent) : QWidget(parent)
     side->setSpacing(2);
     side->addWidget(m_wheel);
     side->addWidget(m_drawsInvolved);
-    auto *hits =
-        iconButton(this, QStringLiteral("Command9"), QStringLiteral("Elenca previsoni sfaldate."), QStyle::SP_FileDialogListView);
+    auto *hits = iconButton(this, QStringLiteral("Command9"), QStringLiteral("Elenca previsoni sfaldate."),
+                            QStyle::SP_FileDialogListView);
     connect(hits, &QToolButton::clicked, this, &CaseGridView::hitsAfterReferenceRequested);
     side->addWidget(hits);
     auto *show = iconButton(this, QStringLiteral("Command26"), QStringLiteral("Visualizza estrazione selezionata"),
-                        QStyle::SP_FileDialogContentsView);
+                            QStyle::SP_FileDialogContentsView);
     connect(show, &QToolButton::clicked, this, &CaseGridView::showSelectedRequested);
     side->addWidget(show);
-    auto *copy = iconButton(this, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy =
+        iconButton(this, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_grid); });
     side->addWidget(copy);
-    auto *print = iconButton(this, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
-    connect(print, &QToolButton::clicked, this, [this] {
-        PrintGrid(*m_grid, QString(), true, Orientation::Landscape, kPrintMargin, kPrintMargin);
-    });
+    auto *print =
+        iconButton(this, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
+    connect(print, &QToolButton::clicked, this,
+            [this] { PrintGrid(*m_grid, QString(), true, Orientation::Landscape, kPrintMargin, kPrintMargin); });
     side->addWidget(print);
-    auto *periods = iconButton(this, QStringLiteral("Command28"), QStringLiteral("Visualizza evoluzione dei colpi di gioco"),
-                           QStyle::SP_ArrowRight);
+    auto *periods = iconButton(this, QStringLiteral("Command28"),
+                               QStringLiteral("Visualizza evoluzione dei colpi di gioco"), QStyle::SP_ArrowRight);
     connect(periods, &QToolButton::clicked, this, &CaseGridView::periodsRequested);
     side->addWidget(periods);
     side->addStretch(1);
@@ -125,14 +126,29 @@ void CaseGridView::draw(const CaseList &cases, const DrawTable &table)
     }
 }
 
-void CaseGridView::fitOutcomeColumns() { m_grid->autoSizeColumns(CaseColumn::FirstWheel, CaseColumn::HitIds); }
+void CaseGridView::fitOutcomeColumns()
+{
+    m_grid->autoSizeColumns(CaseColumn::FirstWheel, CaseColumn::HitIds);
+}
 
-void CaseGridView::setDrawsInvolved(const QString &text) { m_drawsInvolved->setText(text); }
+void CaseGridView::setDrawsInvolved(const QString &text)
+{
+    m_drawsInvolved->setText(text);
+}
 
-void CaseGridView::setDetectionWheel(const QString &text) { m_wheel->setText(text); }
+void CaseGridView::setDetectionWheel(const QString &text)
+{
+    m_wheel->setText(text);
+}
 
-QString CaseGridView::drawsInvolved() const { return m_drawsInvolved->text(); }
+QString CaseGridView::drawsInvolved() const
+{
+    return m_drawsInvolved->text();
+}
 
-QString CaseGridView::detectionWheel() const { return m_wheel->text(); }
+QString CaseGridView::detectionWheel() const
+{
+    return m_wheel->text();
+}
 
 }  // namespace qv

@@ -29,7 +29,7 @@ public:
     // After a verification: the outcome columns fit their texts.
     void fitOutcomeColumns();
 
-    void setDrawsInvolved(const QString &text);  // Label15
+    void setDrawsInvolved(const QString &text);   // Label15
     void setDetectionWheel(const QString &text);  // Label16
     QString drawsInvolved() const;
     QString detectionWheel() const;

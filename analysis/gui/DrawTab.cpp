@@ -64,14 +64,17 @@ void DrawTab::showDraw(const DrawView &view)
         g->setText(w, 0, wheelAbbrev(w));
         for (int p = 1; p <= kPositions; ++p) {
             g->setNumber(w, p, view.numbers[static_cast<std::size_t>(w)][static_cast<std::size_t>(p - 1)]);
-            g->setBackColor(w, p,
-                            CaseColours::drawCellColor(
-                                view.marks[static_cast<std::size_t>(w)][static_cast<std::size_t>(p - 1)]));
+            g->setBackColor(
+                w, p,
+                CaseColours::drawCellColor(view.marks[static_cast<std::size_t>(w)][static_cast<std::size_t>(p - 1)]));
         }
     }
 }
 
-void DrawTab::clearHits() { m_hits->grid()->setRows(1); }
+void DrawTab::clearHits()
+{
+    m_hits->grid()->setRows(1);
+}
 
 void DrawTab::showHits(const std::vector<HitAfterReference> &hits)
 {

@@ -32,7 +32,8 @@ constexpr int kOutcomesWidth = 200;
 ForecastAreaLook ForecastAreaLook::spy()
 {
     ForecastAreaLook look;
-    look.headers = {QStringLiteral("N° "), QStringLiteral("Sorte"), QStringLiteral("Coperti"), QStringLiteral("Totali")};
+    look.headers = {QStringLiteral("N° "), QStringLiteral("Sorte"), QStringLiteral("Coperti"),
+                    QStringLiteral("Totali")};
     look.activeColor = CaseColours::Green;
     look.coveredBack = Palette::Yellow;
     look.eventsBack = Palette::Green;
@@ -75,11 +76,11 @@ ForecastArea::ForecastArea(QWidget *parent, const ForecastAreaLook &look) : QWid
     connect(remove, &QToolButton::clicked, this, &ForecastArea::removeRequested);
     auto *verify = iconButton(this, QStringLiteral("Cmd_VerificaPrevisioni"), m_look.verifyTip, QStyle::SP_MediaPlay);
     connect(verify, &QToolButton::clicked, this, &ForecastArea::verifyRequested);
-    auto *copy = iconButton(this, QStringLiteral("Command4"), QStringLiteral("Copia tabella"),
-                            QStyle::SP_DialogSaveButton);
+    auto *copy =
+        iconButton(this, QStringLiteral("Command4"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_forecasts); });
-    auto *print = iconButton(this, QStringLiteral("Command6"), QStringLiteral("Stampa grid"),
-                             QStyle::SP_FileDialogDetailedView);
+    auto *print =
+        iconButton(this, QStringLiteral("Command6"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
     connect(print, &QToolButton::clicked, this, [this] {
         PrintGrid(*m_forecasts, QString(), m_look.printDialog,
                   m_look.printLandscape ? Orientation::Landscape : Orientation::Printer, kPrintMargin, kPrintMargin);
@@ -273,7 +274,10 @@ void ForecastArea::drawHitTable(const HitTable &table)
             h->setText(s, k, hitTableText(table, s, k));
 }
 
-void ForecastArea::clearHitTable() { drawHitTable(HitTable{}); }
+void ForecastArea::clearHitTable()
+{
+    drawHitTable(HitTable{});
+}
 
 int ForecastArea::currentForecast() const
 {

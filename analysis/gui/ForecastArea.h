@@ -12,20 +12,20 @@ namespace qv {
 // How a window shows its forecast list: the spy window's full area, or the workbench's
 // plain list with its own headers, active colour and clearing button.
 struct ForecastAreaLook {
-    QStringList headers;          // the four columns before the numbers
-    QColor activeColor;           // the "N°" cell of an active forecast
-    QColor coveredBack;           // back colour of the third column; invalid: plain
-    QColor eventsBack;            // back colour of the fourth column; invalid: plain
-    bool summaries = true;        // "FgEsiti" and "Fg10" beside the list
-    bool reportButton = true;     // "Command30"
-    bool activateAllLabel = true; // "Lbl_ET"
-    bool clearButton = false;     // "Command28"
-    bool title = true;            // "ELENCO DELLE PREVISIONI"
-    bool flood = true;            // the "Coperti" bar
-    QString verifyTip;            // "Cmd_VerificaPrevisioni"
-    bool printDialog = false;     // "Command6" asks for the printer first
-    bool printLandscape = false;  // else the printer's own orientation
-    bool sorteTyped = false;      // the Sorte cell also takes typed digits
+    QStringList headers;           // the four columns before the numbers
+    QColor activeColor;            // the "N°" cell of an active forecast
+    QColor coveredBack;            // back colour of the third column; invalid: plain
+    QColor eventsBack;             // back colour of the fourth column; invalid: plain
+    bool summaries = true;         // "FgEsiti" and "Fg10" beside the list
+    bool reportButton = true;      // "Command30"
+    bool activateAllLabel = true;  // "Lbl_ET"
+    bool clearButton = false;      // "Command28"
+    bool title = true;             // "ELENCO DELLE PREVISIONI"
+    bool flood = true;             // the "Coperti" bar
+    QString verifyTip;             // "Cmd_VerificaPrevisioni"
+    bool printDialog = false;      // "Command6" asks for the printer first
+    bool printLandscape = false;   // else the printer's own orientation
+    bool sorteTyped = false;       // the Sorte cell also takes typed digits
 
     static ForecastAreaLook spy();
     static ForecastAreaLook workbench();
@@ -61,20 +61,20 @@ public:
     FlexGrid *hitGrid() const { return m_hits; }
 
 signals:
-    void removeRequested();       // Cmd_Rimuove
-    void verifyRequested();       // Cmd_VerificaPrevisioni
-    void reportRequested();       // Command30
-    void activateAllRequested();  // Lbl_ET
-    void clearRequested();        // Command28
+    void removeRequested();                 // Cmd_Rimuove
+    void verifyRequested();                 // Cmd_VerificaPrevisioni
+    void reportRequested();                 // Command30
+    void activateAllRequested();            // Lbl_ET
+    void clearRequested();                  // Command28
     void toggleRequested(int forecast);     // a click on "N°"
     void highlightRequested(int forecast);  // a click on another cell of a forecast row
     void sorteEdited(int forecast, int sorte);
 
 private:
     ForecastAreaLook m_look;
-    FlexGrid *m_forecasts = nullptr;  // Fg_ZZ
-    FlexGrid *m_outcomes = nullptr;   // FgEsiti
-    FlexGrid *m_hits = nullptr;       // Fg10
+    FlexGrid *m_forecasts = nullptr;      // Fg_ZZ
+    FlexGrid *m_outcomes = nullptr;       // FgEsiti
+    FlexGrid *m_hits = nullptr;           // Fg10
     ColorLabel *m_activateAll = nullptr;  // Lbl_ET
 };
 

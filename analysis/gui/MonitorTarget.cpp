@@ -3,8 +3,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 
-namespace qv
-{
+namespace qv {
 
 bool feedMonitor(WindowRegistry &windows, const MonitorFeed &feed)
 {
@@ -15,4 +14,4 @@ bool feedMonitor(WindowRegistry &windows, const MonitorFeed &feed)
     return true;
 }
 
-} // namespace qv
+}  // namespace qv

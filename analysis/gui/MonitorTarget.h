@@ -2,16 +2,14 @@
 
 #include "analysis/MonitorFeed.h"
 
-namespace qv
-{
+namespace qv {
 
 class WindowRegistry;
 
 // The space-metric monitor as its feeders see it. The monitor window implements it; a
 // feeder reaches it through the window registry with feedMonitor and never includes
 // the monitor's own headers.
-class MonitorTarget
-{
+class MonitorTarget {
 public:
     virtual ~MonitorTarget() = default;
     // Rebuilds the strips from the feed (moving the main window's two bars) and shows
@@ -23,4 +21,4 @@ public:
 // front. False when no monitor is registered.
 bool feedMonitor(WindowRegistry &windows, const MonitorFeed &feed);
 
-} // namespace qv
+}  // namespace qv

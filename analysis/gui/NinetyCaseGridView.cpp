@@ -27,7 +27,10 @@ NinetyCaseGridView::NinetyCaseGridView(QWidget *parent) : FlexGrid(parent, QStri
     g->setRows(1);
 }
 
-void NinetyCaseGridView::clearCases() { grid()->setRows(1); }
+void NinetyCaseGridView::clearCases()
+{
+    grid()->setRows(1);
+}
 
 std::optional<QColor> NinetyCaseGridView::markColour(NinetyCaseMark mark)
 {

@@ -42,7 +42,10 @@ FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedC
     return g;
 }
 
-void keepHeaderOnly(FlexGrid *grid) { grid->grid()->setRows(grid->grid()->fixedRows()); }
+void keepHeaderOnly(FlexGrid *grid)
+{
+    grid->grid()->setRows(grid->grid()->fixedRows());
+}
 
 PlayWheels takeStripWheels(const PlayWheels &wheels, AppState &state)
 {
@@ -51,6 +54,9 @@ PlayWheels takeStripWheels(const PlayWheels &wheels, AppState &state)
     return wheels;
 }
 
-PlayWheels sharedPlayWheels(const AppState &state) { return playWheelsOf(state.wheelSelected); }
+PlayWheels sharedPlayWheels(const AppState &state)
+{
+    return playWheelsOf(state.wheelSelected);
+}
 
 }  // namespace qv

@@ -26,15 +26,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 // The hourglass for the length of an export.
-class WaitCursor
-{
+class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -65,7 +62,7 @@ void reportFailure(const ExportWriteResult &r)
     Prompter::instance().message(r.message, archivetext::storedTitle(), MsgIcon::Critical);
 }
 
-} // namespace
+}  // namespace
 
 ArchiveExportPage::ArchiveExportPage(ArchiveWindowContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
@@ -274,4 +271,4 @@ bool ArchiveExportPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace qv
+}  // namespace qv

@@ -6,16 +6,14 @@
 class QLabel;
 class QLineEdit;
 
-namespace qv
-{
+namespace qv {
 
 class ArchiveWindowContext;
 
 // The archive window's page "Salvataggi": the three exports of the draw table (the
 // *.iii records, "DATI32.III" and the Nazionale text) and the stored Internet
 // address. Every export file is written whole or not at all, and a failure is shown.
-class ArchiveExportPage : public QWidget
-{
+class ArchiveExportPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 590;
@@ -47,10 +45,10 @@ private:
     void showStored(const QString &key, const QString &value);
 
     ArchiveWindowContext &m_context;
-    QLabel *m_iiiPath = nullptr;    // Label13
-    QLabel *m_dati32Note = nullptr; // Label14
-    QLineEdit *m_address = nullptr; // Text2
-    QLineEdit *m_updateHost = nullptr; // TxtAggiornamenti
+    QLabel *m_iiiPath = nullptr;        // Label13
+    QLabel *m_dati32Note = nullptr;     // Label14
+    QLineEdit *m_address = nullptr;     // Text2
+    QLineEdit *m_updateHost = nullptr;  // TxtAggiornamenti
 };
 
-} // namespace qv
+}  // namespace qv

@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace qv
-{
+namespace qv {
 
 QPushButton *archiveButton(const QString &name, const QString &caption, const QString &tip)
 {
@@ -58,4 +57,4 @@ QLabel *archiveLabel(const QString &name, const QString &text, const QColor &tex
     return l;
 }
 
-} // namespace qv
+}  // namespace qv

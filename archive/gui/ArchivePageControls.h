@@ -8,8 +8,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
-namespace qv
-{
+namespace qv {
 
 // Builders of the plain controls shared by the archive window's pages, so that every
 // page names its controls and draws its captions the same way.
@@ -29,4 +28,4 @@ QToolButton *archiveHelpIcon(QWidget *parent, const QString &name, int context);
 QLabel *archiveLabel(const QString &name, const QString &text, const QColor &textColor = QColor(),
                      const QColor &ground = QColor(), bool bold = false);
 
-} // namespace qv
+}  // namespace qv

@@ -41,6 +41,9 @@ ReferenceBarPreset miniElencoDrawBar()
 
 namespace qv::SelectionPresets {
 
-RowHighlightPreset archivioDrawList() { return rows(QStringLiteral("FgDB"), 1, -1, AddOnDoubleClick::Never); }
+RowHighlightPreset archivioDrawList()
+{
+    return rows(QStringLiteral("FgDB"), 1, -1, AddOnDoubleClick::Never);
+}
 
 }  // namespace qv::SelectionPresets

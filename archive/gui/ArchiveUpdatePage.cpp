@@ -24,8 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
 ArchiveUpdatePage::ArchiveUpdatePage(ArchiveWindowContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_download(new UpdateDownload(this))
@@ -273,4 +272,4 @@ void ArchiveUpdatePage::ApplyUpdate()
     m_context.reloadAfterWrite();
 }
 
-} // namespace qv
+}  // namespace qv

@@ -10,8 +10,7 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 
-namespace qv
-{
+namespace qv {
 
 class ArchiveWindowContext;
 class FlexGrid;
@@ -22,12 +21,11 @@ class UpdateDownload;
 // in the grid FgImporta and the list List4, then adds the missing draws and, when
 // asked, corrects the differing ones. The check itself is kept with the page; the
 // grid's colours are drawn from it.
-class ArchiveUpdatePage : public QWidget
-{
+class ArchiveUpdatePage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 600;
-    static constexpr int kEmptyRows = 49; // rows shown under the title before any check
+    static constexpr int kEmptyRows = 49;  // rows shown under the title before any check
 
     ArchiveUpdatePage(ArchiveWindowContext &context, QWidget *parent = nullptr);
     ~ArchiveUpdatePage() override;
@@ -79,4 +77,4 @@ private:
     UpdateCheck m_check;
 };
 
-} // namespace qv
+}  // namespace qv

@@ -22,8 +22,7 @@
 
 #include <stdexcept>
 
-namespace qv
-{
+namespace qv {
 
 ArchiveWindow::ArchiveWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -147,4 +146,4 @@ void ArchiveWindow::openListedDraw(int draw, const QString &date)
     showTab(EditorTab);
 }
 
-} // namespace qv
+}  // namespace qv

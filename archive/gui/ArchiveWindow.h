@@ -6,8 +6,7 @@
 
 class QTabWidget;
 
-namespace qv
-{
+namespace qv {
 
 class DrawEditorPage;
 class DrawListPage;
@@ -19,8 +18,7 @@ class WindowRegistry;
 // editor (tab 0), the list of every draw (tab 1), and the pages of the exports
 // ("Salvataggi", tab 2) and of the update ("Aggiornamenti", tab 3). After every
 // write it rebuilds the draw table and refreshes itself and the main window's range.
-class ArchiveWindow : public QWidget, public ArchiveWindowContext
-{
+class ArchiveWindow : public QWidget, public ArchiveWindowContext {
     Q_OBJECT
 public:
     enum Tab { EditorTab = 0, ListTab = 1, ExportTab = 2, UpdateTab = 3 };
@@ -71,4 +69,4 @@ private:
     bool m_busy = false;
 };
 
-} // namespace qv
+}  // namespace qv

@@ -30,11 +30,9 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kEditorHelpContext = 570;
 
@@ -52,7 +50,7 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QString &widest)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 DrawEditorPage::DrawEditorPage(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -126,11 +124,16 @@ QWidget *DrawEditorPage::buildEntryColumn()
 {
     auto *column = new QWidget(this);
     m_boxes = new EntryBoxGrid(column);
-    auto *clear = commandButton(QStringLiteral("Command1"), QStringLiteral("AZZERA GRID "), QString(), QStyle::SP_ArrowRight, column);
-    auto *paste = commandButton(QStringLiteral("Command12"), QStringLiteral("INCOLLA ESTRAZIONE"), QString(), QStyle::SP_ArrowRight, column);
-    auto *save = commandButton(QStringLiteral("Command8"), QStringLiteral("SALVA ESTRAZIONE"), QString(), QStyle::SP_ArrowRight, column);
-    auto *modify = commandButton(QStringLiteral("Command3"), QStringLiteral("MODIFICA ESTRAZIONE"), QString(), QStyle::SP_ArrowRight, column);
-    auto *remove = commandButton(QStringLiteral("Command2"), QStringLiteral("ELIMINA ESTRAZIONE"), QString(), QStyle::SP_ArrowRight, column);
+    auto *clear = commandButton(QStringLiteral("Command1"), QStringLiteral("AZZERA GRID "), QString(),
+                                QStyle::SP_ArrowRight, column);
+    auto *paste = commandButton(QStringLiteral("Command12"), QStringLiteral("INCOLLA ESTRAZIONE"), QString(),
+                                QStyle::SP_ArrowRight, column);
+    auto *save = commandButton(QStringLiteral("Command8"), QStringLiteral("SALVA ESTRAZIONE"), QString(),
+                               QStyle::SP_ArrowRight, column);
+    auto *modify = commandButton(QStringLiteral("Command3"), QStringLiteral("MODIFICA ESTRAZIONE"), QString(),
+                                 QStyle::SP_ArrowRight, column);
+    auto *remove = commandButton(QStringLiteral("Command2"), QStringLiteral("ELIMINA ESTRAZIONE"), QString(),
+                                 QStyle::SP_ArrowRight, column);
     connect(clear, &QPushButton::clicked, m_boxes, &EntryBoxGrid::clearAll);
     connect(paste, &QPushButton::clicked, this, &DrawEditorPage::pasteDraw);
     connect(save, &QPushButton::clicked, this, &DrawEditorPage::saveRequested);
@@ -193,7 +196,8 @@ QWidget *DrawEditorPage::buildCalendarBand()
     m_address->setObjectName(QStringLiteral("Label5"));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_address->setWordWrap(true);
-    auto *openSite = commandButton(QStringLiteral("Command5"), QStringLiteral("COLLEGA AL SITO"), QString(), QStyle::SP_ArrowRight, band);
+    auto *openSite = commandButton(QStringLiteral("Command5"), QStringLiteral("COLLEGA AL SITO"), QString(),
+                                   QStyle::SP_ArrowRight, band);
     connect(openSite, &QPushButton::clicked, this, &DrawEditorPage::openSite);
     auto *help = archiveHelpIcon(band, QStringLiteral("CmDHelp"), kEditorHelpContext);
 
@@ -339,4 +343,4 @@ void DrawEditorPage::openSite()
     openSiteAddress(m_address->text());
 }
 
-} // namespace qv
+}  // namespace qv

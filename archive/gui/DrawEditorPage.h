@@ -8,8 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace qv
-{
+namespace qv {
 
 class AppState;
 class ColorLabel;
@@ -23,8 +22,7 @@ class YearCalendarPanel;
 // clear, paste, save, modify and delete, the entry calendar MonthView1 whose date a
 // new draw is saved under, the year calendar of draw days and the stored Internet
 // address. The writes themselves are run by the window (DrawWriteCommands).
-class DrawEditorPage : public QWidget
-{
+class DrawEditorPage : public QWidget {
     Q_OBJECT
 public:
     explicit DrawEditorPage(AppState &state, QWidget *parent = nullptr);
@@ -96,4 +94,4 @@ private:
     QLabel *m_address = nullptr;
 };
 
-} // namespace qv
+}  // namespace qv

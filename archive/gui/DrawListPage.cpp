@@ -18,19 +18,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kListHelpContext = 580;
 constexpr int kListColumns = 13;
 
 // The list rows read from the draw table as the grid shows them: column 1 the date,
 // columns 2..12 the wheels as stored, column 0 empty.
-class DrawListSource final : public FlexGridSource
-{
+class DrawListSource final : public FlexGridSource {
 public:
     explicit DrawListSource(std::shared_ptr<const DrawTable> table) : m_table(std::move(table)) {}
     int rowCount() const override { return m_table ? m_table->drawCount() : 0; }
@@ -56,7 +53,7 @@ private:
     std::shared_ptr<const DrawTable> m_table;
 };
 
-} // namespace
+}  // namespace
 
 DrawListPage::DrawListPage(QWidget *parent) : QWidget(parent)
 {
@@ -140,4 +137,4 @@ void DrawListPage::selectCurrentRow()
     emit drawSelected(r, m.text(r, 1));
 }
 
-} // namespace qv
+}  // namespace qv

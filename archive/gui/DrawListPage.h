@@ -6,8 +6,7 @@
 
 class QLabel;
 
-namespace qv
-{
+namespace qv {
 
 class DrawTable;
 class FlexGrid;
@@ -18,8 +17,7 @@ class RowHighlight;
 // FgDB, row i being draw i (column 1 the date, columns 2..12 the wheels Bari ..
 // Nazionale as stored), the count Label9, buttons to its first and last row, and
 // "Selezione estrazione", which opens the highlighted row in the editor.
-class DrawListPage : public QWidget
-{
+class DrawListPage : public QWidget {
     Q_OBJECT
 public:
     explicit DrawListPage(QWidget *parent = nullptr);
@@ -48,4 +46,4 @@ private:
     QLabel *m_count = nullptr;
 };
 
-} // namespace qv
+}  // namespace qv

@@ -7,11 +7,9 @@
 #include "core/AppState.h"
 #include "platform/gui/Prompter.h"
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 bool confirmed(const QString &question, const QString &title)
 {
@@ -35,7 +33,7 @@ MsgIcon iconOf(ArchiveWriteResult::Status status)
     return MsgIcon::Critical;
 }
 
-} // namespace
+}  // namespace
 
 DrawWriteCommands::DrawWriteCommands(ArchiveWindowContext &context, DrawEditorPage &editor, QObject *parent)
     : QObject(parent), m_context(context), m_editor(editor)
@@ -103,7 +101,7 @@ void DrawWriteCommands::ModifyDraw()
     if (result.ok())
         m_context.reloadAfterWrite();
     else if (result.status != ArchiveWriteResult::Status::NotFound)
-        return; // the boxes keep what the user typed, to be corrected
+        return;  // the boxes keep what the user typed, to be corrected
     // Back on the draw that was modified (or sought), as the archive now holds it.
     m_editor.showDraw(draw);
     m_editor.setCalendarDate(date);
@@ -122,4 +120,4 @@ void DrawWriteCommands::DeleteDraw()
         m_context.reloadAfterWrite();
 }
 
-} // namespace qv
+}  // namespace qv

@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace qv
-{
+namespace qv {
 
 class ArchiveWindowContext;
 class DrawEditorPage;
@@ -16,8 +15,7 @@ class DrawEditorPage;
 // writes through the archive store in one transaction, says what happened, and after
 // a write that changed the archive has the draw table reloaded and the window
 // refreshed. A refused draw puts the focus on the box at fault.
-class DrawWriteCommands : public QObject
-{
+class DrawWriteCommands : public QObject {
     Q_OBJECT
 public:
     DrawWriteCommands(ArchiveWindowContext &context, DrawEditorPage &editor, QObject *parent = nullptr);
@@ -44,4 +42,4 @@ private:
     DrawEditorPage &m_editor;
 };
 
-} // namespace qv
+}  // namespace qv

@@ -6,11 +6,9 @@
 
 #include <optional>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 std::optional<EntryKey> entryKeyOf(int key)
 {
@@ -31,7 +29,7 @@ std::optional<EntryKey> entryKeyOf(int key)
     }
 }
 
-} // namespace
+}  // namespace
 
 EntryBox::EntryBox(int index, QWidget *parent) : QLineEdit(parent), m_index(index)
 {
@@ -105,4 +103,4 @@ void EntryBox::keyPressEvent(QKeyEvent *event)
         emit moveRequested(out.focusBox);
 }
 
-} // namespace qv
+}  // namespace qv

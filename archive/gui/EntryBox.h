@@ -5,15 +5,13 @@
 #include <QColor>
 #include <QLineEdit>
 
-namespace qv
-{
+namespace qv {
 
 // One of the 55 entry boxes of the draw editor: at most two characters, centred, in
 // a large bold font. Every change of its text, typed or written by the window, keeps
 // only what the box rules allow; the back colour is yellow while it has the focus
 // and white otherwise; the arrow keys and Enter move between boxes or empty the box.
-class EntryBox : public QLineEdit
-{
+class EntryBox : public QLineEdit {
     Q_OBJECT
 public:
     EntryBox(int index, QWidget *parent = nullptr);
@@ -41,4 +39,4 @@ private:
     int m_index;
 };
 
-} // namespace qv
+}  // namespace qv

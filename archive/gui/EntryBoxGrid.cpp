@@ -6,8 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace qv
-{
+namespace qv {
 
 EntryBoxGrid::EntryBoxGrid(QWidget *parent) : QWidget(parent)
 {
@@ -68,4 +67,4 @@ void EntryBoxGrid::focusBox(int k)
     box(k)->selectAll();
 }
 
-} // namespace qv
+}  // namespace qv

@@ -6,16 +6,14 @@
 
 #include <array>
 
-namespace qv
-{
+namespace qv {
 
 class EntryBox;
 
 // The 55 entry boxes of the draw editor: eleven rows, one per wheel, labelled "BA"
 // to "VE" and "NAZ", and five columns, positions 1 to 5. Box 5w + p is wheel w at
 // position p; the arrow keys and Enter move the focus between them.
-class EntryBoxGrid : public QWidget
-{
+class EntryBoxGrid : public QWidget {
     Q_OBJECT
 public:
     explicit EntryBoxGrid(QWidget *parent = nullptr);
@@ -34,4 +32,4 @@ private:
     std::array<EntryBox *, 55> m_boxes{};
 };
 
-} // namespace qv
+}  // namespace qv

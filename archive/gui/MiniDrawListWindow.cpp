@@ -96,9 +96,15 @@ MiniDrawListWindow::MiniDrawListWindow(AppState &state, QWidget *parent) : QWidg
     m_bar->load();
 }
 
-void MiniDrawListWindow::showDraw(int draw) { moveBarTo(m_bar, draw); }
+void MiniDrawListWindow::showDraw(int draw)
+{
+    moveBarTo(m_bar, draw);
+}
 
-int MiniDrawListWindow::shownDraw() const { return m_bar->value(); }
+int MiniDrawListWindow::shownDraw() const
+{
+    return m_bar->value();
+}
 
 void MiniDrawListWindow::display(int v)
 {

@@ -6,8 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-namespace qv
-{
+namespace qv {
 
 UpdateDownload::UpdateDownload(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
@@ -50,7 +49,7 @@ void UpdateDownload::stop(bool timedOut, bool tooLarge)
         return;
     m_timedOut = timedOut;
     m_tooLarge = tooLarge;
-    m_reply->abort(); // finishes the reply, which reports through replyFinished
+    m_reply->abort();  // finishes the reply, which reports through replyFinished
 }
 
 void UpdateDownload::replyFinished()
@@ -81,4 +80,4 @@ void UpdateDownload::replyFinished()
     emit finished(true, reply->readAll(), QString());
 }
 
-} // namespace qv
+}  // namespace qv

@@ -12,14 +12,12 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace qv
-{
+namespace qv {
 
 // One HTTP GET of the update text at a time, bounded in time and size. The body
 // counts only when the whole answer arrived with a 2xx status; anything else comes
 // back as an Italian reason.
-class UpdateDownload : public QObject
-{
+class UpdateDownload : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDefaultTimeoutMs = 15000;
@@ -53,4 +51,4 @@ private:
     bool m_tooLarge = false;
 };
 
-} // namespace qv
+}  // namespace qv

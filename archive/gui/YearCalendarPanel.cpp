@@ -11,8 +11,7 @@
 
 #include <algorithm>
 
-namespace qv
-{
+namespace qv {
 
 YearCalendarPanel::YearCalendarPanel(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -112,4 +111,4 @@ void YearCalendarPanel::OpenCalendarDay(int row, int column)
         emit dayOpened(draw, date);
 }
 
-} // namespace qv
+}  // namespace qv

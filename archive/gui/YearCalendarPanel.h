@@ -8,8 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 
-namespace qv
-{
+namespace qv {
 
 class AppState;
 class FlexGrid;
@@ -18,8 +17,7 @@ class FlexGrid;
 // weekday-letter switch Check2, the grid Fg1 (one row per month with draws, one
 // column per day of the month on which the year had a draw, the weekday in each
 // draw's cell) and its legend. A double-click on a day asks to open its draw.
-class YearCalendarPanel : public QWidget
-{
+class YearCalendarPanel : public QWidget {
     Q_OBJECT
 public:
     explicit YearCalendarPanel(AppState &state, QWidget *parent = nullptr);
@@ -51,4 +49,4 @@ private:
     YearCalendar m_calendar;
 };
 
-} // namespace qv
+}  // namespace qv

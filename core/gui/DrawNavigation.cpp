@@ -17,8 +17,7 @@ int limitOf(const DrawTable &t, DrawLimit l)
     return l == DrawLimit::DrawCount ? t.drawCount() : t.lastDrawIndex();
 }
 
-void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPixmap icon,
-                    const QString &fallbackName)
+void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPixmap icon, const QString &fallbackName)
 {
     b->setObjectName(setup.name);
     b->setIcon(standardButtonIcon(icon));

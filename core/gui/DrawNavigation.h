@@ -28,8 +28,7 @@ struct ButtonSetup {
 
 // Makes the picture button of a setup. The tooltip doubles as its accessible name;
 // buttons without a tooltip get fallbackName there, so screen readers still find them.
-void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPixmap icon,
-                    const QString &fallbackName);
+void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPixmap icon, const QString &fallbackName);
 
 // Names a horizontal draw bar and gives it the range 1..1, small step 1 and large step 25
 // that every draw bar starts with; its window sets the maximum at load.

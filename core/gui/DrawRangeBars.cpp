@@ -48,7 +48,7 @@ DrawRangeBars::DrawRangeBars(AppState &state, const RangeBarsPreset &preset, QWi
 
     if (!preset.startShown) {
         for (QWidget *w : std::initializer_list<QWidget *>{m_startBar, m_startLabel, m_startButtons->lastButton(),
-                                                          m_startButtons->firstButton(), m_startIndex, m_startDate})
+                                                           m_startButtons->firstButton(), m_startIndex, m_startDate})
             if (w)
                 w->hide();
     }
@@ -65,7 +65,10 @@ DrawRangeBars::DrawRangeBars(AppState &state, const RangeBarsPreset &preset, QWi
     m_reloadListener = state.addDrawsReloadedListener([this] { followReload(); });
 }
 
-DrawRangeBars::~DrawRangeBars() { m_state.removeDrawsReloadedListener(m_reloadListener); }
+DrawRangeBars::~DrawRangeBars()
+{
+    m_state.removeDrawsReloadedListener(m_reloadListener);
+}
 
 void DrawRangeBars::followReload()
 {
@@ -83,8 +86,14 @@ void DrawRangeBars::followReload()
         m_endLabel->setText(labelText(endBefore));
 }
 
-int DrawRangeBars::start() const { return m_startBar->value(); }
-int DrawRangeBars::end() const { return m_endBar->value(); }
+int DrawRangeBars::start() const
+{
+    return m_startBar->value();
+}
+int DrawRangeBars::end() const
+{
+    return m_endBar->value();
+}
 
 void DrawRangeBars::followMaximum(QScrollBar *to, int max)
 {

@@ -28,10 +28,10 @@ struct RangeSideSetup {
 };
 
 struct RangeBarsPreset {
-    int span = 0;                               // the load puts the start span draws before the end
+    int span = 0;  // the load puts the start span draws before the end
     RangeLabelStyle labelStyle = RangeLabelStyle::ValueDate;
-    bool startShown = true;                     // false: the start bar, its label and buttons stay hidden
-    QString countLabelName;                     // shows end - start + 1 after each change; empty = none
+    bool startShown = true;  // false: the start bar, its label and buttons stay hidden
+    QString countLabelName;  // shows end - start + 1 after each change; empty = none
     QString startBarName = QStringLiteral("HsInizio");
     QString endBarName = QStringLiteral("HsFine");
     QString startLabelName = QStringLiteral("LabelInizio");

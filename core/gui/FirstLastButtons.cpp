@@ -29,6 +29,9 @@ void FirstLastButtons::goLast()
         moveBarTo(m_bar, target);
 }
 
-void FirstLastButtons::goFirst() { m_bar->setValue(1); }
+void FirstLastButtons::goFirst()
+{
+    m_bar->setValue(1);
+}
 
 }  // namespace qv

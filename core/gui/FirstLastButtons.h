@@ -14,9 +14,9 @@ class AppState;
 
 // The last and first buttons of one draw bar.
 struct FirstLastSetup {
-    ButtonSetup last;                            // sets the bar to the target below
+    ButtonSetup last;  // sets the bar to the target below
     DrawLimit lastTarget = DrawLimit::LastDrawIndex;
-    ButtonSetup first;                           // sets the bar to 1
+    ButtonSetup first;  // sets the bar to 1
 };
 
 // Buttons that move a draw bar to the last draw or to draw 1. The buttons are

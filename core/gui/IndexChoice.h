@@ -14,8 +14,8 @@ class AppState;
 
 struct IndexChoiceSetup {
     ButtonSetup button;
-    int lowerBound = 1;                         // 1, or 20 in the windows that refuse the first draws
-    DrawLimit limit = DrawLimit::LastDrawIndex; // the highest index accepted
+    int lowerBound = 1;                          // 1, or 20 in the windows that refuse the first draws
+    DrawLimit limit = DrawLimit::LastDrawIndex;  // the highest index accepted
     // A bar that follows the archive's last draw takes an accepted index past its own
     // maximum (raising it); other bars drop such an index.
     bool raisesMaximum = false;

@@ -29,8 +29,7 @@ LastNDraws::LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSetup &set
     pal.setColor(QPalette::Text, QColor(255, 0, 0));
     m_box->setPalette(pal);
     if (setup.digitsOnly) {
-        m_box->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), m_box));
+        m_box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), m_box));
         m_box->installEventFilter(this);
         if (enterSearch)
             connect(m_box, &QLineEdit::returnPressed, enterSearch, &DateSearch::search);
@@ -40,7 +39,10 @@ LastNDraws::LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSetup &set
     load();
 }
 
-void LastNDraws::load() { m_box->setText(m_setup.initial); }
+void LastNDraws::load()
+{
+    m_box->setText(m_setup.initial);
+}
 
 int LastNDraws::leadingNumber(const QString &text)
 {

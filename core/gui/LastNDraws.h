@@ -15,7 +15,7 @@ class DateSearch;
 
 struct LastNSetup {
     QString boxName = QStringLiteral("Txt_Ultime");
-    QString initial;                            // the box text at load; empty = no such control
+    QString initial;  // the box text at load; empty = no such control
     ButtonSetup button;
     // The keyboard-friendly box: only digits, "," and control keys get through, a
     // double-click empties it and Enter runs the end bar's date search.
@@ -30,8 +30,7 @@ class LastNDraws : public QObject {
     Q_OBJECT
 public:
     // enterSearch (may be null) is the date search that Enter runs in the digits-only box.
-    LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSetup &setup, DateSearch *enterSearch,
-               QWidget *parent);
+    LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSetup &setup, DateSearch *enterSearch, QWidget *parent);
 
     QLineEdit *box() const { return m_box; }
     QToolButton *button() const { return m_button; }

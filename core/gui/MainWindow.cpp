@@ -17,11 +17,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kStripHeight = 44;
 constexpr int kButtonSize = 40;
@@ -52,7 +50,7 @@ QLabel *caption(const QString &name, const QString &text)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_windows(windows)
@@ -277,4 +275,4 @@ void MainWindow::endProgram()
     QCoreApplication::quit();
 }
 
-} // namespace qv
+}  // namespace qv

@@ -12,8 +12,7 @@ class QMdiArea;
 class QProgressBar;
 class QToolButton;
 
-namespace qv
-{
+namespace qv {
 
 class WindowRegistry;
 
@@ -21,8 +20,7 @@ class WindowRegistry;
 // the range of the model archive, one button per window, the two progress bars that
 // long computations move, "FINE" and the help button. Made once the draw table is
 // loaded; it installs its progress bars and its range-label refresh in the state.
-class MainWindow : public QMainWindow
-{
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent = nullptr);
@@ -64,4 +62,4 @@ private:
     std::vector<ToolButton> m_buttons;
 };
 
-} // namespace qv
+}  // namespace qv

@@ -49,7 +49,10 @@ bool NumberBoard::isMarked(int n) const
     return m_marked.has(n);
 }
 
-int NumberBoard::markedCount() const { return m_marked.count(); }
+int NumberBoard::markedCount() const
+{
+    return m_marked.count();
+}
 
 std::vector<int> NumberBoard::markedNumbers() const
 {

@@ -27,7 +27,10 @@ PlayCountCombo::PlayCountCombo(AppState &state, const PlayCountPreset &preset, Q
     });
 }
 
-int PlayCountCombo::colpi() const { return currentIndex() >= 0 ? currentText().toInt() : 0; }
+int PlayCountCombo::colpi() const
+{
+    return currentIndex() >= 0 ? currentText().toInt() : 0;
+}
 
 void PlayCountCombo::load()
 {

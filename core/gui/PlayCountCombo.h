@@ -8,9 +8,9 @@ class AppState;
 
 struct PlayCountPreset {
     QString name = QStringLiteral("ComboC");
-    int entries = 20;             // "1" .. "entries"
-    int atLoad = 10;              // the entry chosen by the load
-    bool writesPlayCount = false; // a pick (the load's included) writes AppState::playCount
+    int entries = 20;              // "1" .. "entries"
+    int atLoad = 10;               // the entry chosen by the load
+    bool writesPlayCount = false;  // a pick (the load's included) writes AppState::playCount
 };
 
 // The drop-down list of the Colpi, the number of draws a forecast is played. The user

@@ -11,8 +11,8 @@ PositionSelectionGrid::PositionSelectionGrid(const PositionGridPreset &preset, Q
 {
     shapeStrip(this, kPositions);
     if (preset.labels.present()) {
-        m_selectAll = makeSelectAllLabel(preset.labels.selectAllName, preset.labels.selectAllTip,
-                                         Palette::SelectAllFace, parent);
+        m_selectAll =
+            makeSelectAllLabel(preset.labels.selectAllName, preset.labels.selectAllTip, Palette::SelectAllFace, parent);
         m_clear = makeSelectAllLabel(preset.labels.clearName, preset.labels.clearTip, Palette::White, parent);
         connect(m_selectAll, &ColorLabel::clicked, this, &PositionSelectionGrid::selectAll);
         connect(m_clear, &ColorLabel::clicked, this, &PositionSelectionGrid::clearAll);
@@ -34,7 +34,10 @@ bool PositionSelectionGrid::isUsed(int position) const
     return position >= 1 && position <= kPositions && m_used[static_cast<std::size_t>(position)];
 }
 
-PositionSelectionGrid::Flags PositionSelectionGrid::used() const { return m_used; }
+PositionSelectionGrid::Flags PositionSelectionGrid::used() const
+{
+    return m_used;
+}
 
 void PositionSelectionGrid::setAll(bool used)
 {

@@ -13,7 +13,7 @@ class ColorLabel;
 struct PositionGridPreset {
     QString gridName;
     SelectionReaction reaction = SelectionReaction::None;  // None or RebuildOwn
-    SelectAllSetup labels;                                  // absent in some windows
+    SelectAllSetup labels;                                 // absent in some windows
 };
 
 // A one-row strip of the positions 1..5 (column p - 1 for position p). A position is

@@ -35,7 +35,8 @@ LastNSetup lastN(const QString &initial);
 // --- Selection strips ----------------------------------------------------------------
 
 // The select-all / select-none labels of a strip ("Seleziona tutti" / "Deseleziona" by default).
-SelectAllSetup labels(const QString &all, const QString &none, const QString &allTip = QStringLiteral("Seleziona tutti"));
+SelectAllSetup labels(const QString &all, const QString &none,
+                      const QString &allTip = QStringLiteral("Seleziona tutti"));
 
 WheelGridPreset wheels(const QString &grid, const QColor &colour, SelectionReaction reaction, SelectAllSetup l,
                        WheelsAtLoad atLoad);

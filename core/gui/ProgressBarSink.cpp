@@ -7,18 +7,16 @@
 #include <cmath>
 #include <limits>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 int toBarUnits(double v)
 {
     if (!std::isfinite(v) || v <= 0)
         return 0;
     return static_cast<int>(std::min(std::round(v), static_cast<double>(std::numeric_limits<int>::max())));
 }
-} // namespace
+}  // namespace
 
 ProgressBarSink::ProgressBarSink(QProgressBar *bar) : m_bar(bar) {}
 
@@ -46,8 +44,7 @@ void ProgressBarSink::setValue(double value)
     keepPainted();
 }
 
-template<typename Change>
-void ProgressBarSink::quietly(Change &&change)
+template <typename Change> void ProgressBarSink::quietly(Change &&change)
 {
     // A bar repaints itself inside setValue whenever its text or a pixel of it changes,
     // which on a loop of thousands of steps costs more than the loop: the value moves
@@ -75,4 +72,4 @@ void ProgressBarSink::keepPainted()
     m_bar->repaint();
 }
 
-} // namespace qv
+}  // namespace qv

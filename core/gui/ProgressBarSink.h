@@ -7,14 +7,12 @@
 
 class QProgressBar;
 
-namespace qv
-{
+namespace qv {
 
 // Shows a long computation's progress on a bar while the computation keeps the
 // user-interface thread: values are clamped into 0..maximum, and pending paint events
 // are processed now and then (user input is not), so the window stays painted.
-class ProgressBarSink final : public ProgressSink
-{
+class ProgressBarSink final : public ProgressSink {
 public:
     explicit ProgressBarSink(QProgressBar *bar);
 
@@ -26,12 +24,11 @@ public:
     static constexpr int kPaintIntervalMs = 40;
 
 private:
-    template<typename Change>
-    void quietly(Change &&change);
+    template <typename Change> void quietly(Change &&change);
     void keepPainted();
 
     QPointer<QProgressBar> m_bar;
     QElapsedTimer m_sincePaint;
 };
 
-} // namespace qv
+}  // namespace qv

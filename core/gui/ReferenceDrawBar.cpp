@@ -35,7 +35,10 @@ ReferenceDrawBar::ReferenceDrawBar(AppState &state, const ReferenceBarPreset &pr
     m_reloadListener = state.addDrawsReloadedListener([this] { followReload(); });
 }
 
-ReferenceDrawBar::~ReferenceDrawBar() { m_state.removeDrawsReloadedListener(m_reloadListener); }
+ReferenceDrawBar::~ReferenceDrawBar()
+{
+    m_state.removeDrawsReloadedListener(m_reloadListener);
+}
 
 void ReferenceDrawBar::followReload()
 {
@@ -58,7 +61,10 @@ void ReferenceDrawBar::load()
         react(before);
 }
 
-void ReferenceDrawBar::rerun() { react(value()); }
+void ReferenceDrawBar::rerun()
+{
+    react(value());
+}
 
 void ReferenceDrawBar::react(int v)
 {

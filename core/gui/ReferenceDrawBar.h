@@ -23,10 +23,10 @@ struct ReferenceBarPreset {
     QString barName;
     QString labelName;
     RefLabelStyle labelStyle = RefLabelStyle::ValueDelDate;
-    QString secondLabelName;                    // "v  dd/mm/yyyy"; empty = none
-    DrawLimit load = DrawLimit::DrawCount;      // the load sets maximum and value to this bound
-    bool writesRangeEnd = false;                // every change writes AppState::rangeEnd
-    bool resetsMaximum = false;                 // every change first sets the maximum to lastDrawIndex
+    QString secondLabelName;                // "v  dd/mm/yyyy"; empty = none
+    DrawLimit load = DrawLimit::DrawCount;  // the load sets maximum and value to this bound
+    bool writesRangeEnd = false;            // every change writes AppState::rangeEnd
+    bool resetsMaximum = false;             // every change first sets the maximum to lastDrawIndex
     FirstLastSetup buttons;
     IndexChoiceSetup index;
     DateSearchSetup date;
@@ -49,8 +49,8 @@ public:
     QLabel *secondLabel() const { return m_secondLabel; }  // nullptr when the preset has none
     FirstLastButtons *firstLast() const { return m_firstLast; }
     QToolButton *lastButton() const { return m_firstLast->lastButton(); }
-    IndexChoice *indexChoice() const { return m_index; }   // nullptr when absent
-    DateSearch *dateSearch() const { return m_date; }      // nullptr when absent
+    IndexChoice *indexChoice() const { return m_index; }  // nullptr when absent
+    DateSearch *dateSearch() const { return m_date; }     // nullptr when absent
 
     // The window's load: maximum and value from the preset's bound. The reaction runs
     // once even when the value was already there, so the window opens filled.

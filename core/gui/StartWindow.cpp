@@ -17,11 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kStartHelpContext = 530;
 
@@ -41,7 +39,7 @@ QPushButton *button(const QString &name, const QString &text, const QColor &face
     return b;
 }
 
-} // namespace
+}  // namespace
 
 StartWindow::StartWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -166,8 +164,8 @@ void StartWindow::proceed()
         const QString fault = dbError ? dbError->message() : QString::fromLocal8Bit(e.what());
         Prompter::instance().message(QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
                                                     "Chiudere il programma e riavviarlo") +
-                                         QStringLiteral("\n\nFile: ") + m_state.archivePath +
-                                         QStringLiteral("\n") + fault,
+                                         QStringLiteral("\n\nFile: ") + m_state.archivePath + QStringLiteral("\n") +
+                                         fault,
                                      QStringLiteral("Avviso"), MsgIcon::Critical);
         return;
     }
@@ -195,4 +193,4 @@ void StartWindow::paintEvent(QPaintEvent *)
     p.drawText(rect().adjusted(0, 0, 0, -170), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Quirvale"));
 }
 
-} // namespace qv
+}  // namespace qv

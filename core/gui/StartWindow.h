@@ -8,16 +8,14 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace qv
-{
+namespace qv {
 
 // The first window of a run. Its load (the constructor) reads the archive path and
 // the parameters from the open program database and, when the archive cannot be
 // opened, asks for one before the window shows. "PROCEDI" loads the draw table and
 // hands over through drawsLoaded(); "SELEZIONE ARCHIVIO" chooses another archive
 // file; "FINE" ends the program. state.programDb must be open.
-class StartWindow : public QWidget
-{
+class StartWindow : public QWidget {
     Q_OBJECT
 public:
     explicit StartWindow(AppState &state, QWidget *parent = nullptr);
@@ -44,4 +42,4 @@ private:
     QProgressBar *m_pb1 = nullptr;
 };
 
-} // namespace qv
+}  // namespace qv

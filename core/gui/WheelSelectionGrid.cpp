@@ -11,8 +11,8 @@ WheelSelectionGrid::WheelSelectionGrid(AppState &state, const WheelGridPreset &p
 {
     shapeStrip(this, kWheelCount);
     if (preset.labels.present()) {
-        m_selectAll = makeSelectAllLabel(preset.labels.selectAllName, preset.labels.selectAllTip,
-                                         Palette::SelectAllFace, parent);
+        m_selectAll =
+            makeSelectAllLabel(preset.labels.selectAllName, preset.labels.selectAllTip, Palette::SelectAllFace, parent);
         m_clear = makeSelectAllLabel(preset.labels.clearName, preset.labels.clearTip, Palette::White, parent);
         connect(m_selectAll, &ColorLabel::clicked, this, &WheelSelectionGrid::selectAll);
         connect(m_clear, &ColorLabel::clicked, this, &WheelSelectionGrid::clearAll);
@@ -42,7 +42,10 @@ bool WheelSelectionGrid::isSelected(int wheel) const
     return wheel >= 0 && wheel < kWheelCount && m_selected[static_cast<std::size_t>(wheel)];
 }
 
-std::array<bool, kWheelCount> WheelSelectionGrid::selection() const { return m_selected; }
+std::array<bool, kWheelCount> WheelSelectionGrid::selection() const
+{
+    return m_selected;
+}
 
 void WheelSelectionGrid::clickWheel(int wheel)
 {

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace qv::WindowName
-{
+namespace qv::WindowName {
 
 // The names under which the child windows are registered and shown; each is also the
 // window's objectName.
@@ -31,4 +30,4 @@ inline const QString ManyWheels = QStringLiteral("Novanta");
 inline const QString DelayTable = QStringLiteral("Frm_Ritardi");
 inline const QString CaseDetail = QStringLiteral("Spiega");
 
-} // namespace qv::WindowName
+}  // namespace qv::WindowName

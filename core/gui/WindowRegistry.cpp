@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace qv
-{
+namespace qv {
 
 WindowRegistry::WindowRegistry(AppState &state, QObject *parent) : QObject(parent), m_state(state) {}
 
@@ -28,8 +27,7 @@ QWidget *WindowRegistry::find(const QString &name) const
     return it == m_open.end() ? nullptr : it->second.widget.data();
 }
 
-namespace
-{
+namespace {
 // Called once the frame is shown and laid out: its title bar and borders come on top
 // of the window's own size.
 void openAtDesignedSize(QMdiSubWindow *frame, QSize designed)
@@ -41,7 +39,7 @@ void openAtDesignedSize(QMdiSubWindow *frame, QSize designed)
     const int y = std::clamp(frame->y(), 0, std::max(0, area.height() - frame->height()));
     frame->move(x, y);
 }
-} // namespace
+}  // namespace
 
 QWidget *WindowRegistry::show(const QString &name)
 {
@@ -94,4 +92,4 @@ QWidget *WindowRegistry::show(const QString &name)
     return w;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -11,16 +11,14 @@
 #include <functional>
 #include <map>
 
-namespace qv
-{
+namespace qv {
 
 // The child windows of the main window, by name. A window library registers a
 // factory for each of its windows (from app/main.cpp, so that the core does not
 // depend on the window libraries); show() creates a window on first use, keeps it
 // afterwards and brings it to the front. Each window exists at most once; closing it
 // discards it, and the next show() makes it afresh.
-class WindowRegistry : public QObject
-{
+class WindowRegistry : public QObject {
     Q_OBJECT
 public:
     // What a factory gets: the shared state, and the registry itself so that a window
@@ -65,4 +63,4 @@ private:
     std::map<QString, Open> m_open;
 };
 
-} // namespace qv
+}  // namespace qv

@@ -90,7 +90,10 @@ void AbsentNumbersWindow::load()
     m_bar->load();
 }
 
-void AbsentNumbersWindow::clearBoard() { m_board->grid()->setBackColor(0, 0, 2, kBoardCols - 1, Palette::White); }
+void AbsentNumbersWindow::clearBoard()
+{
+    m_board->grid()->setBackColor(0, 0, 2, kBoardCols - 1, Palette::White);
+}
 
 void AbsentNumbersWindow::ListAbsentNumbers()
 {

@@ -35,10 +35,10 @@ private:
 
     AppState &m_state;
     std::array<AbsentRow, kAbsentDepths> m_rows;  // as the list shows them
-    ReferenceDrawBar *m_bar = nullptr;       // hFine
-    WheelSelectionGrid *m_wheels = nullptr;  // FgRG
-    FlexGrid *m_list = nullptr;              // fG1
-    FlexGrid *m_board = nullptr;             // Fg2
+    ReferenceDrawBar *m_bar = nullptr;            // hFine
+    WheelSelectionGrid *m_wheels = nullptr;       // FgRG
+    FlexGrid *m_list = nullptr;                   // fG1
+    FlexGrid *m_board = nullptr;                  // Fg2
 };
 
 }  // namespace qv

@@ -43,12 +43,21 @@ ReferenceBarPreset ccliTopDrawBar()
 
 namespace qv::SelectionPresets {
 
-WheelGridPreset ultimePresenzeWheels() { return playWheels(SelectionReaction::None, WheelsAtLoad::BariOnly); }
+WheelGridPreset ultimePresenzeWheels()
+{
+    return playWheels(SelectionReaction::None, WheelsAtLoad::BariOnly);
+}
 WheelGridPreset ccliTopWheels()
 {
     return stripWheels(Palette::SelectYellow, SelectionReaction::None, WheelsAtLoad::BariOnly);
 }
-PositionTogglesPreset undiciRuotePositions() { return toggles(SelectionReaction::None); }
-PositionTogglesPreset ccliTopPositions() { return toggles(SelectionReaction::None); }
+PositionTogglesPreset undiciRuotePositions()
+{
+    return toggles(SelectionReaction::None);
+}
+PositionTogglesPreset ccliTopPositions()
+{
+    return toggles(SelectionReaction::None);
+}
 
 }  // namespace qv::SelectionPresets

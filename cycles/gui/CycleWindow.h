@@ -45,9 +45,9 @@ private:
     int m_referenceDraw = 0;
     unsigned m_wheelOn = 0;
 
-    ReferenceDrawBar *m_bar = nullptr;        // hs1
-    WheelSelectionGrid *m_wheels = nullptr;   // FgR
-    QTabWidget *m_tabs = nullptr;             // SSTab2
+    ReferenceDrawBar *m_bar = nullptr;       // hs1
+    WheelSelectionGrid *m_wheels = nullptr;  // FgR
+    QTabWidget *m_tabs = nullptr;            // SSTab2
     MonthPage *m_month = nullptr;
     CyclesPage *m_cycles = nullptr;
 };

@@ -39,7 +39,10 @@ QWidget *captioned(const QString &caption, QWidget *control, QWidget *parent)
     return box;
 }
 
-QString countText(int n) { return n > 0 ? QString::number(n) : QString(); }
+QString countText(int n)
+{
+    return n > 0 ? QString::number(n) : QString();
+}
 
 }  // namespace
 
@@ -56,11 +59,14 @@ CyclesPage::CyclesPage(CycleFrame &frame, QWidget *parent) : QWidget(parent), m_
     m_count = namedList(QStringLiteral("ComboCicli"), this);
     m_length = namedList(QStringLiteral("ComboDurata"), this);
     m_elapsed = namedList(QStringLiteral("ComboAttuale"), this);
-    m_build = commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), QString(), QStyle::SP_ArrowRight, this);
+    m_build =
+        commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), QString(), QStyle::SP_ArrowRight, this);
     m_runningButton =
         commandButton(QStringLiteral("Command20"), QStringLiteral("IN CORSO"), QString(), QStyle::SP_ArrowRight, this);
-    auto *copyCycles = iconButton(this, QStringLiteral("Command7"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
-    auto *copyRunning = iconButton(this, QStringLiteral("Command19"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copyCycles =
+        iconButton(this, QStringLiteral("Command7"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copyRunning =
+        iconButton(this, QStringLiteral("Command19"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
 
     m_cycles = new FlexGrid(this, QStringLiteral("FgCN22"));
     m_running = new FlexGrid(this, QStringLiteral("FgZ"));

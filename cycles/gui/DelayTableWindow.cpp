@@ -31,7 +31,8 @@ DelayTableWindow::DelayTableWindow(QWidget *parent) : QWidget(parent)
                               QStyle::SP_ArrowRight, this);
     auto *marked = iconButton(this, QStringLiteral("Command4"), QStringLiteral("Visualizza filtrate"),
                               QStyle::SP_FileDialogContentsView);
-    auto *copy = iconButton(this, QStringLiteral("Command2"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy =
+        iconButton(this, QStringLiteral("Command2"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(all);

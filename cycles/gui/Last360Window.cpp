@@ -70,8 +70,8 @@ void Last360Window::buildLayout()
     m_positions = new PositionToggles(SelectionPresets::undiciRuotePositions(), this);
     auto *positionsCaption = new QLabel(QStringLiteral("Posizioni"), this);
     positionsCaption->setObjectName(QStringLiteral("Label7"));
-    auto *buildMap = commandButton(QStringLiteral("Command1"), QStringLiteral("ELABORA"), QString(),
-                                   QStyle::SP_ArrowRight, this);
+    auto *buildMap =
+        commandButton(QStringLiteral("Command1"), QStringLiteral("ELABORA"), QString(), QStyle::SP_ArrowRight, this);
     buildMap->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0); font-weight: bold;"));
 
     m_wheelTable = delayTable(QStringLiteral("Fg2"),
@@ -92,11 +92,11 @@ void Last360Window::buildLayout()
     m_detailWheel->setObjectName(QStringLiteral("Combo1"));
     auto *detailCaption = new QLabel(QStringLiteral("Dettaglio per posizione"), this);
     detailCaption->setObjectName(QStringLiteral("Label2"));
-    auto *buildDetail = commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), QString(),
-                                      QStyle::SP_ArrowRight, this);
+    auto *buildDetail =
+        commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), QString(), QStyle::SP_ArrowRight, this);
     buildDetail->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192); font-weight: bold;"));
-    m_positionTable = delayTable(QStringLiteral("Fg12"),
-                                 {QStringLiteral("P"), QStringLiteral("RIT"), QStringLiteral("PR")}, 6, this);
+    m_positionTable =
+        delayTable(QStringLiteral("Fg12"), {QStringLiteral("P"), QStringLiteral("RIT"), QStringLiteral("PR")}, 6, this);
     m_positionMap = mapGrid(QStringLiteral("Fg11"), 6, this);
 
     auto *top = new QHBoxLayout;

@@ -74,7 +74,10 @@ void MonthCellGrid::selectAll()
     grid()->setBackColor(kRows - 1, 1, kRows - 1, kCols - 1, Palette::White);
 }
 
-void MonthCellGrid::clearAll() { grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White); }
+void MonthCellGrid::clearAll()
+{
+    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+}
 
 void MonthCellGrid::selectEven()
 {

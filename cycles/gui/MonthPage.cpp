@@ -100,8 +100,8 @@ void MonthPage::buildLayout()
     m_yearCount->setObjectName(QStringLiteral("ComboAnni"));
     m_start = boxLabel(QStringLiteral("Lbl_start"), this, Palette::LightGreen);
     m_end = boxLabel(QStringLiteral("LblEnd"), this, Palette::LightGreen);
-    auto *analyse = commandButton(QStringLiteral("Command12"), QStringLiteral("ELABORA"), QString(),
-                                  QStyle::SP_ArrowRight, this);
+    auto *analyse =
+        commandButton(QStringLiteral("Command12"), QStringLiteral("ELABORA"), QString(), QStyle::SP_ArrowRight, this);
     analyse->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0); font-weight: bold;"));
 
     m_perYear = new FlexGrid(this, QStringLiteral("FgM3"));
@@ -132,7 +132,8 @@ void MonthPage::buildLayout()
     m_excluded = new QCheckBox(QStringLiteral("Evidenzia escluse"), this);
     m_excluded->setObjectName(QStringLiteral("Check3"));
     m_excluded->setChecked(true);
-    auto *copy = iconButton(this, QStringLiteral("Command8"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy =
+        iconButton(this, QStringLiteral("Command8"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
     m_hits = new FlexGrid(this, QStringLiteral("FgE"));
     m_hits->grid()->setFormatString(QStringLiteral("N°Est|Data estraz  |PM |Rit"));
     m_hits->grid()->setFixedCols(0);

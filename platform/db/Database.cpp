@@ -7,7 +7,10 @@
 namespace qv::db {
 
 namespace {
-QString errText(sqlite3 *db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
+QString errText(sqlite3 *db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
 }  // namespace
 
 Database Database::open(const QString &path, Mode mode)
@@ -24,8 +27,7 @@ Database Database::open(const QString &path, Mode mode)
     // A connection is used only by the thread that opened it (the program runs its work on
     // one thread), so SQLite's own locking around every call is left out: it costs more
     // than reading a row's fields.
-    const int flags =
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     sqlite3 *h = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -54,7 +56,10 @@ Database Database::open(const QString &path, Mode mode)
     return d;
 }
 
-Database::Database(Database &&o) noexcept : m_db(o.m_db), m_path(std::move(o.m_path)) { o.m_db = nullptr; }
+Database::Database(Database &&o) noexcept : m_db(o.m_db), m_path(std::move(o.m_path))
+{
+    o.m_db = nullptr;
+}
 
 Database &Database::operator=(Database &&o) noexcept
 {
@@ -67,7 +72,10 @@ Database &Database::operator=(Database &&o) noexcept
     return *this;
 }
 
-Database::~Database() { close(); }
+Database::~Database()
+{
+    close();
+}
 
 void Database::close()
 {
@@ -96,12 +104,15 @@ Statement Database::prepare(const QString &sql) const
     return Statement(m_db, sql);
 }
 
-int Database::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+int Database::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
 
 bool Database::hasTable(const QString &name) const
 {
-    Statement st = prepare(QStringLiteral(
-        "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
+    Statement st = prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
     st.bind(1, name);
     return st.step();
 }
@@ -123,9 +134,15 @@ Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
         throw DbError(errText(db));
 }
 
-Statement::Statement(Statement &&o) noexcept : m_db(o.m_db), m_stmt(o.m_stmt) { o.m_stmt = nullptr; }
+Statement::Statement(Statement &&o) noexcept : m_db(o.m_db), m_stmt(o.m_stmt)
+{
+    o.m_stmt = nullptr;
+}
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
 
 void Statement::check(int rc) const
 {
@@ -194,7 +211,10 @@ void Statement::reset()
     sqlite3_clear_bindings(m_stmt);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
 
 QString Statement::text(int col) const
 {
@@ -208,9 +228,15 @@ QByteArrayView Statement::utf8(int col) const
     return p ? QByteArrayView(p, sqlite3_column_bytes(m_stmt, col)) : QByteArrayView();
 }
 
-qint64 Statement::integer(int col) const { return sqlite3_column_int64(m_stmt, col); }
+qint64 Statement::integer(int col) const
+{
+    return sqlite3_column_int64(m_stmt, col);
+}
 
-bool Statement::isNull(int col) const { return sqlite3_column_type(m_stmt, col) == SQLITE_NULL; }
+bool Statement::isNull(int col) const
+{
+    return sqlite3_column_type(m_stmt, col) == SQLITE_NULL;
+}
 
 QVariant Statement::value(int col) const
 {
@@ -226,7 +252,10 @@ QVariant Statement::value(int col) const
     }
 }
 
-Transaction::Transaction(Database &db) : m_db(db) { m_db.exec(QStringLiteral("BEGIN IMMEDIATE")); }
+Transaction::Transaction(Database &db) : m_db(db)
+{
+    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
 
 Transaction::~Transaction()
 {

@@ -2,11 +2,9 @@
 
 #include <sqlite3.h>
 
-namespace qv::db
-{
+namespace qv::db {
 
-namespace
-{
+namespace {
 
 QString storedTableName(const Database &db, const QString &table)
 {
@@ -38,7 +36,7 @@ bool isUniqueColumn(const Database &db, const QString &table, const QString &col
     return idx.step();
 }
 
-} // namespace
+}  // namespace
 
 Table::Table(const Database &db, const QString &table, const QString &keyColumn, KeyCase keyCase)
     : m_db(db), m_keyCase(keyCase)
@@ -58,7 +56,10 @@ QString Table::storedColumn(const QString &column) const
     throw DbError(QStringLiteral("Nella tabella %1 manca il campo %2").arg(m_table, column));
 }
 
-bool Table::seek(const QVariant &key) { return readRow(key, m_keyCase); }
+bool Table::seek(const QVariant &key)
+{
+    return readRow(key, m_keyCase);
+}
 
 bool Table::readRow(const QVariant &key, KeyCase match)
 {
@@ -161,4 +162,4 @@ void Table::remove()
     m_values.clear();
 }
 
-} // namespace qv::db
+}  // namespace qv::db

@@ -8,16 +8,14 @@
 #include <utility>
 #include <vector>
 
-namespace qv::db
-{
+namespace qv::db {
 
 // A table opened for keyed access: seek one row by a unique key column, read its
 // fields by name, change them, delete the row, or add new rows. Table and column
 // names are checked against the file's real schema when the object is made, so only
 // names written in the program's code reach SQL (quoted); values travel only as
 // bound parameters.
-class Table
-{
+class Table {
 public:
     enum class KeyCase { Exact, Insensitive };
     using Fields = std::vector<std::pair<QString, QVariant>>;
@@ -64,8 +62,8 @@ private:
     KeyCase m_keyCase;
     std::vector<QString> m_columns;
     bool m_hasRow = false;
-    QVariant m_currentKey;          // the key exactly as stored
-    std::vector<QVariant> m_values; // by m_columns
+    QVariant m_currentKey;           // the key exactly as stored
+    std::vector<QVariant> m_values;  // by m_columns
 };
 
-} // namespace qv::db
+}  // namespace qv::db

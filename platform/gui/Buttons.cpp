@@ -40,8 +40,8 @@ QIcon standardButtonIcon(QStyle::StandardPixmap icon)
     return out;
 }
 
-QPushButton *commandButton(const QString &name, const QString &caption, const QString &tip,
-                           QStyle::StandardPixmap icon, QWidget *parent)
+QPushButton *commandButton(const QString &name, const QString &caption, const QString &tip, QStyle::StandardPixmap icon,
+                           QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);

@@ -127,10 +127,19 @@ bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
-int FlexGrid::row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
-int FlexGrid::col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+int FlexGrid::row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+int FlexGrid::col() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
 
-void FlexGrid::setCurrentCell(int r, int c) { setCurrentIndex(m_model->index(r, c)); }
+void FlexGrid::setCurrentCell(int r, int c)
+{
+    setCurrentIndex(m_model->index(r, c));
+}
 
 int FlexGrid::fixedRowsHeight() const
 {
@@ -201,7 +210,10 @@ void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
         hb->setValue(hb->value() - (fixedColsWidth() - rect.left()));
 }
 
-int FlexGrid::rowHeightForFont() const { return std::max(18, fontMetrics().height() + 4); }
+int FlexGrid::rowHeightForFont() const
+{
+    return std::max(18, fontMetrics().height() + 4);
+}
 
 int FlexGrid::defaultColumnWidth(int c) const
 {

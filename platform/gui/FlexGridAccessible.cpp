@@ -2,11 +2,9 @@
 
 #include "platform/gui/FlexGrid.h"
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 // A frozen pane is a plain table view lying inside its grid.
 bool isPaneOfAGrid(QObject *object)
 {
@@ -16,8 +14,7 @@ bool isPaneOfAGrid(QObject *object)
 
 // A pane is drawn over its grid's cells: to a screen reader it is a part of the grid
 // with nothing inside.
-class PaneAccessible : public QAccessibleWidget
-{
+class PaneAccessible : public QAccessibleWidget {
 public:
     explicit PaneAccessible(QWidget *pane) : QAccessibleWidget(pane, QAccessible::Pane) {}
     int childCount() const override { return 0; }
@@ -39,7 +36,7 @@ QAccessibleInterface *gridFactory(const QString &, QObject *object)
         return new FlexGridAccessible(view);
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 FlexGridAccessible::FlexGridAccessible(QTableView *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
@@ -97,4 +94,4 @@ void FlexGridAccessible::installFactory()
     QAccessible::installFactory(gridFactory);
 }
 
-} // namespace qv
+}  // namespace qv

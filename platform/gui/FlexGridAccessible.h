@@ -3,8 +3,7 @@
 #include <QAccessibleWidget>
 #include <QTableView>
 
-namespace qv
-{
+namespace qv {
 
 // What a screen reader sees of a grid: one table named after the grid's control name,
 // whose value is the current cell ("riga r, colonna c: text"). Grids of the program
@@ -12,8 +11,7 @@ namespace qv
 // kept the program frozen for minutes with the accessibility bus on, so the cells are
 // not children, and neither are a FlexGrid's frozen panes (they only repaint its
 // cells). Every named table view of the program answers so, FlexGrid or not.
-class FlexGridAccessible : public QAccessibleWidget
-{
+class FlexGridAccessible : public QAccessibleWidget {
 public:
     explicit FlexGridAccessible(QTableView *grid);
 
@@ -28,4 +26,4 @@ public:
     static void installFactory();
 };
 
-} // namespace qv
+}  // namespace qv

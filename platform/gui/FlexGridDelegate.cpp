@@ -27,8 +27,7 @@ void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // The grid shows the cells' own colours: no selection colour over them.
     opt.state &= ~QStyle::State_Selected;
     painter->save();
-    painter->fillRect(opt.rect, opt.backgroundBrush.style() != Qt::NoBrush ? opt.backgroundBrush
-                                                                          : opt.palette.base());
+    painter->fillRect(opt.rect, opt.backgroundBrush.style() != Qt::NoBrush ? opt.backgroundBrush : opt.palette.base());
     const double percent = index.data(FlexGridModel::FloodPercentRole).toDouble();
     const QRect bar = floodRect(opt.rect, percent);
     if (!bar.isEmpty())
@@ -53,8 +52,7 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     combo->setEditable(typed);
     if (typed) {
         // Only digits reach the cell; any other key is dropped.
-        combo->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), combo));
+        combo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), combo));
         combo->setInsertPolicy(QComboBox::NoInsert);
     }
     combo->setAccessibleName(QStringLiteral("Scelta"));

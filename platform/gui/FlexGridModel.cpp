@@ -12,8 +12,7 @@ namespace {
 const QColor kFixedBack(224, 224, 224);
 const QColor kDataBack(255, 255, 255);
 
-template <typename T>
-void resizeKeep(std::vector<T> &v, int n, const T &fill)
+template <typename T> void resizeKeep(std::vector<T> &v, int n, const T &fill)
 {
     v.resize(static_cast<std::size_t>(std::max(0, n)), fill);
 }
@@ -89,7 +88,8 @@ void FlexGridModel::dropSource(int keepRows)
     for (int r = 0; r < keepRows; ++r)
         for (int c = 0; c < m_cols; ++c)
             cells[static_cast<std::size_t>(r) * m_cols + c] =
-                r < fixed ? std::move(m_cells[static_cast<std::size_t>(r) * m_cols + c]) : Cell(std::as_const(*this).cell(r, c));
+                r < fixed ? std::move(m_cells[static_cast<std::size_t>(r) * m_cols + c])
+                          : Cell(std::as_const(*this).cell(r, c));
     m_source.reset();
     m_order.clear();
     m_overlay.clear();
@@ -168,8 +168,14 @@ void FlexGridModel::hiddenOrSizesChanged()
         emit hiddenChanged();
 }
 
-void FlexGridModel::setRows(int rows) { reshape(rows, m_cols); }
-void FlexGridModel::setCols(int cols) { reshape(m_rows, cols); }
+void FlexGridModel::setRows(int rows)
+{
+    reshape(rows, m_cols);
+}
+void FlexGridModel::setCols(int cols)
+{
+    reshape(m_rows, cols);
+}
 
 void FlexGridModel::setFixedRows(int n)
 {
@@ -223,7 +229,10 @@ void FlexGridModel::clearAll()
     changed(-1, -1);
 }
 
-QString FlexGridModel::text(int r, int c) const { return valid(r, c) ? cell(r, c).text : QString(); }
+QString FlexGridModel::text(int r, int c) const
+{
+    return valid(r, c) ? cell(r, c).text : QString();
+}
 
 void FlexGridModel::setText(int r, int c, const QString &t)
 {
@@ -337,7 +346,10 @@ void FlexGridModel::setForeColor(int r, int c, const QColor &color)
     changed(r, c);
 }
 
-bool FlexGridModel::bold(int r, int c) const { return valid(r, c) && cell(r, c).bold; }
+bool FlexGridModel::bold(int r, int c) const
+{
+    return valid(r, c) && cell(r, c).bold;
+}
 
 void FlexGridModel::setBold(int r, int c, bool b)
 {
@@ -373,7 +385,10 @@ void FlexGridModel::setFlood(int r, int c, double percent, const QColor &color)
     changed(r, c);
 }
 
-double FlexGridModel::floodPercent(int r, int c) const { return valid(r, c) ? cell(r, c).flood : 0.0; }
+double FlexGridModel::floodPercent(int r, int c) const
+{
+    return valid(r, c) ? cell(r, c).flood : 0.0;
+}
 
 QColor FlexGridModel::floodColor(int r, int c) const
 {
@@ -395,7 +410,10 @@ void FlexGridModel::setRowHidden(int r, bool hidden)
     m_rowHidden[r] = hidden;
     hiddenOrSizesChanged();
 }
-bool FlexGridModel::rowHidden(int r) const { return r >= 0 && r < m_rows && m_rowHidden[r]; }
+bool FlexGridModel::rowHidden(int r) const
+{
+    return r >= 0 && r < m_rows && m_rowHidden[r];
+}
 
 void FlexGridModel::setColHidden(int c, bool hidden)
 {
@@ -404,7 +422,10 @@ void FlexGridModel::setColHidden(int c, bool hidden)
     m_colHidden[c] = hidden;
     hiddenOrSizesChanged();
 }
-bool FlexGridModel::colHidden(int c) const { return c >= 0 && c < m_cols && m_colHidden[c]; }
+bool FlexGridModel::colHidden(int c) const
+{
+    return c >= 0 && c < m_cols && m_colHidden[c];
+}
 
 void FlexGridModel::setColWidthTwips(int c, int twips)
 {
@@ -413,7 +434,10 @@ void FlexGridModel::setColWidthTwips(int c, int twips)
     m_colWidth[c] = twips < 0 ? -1 : twips;
     hiddenOrSizesChanged();
 }
-int FlexGridModel::colWidthTwips(int c) const { return c >= 0 && c < m_cols ? m_colWidth[c] : -1; }
+int FlexGridModel::colWidthTwips(int c) const
+{
+    return c >= 0 && c < m_cols ? m_colWidth[c] : -1;
+}
 
 void FlexGridModel::setMergeRow(int r, bool merge)
 {
@@ -429,8 +453,14 @@ void FlexGridModel::setMergeCol(int c, bool merge)
     m_mergeCol[c] = merge;
     hiddenOrSizesChanged();
 }
-bool FlexGridModel::mergeRow(int r) const { return r >= 0 && r < m_rows && m_mergeRow[r]; }
-bool FlexGridModel::mergeCol(int c) const { return c >= 0 && c < m_cols && m_mergeCol[c]; }
+bool FlexGridModel::mergeRow(int r) const
+{
+    return r >= 0 && r < m_rows && m_mergeRow[r];
+}
+bool FlexGridModel::mergeCol(int c) const
+{
+    return c >= 0 && c < m_cols && m_mergeCol[c];
+}
 
 bool FlexGridModel::hasMerges() const
 {
@@ -579,8 +609,14 @@ QString FlexGridModel::clipText() const
     return out;
 }
 
-int FlexGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
-int FlexGridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_cols; }
+int FlexGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+int FlexGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_cols;
+}
 
 QVariant FlexGridModel::data(const QModelIndex &index, int role) const
 {
@@ -649,16 +685,28 @@ void FlexGridModel::setColEditable(int c, const QStringList &choices)
     m_colEditable[c] = 1;
     m_colChoices[c] = choices;
 }
-bool FlexGridModel::colEditable(int c) const { return c >= 0 && c < m_cols && m_colEditable[c]; }
-QStringList FlexGridModel::colChoices(int c) const { return c >= 0 && c < m_cols ? m_colChoices[c] : QStringList{}; }
+bool FlexGridModel::colEditable(int c) const
+{
+    return c >= 0 && c < m_cols && m_colEditable[c];
+}
+QStringList FlexGridModel::colChoices(int c) const
+{
+    return c >= 0 && c < m_cols ? m_colChoices[c] : QStringList{};
+}
 void FlexGridModel::setColDigitsTyped(int c)
 {
     if (c >= 0 && c < m_cols)
         m_colEditable[c] = 2;
 }
-bool FlexGridModel::colDigitsTyped(int c) const { return c >= 0 && c < m_cols && m_colEditable[c] == 2; }
+bool FlexGridModel::colDigitsTyped(int c) const
+{
+    return c >= 0 && c < m_cols && m_colEditable[c] == 2;
+}
 
-void FlexGridModel::beginBatch() { ++m_batch; }
+void FlexGridModel::beginBatch()
+{
+    ++m_batch;
+}
 
 void FlexGridModel::endBatch()
 {

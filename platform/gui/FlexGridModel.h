@@ -204,7 +204,7 @@ private:
     int m_fixedCols = 0;
     std::vector<Cell> m_cells;  // every row, or only the fixed rows while a source is shown
     std::shared_ptr<const FlexGridSource> m_source;
-    std::vector<int> m_order;                          // data row -> source row
+    std::vector<int> m_order;                              // data row -> source row
     std::unordered_map<int, std::vector<Cell>> m_overlay;  // source row -> its written copy
     mutable Cell m_scratch;
     std::vector<char> m_rowHidden;

@@ -16,7 +16,10 @@ namespace qv {
 namespace {
 constexpr int kDefaultMarginTwips = 720;
 
-double twipsToPoints(int twips) { return (twips < 0 ? kDefaultMarginTwips : twips) / 20.0; }
+double twipsToPoints(int twips)
+{
+    return (twips < 0 ? kDefaultMarginTwips : twips) / 20.0;
+}
 }  // namespace
 
 void CopyGridToClipboard(const FlexGrid &grid)
@@ -44,8 +47,8 @@ int printGridTo(QPrinter &printer, FlexGrid &grid, const QString &documentName)
     return job.print(printer);
 }
 
-bool PrintGrid(FlexGrid &grid, const QString &documentName, bool showDialog, Orientation orientation,
-               int marginLRTwips, int marginTBTwips)
+bool PrintGrid(FlexGrid &grid, const QString &documentName, bool showDialog, Orientation orientation, int marginLRTwips,
+               int marginTBTwips)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUpGridPrinter(printer, documentName, orientation, marginLRTwips, marginTBTwips);

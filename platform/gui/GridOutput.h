@@ -25,8 +25,8 @@ bool PrintGrid(FlexGrid &grid, const QString &documentName, bool showDialog, Ori
                int marginLRTwips = -1, int marginTBTwips = -1);
 
 // Sets the job name, orientation and margins of a printer as PrintGrid does.
-void setUpGridPrinter(QPrinter &printer, const QString &documentName, Orientation orientation,
-                      int marginLRTwips = -1, int marginTBTwips = -1);
+void setUpGridPrinter(QPrinter &printer, const QString &documentName, Orientation orientation, int marginLRTwips = -1,
+                      int marginTBTwips = -1);
 
 // Prints the grid on an already configured printer (a PDF file, say); returns the
 // number of pages printed, 0 when the printer could not be started.

@@ -53,8 +53,7 @@ QFont pixelFont(QFont f, double scale = 1.0)
 }
 }  // namespace
 
-GridPrinter::GridPrinter(FlexGrid &grid, const QString &title)
-    : m_grid(grid), m_model(*grid.grid()), m_title(title)
+GridPrinter::GridPrinter(FlexGrid &grid, const QString &title) : m_grid(grid), m_model(*grid.grid()), m_title(title)
 {
     grid.flushLayout();
     const int rows = m_model.rows(), cols = m_model.cols();

@@ -50,7 +50,10 @@ QWidget *helpWindowOf(QWidget *w)
 }
 }  // namespace
 
-void setHelpBookFolder(const QString &folder) { g_folder = folder; }
+void setHelpBookFolder(const QString &folder)
+{
+    g_folder = folder;
+}
 
 QString helpBookFolder()
 {
@@ -59,9 +62,15 @@ QString helpBookFolder()
     return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpBookFolderName);
 }
 
-QString helpPagePath(int context) { return QDir(helpBookFolder()).filePath(QStringLiteral("%1.html").arg(context)); }
+QString helpPagePath(int context)
+{
+    return QDir(helpBookFolder()).filePath(QStringLiteral("%1.html").arg(context));
+}
 
-void openHelp(int context) { HelpViewer::instance()->showContext(context); }
+void openHelp(int context)
+{
+    HelpViewer::instance()->showContext(context);
+}
 
 void HelpButton(QWidget *widget, int context)
 {

@@ -18,7 +18,10 @@ QPointer<HelpViewer> g_viewer;
 
 // The window has no parent, so it is deleted when the application goes down,
 // while widgets can still be deleted.
-void deleteViewer() { delete g_viewer.data(); }
+void deleteViewer()
+{
+    delete g_viewer.data();
+}
 }  // namespace
 
 HelpViewer *HelpViewer::instance()
@@ -30,7 +33,10 @@ HelpViewer *HelpViewer::instance()
     return g_viewer;
 }
 
-HelpViewer *HelpViewer::existing() { return g_viewer; }
+HelpViewer *HelpViewer::existing()
+{
+    return g_viewer;
+}
 
 HelpViewer::HelpViewer() : QWidget(nullptr), m_browser(new QTextBrowser(this))
 {
@@ -102,7 +108,13 @@ void HelpViewer::bringToFront()
     activateWindow();
 }
 
-QUrl HelpViewer::source() const { return m_missing ? QUrl() : m_browser->source(); }
-QString HelpViewer::shownText() const { return m_browser->toPlainText(); }
+QUrl HelpViewer::source() const
+{
+    return m_missing ? QUrl() : m_browser->source();
+}
+QString HelpViewer::shownText() const
+{
+    return m_browser->toPlainText();
+}
 
 }  // namespace qv

@@ -11,7 +11,10 @@ namespace qv {
 
 namespace {
 Prompter *g_installed = nullptr;
-QWidget *parentWidget() { return QApplication::activeWindow(); }
+QWidget *parentWidget()
+{
+    return QApplication::activeWindow();
+}
 }  // namespace
 
 Prompter &Prompter::instance()
@@ -20,7 +23,10 @@ Prompter &Prompter::instance()
     return g_installed ? *g_installed : real;
 }
 
-void Prompter::install(Prompter *p) { g_installed = p; }
+void Prompter::install(Prompter *p)
+{
+    g_installed = p;
+}
 
 MsgAnswer QtPrompter::message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
 {
@@ -28,25 +34,44 @@ MsgAnswer QtPrompter::message(const QString &text, const QString &title, MsgIcon
     box.setText(text);
     box.setWindowTitle(title);
     switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::None: break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::None:
+        break;
     }
     switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    default: return MsgAnswer::Ok;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        return MsgAnswer::Ok;
     }
 }
 
@@ -67,8 +92,7 @@ std::optional<QString> QtPrompter::openFile(const QString &title, const QString 
     return s;
 }
 
-std::optional<QString> QtPrompter::saveFile(const QString &title, const QString &pathOrFolder,
-                                            const QString &filter)
+std::optional<QString> QtPrompter::saveFile(const QString &title, const QString &pathOrFolder, const QString &filter)
 {
     const QString s = QFileDialog::getSaveFileName(parentWidget(), title, pathOrFolder, filter);
     if (s.isEmpty())

@@ -25,8 +25,7 @@ public:
     virtual std::optional<QString> input(const QString &prompt, const QString &title,
                                          const QString &initial = QString()) = 0;
     // File dialogs; nullopt on Cancel. filter as "Descrizione (*.ext)".
-    virtual std::optional<QString> openFile(const QString &title, const QString &folder,
-                                            const QString &filter) = 0;
+    virtual std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter) = 0;
     virtual std::optional<QString> saveFile(const QString &title, const QString &pathOrFolder,
                                             const QString &filter) = 0;
     // The print dialog on a configured printer; false on Cancel.
@@ -44,8 +43,7 @@ public:
     MsgAnswer message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons) override;
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial) override;
     std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter) override;
-    std::optional<QString> saveFile(const QString &title, const QString &pathOrFolder,
-                                    const QString &filter) override;
+    std::optional<QString> saveFile(const QString &title, const QString &pathOrFolder, const QString &filter) override;
     bool printDialog(QPrinter &printer) override;
 };
 

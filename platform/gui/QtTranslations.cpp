@@ -4,8 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace qv
-{
+namespace qv {
 
 bool installQtItalianTranslations(QCoreApplication &app)
 {
@@ -20,4 +19,4 @@ bool installQtItalianTranslations(QCoreApplication &app)
     return true;
 }
 
-} // namespace qv
+}  // namespace qv

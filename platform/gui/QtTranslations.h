@@ -2,12 +2,11 @@
 
 class QCoreApplication;
 
-namespace qv
-{
+namespace qv {
 
 // Loads Qt's own Italian texts (standard buttons, file and print dialogs) from the
 // folder where Qt keeps its translations, so that every standard dialog speaks
 // Italian. False when they are not installed; the program then goes on in English.
 bool installQtItalianTranslations(QCoreApplication &app);
 
-} // namespace qv
+}  // namespace qv

@@ -69,10 +69,17 @@ void RowHighlight::doubleClicked(int r)
     const bool hasData = m->rows() > m->fixedRows();
     bool run = false;
     switch (m_preset.doubleClick) {
-    case AddOnDoubleClick::Never: break;
-    case AddOnDoubleClick::Always: run = true; break;
-    case AddOnDoubleClick::WhenDataRows: run = hasData; break;
-    case AddOnDoubleClick::WhenRowSelected: run = isDataRow(r); break;
+    case AddOnDoubleClick::Never:
+        break;
+    case AddOnDoubleClick::Always:
+        run = true;
+        break;
+    case AddOnDoubleClick::WhenDataRows:
+        run = hasData;
+        break;
+    case AddOnDoubleClick::WhenRowSelected:
+        run = isDataRow(r);
+        break;
     }
     if (!run)
         return;

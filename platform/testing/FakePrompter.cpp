@@ -8,8 +8,7 @@ namespace qv {
 
 namespace {
 // The next queued answer, or fallback when none is left.
-template <typename T>
-T takeNext(std::deque<T> &queue, std::type_identity_t<T> fallback)
+template <typename T> T takeNext(std::deque<T> &queue, std::type_identity_t<T> fallback)
 {
     if (queue.empty())
         return fallback;
@@ -19,8 +18,14 @@ T takeNext(std::deque<T> &queue, std::type_identity_t<T> fallback)
 }
 }  // namespace
 
-FakePrompter::FakePrompter() { Prompter::install(this); }
-FakePrompter::~FakePrompter() { Prompter::install(nullptr); }
+FakePrompter::FakePrompter()
+{
+    Prompter::install(this);
+}
+FakePrompter::~FakePrompter()
+{
+    Prompter::install(nullptr);
+}
 
 QStringList FakePrompter::messageTexts() const
 {

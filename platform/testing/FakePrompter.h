@@ -19,7 +19,7 @@ class FakePrompter final : public Prompter {
 public:
     struct Shown {
         enum Kind { Message, Input, OpenFile, SaveFile, Print } kind;
-        QString text;   // message text or prompt; file dialog filter; print job name
+        QString text;  // message text or prompt; file dialog filter; print job name
         QString title;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
@@ -44,8 +44,7 @@ public:
     MsgAnswer message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons) override;
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial) override;
     std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter) override;
-    std::optional<QString> saveFile(const QString &title, const QString &pathOrFolder,
-                                    const QString &filter) override;
+    std::optional<QString> saveFile(const QString &title, const QString &pathOrFolder, const QString &filter) override;
     bool printDialog(QPrinter &printer) override;
 
 private:

@@ -17,8 +17,8 @@
 namespace qv {
 
 namespace {
-constexpr int kListRows = 50;       // header and 49 rows, as the list opens
-constexpr int kNumberColumns = 7;   // "1" .. "7"
+constexpr int kListRows = 50;      // header and 49 rows, as the list opens
+constexpr int kNumberColumns = 7;  // "1" .. "7"
 constexpr int kFirstNumberColumn = 4;
 
 ColorLabel *countLabel(const QString &name, QWidget *parent)

@@ -39,7 +39,10 @@ constexpr int kMostCases = 200;
 constexpr int kDefaultCases = 12;
 constexpr int kCasesPage = 1;  // "Elenco"
 
-QLabel *caption(const QString &text, QWidget *parent) { return new QLabel(text, parent); }
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
 }  // namespace
 
 DopoWindow::DopoWindow(AppState &state, QWidget *parent)
@@ -104,8 +107,8 @@ QWidget *DopoWindow::buildTopRow()
     m_bar->label()->setFont(bold);
     m_bar->label()->setMinimumWidth(140);
     m_positions = new PositionToggles(SelectionPresets::dopoPositions(), row);
-    m_caseCount = pickList(QStringLiteral("ComboPresenze"), numberItems(kFewestCases, kMostCases),
-                           kDefaultCases - kFewestCases);
+    m_caseCount =
+        pickList(QStringLiteral("ComboPresenze"), numberItems(kFewestCases, kMostCases), kDefaultCases - kFewestCases);
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::dopoColpi(), row);
     m_wheel = pickList(QStringLiteral("ComboR1"), {}, -1);
     auto *search = pageButton(QStringLiteral("Command26"), QStringLiteral("CERCA 90"));
@@ -250,9 +253,15 @@ unsigned DopoWindow::playWheelBits() const
     return bits;
 }
 
-int DopoWindow::detectionWheel() const { return m_state.windowValue(QStringLiteral("Dopo/detectionWheel"), 0).toInt(); }
+int DopoWindow::detectionWheel() const
+{
+    return m_state.windowValue(QStringLiteral("Dopo/detectionWheel"), 0).toInt();
+}
 
-int DopoWindow::requestedCases() const { return m_state.windowValue(QStringLiteral("Dopo/requestedCases"), 0).toInt(); }
+int DopoWindow::requestedCases() const
+{
+    return m_state.windowValue(QStringLiteral("Dopo/requestedCases"), 0).toInt();
+}
 
 void DopoWindow::setWindowValue(const char *name, int value)
 {

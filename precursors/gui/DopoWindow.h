@@ -90,22 +90,22 @@ private:
     std::shared_ptr<const DrawTable> m_indexedTable;
     std::unique_ptr<OccurrenceIndex> m_index;
 
-    ReferenceDrawBar *m_bar = nullptr;         // hFine
-    PositionToggles *m_positions = nullptr;    // LblPN
-    QComboBox *m_caseCount = nullptr;          // ComboPresenze
-    PlayCountCombo *m_colpi = nullptr;         // ComboC
-    QComboBox *m_wheel = nullptr;              // ComboR1
+    ReferenceDrawBar *m_bar = nullptr;           // hFine
+    PositionToggles *m_positions = nullptr;      // LblPN
+    QComboBox *m_caseCount = nullptr;            // ComboPresenze
+    PlayCountCombo *m_colpi = nullptr;           // ComboC
+    QComboBox *m_wheel = nullptr;                // ComboR1
     WheelSelectionGrid *m_playWheels = nullptr;  // FgRG
-    QCheckBox *m_endAtReference = nullptr;     // Ch_fine
-    QTabWidget *m_tabs = nullptr;              // SSTab4
+    QCheckBox *m_endAtReference = nullptr;       // Ch_fine
+    QTabWidget *m_tabs = nullptr;                // SSTab4
     ReferencePanelView *m_panel = nullptr;
-    NinetyCaseGridView *m_caseGrid = nullptr;  // FgV
+    NinetyCaseGridView *m_caseGrid = nullptr;   // FgV
     NinetyPresenceGrid *m_presences = nullptr;  // FgTut
-    FlexGrid *m_map = nullptr;                 // fg1
-    FlexGrid *m_sim = nullptr;                 // FgSim
-    FlexGrid *m_ranking = nullptr;             // Fg_CC, never shown
-    QLineEdit *m_widthText = nullptr;          // Text1
-    QListWidget *m_log = nullptr;              // List1
+    FlexGrid *m_map = nullptr;                  // fg1
+    FlexGrid *m_sim = nullptr;                  // FgSim
+    FlexGrid *m_ranking = nullptr;              // Fg_CC, never shown
+    QLineEdit *m_widthText = nullptr;           // Text1
+    QListWidget *m_log = nullptr;               // List1
     DopoForecastBox *m_forecastBox = nullptr;
 };
 

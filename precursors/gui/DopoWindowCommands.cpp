@@ -38,7 +38,10 @@ constexpr int kSimNumber = 1;
 constexpr int kSimSecond = 2;
 constexpr int kSimCount = 5;
 
-void logTime(QListWidget *log) { log->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); }
+void logTime(QListWidget *log)
+{
+    log->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
 }  // namespace
 
 void DopoWindow::shapeMap()

@@ -18,14 +18,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
-constexpr int kFullWidth = 13635;   // twips
-constexpr int kNarrowWidth = 10965; // twips, leaving room for the case draw
+constexpr int kFullWidth = 13635;    // twips
+constexpr int kNarrowWidth = 10965;  // twips, leaving room for the case draw
 constexpr int kStripColumnWidth = 100;
 
 QLabel *label(const QString &name, const QString &text, const QString &style, QWidget *parent)
@@ -46,7 +44,7 @@ QLabel *box(const QString &name, const QString &style, QWidget *parent)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 Monitor90Window::Monitor90Window(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -292,4 +290,4 @@ void Monitor90Window::restoreView()
     setStripWidth(kFullWidth);
 }
 
-} // namespace qv
+}  // namespace qv

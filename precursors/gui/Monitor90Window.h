@@ -10,8 +10,7 @@
 class QLabel;
 class QTableView;
 
-namespace qv
-{
+namespace qv {
 
 class AppState;
 class FlexGrid;
@@ -22,8 +21,7 @@ class MonitorStripModel;
 // marker set came out on the monitor wheel) under a header band of the current delay.
 // It computes nothing of its own choosing: a feeder hands it cases and markers through
 // MonitorTarget, and its own commands only show what a cell or a case draw holds.
-class Monitor90Window : public QWidget, public MonitorTarget
-{
+class Monitor90Window : public QWidget, public MonitorTarget {
     Q_OBJECT
 public:
     explicit Monitor90Window(AppState &state, QWidget *parent = nullptr);
@@ -50,22 +48,22 @@ private:
     void setStripWidth(int twips);
 
     AppState &m_state;
-    int m_wheel = 0;                // "Label10"
-    std::array<int, 2> m_markers{}; // "LblN1", "LblN2" (0 = none)
-    PlayWheels m_playWheels{};      // "FgRG"
+    int m_wheel = 0;                 // "Label10"
+    std::array<int, 2> m_markers{};  // "LblN1", "LblN2" (0 = none)
+    PlayWheels m_playWheels{};       // "FgRG"
 
     MonitorStripModel *m_model = nullptr;
-    QTableView *m_view = nullptr;    // Fg1
-    QLabel *m_cellCaption = nullptr; // Label1
-    FlexGrid *m_numbers = nullptr;   // Fg2
-    QLabel *m_delay = nullptr;       // Label5
-    QLabel *m_marker1 = nullptr;     // LblN1
-    QLabel *m_marker2 = nullptr;     // LblN2
-    QLabel *m_wheelName = nullptr;   // Label11
-    QLabel *m_wheelIndex = nullptr;  // Label10 (hidden)
-    FlexGrid *m_wheels = nullptr;    // FgRG
-    FlexGrid *m_draw = nullptr;      // fga
-    QLabel *m_drawCaption = nullptr; // Label44
+    QTableView *m_view = nullptr;     // Fg1
+    QLabel *m_cellCaption = nullptr;  // Label1
+    FlexGrid *m_numbers = nullptr;    // Fg2
+    QLabel *m_delay = nullptr;        // Label5
+    QLabel *m_marker1 = nullptr;      // LblN1
+    QLabel *m_marker2 = nullptr;      // LblN2
+    QLabel *m_wheelName = nullptr;    // Label11
+    QLabel *m_wheelIndex = nullptr;   // Label10 (hidden)
+    FlexGrid *m_wheels = nullptr;     // FgRG
+    FlexGrid *m_draw = nullptr;       // fga
+    QLabel *m_drawCaption = nullptr;  // Label44
 };
 
-} // namespace qv
+}  // namespace qv

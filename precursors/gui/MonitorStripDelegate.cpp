@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-namespace qv
-{
+namespace qv {
 
 void MonitorStripDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -23,4 +22,4 @@ void MonitorStripDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->restore();
 }
 
-} // namespace qv
+}  // namespace qv

@@ -3,11 +3,9 @@
 #include "core/Tables.h"
 #include "precursors/gui/PrecursorColours.h"
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 const QStringList &titles()
 {
@@ -31,7 +29,7 @@ QColor stripColor(MonitorCell c)
     return Palette::White;
 }
 
-} // namespace
+}  // namespace
 
 MonitorStripModel::MonitorStripModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -145,4 +143,4 @@ QVariant MonitorStripModel::data(const QModelIndex &index, int role) const
     }
 }
 
-} // namespace qv
+}  // namespace qv

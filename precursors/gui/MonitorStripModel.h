@@ -7,15 +7,13 @@
 
 #include <memory>
 
-namespace qv
-{
+namespace qv {
 
 // The strip grid "Fg1" of the space-metric monitor, drawn from the strips of the last
 // feed: row 0 holds the titles and the header band, rows 1.. one case each, newest
 // first; column 5 + i of a case row stands for the draw d - 1 - i. A coloured strip cell
 // holds its draw as text in its own colour, so only the colour shows.
-class MonitorStripModel : public QAbstractTableModel
-{
+class MonitorStripModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kColumns = 5 + kStripCells;
@@ -45,4 +43,4 @@ private:
     std::shared_ptr<const DrawTable> m_table;
 };
 
-} // namespace qv
+}  // namespace qv

@@ -22,8 +22,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace qv
-{
+namespace qv {
 
 void NumeriPrecursoriWindow::ListPrecursorCases()
 {
@@ -264,4 +263,4 @@ void NumeriPrecursoriWindow::printCaseGrid()
     PrintGrid(*m_caseGrid, QString(), true, Orientation::Printer, 350, 350);
 }
 
-} // namespace qv
+}  // namespace qv

@@ -30,11 +30,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kFewestCases = 5;
 constexpr int kMostCases = 100;
@@ -54,7 +52,7 @@ FlexGrid *formatGrid(const QString &name, const QString &format, int fixedCols, 
     return g;
 }
 
-} // namespace
+}  // namespace
 
 NumeriPrecursoriWindow::NumeriPrecursoriWindow(AppState &state, WindowRegistry *windows, QWidget *parent)
     : QWidget(parent), m_state(state), m_windows(windows)
@@ -373,4 +371,4 @@ void NumeriPrecursoriWindow::delayStripDoubleClicked(int col)
     m_bar->setValue(m_state.draws().lastDrawIndex() - delay);
 }
 
-} // namespace qv
+}  // namespace qv

@@ -18,8 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-namespace qv
-{
+namespace qv {
 
 class AppState;
 class ColorLabel;
@@ -35,8 +34,7 @@ class WindowRegistry;
 // play wheel, the Colpi draws before each of them, and which numbers of the detection
 // wheel most often came out there. The window keeps the case list, the ranking and the
 // marks of the case grid as data; its grids are drawn from them.
-class NumeriPrecursoriWindow : public QWidget
-{
+class NumeriPrecursoriWindow : public QWidget {
     Q_OBJECT
 public:
     // windows opens the space-metric monitor; without it the monitor button does nothing.
@@ -53,17 +51,17 @@ public:
 public slots:
     // "ELENCO": lists the cases, then the companions and the delays.
     void ListPrecursorCases();
-    void RankPrecursorSingles();     // "1"
-    void RankPrecursorPairsEither(); // "2"
-    void RankPrecursorPairsBoth();   // "AMBI"
-    void CountNinetyCompanions();    // "Numeri sortiti col 90"
-    void ComputeNumberDelays();      // "RITARDI "
+    void RankPrecursorSingles();      // "1"
+    void RankPrecursorPairsEither();  // "2"
+    void RankPrecursorPairsBoth();    // "AMBI"
+    void CountNinetyCompanions();     // "Numeri sortiti col 90"
+    void ComputeNumberDelays();       // "RITARDI "
     // A click on a ranking row: detail, presences, alert and case marks.
     void ShowPrecursorDetail();
     // "Monitor spaziometrico": the cases and the current precursor to the monitor.
     void MonitorFeed();
-    void copyCaseGrid();  // "Copia tabella"
-    void printCaseGrid(); // "Stampa grid"
+    void copyCaseGrid();   // "Copia tabella"
+    void printCaseGrid();  // "Stampa grid"
 
 private:
     void buildLayout();
@@ -89,33 +87,33 @@ private:
     CaseList m_cases;
     std::vector<MonitorCaseMark> m_caseMarks;
     std::vector<PrecursorRow> m_ranking;
-    std::array<int, kWheelCount> m_lastDelays{}; // FgRT as filled at load
+    std::array<int, kWheelCount> m_lastDelays{};  // FgRT as filled at load
     bool m_alert = false;
     std::shared_ptr<const DrawTable> m_indexed;
     NinetyByWheel m_ninety;
 
-    ReferenceDrawBar *m_bar = nullptr;      // hFine
-    QToolButton *m_reload = nullptr;        // Command12
-    QCheckBox *m_fine = nullptr;            // Ch_Fine
-    QComboBox *m_presenze = nullptr;        // ComboPresenze
-    PlayCountCombo *m_colpi = nullptr;      // ComboC
-    QComboBox *m_wheel = nullptr;           // ComboR
-    WheelSelectionGrid *m_wheels = nullptr; // FgRG
-    FlexGrid *m_lastDelayGrid = nullptr;    // FgRT
-    FlexGrid *m_ninetyDelays = nullptr;     // FgRit
-    PositionToggles *m_positions = nullptr; // Ch_P
-    QLabel *m_count = nullptr;              // LBL_NC
-    FlexGrid *m_caseGrid = nullptr;         // Fg1
-    QPushButton *m_elenco = nullptr;        // Command1
-    FlexGrid *m_detail = nullptr;           // Fg5
-    QLabel *m_presences = nullptr;          // Label8
-    ColorLabel *m_lamp = nullptr;           // Label7
-    FlexGrid *m_rankGrid = nullptr;         // FgSim
+    ReferenceDrawBar *m_bar = nullptr;       // hFine
+    QToolButton *m_reload = nullptr;         // Command12
+    QCheckBox *m_fine = nullptr;             // Ch_Fine
+    QComboBox *m_presenze = nullptr;         // ComboPresenze
+    PlayCountCombo *m_colpi = nullptr;       // ComboC
+    QComboBox *m_wheel = nullptr;            // ComboR
+    WheelSelectionGrid *m_wheels = nullptr;  // FgRG
+    FlexGrid *m_lastDelayGrid = nullptr;     // FgRT
+    FlexGrid *m_ninetyDelays = nullptr;      // FgRit
+    PositionToggles *m_positions = nullptr;  // Ch_P
+    QLabel *m_count = nullptr;               // LBL_NC
+    FlexGrid *m_caseGrid = nullptr;          // Fg1
+    QPushButton *m_elenco = nullptr;         // Command1
+    FlexGrid *m_detail = nullptr;            // Fg5
+    QLabel *m_presences = nullptr;           // Label8
+    ColorLabel *m_lamp = nullptr;            // Label7
+    FlexGrid *m_rankGrid = nullptr;          // FgSim
     RowHighlight *m_rankRows = nullptr;
-    FlexGrid *m_companions = nullptr;       // fG2
-    FlexGrid *m_delays = nullptr;           // Fg7
-    QRadioButton *m_onDetection = nullptr;  // OptionR
-    QRadioButton *m_onPlayWheels = nullptr; // Option2
+    FlexGrid *m_companions = nullptr;        // fG2
+    FlexGrid *m_delays = nullptr;            // Fg7
+    QRadioButton *m_onDetection = nullptr;   // OptionR
+    QRadioButton *m_onPlayWheels = nullptr;  // Option2
 };
 
-} // namespace qv
+}  // namespace qv

@@ -11,13 +11,12 @@
 
 // The exact colours by which the precursor window and the monitor show the state their
 // data carries.
-namespace qv::PrecursorColours
-{
+namespace qv::PrecursorColours {
 
-inline const QColor Yellow{255, 255, 0}; // &HFFFF
-inline const QColor Green{0, 255, 0};    // &HFF00
-inline const QColor Red{255, 0, 0};      // &HFF
-inline const QColor Blue{0, 0, 255};     // &HFF0000
+inline const QColor Yellow{255, 255, 0};  // &HFFFF
+inline const QColor Green{0, 255, 0};     // &HFF00
+inline const QColor Red{255, 0, 0};       // &HFF
+inline const QColor Blue{0, 0, 255};      // &HFF0000
 inline const QColor Black{0, 0, 0};
 
 inline QColor buttonFace()
@@ -41,4 +40,4 @@ inline std::optional<QColor> caseMarkColor(MonitorCaseMark m)
     return std::nullopt;
 }
 
-} // namespace qv::PrecursorColours
+}  // namespace qv::PrecursorColours

@@ -21,9 +21,9 @@ namespace qv::SelectionPresets {
 WheelGridPreset numeriPrecursoriWheels();  // FgRG green, rewrites wheelSelected, Bari at load
 PlayCountPreset numeriPrecursoriColpi();   // 1..20, "5"
 
-WheelGridPreset dopoWheels();              // FgRG green, no reaction, none at load
-PositionTogglesPreset dopoPositions();     // LblPN_1 .. LblPN_5
-NumberBoardPreset dopoBoard();             // Fg90, shows only
-PlayCountPreset dopoColpi();               // 1..20, "5"
+WheelGridPreset dopoWheels();           // FgRG green, no reaction, none at load
+PositionTogglesPreset dopoPositions();  // LblPN_1 .. LblPN_5
+NumberBoardPreset dopoBoard();          // Fg90, shows only
+PlayCountPreset dopoColpi();            // 1..20, "5"
 
 }  // namespace qv::SelectionPresets

@@ -6,8 +6,7 @@
 #include "precursors/gui/Monitor90Window.h"
 #include "precursors/gui/NumeriPrecursoriWindow.h"
 
-namespace qv
-{
+namespace qv {
 
 void registerPrecursorWindows(WindowRegistry &windows)
 {
@@ -19,4 +18,4 @@ void registerPrecursorWindows(WindowRegistry &windows)
     windows.add(WindowName::Monitor, [](const Context &c) { return new Monitor90Window(c.state); });
 }
 
-} // namespace qv
+}  // namespace qv

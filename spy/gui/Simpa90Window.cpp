@@ -134,11 +134,20 @@ void Simpa90Window::load()
     m_settings->loadLists();
 }
 
-PlayWheels Simpa90Window::playWheels() const { return playWheelsOf(playWheelBits()); }
+PlayWheels Simpa90Window::playWheels() const
+{
+    return playWheelsOf(playWheelBits());
+}
 
-unsigned Simpa90Window::playWheelBits() const { return m_settings->playWheelBits(); }
+unsigned Simpa90Window::playWheelBits() const
+{
+    return m_settings->playWheelBits();
+}
 
-int Simpa90Window::referenceDraw() const { return m_settings->referenceDraw(); }
+int Simpa90Window::referenceDraw() const
+{
+    return m_settings->referenceDraw();
+}
 
 int Simpa90Window::refreshSearchEnd()
 {
@@ -153,8 +162,14 @@ void Simpa90Window::referenceChanged(int draw)
     m_drawTab->showDraw(display.view);
 }
 
-void Simpa90Window::redrawCases() { m_caseView->draw(m_cases, m_state.draws()); }
+void Simpa90Window::redrawCases()
+{
+    m_caseView->draw(m_cases, m_state.draws());
+}
 
-void Simpa90Window::redrawForecasts() { m_forecastArea->drawForecasts(m_forecasts); }
+void Simpa90Window::redrawForecasts()
+{
+    m_forecastArea->drawForecasts(m_forecasts);
+}
 
 }  // namespace qv

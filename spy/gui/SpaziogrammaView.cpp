@@ -79,7 +79,10 @@ SpaziogrammaView::SpaziogrammaView(QWidget *parent) : QWidget(parent)
     layout->addLayout(controls);
 }
 
-bool SpaziogrammaView::showPercent() const { return m_percent->isChecked(); }
+bool SpaziogrammaView::showPercent() const
+{
+    return m_percent->isChecked();
+}
 
 void SpaziogrammaView::clearForListing()
 {

@@ -35,7 +35,7 @@ public:
 private:
     void showStatus(int row, int col);
 
-    FlexGrid *m_grid = nullptr;       // Fg0
+    FlexGrid *m_grid = nullptr;        // Fg0
     QScrollBar *m_widthBar = nullptr;  // HsX
     QLabel *m_widthLabel = nullptr;    // Labelx
     QLabel *m_status = nullptr;        // Label2

@@ -27,9 +27,9 @@ SpyAmbatePage::SpyAmbatePage(SpyWindowContext &context, QWidget *parent) : QWidg
     m_descending->setObjectName(QStringLiteral("Check1"));
     m_descending->setChecked(true);
     m_add = pageButton(QStringLiteral("Command14"), QString(), QStringLiteral("Aggiunge previsione"));
-    m_grid = resultGrid(QStringLiteral("FgSim"),
-                        {QStringLiteral("Prog"), QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("CC")}, 0,
-                        this);
+    m_grid =
+        resultGrid(QStringLiteral("FgSim"),
+                   {QStringLiteral("Prog"), QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("CC")}, 0, this);
     new RowHighlight(m_grid, SelectionPresets::simpa90BoardRows(), [this] { m_add->click(); });
 
     auto *layout = new QGridLayout(this);
@@ -45,7 +45,10 @@ SpyAmbatePage::SpyAmbatePage(SpyWindowContext &context, QWidget *parent) : QWidg
     connect(m_add, &QPushButton::clicked, this, &SpyAmbatePage::AddAmbataForecast);
 }
 
-bool SpyAmbatePage::descending() const { return m_descending->isChecked(); }
+bool SpyAmbatePage::descending() const
+{
+    return m_descending->isChecked();
+}
 
 void SpyAmbatePage::casesListed()
 {

@@ -38,7 +38,7 @@ private:
 
     SpyWindowContext &m_context;
     std::vector<AmbataRow> m_rows;  // the rows of the ranking grid below its header
-    FlexGrid *m_grid = nullptr;  // FgSim
+    FlexGrid *m_grid = nullptr;     // FgSim
     QCheckBox *m_descending = nullptr;
     QPushButton *m_add = nullptr;
 };

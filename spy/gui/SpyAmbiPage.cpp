@@ -60,7 +60,10 @@ SpyAmbiPage::SpyAmbiPage(SpyWindowContext &context, QWidget *parent) : QWidget(p
     connect(copy, &QPushButton::clicked, this, &SpyAmbiPage::copyCandidates);
 }
 
-int SpyAmbiPage::formationSize() const { return m_size->currentText().toInt(); }
+int SpyAmbiPage::formationSize() const
+{
+    return m_size->currentText().toInt();
+}
 
 void SpyAmbiPage::casesListed()
 {
@@ -124,6 +127,9 @@ void SpyAmbiPage::AddForecast()
     m_context.addCandidate(candidate, sorteForCandidate(candidate, m_context.searchSorte()));
 }
 
-void SpyAmbiPage::copyCandidates() { CopyGridToClipboard(*m_grid); }
+void SpyAmbiPage::copyCandidates()
+{
+    CopyGridToClipboard(*m_grid);
+}
 
 }  // namespace qv

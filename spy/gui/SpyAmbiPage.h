@@ -41,8 +41,8 @@ private:
 
     SpyWindowContext &m_context;
     std::vector<FormationCandidate> m_candidates;  // the rows of Fg_CC below its header
-    FlexGrid *m_grid = nullptr;  // Fg_CC
-    QComboBox *m_size = nullptr; // ComboN
+    FlexGrid *m_grid = nullptr;                    // Fg_CC
+    QComboBox *m_size = nullptr;                   // ComboN
     QPushButton *m_add = nullptr;
 };
 

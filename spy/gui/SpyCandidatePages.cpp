@@ -9,8 +9,7 @@
 namespace qv {
 
 namespace {
-template <typename Page>
-Page *add(SpyCandidatePageSet &set, const QString &caption, Page *page)
+template <typename Page> Page *add(SpyCandidatePageSet &set, const QString &caption, Page *page)
 {
     set.tabs.emplace_back(caption, page);
     set.pages.push_back(page);

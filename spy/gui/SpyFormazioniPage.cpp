@@ -33,8 +33,7 @@ QStringList familyNames()
 }
 }  // namespace
 
-SpyFormazioniPage::SpyFormazioniPage(SpyWindowContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+SpyFormazioniPage::SpyFormazioniPage(SpyWindowContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("TabFormazioni"));
     m_family = pickList(QStringLiteral("Combo1"), familyNames(), -1);
@@ -66,7 +65,10 @@ SpyFormazioniPage::SpyFormazioniPage(SpyWindowContext &context, QWidget *parent)
     BuildNumberGroups();
 }
 
-int SpyFormazioniPage::sorte() const { return m_sorte->currentText().toInt(); }
+int SpyFormazioniPage::sorte() const
+{
+    return m_sorte->currentText().toInt();
+}
 
 void SpyFormazioniPage::casesListed()
 {
@@ -106,8 +108,8 @@ void SpyFormazioniPage::RankGroupCoverage()
 {
     FlexGridModel *m = m_grid->grid();
     const AppState &state = m_context.appState();
-    const std::vector<GroupCoverage> counts = qv::RankGroupCoverage(
-        m_groups, state.draws(), m_context.cases(), sharedPlayWheels(state), sorte());
+    const std::vector<GroupCoverage> counts =
+        qv::RankGroupCoverage(m_groups, state.draws(), m_context.cases(), sharedPlayWheels(state), sorte());
     FlexGridModel::Batch batch(*m);
     for (int i = 0; i < static_cast<int>(counts.size()) && i < static_cast<int>(m_counts.size()); ++i) {
         const GroupCoverage &g = counts[static_cast<std::size_t>(i)];

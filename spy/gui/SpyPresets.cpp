@@ -6,15 +6,27 @@ using namespace qv::PresetBuilders;
 
 namespace qv::NavPresets {
 
-ReferenceBarPreset simpa90ReferenceBar() { return standardBar(QStringLiteral("labend"), QStringLiteral("Label44")); }
+ReferenceBarPreset simpa90ReferenceBar()
+{
+    return standardBar(QStringLiteral("labend"), QStringLiteral("Label44"));
+}
 
 }  // namespace qv::NavPresets
 
 namespace qv::SelectionPresets {
 
-WheelGridPreset simpa90Wheels() { return playWheels(SelectionReaction::RewriteShared, WheelsAtLoad::BariOnly); }
-NumberBoardPreset simpa90Board() { return {QStringLiteral("Fg90"), QStringLiteral("Command3"), true}; }
-PlayCountPreset simpa90Colpi() { return colpi(20, 10, true); }
+WheelGridPreset simpa90Wheels()
+{
+    return playWheels(SelectionReaction::RewriteShared, WheelsAtLoad::BariOnly);
+}
+NumberBoardPreset simpa90Board()
+{
+    return {QStringLiteral("Fg90"), QStringLiteral("Command3"), true};
+}
+PlayCountPreset simpa90Colpi()
+{
+    return colpi(20, 10, true);
+}
 
 RowHighlightPreset simpa90CandidateRows()
 {

@@ -15,9 +15,9 @@ ReferenceBarPreset simpa90ReferenceBar();
 
 namespace qv::SelectionPresets {
 
-WheelGridPreset simpa90Wheels();  // FgRG green, rewrites wheelSelected, Bari at load
-NumberBoardPreset simpa90Board(); // Fg90, cleared by Command3
-PlayCountPreset simpa90Colpi();   // 1..20, "10", writes playCount
+WheelGridPreset simpa90Wheels();   // FgRG green, rewrites wheelSelected, Bari at load
+NumberBoardPreset simpa90Board();  // Fg90, cleared by Command3
+PlayCountPreset simpa90Colpi();    // 1..20, "10", writes playCount
 
 // Highlighted rows of the result grids.
 RowHighlightPreset simpa90CandidateRows();  // Fg_CC, double-click adds

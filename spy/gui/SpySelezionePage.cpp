@@ -68,9 +68,15 @@ SpySelezionePage::~SpySelezionePage()
         delete m_tables.data();
 }
 
-bool SpySelezionePage::keepsSelection() const { return m_keep->isChecked(); }
+bool SpySelezionePage::keepsSelection() const
+{
+    return m_keep->isChecked();
+}
 
-TabelleWindow *SpySelezionePage::tablesWindow() const { return m_tables; }
+TabelleWindow *SpySelezionePage::tablesWindow() const
+{
+    return m_tables;
+}
 
 void SpySelezionePage::casesListed()
 {
@@ -82,8 +88,8 @@ void SpySelezionePage::AddBoardNumbersForecast()
 {
     const AppState &state = m_context.appState();
     const std::optional<ForecastCandidate> candidate =
-        qv::AddBoardNumbersForecast(state.draws(), m_context.cases(), sharedPlayWheels(state),
-                                    m_board->markedNumbers(), m_sorte->currentText().toInt());
+        qv::AddBoardNumbersForecast(state.draws(), m_context.cases(), sharedPlayWheels(state), m_board->markedNumbers(),
+                                    m_sorte->currentText().toInt());
     if (candidate)
         m_context.addCandidate(*candidate, candidate->sorte);
 }
@@ -98,7 +104,8 @@ void SpySelezionePage::ExamineAllTables()
             m_tablesFrame->setAttribute(Qt::WA_DeleteOnClose);
             // A window that closes itself takes its frame along.
             QMdiSubWindow *frame = m_tablesFrame;
-            connect(m_tables, &QObject::destroyed, frame, [frame] { frame->close(); }, Qt::QueuedConnection);
+            connect(
+                m_tables, &QObject::destroyed, frame, [frame] { frame->close(); }, Qt::QueuedConnection);
         } else {
             m_tables->setWindowFlags(Qt::Window | TabelleWindow::frameHints());
         }

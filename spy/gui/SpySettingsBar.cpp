@@ -28,7 +28,10 @@ constexpr int kFewestCases = 5;
 constexpr int kMostCases = 200;
 constexpr int kDefaultCases = 12;
 
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
 }  // namespace
 
 SpySettingsBar::SpySettingsBar(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -143,9 +146,15 @@ ColorLabel *SpySettingsBar::presetLabel(const QString &name, const QString &capt
     return l;
 }
 
-void SpySettingsBar::loadStrip() { m_wheels->load(); }
+void SpySettingsBar::loadStrip()
+{
+    m_wheels->load();
+}
 
-void SpySettingsBar::loadBar() { m_bar->load(); }
+void SpySettingsBar::loadBar()
+{
+    m_bar->load();
+}
 
 void SpySettingsBar::loadLists()
 {
@@ -160,15 +169,30 @@ void SpySettingsBar::loadLists()
     m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
 }
 
-void SpySettingsBar::selectCases(int n) { m_presenze->setCurrentIndex(n - kFewestCases); }
+void SpySettingsBar::selectCases(int n)
+{
+    m_presenze->setCurrentIndex(n - kFewestCases);
+}
 
-QLabel *SpySettingsBar::referenceLabel() const { return m_bar->label(); }
+QLabel *SpySettingsBar::referenceLabel() const
+{
+    return m_bar->label();
+}
 
-int SpySettingsBar::referenceDraw() const { return m_bar->value(); }
+int SpySettingsBar::referenceDraw() const
+{
+    return m_bar->value();
+}
 
-bool SpySettingsBar::endAtReference() const { return m_fine->isChecked(); }
+bool SpySettingsBar::endAtReference() const
+{
+    return m_fine->isChecked();
+}
 
-bool SpySettingsBar::autoVerify() const { return m_autoVerify->isChecked(); }
+bool SpySettingsBar::autoVerify() const
+{
+    return m_autoVerify->isChecked();
+}
 
 unsigned SpySettingsBar::positionBits() const
 {
@@ -179,15 +203,30 @@ unsigned SpySettingsBar::positionBits() const
     return bits;
 }
 
-unsigned SpySettingsBar::playWheelBits() const { return wheelBits(m_wheels->selection()); }
+unsigned SpySettingsBar::playWheelBits() const
+{
+    return wheelBits(m_wheels->selection());
+}
 
-int SpySettingsBar::detectionWheel() const { return std::max(0, m_wheel->currentIndex()); }
+int SpySettingsBar::detectionWheel() const
+{
+    return std::max(0, m_wheel->currentIndex());
+}
 
-QString SpySettingsBar::casesText() const { return m_presenze->currentText(); }
+QString SpySettingsBar::casesText() const
+{
+    return m_presenze->currentText();
+}
 
-QString SpySettingsBar::detectionWheelText() const { return m_wheel->currentText(); }
+QString SpySettingsBar::detectionWheelText() const
+{
+    return m_wheel->currentText();
+}
 
-QString SpySettingsBar::colpiText() const { return m_colpi->currentText(); }
+QString SpySettingsBar::colpiText() const
+{
+    return m_colpi->currentText();
+}
 
 CaseSearchSettings SpySettingsBar::settings() const
 {
@@ -237,6 +276,9 @@ void SpySettingsBar::setLabelColor(const QColor &c)
     m_bar->label()->setPalette(p);
 }
 
-void SpySettingsBar::setCaseCount(const QString &text) { m_count->setText(text); }
+void SpySettingsBar::setCaseCount(const QString &text)
+{
+    m_count->setText(text);
+}
 
 }  // namespace qv

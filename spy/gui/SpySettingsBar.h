@@ -80,8 +80,8 @@ private:
     QComboBox *m_wheel = nullptr;     // ComboR
     PlayCountCombo *m_colpi = nullptr;
     std::array<QCheckBox *, 5> m_positions{};  // Ch_P 1..5
-    QPushButton *m_elenco = nullptr;  // Command1
-    QLabel *m_count = nullptr;        // LBL_NC
+    QPushButton *m_elenco = nullptr;           // Command1
+    QLabel *m_count = nullptr;                 // LBL_NC
     QCheckBox *m_autoVerify = nullptr;
     QCheckBox *m_avoidOverlaps = nullptr;
     WheelSelectionGrid *m_wheels = nullptr;

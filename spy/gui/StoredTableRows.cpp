@@ -20,11 +20,16 @@ QString StoredTableRows::text(int row, int col) const
     const std::size_t i = static_cast<std::size_t>(row);
     const StoredRow &r = (*m_rows)[i];
     switch (col) {
-    case NC: return QString::number(r.columns);
-    case Title: return r.title;
-    case Riga: return QString::number(r.row);
-    case Numeri: return r.composition;
-    default: break;
+    case NC:
+        return QString::number(r.columns);
+    case Title:
+        return r.title;
+    case Riga:
+        return QString::number(r.row);
+    case Numeri:
+        return r.composition;
+    default:
+        break;
     }
     if (i >= m_outcomes.size())
         return QString();
@@ -63,7 +68,8 @@ QStringList StoredTableRows::widestTexts(int col) const
     // Numbers by their most digits; titles are few, each one stands for itself; the
     // compositions are digits and dashes, so the longest is the widest.
     switch (col) {
-    case Blank: return {QString()};
+    case Blank:
+        return {QString()};
     case Title: {
         std::set<QString> titles;
         for (const StoredRow &r : *m_rows)
@@ -77,7 +83,8 @@ QStringList StoredTableRows::widestTexts(int col) const
                 longest = r.composition;
         return {longest};
     }
-    default: break;
+    default:
+        break;
     }
     // The largest number the column shows; -1 while it shows none.
     long long widest = -1;

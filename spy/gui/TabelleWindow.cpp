@@ -79,8 +79,8 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     sorteLabel->setBuddy(m_sorteList);
     m_uncoveredOnly = new QCheckBox(QStringLiteral("Elabora solo casi scoperti"));
     m_uncoveredOnly->setObjectName(QStringLiteral("Check1"));
-    auto *print = pageButton(QStringLiteral("Command37"), QString(), QStringLiteral("Stampa grid"),
-                             QStyle::SP_DialogSaveButton);
+    auto *print =
+        pageButton(QStringLiteral("Command37"), QString(), QStringLiteral("Stampa grid"), QStyle::SP_DialogSaveButton);
     auto *copy = pageButton(QStringLiteral("Command24"), QString(), QStringLiteral("Copia tabella"),
                             QStyle::SP_FileDialogDetailedView);
     auto *toBoard = pageButton(QStringLiteral("Command1"), QString(), QStringLiteral("Copia numeri riga selezionata"),
@@ -155,7 +155,10 @@ void TabelleWindow::setPlayWheels(const PlayWheels &wheels)
         m->setColHidden(FirstWheel + w, !wheels[static_cast<std::size_t>(w)]);
 }
 
-int TabelleWindow::sorte() const { return m_sorteList->currentIndex() + 1; }
+int TabelleWindow::sorte() const
+{
+    return m_sorteList->currentIndex() + 1;
+}
 
 void TabelleWindow::setTitles(const QStringList &titles)
 {
@@ -257,7 +260,10 @@ void TabelleWindow::CopyRowToNumberBoard()
     m_board->showNumbers(boardNumbersOf(m_grid->grid()->text(r, Numeri)));
 }
 
-void TabelleWindow::copyResults() { CopyGridToClipboard(*m_grid); }
+void TabelleWindow::copyResults()
+{
+    CopyGridToClipboard(*m_grid);
+}
 
 void TabelleWindow::printResults()
 {

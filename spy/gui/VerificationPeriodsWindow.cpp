@@ -46,8 +46,7 @@ VerificationPeriodsWindow::VerificationPeriodsWindow(QWidget *parent) : QWidget(
     m_view->setCornerButtonEnabled(false);
     m_view->installEventFilter(this);
     connect(m_view->verticalHeader(), &QHeaderView::geometriesChanged, this, &VerificationPeriodsWindow::placeCorner);
-    connect(m_view->horizontalHeader(), &QHeaderView::geometriesChanged, this,
-            &VerificationPeriodsWindow::placeCorner);
+    connect(m_view->horizontalHeader(), &QHeaderView::geometriesChanged, this, &VerificationPeriodsWindow::placeCorner);
     connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &i) { scrollToCaseDraw(i.row() + 1); });
     connect(m_view->verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { scrollToCaseDraw(section + 1); });
@@ -81,7 +80,10 @@ void VerificationPeriodsWindow::fill(VerificationPeriods periods)
     m_view->scrollToBottom();
 }
 
-QString VerificationPeriodsWindow::cornerText() const { return m_corner->text(); }
+QString VerificationPeriodsWindow::cornerText() const
+{
+    return m_corner->text();
+}
 
 void VerificationPeriodsWindow::scrollToCaseDraw(int gridRow)
 {
@@ -92,8 +94,8 @@ void VerificationPeriodsWindow::scrollToCaseDraw(int gridRow)
 
 bool VerificationPeriodsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
-                              event->type() == QEvent::LayoutRequest))
+    if (watched == m_view &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
         placeCorner();
     return QWidget::eventFilter(watched, event);
 }

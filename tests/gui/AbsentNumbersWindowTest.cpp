@@ -41,7 +41,10 @@ struct AbsentRoad : test::MainWindowRoad {
         window = qobject_cast<AbsentNumbersWindow *>(windows.find(WindowName::AbsentNumbers));
     }
     FlexGridModel *grid(const char *name) const { return window->findChild<FlexGrid *>(QLatin1String(name))->grid(); }
-    void run() const { QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void run() const
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    }
     // The numbers of a row of the list, as shown.
     std::vector<int> row(int r) const
     {
@@ -80,7 +83,7 @@ private slots:
         r.window->wheels()->clickWheel(1);  // Bari and Cagliari
         r.run();
         QCOMPARE(r.state.wheelSelected, (std::array<bool, 12>{true, true, false, false, false, false, false, false,
-                                                               false, false, false, false}));
+                                                              false, false, false, false}));
         QCOMPARE(r.grid("fG1")->text(1, 0), QStringLiteral("0"));
         QCOMPARE(r.row(1), without({1, 2, 3, 4, 5, 81, 82, 83, 84, 85}));
         QCOMPARE(r.row(2), without({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 81, 82, 83, 84, 85}));

@@ -25,8 +25,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
@@ -86,10 +85,9 @@ struct PivotRoad : test::MainWindowRoad {
     }
 };
 
-} // namespace
+}  // namespace
 
-class AmboCardineWindowTest : public QObject
-{
+class AmboCardineWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void loadShowsTheLastDrawAndEveryWheel()
@@ -214,7 +212,7 @@ private slots:
         FlexGridModel *s = r.detailOf(2)->steps()->grid();
         QCOMPARE(s->text(8, 0), QStringLiteral("08-(Mag+N7)"));
         QCOMPARE(s->text(12, 0), QStringLiteral("12-Numero maggiore (N1, N2)"));
-        QCOMPARE(s->text(12, 2), QStringLiteral("34")); // A is the larger generating number
+        QCOMPARE(s->text(12, 2), QStringLiteral("34"));  // A is the larger generating number
     }
 
     void copyAndPrintTakeTheWholeGrid()

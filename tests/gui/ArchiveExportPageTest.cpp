@@ -24,8 +24,7 @@ using qv::test::FileSizeLimit;
 using qv::test::PageArchive;
 using qv::test::readAll;
 
-namespace
-{
+namespace {
 
 constexpr int kDraws = 25;
 
@@ -60,10 +59,9 @@ QByteArray bytesOf(Export e, const DrawTable &t)
     return e == Iii ? exportIiiRecords(t) : e == Dati32 ? exportDati32Lines(t) : exportNationalText(t);
 }
 
-} // namespace
+}  // namespace
 
-class ArchiveExportPageTest : public QObject
-{
+class ArchiveExportPageTest : public QObject {
     Q_OBJECT
 public slots:
     // Stands in for the browser: records every address handed to the desktop.
@@ -79,7 +77,7 @@ private slots:
     void exportsWriteTheirFiles_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("answer"); // the name typed in the save dialog, or the DATI32 folder setting
+        QTest::addColumn<QString>("answer");  // the name typed in the save dialog, or the DATI32 folder setting
         QTest::addColumn<QString>("written");
         QTest::newRow("iii, suffix added") << int(Iii) << u"archivio"_qs << u"archivio.iii"_qs;
         QTest::newRow("iii, suffix typed") << int(Iii) << u"vecchio.III"_qs << u"vecchio.III"_qs;
@@ -102,7 +100,7 @@ private slots:
         else
             p.a.prompter.answerFile(p.a.fx.path(answer));
         if (answer == u"vecchio.III"_qs)
-            writeFile(target, QByteArray(20000, 'x')); // longer than the export: nothing of it may stay
+            writeFile(target, QByteArray(20000, 'x'));  // longer than the export: nothing of it may stay
         p.open();
         if (e == Dati32)
             QVERIFY2(p.label("Label14").contains(QFileInfo(target).absolutePath() + u"/"_qs),
@@ -140,7 +138,7 @@ private slots:
     void failedExportKeepsTheOldFile_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("fullDisk"); // otherwise the DATI32 folder cannot be made
+        QTest::addColumn<bool>("fullDisk");  // otherwise the DATI32 folder cannot be made
         QTest::newRow("iii, disk full") << int(Iii) << true;
         QTest::newRow("DATI32, disk full") << int(Dati32) << true;
         QTest::newRow("Nazionale, disk full") << int(National) << true;
@@ -250,7 +248,7 @@ private slots:
     void siteLinkOpensOnlyWebAddresses_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("opened"); // empty: refused with a message
+        QTest::addColumn<QString>("opened");  // empty: refused with a message
         QTest::newRow("http") << u"http://www.esempio.it/lotto"_qs << u"http://www.esempio.it/lotto"_qs;
         QTest::newRow("https") << u" https://esempio.it "_qs << u"https://esempio.it"_qs;
         QTest::newRow("bare host") << u"www.esempio.it"_qs << u"http://www.esempio.it"_qs;

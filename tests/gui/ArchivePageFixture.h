@@ -18,8 +18,7 @@
 
 #include <vector>
 
-namespace qv::test
-{
+namespace qv::test {
 
 // A temporary data folder with its Db90.db and an archive whose draws are loaded the
 // way "PROCEDI" loads them.
@@ -91,4 +90,4 @@ inline QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace qv::test
+}  // namespace qv::test

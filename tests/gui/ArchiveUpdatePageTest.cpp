@@ -23,10 +23,9 @@ using qv::test::dateOf;
 using qv::test::PageArchive;
 using qv::test::readAll;
 
-namespace
-{
+namespace {
 
-constexpr int kStored = 20; // draws in the archive; the texts reach up to draw 23
+constexpr int kStored = 20;  // draws in the archive; the texts reach up to draw 23
 
 // The line of draw d in the update text, with Nazionale replaced when asked.
 QString recordOf(const DrawRecord &r, const QString &nazionale = QString())
@@ -61,8 +60,7 @@ QString isoOf(int d)
 }
 
 // A small HTTP server on the loopback address, answering every request one way.
-class LoopbackServer
-{
+class LoopbackServer {
 public:
     enum Mode { Good, Cut, NotFound, Silent };
 
@@ -139,16 +137,12 @@ struct Page {
         a.prompter.answerFile(path);
         click("Command21");
     }
-    std::optional<test::StoredDraw> stored(int d) const
-    {
-        return test::readStoredDraw(a.state.archiveDb, isoOf(d));
-    }
+    std::optional<test::StoredDraw> stored(int d) const { return test::readStoredDraw(a.state.archiveDb, isoOf(d)); }
 };
 
-} // namespace
+}  // namespace
 
-class ArchiveUpdatePageTest : public QObject
-{
+class ArchiveUpdatePageTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
@@ -289,7 +283,7 @@ private slots:
 
     void refusedFileChangesNothing_data()
     {
-        QTest::addColumn<QString>("firstLine"); // empty: the dialog is cancelled
+        QTest::addColumn<QString>("firstLine");  // empty: the dialog is cancelled
         QTest::addColumn<bool>("missingFile");
         QTest::addColumn<QString>("message");
         const QString good = updateText(21, 21).trimmed();
@@ -331,7 +325,7 @@ private slots:
     void downloadIsKeptAndChecked_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("reason"); // empty: the download succeeds
+        QTest::addColumn<QString>("reason");  // empty: the download succeeds
         QTest::newRow("good text") << int(LoopbackServer::Good) << QString();
         QTest::newRow("cut text") << int(LoopbackServer::Cut) << u"Errore di rete"_qs;
         QTest::newRow("not found") << int(LoopbackServer::NotFound) << u"404"_qs;
@@ -357,7 +351,7 @@ private slots:
         QVERIFY(p.page.isFetching());
         for (const char *name : {"Command18", "Command21", "Command28"})
             QVERIFY2(!p.button(name)->isEnabled(), name);
-        p.page.CheckForUpdates(); // a second press while waiting does nothing
+        p.page.CheckForUpdates();  // a second press while waiting does nothing
         QVERIFY(done.wait(10000));
         QCOMPARE(done.count(), 1);
         QCOMPARE(server.requests, 1);
@@ -411,7 +405,7 @@ private slots:
         page->CheckForUpdates();
         QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
         delete page;
-        QTest::qWait(300); // past the timeout: nothing may answer for the closed page
+        QTest::qWait(300);  // past the timeout: nothing may answer for the closed page
         QVERIFY(a.prompter.messageTexts().isEmpty());
         QCOMPARE(a.context.busy, std::vector<bool>{true});
     }

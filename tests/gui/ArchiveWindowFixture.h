@@ -21,8 +21,7 @@
 #include <memory>
 #include <vector>
 
-namespace qv::test
-{
+namespace qv::test {
 
 struct OpenArchiveWindow : LoadedArchive {
     std::unique_ptr<qv::ArchiveWindow> window;
@@ -64,4 +63,4 @@ inline QString iso(const QString &shown)
     return qv::isoFromShownDate(shown);
 }
 
-} // namespace qv::test
+}  // namespace qv::test

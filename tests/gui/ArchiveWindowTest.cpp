@@ -27,8 +27,7 @@
 using namespace qv;
 using namespace qv::test;
 
-namespace
-{
+namespace {
 
 DrawRecord record(const QString &date, int seed)
 {
@@ -40,10 +39,9 @@ DrawRecord record(const QString &date, int seed)
     return r;
 }
 
-} // namespace
+}  // namespace
 
-class ArchiveWindowTest : public QObject
-{
+class ArchiveWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void loadShowsTheLastDrawTheSummaryAndTheList()
@@ -295,7 +293,7 @@ private slots:
         // A page's write, then its reload: the table, the list and the summary follow.
         const QDate next = DrawEditorPage::parseDate(w.state.draws().date(12)).addDays(3);
         test::insertStoredDraw(w.state.archiveDb, next.toString(Qt::ISODate),
-                                     test::fieldsOf(drawNumbersOf(w.state.draws(), 12)));
+                               test::fieldsOf(drawNumbersOf(w.state.draws(), 12)));
         QVERIFY(w.window->reloadAfterWrite());
         QCOMPARE(w.state.draws().drawCount(), 13);
         QCOMPARE(w.list()->grid()->rows(), 14);
@@ -325,8 +323,10 @@ private slots:
         setHelpBookFolder(test::sourceDir() + QStringLiteral("/data/help"));
         OpenArchiveWindow w(syntheticDraws(12, 2));
         QTabBar *tabBar = w.window->tabs()->tabBar();
-        const std::pair<int, int> tabs[] = {{ArchiveWindow::EditorTab, 570}, {ArchiveWindow::ListTab, 580},
-                                            {ArchiveWindow::ExportTab, 590}, {ArchiveWindow::UpdateTab, 600}};
+        const std::pair<int, int> tabs[] = {{ArchiveWindow::EditorTab, 570},
+                                            {ArchiveWindow::ListTab, 580},
+                                            {ArchiveWindow::ExportTab, 590},
+                                            {ArchiveWindow::UpdateTab, 600}};
         for (const auto &[tab, context] : tabs) {
             w.window->showTab(tab);
             const QUrl page = QUrl::fromLocalFile(helpPagePath(context));

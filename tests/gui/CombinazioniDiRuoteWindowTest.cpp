@@ -25,8 +25,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
@@ -80,10 +79,9 @@ QStringList texts(std::initializer_list<const char *> items)
     return t;
 }
 
-} // namespace
+}  // namespace
 
-class CombinazioniDiRuoteWindowTest : public QObject
-{
+class CombinazioniDiRuoteWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void buttonSixRanksEverySetByCurrentDelay()
@@ -113,18 +111,18 @@ private slots:
         QCOMPARE(perWheel->text(1, 1), QStringLiteral("2"));
         QCOMPARE(perWheel->text(1, 2), QStringLiteral("289"));
         QCOMPARE(perWheel->text(1, 3), QStringLiteral("10"));
-        QCOMPARE(perWheel->text(11, 3), QStringLiteral("400")); // the 90 of draw 30 is before the range
+        QCOMPARE(perWheel->text(11, 3), QStringLiteral("400"));  // the 90 of draw 30 is before the range
     }
 
     void selectedRowIsAnalysedOnTheOtherTab()
     {
         CombinationsRoad r;
         r.find<QCheckBox>("Check1")->setChecked(false);
-        r.click("Command1"); // "2": BA-CA first, in enumeration order
+        r.click("Command1");  // "2": BA-CA first, in enumeration order
         QCOMPARE(r.wheelsOfRow(1), texts({"BA", "CA"}));
         QCOMPARE(r.ranking()->text(1, 12), QStringLiteral("289"));
         QCOMPARE(r.ranking()->text(1, 13), QStringLiteral("10"));
-        QCOMPARE(r.ranking()->text(1, 14), QStringLiteral("3")); // the shared draw counts twice
+        QCOMPARE(r.ranking()->text(1, 14), QStringLiteral("3"));  // the shared draw counts twice
 
         r.window->ranking()->setCurrentCell(1, 1);
         r.click("Command21");
@@ -132,7 +130,7 @@ private slots:
         const auto selection = r.window->selectedPage()->wheels()->selection();
         for (int w = 0; w < kWheelCount; ++w)
             QCOMPARE(selection[static_cast<std::size_t>(w)], w == BA || w == CA);
-        QCOMPARE(r.page("Fg1")->rows(), 1); // nothing runs before "ELABORA"
+        QCOMPARE(r.page("Fg1")->rows(), 1);  // nothing runs before "ELABORA"
 
         r.click("Command2");
         FlexGridModel *list = r.page("Fg1");
@@ -158,7 +156,7 @@ private slots:
         QCOMPARE(strip->backColor(1, 18), kWhite);
         FlexGridModel *stats = r.page("FgStat");
         QCOMPARE(stats->text(1, 1), QStringLiteral("2"));
-        QCOMPARE(stats->text(2, 1), QStringLiteral("2")); // 18 x 2 wheels x 5 positions / 90
+        QCOMPARE(stats->text(2, 1), QStringLiteral("2"));  // 18 x 2 wheels x 5 positions / 90
         QCOMPARE(stats->text(3, 1), QStringLiteral("=="));
         QCOMPARE(stats->text(3, 2), QStringLiteral("--"));
         QCOMPARE(stats->text(4, 5), QStringLiteral("41"));

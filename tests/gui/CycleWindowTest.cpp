@@ -166,7 +166,7 @@ private slots:
         CycleRoad r;
         r.click("Command20");  // before any analysis
         QCOMPARE(r.column("FgZ", 1).join(QString()), QString());
-        r.click("Command3");   // "Attuale" 0
+        r.click("Command3");  // "Attuale" 0
         r.click("Command20");
         QCOMPARE(r.column("FgZ", 1).join(QString()), QString());
     }
@@ -246,8 +246,8 @@ private slots:
             const char *label;
             std::vector<int> places;
         };
-        for (const Step &step : {Step{"Label14", range(2, 30, 2)}, Step{"Label17", range(1, 31, 2)},
-                                 Step{"Label8", {}}, Step{"Label10", range(1, 31, 1)}}) {
+        for (const Step &step : {Step{"Label14", range(2, 30, 2)}, Step{"Label17", range(1, 31, 2)}, Step{"Label8", {}},
+                                 Step{"Label10", range(1, 31, 1)}}) {
             QTest::mouseClick(r.find<ColorLabel>(step.label), Qt::LeftButton);
             QCOMPARE(selected("FgEM", kCyan), step.places);
         }

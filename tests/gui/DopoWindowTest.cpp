@@ -138,7 +138,7 @@ private slots:
         // The map: one column per case, red where the number followed it.
         FlexGridModel *map = road.grid("fg1");
         QCOMPARE(map->cols(), 4);
-        QCOMPARE(map->backColor(8, 1), kRed);   // 8 after case 37
+        QCOMPARE(map->backColor(8, 1), kRed);    // 8 after case 37
         QCOMPARE(map->backColor(8, 3), kWhite);  // 8 on Firenze only after case 10
         QCOMPARE(map->colWidthTwips(1), 80);
 
@@ -153,8 +153,10 @@ private slots:
 
         // Command2 sets the case columns' width from Text1, within what the map can show.
         auto *width = road.find<QLineEdit>("Text1");
-        for (const auto &[typed, twips] : {std::pair{QStringLiteral("333.4"), 333}, {QStringLiteral("9000"), 1500},
-                                           {QStringLiteral("Text1"), 1500}, {QStringLiteral("-5"), 1500}}) {
+        for (const auto &[typed, twips] : {std::pair{QStringLiteral("333.4"), 333},
+                                           {QStringLiteral("9000"), 1500},
+                                           {QStringLiteral("Text1"), 1500},
+                                           {QStringLiteral("-5"), 1500}}) {
             width->setText(typed);
             road.click("Command2");
             QCOMPARE(map->colWidthTwips(100), twips);

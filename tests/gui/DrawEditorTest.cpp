@@ -18,8 +18,7 @@ using namespace qv;
 using namespace qv::test;
 using test::Numbers;
 
-namespace
-{
+namespace {
 
 QString today()
 {
@@ -47,10 +46,9 @@ void checkTableHolds(const DrawTable &t, int draw, const Numbers &n)
             QCOMPARE(t.number(draw, w, p), n[w][p - 1]);
 }
 
-} // namespace
+}  // namespace
 
-class DrawEditorTest : public QObject
-{
+class DrawEditorTest : public QObject {
     Q_OBJECT
 private slots:
     void typingInABox_data()

@@ -55,21 +55,21 @@ private slots:
             b->click();
             if (main.area()->subWindowList().size() > before)
                 ++opened;
-            QVERIFY2(prompter.shown().empty(), qPrintable(b->toolTip() + QStringLiteral(": ") +
-                                                           prompter.messageTexts().join(QLatin1Char(' '))));
+            QVERIFY2(prompter.shown().empty(),
+                     qPrintable(b->toolTip() + QStringLiteral(": ") + prompter.messageTexts().join(QLatin1Char(' '))));
         }
         QVERIFY(opened >= 10);
 
         // The windows without a visible button open through the registry.
-        for (const QString &name : {WindowName::Workbench, WindowName::Followers, WindowName::Monitor,
-                                    WindowName::OneWheel, WindowName::ManyWheels, WindowName::DelayTable,
-                                    WindowName::Companions, WindowName::Classes}) {
+        for (const QString &name :
+             {WindowName::Workbench, WindowName::Followers, WindowName::Monitor, WindowName::OneWheel,
+              WindowName::ManyWheels, WindowName::DelayTable, WindowName::Companions, WindowName::Classes}) {
             QVERIFY2(windows.has(name), qPrintable(name));
             QWidget *w = windows.show(name);
             QVERIFY2(w, qPrintable(name));
             QCOMPARE(w->objectName(), name);
-            QVERIFY2(prompter.shown().empty(), qPrintable(name + QStringLiteral(": ") +
-                                                         prompter.messageTexts().join(QLatin1Char(' '))));
+            QVERIFY2(prompter.shown().empty(),
+                     qPrintable(name + QStringLiteral(": ") + prompter.messageTexts().join(QLatin1Char(' '))));
         }
     }
 };

@@ -34,10 +34,14 @@ public:
     {
         static const char *const words[] = {"pera", "Mela", "kiwi", "mela", "", "uva"};
         switch (col) {
-        case 0: return QString();
-        case 1: return QString::number((row * 7) % 5) + QStringLiteral(",5");
-        case 2: return QString::fromLatin1(words[row]);
-        default: return QStringLiteral("r%1").arg(row);
+        case 0:
+            return QString();
+        case 1:
+            return QString::number((row * 7) % 5) + QStringLiteral(",5");
+        case 2:
+            return QString::fromLatin1(words[row]);
+        default:
+            return QStringLiteral("r%1").arg(row);
         }
     }
     Look look(int row, int col) const override
@@ -61,14 +65,14 @@ QStringList shown(const FlexGridModel &m)
         for (int c = 0; c < m.cols(); ++c) {
             const QModelIndex i = m.index(r, c);
             out << QStringLiteral("%1,%2 %3 %4 %5 %6 %7 %8")
-                       .arg(r)
-                       .arg(c)
-                       .arg(m.backColor(r, c).name(), m.foreColor(r, c).name())
-                       .arg(m.bold(r, c))
-                       .arg(m.value(r, c))
-                       .arg(i.data(Qt::FontRole).value<QFont>().bold())
-                       .arg(m.rowHidden(r))
-                   + QStringLiteral(" %1").arg(m.floodPercent(r, c));
+                           .arg(r)
+                           .arg(c)
+                           .arg(m.backColor(r, c).name(), m.foreColor(r, c).name())
+                           .arg(m.bold(r, c))
+                           .arg(m.value(r, c))
+                           .arg(i.data(Qt::FontRole).value<QFont>().bold())
+                           .arg(m.rowHidden(r)) +
+                       QStringLiteral(" %1").arg(m.floodPercent(r, c));
         }
     for (const FlexGridModel::MergeSpan &sp : m.mergeSpans())
         out << QStringLiteral("span %1 %2 %3 %4").arg(sp.row).arg(sp.col).arg(sp.rows).arg(sp.cols);
@@ -173,16 +177,15 @@ private slots:
         QTest::addColumn<QStringList>("sorted");
         QTest::addColumn<QStringList>("origin");
         // Numbers compare as numbers, not as text; empty and non-numbers read 0.
-        QTest::newRow("numeric descending") << QStringList{u"9"_qs, u"10"_qs, u""_qs, u"2,5"_qs, u"x"_qs}
-                                            << true << false
-                                            << QStringList{u"10"_qs, u"9"_qs, u"2,5"_qs, u""_qs, u"x"_qs}
+        QTest::newRow("numeric descending") << QStringList{u"9"_qs, u"10"_qs, u""_qs, u"2,5"_qs, u"x"_qs} << true
+                                            << false << QStringList{u"10"_qs, u"9"_qs, u"2,5"_qs, u""_qs, u"x"_qs}
                                             << QStringList{u"1"_qs, u"0"_qs, u"3"_qs, u"2"_qs, u"4"_qs};
         QTest::newRow("numeric ascending, equal keys keep order")
             << QStringList{u"3"_qs, u"1"_qs, u"3"_qs, u"-2"_qs} << true << true
             << QStringList{u"-2"_qs, u"1"_qs, u"3"_qs, u"3"_qs} << QStringList{u"3"_qs, u"1"_qs, u"0"_qs, u"2"_qs};
-        QTest::newRow("text ignores case") << QStringList{u"roma"_qs, u"Bari"_qs, u"napoli"_qs} << false << true
-                                           << QStringList{u"Bari"_qs, u"napoli"_qs, u"roma"_qs}
-                                           << QStringList{u"1"_qs, u"2"_qs, u"0"_qs};
+        QTest::newRow("text ignores case")
+            << QStringList{u"roma"_qs, u"Bari"_qs, u"napoli"_qs} << false << true
+            << QStringList{u"Bari"_qs, u"napoli"_qs, u"roma"_qs} << QStringList{u"1"_qs, u"2"_qs, u"0"_qs};
     }
 
     void sortRows()
@@ -235,16 +238,15 @@ private slots:
         QTest::addColumn<QStringList>("row0");
         QTest::addColumn<QStringList>("col0");  // rows 1..3 of column 0
         QTest::addColumn<int>("fixedCols");
-        QTest::addColumn<QString>("spans");     // "row,col,rows,cols;..."
-        QTest::newRow("equal header texts") << QStringList{u"A"_qs, u"B"_qs, u"B"_qs, u"B"_qs} << QStringList{}
-                                            << 0 << u"0,1,1,3"_qs;
-        QTest::newRow("empty texts never merge") << QStringList{u""_qs, u""_qs, u"C"_qs, u"D"_qs} << QStringList{}
-                                                 << 0 << u""_qs;
-        QTest::newRow("no run across the fixed border") << QStringList{u"X"_qs, u"X"_qs, u"X"_qs, u"Y"_qs}
-                                                        << QStringList{} << 1 << u"0,1,1,2"_qs;
-        QTest::newRow("column run, header kept apart")
-            << QStringList{u"K"_qs, u"h"_qs, u"i"_qs, u"j"_qs} << QStringList{u"K"_qs, u"K"_qs, u"L"_qs} << 0
-            << u"1,0,2,1"_qs;
+        QTest::addColumn<QString>("spans");  // "row,col,rows,cols;..."
+        QTest::newRow("equal header texts")
+            << QStringList{u"A"_qs, u"B"_qs, u"B"_qs, u"B"_qs} << QStringList{} << 0 << u"0,1,1,3"_qs;
+        QTest::newRow("empty texts never merge")
+            << QStringList{u""_qs, u""_qs, u"C"_qs, u"D"_qs} << QStringList{} << 0 << u""_qs;
+        QTest::newRow("no run across the fixed border")
+            << QStringList{u"X"_qs, u"X"_qs, u"X"_qs, u"Y"_qs} << QStringList{} << 1 << u"0,1,1,2"_qs;
+        QTest::newRow("column run, header kept apart") << QStringList{u"K"_qs, u"h"_qs, u"i"_qs, u"j"_qs}
+                                                       << QStringList{u"K"_qs, u"K"_qs, u"L"_qs} << 0 << u"1,0,2,1"_qs;
     }
 
     void mergeSpans()
@@ -305,17 +307,20 @@ private slots:
         const std::vector<std::pair<const char *, std::function<void(FlexGridModel &)>>> steps = {
             {"numeric sort down", [](FlexGridModel &m) { m.sortRows(1, true, false); }},
             {"text sort up", [](FlexGridModel &m) { m.sortRows(2, false, true); }},
-            {"row highlight", [](FlexGridModel &m) {
+            {"row highlight",
+             [](FlexGridModel &m) {
                  m.setBackColor(1, 1, m.rows() - 1, 3, Qt::white);
                  m.setBackColor(3, 1, 3, 3, Qt::yellow);
              }},
-            {"a written text and look", [](FlexGridModel &m) {
+            {"a written text and look",
+             [](FlexGridModel &m) {
                  m.setText(2, 2, QStringLiteral("fico"));
                  m.setBold(4, 3, true);
                  m.setFlood(5, 1, 40);
              }},
             {"sort part of the rows", [](FlexGridModel &m) { m.sortRows(3, false, false, 2, 5); }},
-            {"merged column and hidden row", [](FlexGridModel &m) {
+            {"merged column and hidden row",
+             [](FlexGridModel &m) {
                  m.setMergeCol(1, true);
                  m.setRowHidden(2, true);
              }},

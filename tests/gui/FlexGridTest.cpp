@@ -101,7 +101,7 @@ private slots:
             m->setNumber(3, 3, 1);
             for (int c = 0; c < 5; ++c)
                 m->setColWidthTwips(c, 300);  // 20 pixels
-            m->setColWidthTwips(1, 3000);   // 200 pixels
+            m->setColWidthTwips(1, 3000);     // 200 pixels
             m->setColWidthTwips(2, 0);
         }
         g.show();

@@ -67,8 +67,8 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("hide");  // "r" or "c" and an index, or empty
         QTest::addColumn<QString>("expected");
-        QTest::newRow("header only, no newline") << QStringList{u"N°|Sorte|Coperti"_qs} << QString()
-                                                 << u"N°\tSorte\tCoperti"_qs;
+        QTest::newRow("header only, no newline")
+            << QStringList{u"N°|Sorte|Coperti"_qs} << QString() << u"N°\tSorte\tCoperti"_qs;
         QTest::newRow("hidden column and row still copied")
             << QStringList{u"A|B|C"_qs, u"1||3"_qs, u"4|5|6"_qs} << u"c1"_qs << u"A\tB\tC\n1\t\t3\n4\t5\t6"_qs;
         QTest::newRow("hidden row") << QStringList{u"A|B"_qs, u"x|y"_qs} << u"r1"_qs << u"A\tB\nx\ty"_qs;

@@ -8,8 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class ItalianDialogsTest : public QObject
-{
+class ItalianDialogsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(qv::installQtItalianTranslations(*qApp)); }

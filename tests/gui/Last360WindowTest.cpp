@@ -99,7 +99,8 @@ private slots:
 
         // All five positions off: an empty wheel map; the position map ignores them.
         for (int p = 1; p <= kPositions; ++p)
-            QTest::mouseClick(r.find<ColorLabel>(QStringLiteral("LblPN_%1").arg(p).toLatin1().constData()), Qt::LeftButton);
+            QTest::mouseClick(r.find<ColorLabel>(QStringLiteral("LblPN_%1").arg(p).toLatin1().constData()),
+                              Qt::LeftButton);
         r.click("Command1");
         for (int w = 1; w <= kWheelCount; ++w) {
             QVERIFY(r.marked("fg1", w).empty());

@@ -25,8 +25,7 @@
 using namespace qv;
 using qv::test::ArchiveFixture;
 
-namespace
-{
+namespace {
 // The road of a normal start: the start window's "PROCEDI", then the main window.
 struct Started {
     ArchiveFixture fx;
@@ -61,8 +60,8 @@ double iconInk(const QIcon &icon, QSize size, QIcon::Mode mode, const QColor &fa
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = QColor::fromRgba(image.pixel(x, y));
-            const double distance = std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) +
-                                    std::abs(c.blue() - face.blue());
+            const double distance =
+                std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) + std::abs(c.blue() - face.blue());
             ink += c.alphaF() * distance;
         }
     return ink;
@@ -74,10 +73,9 @@ QWidget *countedWindow(int &made)
     ++made;
     return new QWidget;
 }
-} // namespace
+}  // namespace
 
-class MainWindowTest : public QObject
-{
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void rangeLabelsShowTheModelArchive_data()
@@ -130,14 +128,19 @@ private slots:
         Started s(10);
         // Each button with the name its tooltip gives it (the tooltip itself also says
         // when the window is not available yet).
-        const std::pair<const char *, const char *> order[] = {
-            {"Command1", "Gestione archivio"},      {"Command8", "Modulo spia"},
-            {"Command10", "Modulo cicli"},          {"Command9", "Numeri precursori"},
-            {"Command7", "Ultime 360 estrazioni"},  {"Command11", "Ambata Magica"},
-            {"Command12", "Tutto sul 90"},          {"Command5", "Combinazioni di ruote"},
-            {"Command14", "Numeri assenti"},        {"Command15", "Ambo Cardine"},
-            {"Command2", "Mini elenco estrazioni"}, {"Command45", ""},
-            {"CmDHelp", "Help in linea"}};
+        const std::pair<const char *, const char *> order[] = {{"Command1", "Gestione archivio"},
+                                                               {"Command8", "Modulo spia"},
+                                                               {"Command10", "Modulo cicli"},
+                                                               {"Command9", "Numeri precursori"},
+                                                               {"Command7", "Ultime 360 estrazioni"},
+                                                               {"Command11", "Ambata Magica"},
+                                                               {"Command12", "Tutto sul 90"},
+                                                               {"Command5", "Combinazioni di ruote"},
+                                                               {"Command14", "Numeri assenti"},
+                                                               {"Command15", "Ambo Cardine"},
+                                                               {"Command2", "Mini elenco estrazioni"},
+                                                               {"Command45", ""},
+                                                               {"CmDHelp", "Help in linea"}};
         int lastX = -1;
         for (const auto &[name, tip] : order) {
             QToolButton *b = s.button(name);
@@ -239,7 +242,8 @@ private slots:
     {
         Started s(10);
         bool queuedRan = false, timerRan = false;
-        QMetaObject::invokeMethod(s.main.get(), [&] { queuedRan = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            s.main.get(), [&] { queuedRan = true; }, Qt::QueuedConnection);
         QTimer::singleShot(0, s.main.get(), [&] { timerRan = true; });
         s.state.pb1().setMaximum(100);
         QElapsedTimer clock;

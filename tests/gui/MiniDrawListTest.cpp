@@ -75,9 +75,11 @@ private slots:
             QVERIFY(grid->columnViewportPosition(c) + grid->columnWidth(c) <= grid->viewport()->width());
             QFont f = grid->font();
             f.setBold(g->bold(0, c));
-            QVERIFY2(grid->columnWidth(c) > QFontMetrics(f).horizontalAdvance(g->text(0, c)), qPrintable(g->text(0, c)));
+            QVERIFY2(grid->columnWidth(c) > QFontMetrics(f).horizontalAdvance(g->text(0, c)),
+                     qPrintable(g->text(0, c)));
         }
-        QVERIFY(grid->rowViewportPosition(g->rows() - 1) + grid->rowHeight(g->rows() - 1) <= grid->viewport()->height());
+        QVERIFY(grid->rowViewportPosition(g->rows() - 1) + grid->rowHeight(g->rows() - 1) <=
+                grid->viewport()->height());
         QCOMPARE(test::controlsOutOfSight(r.mini), QStringList());
     }
 
@@ -105,7 +107,7 @@ private slots:
 
     void indexSearchAcceptsOneToTheLastDraw_data()
     {
-        QTest::addColumn<QString>("answer");  // "cancel": the box is cancelled
+        QTest::addColumn<QString>("answer");    // "cancel": the box is cancelled
         QTest::addColumn<bool>("archiveGrew");  // a draw was added while the list stayed open
         QTest::addColumn<int>("shown");
         QTest::newRow("the first draw") << u"1"_qs << false << 1;

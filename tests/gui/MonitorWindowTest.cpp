@@ -25,8 +25,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 const QColor kGreen{0, 255, 0};
 const QColor kRed{255, 0, 0};
@@ -61,21 +60,20 @@ struct MonitorRoad : test::MainWindowRoad {
     }
 };
 
-} // namespace
+}  // namespace
 
-class MonitorWindowTest : public QObject
-{
+class MonitorWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void precursorRankingFeedsTheMonitor()
     {
         MonitorRoad r;
         QVERIFY(r.precursors);
-        r.press("Command27"); // no ranking row yet: nothing happens
+        r.press("Command27");  // no ranking row yet: nothing happens
         QVERIFY(!r.monitor());
 
         r.press("Command1");
-        r.press("Command3"); // "2": the first row is the pair 1 12
+        r.press("Command3");  // "2": the first row is the pair 1 12
         FlexGrid *sim = r.find<FlexGrid>("FgSim");
         QTest::mouseClick(sim->viewport(), Qt::LeftButton, {}, sim->visualRect(sim->grid()->index(1, 1)).center());
         r.press("Command27");
@@ -88,14 +86,14 @@ private slots:
         QCOMPARE(strip->rowCount(), 5);
         QCOMPARE(strip->text(1, 0), QStringLiteral("001 4"));
         QCOMPARE(strip->text(4, 0), QStringLiteral("004 0"));
-        QCOMPARE(strip->backColor(1, 0), kGreen); // every window holds 12: marked in the case grid
+        QCOMPARE(strip->backColor(1, 0), kGreen);  // every window holds 12: marked in the case grid
         QCOMPARE(strip->text(1, 2), test::fixtureDate(25));
-        QCOMPARE(strip->backColor(1, 7), kRed); // draw 22 holds 12
+        QCOMPARE(strip->backColor(1, 7), kRed);  // draw 22 holds 12
         QCOMPARE(strip->text(1, 7), QStringLiteral("22"));
         QCOMPARE(strip->foreColor(1, 7), kRed);
-        QCOMPARE(strip->backColor(2, 10), Palette::Cyan); // draw 14, between the cases 20 and 12
-        QCOMPARE(strip->backColor(4, 6), kRed);           // draw 1 holds 12
-        QVERIFY(strip->text(4, 7).isEmpty());             // no draw below 1
+        QCOMPARE(strip->backColor(2, 10), Palette::Cyan);  // draw 14, between the cases 20 and 12
+        QCOMPARE(strip->backColor(4, 6), kRed);            // draw 1 holds 12
+        QVERIFY(strip->text(4, 7).isEmpty());              // no draw below 1
         QCOMPARE(strip->text(0, 5), QStringLiteral("25"));
         QCOMPARE(strip->backColor(0, 5), Palette::DarkOrange);
         QCOMPARE(m->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("1"));
@@ -123,7 +121,7 @@ private slots:
         QTest::mouseClick(r.inMonitor<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(m->narrowed());
         FlexGridModel *draw = r.inMonitor<FlexGrid>("fga")->grid();
-        QCOMPARE(draw->text(5, 5), QStringLiteral("90")); // Napoli at 20, a play wheel
+        QCOMPARE(draw->text(5, 5), QStringLiteral("90"));  // Napoli at 20, a play wheel
         QCOMPARE(draw->backColor(5, 5), kGreen);
         QCOMPARE(r.inMonitor<QLabel>("Label44")->text(), QStringLiteral("20 del ") + test::fixtureDate(20));
         QTest::mouseClick(r.inMonitor<QPushButton>("Command37"), Qt::LeftButton);
@@ -149,8 +147,8 @@ private slots:
         QVERIFY(feedMonitor(r.windows, feed));
         MonitorStripModel *strip = r.monitor()->stripModel();
         QCOMPARE(strip->rowCount(), 3);
-        QCOMPARE(strip->backColor(1, 7), kRed); // 17 holds 40
-        QCOMPARE(strip->backColor(2, 7), kRed); // 9 holds 7 and 12
+        QCOMPARE(strip->backColor(1, 7), kRed);  // 17 holds 40
+        QCOMPARE(strip->backColor(2, 7), kRed);  // 9 holds 7 and 12
         QCOMPARE(r.inMonitor<QLabel>("LblN1")->text(), QStringLiteral("12"));
         QCOMPARE(r.inMonitor<QLabel>("Label5")->text(), QStringLiteral("6"));
 

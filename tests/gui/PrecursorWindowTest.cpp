@@ -28,8 +28,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 const QColor kGreen{0, 255, 0};
 const QColor kYellow{255, 255, 0};
@@ -66,10 +65,9 @@ struct PrecursorRoad : test::MainWindowRoad {
     }
 };
 
-} // namespace
+}  // namespace
 
-class PrecursorWindowTest : public QObject
-{
+class PrecursorWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void elencoListsTheCasesBeforeEachNinety()
@@ -82,7 +80,7 @@ private slots:
         FlexGridModel *g = r.grid("Fg1");
         QCOMPARE(g->rows(), 5);
         const int draws[] = {25, 20, 12, 3};
-        const char *starts[] = {"20", "15", "7", "-2"}; // the oldest window starts before draw 1
+        const char *starts[] = {"20", "15", "7", "-2"};  // the oldest window starts before draw 1
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(g->text(i + 1, 1), QString::number(draws[i]));
             QCOMPARE(g->text(i + 1, 2), test::fixtureDate(draws[i]));
@@ -93,7 +91,7 @@ private slots:
         for (int w : {7, 12, 14})
             QCOMPARE(g->backColor(2, w), kGreen);
         QVERIFY(g->colHidden(4) && g->colHidden(6) && g->colHidden(8) && !g->colHidden(12));
-        QCOMPARE(g->backColor(1, 0), kYellow); // 25 lies within Colpi draws of the search end 26
+        QCOMPARE(g->backColor(1, 0), kYellow);  // 25 lies within Colpi draws of the search end 26
         QVERIFY(g->backColor(2, 0) != kYellow);
         QVERIFY(g->backColor(1, 1) != kRed);
         QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("4"));
@@ -120,36 +118,36 @@ private slots:
     {
         PrecursorRoad r;
         r.press("Command1");
-        r.press("Command3"); // "2"
+        r.press("Command3");  // "2"
         FlexGridModel *sim = r.grid("FgSim");
         QCOMPARE(sim->rows(), 4006);
-        QCOMPARE(sim->text(1, 1), QStringLiteral("1")); // the first pair holding 12, in all four windows
+        QCOMPARE(sim->text(1, 1), QStringLiteral("1"));  // the first pair holding 12, in all four windows
         QCOMPARE(sim->text(1, 2), QStringLiteral("12"));
         QCOMPARE(sim->text(1, 3), QStringLiteral("4"));
         QCOMPARE(sim->text(1, 4), QStringLiteral("1"));
 
-        r.press("Command2"); // "1": 12, 81 .. 85, then 7 in three windows
+        r.press("Command2");  // "1": 12, 81 .. 85, then 7 in three windows
         QCOMPARE(sim->rows(), 91);
         QCOMPARE(sim->text(7, 1), QStringLiteral("7"));
         QVERIFY(sim->text(7, 2).isEmpty());
         r.clickRow("FgSim", 7);
         QCOMPARE(sim->backColor(7, 1), kYellow);
         QCOMPARE(r.find<QLabel>("Label8")->text(), QStringLiteral("4"));
-        QCOMPARE(r.find<ColorLabel>("Label7")->backColor(), kRed); // 7 in draw 29, within the newest 6
+        QCOMPARE(r.find<ColorLabel>("Label7")->backColor(), kRed);  // 7 in draw 29, within the newest 6
         FlexGridModel *fg1 = r.grid("Fg1");
         for (int row : {1, 2, 3})
             QCOMPARE(fg1->backColor(row, 0), kGreen);
         QVERIFY(fg1->backColor(4, 0) != kGreen && fg1->backColor(4, 0) != kYellow);
         FlexGridModel *fg5 = r.grid("Fg5");
-        QCOMPARE(fg5->rows(), 26);                       // draws 1..25
-        QCOMPARE(fg5->text(16, 3), QStringLiteral("7")); // draw 16
-        QCOMPARE(fg5->backColor(16, 0), kRed);           // the 90 comes at 20
-        QCOMPARE(fg5->text(20, 0), QStringLiteral("2")); // draw 20, the second newest 90
+        QCOMPARE(fg5->rows(), 26);                        // draws 1..25
+        QCOMPARE(fg5->text(16, 3), QStringLiteral("7"));  // draw 16
+        QCOMPARE(fg5->backColor(16, 0), kRed);            // the 90 comes at 20
+        QCOMPARE(fg5->text(20, 0), QStringLiteral("2"));  // draw 20, the second newest 90
         QCOMPARE(fg5->text(20, 5), QStringLiteral("3"));
         QCOMPARE(fg5->backColor(20, 1), kGreen);
 
         // A ranking puts the lamp out and takes the precursor marks away.
-        r.press("Command4"); // "AMBI"
+        r.press("Command4");  // "AMBI"
         QCOMPARE(r.find<ColorLabel>("Label7")->backColor(), QColor(255, 255, 255));
         QVERIFY(fg1->backColor(1, 0) != kGreen);
         QCOMPARE(sim->text(1, 1), QStringLiteral("12"));
@@ -161,9 +159,9 @@ private slots:
     {
         PrecursorRoad r;
         FlexGridModel *rit = r.grid("FgRit");
-        QCOMPARE(rit->text(1, 1), QStringLiteral("1")); // Bari at 26: the 90 at 25
-        QCOMPARE(rit->text(6, 1), QStringLiteral("6")); // Napoli: at 20
-        QVERIFY(rit->text(2, 1).isEmpty());             // Cagliari: not before 28
+        QCOMPARE(rit->text(1, 1), QStringLiteral("1"));  // Bari at 26: the 90 at 25
+        QCOMPARE(rit->text(6, 1), QStringLiteral("6"));  // Napoli: at 20
+        QVERIFY(rit->text(2, 1).isEmpty());              // Cagliari: not before 28
         QCOMPARE(rit->backColor(2, 1), kYellow);
 
         // The delays at the last draw, filled at load; a double-click goes to that 90.
@@ -184,17 +182,17 @@ private slots:
         r.find<QScrollBar>("hFine")->setValue(25);
         QCOMPARE(strip->foreColor(0, 0), kBlue);
         r.press("Command1");
-        QCOMPARE(r.grid("Fg1")->text(1, 1), QStringLiteral("20")); // 25 is no case without position 2
+        QCOMPARE(r.grid("Fg1")->text(1, 1), QStringLiteral("20"));  // 25 is no case without position 2
 
         // "G" reads the delays on the play wheels, "R" on the detection wheel.
         r.find<QScrollBar>("hFine")->setValue(26);
         r.find<QRadioButton>("Option2")->setChecked(true);
         r.press("Command6");
-        QCOMPARE(r.grid("Fg7")->text(90, 1), QStringLiteral("6")); // 25 (position 2) unticked: the 90s of 20
+        QCOMPARE(r.grid("Fg7")->text(90, 1), QStringLiteral("6"));  // 25 (position 2) unticked: the 90s of 20
         r.find<QRadioButton>("OptionR")->setChecked(true);
         r.find<QComboBox>("ComboR")->setCurrentIndex(1);
         r.press("Command6");
-        QVERIFY(r.grid("Fg7")->text(90, 1).isEmpty()); // Cagliari's 90 comes after the reference draw
+        QVERIFY(r.grid("Fg7")->text(90, 1).isEmpty());  // Cagliari's 90 comes after the reference draw
     }
 };
 

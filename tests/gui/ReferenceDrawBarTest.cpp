@@ -105,8 +105,7 @@ void ReferenceDrawBarTest::labelDatesTheDrawItHolds()
     w.bar->load();
     w.bar->setValue(12);
     QVERIFY(w.bar->label());
-    QVERIFY2(w.bar->label()->text().startsWith(QStringLiteral("12 ") + dateOf(12)),
-             qPrintable(w.bar->label()->text()));
+    QVERIFY2(w.bar->label()->text().startsWith(QStringLiteral("12 ") + dateOf(12)), qPrintable(w.bar->label()->text()));
 }
 
 void ReferenceDrawBarTest::loadFillsBarLabelsAndSharedEnd_data()
@@ -288,8 +287,7 @@ void ReferenceDrawBarTest::dateSearch_data()
         const ReferenceBarPreset p = allPresets()[i].make();
         if (!p.date.present())
             continue;
-        const auto row = [&](const char *what, int firstModel, std::optional<QString> a, int expected,
-                             int last = -1) {
+        const auto row = [&](const char *what, int firstModel, std::optional<QString> a, int expected, int last = -1) {
             QTest::addRow("%s %s", allPresets()[i].name, what) << int(i) << firstModel << last << a << expected;
         };
         row("exact date", 1, dateOf(7), 7);

@@ -21,8 +21,7 @@ using namespace qv;
 
 namespace {
 
-template <typename P>
-struct Named {
+template <typename P> struct Named {
     const char *name;
     std::function<P()> make;
 };
@@ -51,9 +50,9 @@ const std::vector<Named<PositionTogglesPreset>> &togglePresets()
 {
     using namespace SelectionPresets;
     static const std::vector<Named<PositionTogglesPreset>> p{
-        {"dopo", dopoPositions},         {"undiciRuote", undiciRuotePositions},
-        {"ccliTop", ccliTopPositions},   {"supernumber", supernumberPositions},
-        {"novanta", novantaPositions},   {"unaRuota", unaRuotaPositions},
+        {"dopo", dopoPositions},       {"undiciRuote", undiciRuotePositions},
+        {"ccliTop", ccliTopPositions}, {"supernumber", supernumberPositions},
+        {"novanta", novantaPositions}, {"unaRuota", unaRuotaPositions},
     };
     return p;
 }
@@ -82,8 +81,8 @@ const std::vector<Named<PlayCountPreset>> &colpiPresets()
 {
     using namespace SelectionPresets;
     static const std::vector<Named<PlayCountPreset>> p{
-        {"simpa90", simpa90Colpi}, {"supernumber", supernumberColpi},
-        {"dopo", dopoColpi},       {"numeriPrecursori", numeriPrecursoriColpi},
+        {"simpa90", simpa90Colpi},   {"supernumber", supernumberColpi},
+        {"dopo", dopoColpi},         {"numeriPrecursori", numeriPrecursoriColpi},
         {"metodino", metodinoColpi}, {"amboCardine", amboCardineColpi},
     };
     return p;
@@ -103,8 +102,7 @@ const std::vector<Named<RowHighlightPreset>> &rowPresets()
     return p;
 }
 
-template <typename P>
-void addPresetRows(const std::vector<Named<P>> &presets)
+template <typename P> void addPresetRows(const std::vector<Named<P>> &presets)
 {
     QTest::addColumn<int>("preset");
     for (std::size_t i = 0; i < presets.size(); ++i)
@@ -112,8 +110,7 @@ void addPresetRows(const std::vector<Named<P>> &presets)
 }
 
 // A shared wheel selection no strip would write: set on odd wheels only.
-constexpr std::array<bool, 12> kSentinel{false, true, false, true, false, true,
-                                         false, true, false, true, false, true};
+constexpr std::array<bool, 12> kSentinel{false, true, false, true, false, true, false, true, false, true, false, true};
 
 std::array<bool, kWheelCount> wheelsOf(std::initializer_list<int> ws)
 {

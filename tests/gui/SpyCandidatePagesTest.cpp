@@ -87,8 +87,8 @@ private slots:
             {4, "Command19", "PRESENZE NUMERI NELLE ESTRAZIONI POSITIVE", ""},
         };
         for (const Control &c : controls) {
-            auto *b = set.tabs[static_cast<std::size_t>(c.tab)].second->findChild<QPushButton *>(
-                QString::fromLatin1(c.name));
+            auto *b =
+                set.tabs[static_cast<std::size_t>(c.tab)].second->findChild<QPushButton *>(QString::fromLatin1(c.name));
             QVERIFY2(b, c.name);
             QCOMPARE(b->text(), QString::fromUtf8(c.caption));
             QCOMPARE(b->toolTip(), QString::fromUtf8(c.tip));
@@ -239,8 +239,7 @@ private slots:
         doubleClickRow(g, 5, 4);
         QCOMPARE(ctx.added.size(), std::size_t(1));
         QCOMPARE(ctx.added[0].sorte, 3);
-        QCOMPARE(ctx.added[0].candidate.numberList(),
-                 (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+        QCOMPARE(ctx.added[0].candidate.numberList(), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(1));
         QCOMPARE(ctx.added[0].candidate.hits, std::optional<int>(1));
 
@@ -267,12 +266,12 @@ private slots:
         QTest::addColumn<int>("sorte");
         QTest::addColumn<std::vector<int>>("coveredCases");
         // Case C is covered but has no hit recorded, so the board counts it.
-        QTest::newRow("three numbers, ambo") << std::vector<int>{33, 7, 12} << QStringLiteral("2") << 2
-                                             << std::vector<int>{0, 1, 2};
-        QTest::newRow("one number is an ambata") << std::vector<int>{7} << QStringLiteral("4") << 1
-                                                 << std::vector<int>{0, 1, 2};
-        QTest::newRow("three numbers, quaterna") << std::vector<int>{7, 12, 33} << QStringLiteral("4") << 4
-                                                 << std::vector<int>{};
+        QTest::newRow("three numbers, ambo")
+            << std::vector<int>{33, 7, 12} << QStringLiteral("2") << 2 << std::vector<int>{0, 1, 2};
+        QTest::newRow("one number is an ambata")
+            << std::vector<int>{7} << QStringLiteral("4") << 1 << std::vector<int>{0, 1, 2};
+        QTest::newRow("three numbers, quaterna")
+            << std::vector<int>{7, 12, 33} << QStringLiteral("4") << 4 << std::vector<int>{};
     }
 
     void boardForecastCountsItsOwnCases()

@@ -42,8 +42,8 @@ public:
     TestSpyContext()
     {
         state.setDraws(std::make_shared<qv::DrawTable>(pagesArchive()));
-        caseList = qv::test::caseList({qv::test::windowCase(21, 25), qv::test::windowCase(11, 15),
-                                           qv::test::windowCase(2, 6, true)});
+        caseList = qv::test::caseList(
+            {qv::test::windowCase(21, 25), qv::test::windowCase(11, 15), qv::test::windowCase(2, 6, true)});
         strip[kBari] = strip[kNapoli] = true;
     }
 
@@ -94,6 +94,9 @@ inline void doubleClickRow(qv::FlexGrid *grid, int row, int col = 1)
     emit grid->cellDoubleClicked(row, col);
 }
 
-inline int cell(const qv::FlexGrid *grid, int r, int c) { return static_cast<int>(grid->grid()->value(r, c)); }
+inline int cell(const qv::FlexGrid *grid, int r, int c)
+{
+    return static_cast<int>(grid->grid()->value(r, c));
+}
 
 }  // namespace qv::test

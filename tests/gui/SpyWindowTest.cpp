@@ -88,8 +88,8 @@ struct SpyRoad : test::MainWindowRoad {
 // A case row of the clipboard text: the listing writes columns 0..5 and leaves the rest empty.
 QString caseLine(int n, int d, int start, int fine, int end)
 {
-    QStringList cells{QString::number(n), QString::number(d), test::fixtureDate(d), QString::number(start),
-                      QString::number(fine), QString::number(end)};
+    QStringList cells{QString::number(n),     QString::number(d),    test::fixtureDate(d),
+                      QString::number(start), QString::number(fine), QString::number(end)};
     for (int c = 6; c < 23; ++c)
         cells << QString();
     return cells.join(QLatin1Char('\t'));

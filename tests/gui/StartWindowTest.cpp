@@ -18,8 +18,7 @@
 using namespace qv;
 using qv::test::ArchiveFixture;
 
-namespace
-{
+namespace {
 // A data folder, the program database open, a fake prompter, and the start window
 // made afresh by start() once the test has set the parameters and queued answers.
 struct Start {
@@ -49,10 +48,9 @@ struct Start {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
-} // namespace
+}  // namespace
 
-class StartWindowTest : public QObject
-{
+class StartWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void normalStartShowsTheStoredPathAndTheVersion()
@@ -111,7 +109,7 @@ private slots:
     {
         Start s;
         s.fx.setParameter(Param::ArchivePath, QStringLiteral(""));
-        s.start(); // no answer queued: the dialog is cancelled
+        s.start();  // no answer queued: the dialog is cancelled
         QCOMPARE(s.prompter.shown().size(), std::size_t{2});
         QCOMPARE(s.label(), QString());
         QVERIFY(s.state.archivePath.isEmpty());

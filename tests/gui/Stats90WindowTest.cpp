@@ -34,8 +34,7 @@
 using namespace qv;
 using test::fixtureDate;
 
-namespace
-{
+namespace {
 
 const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
@@ -72,10 +71,9 @@ struct Stats90Road : test::MainWindowRoad {
     int end() const { return win->range()->end(); }
 };
 
-} // namespace
+}  // namespace
 
-class Stats90WindowTest : public QObject
-{
+class Stats90WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensOnTheLast1800Draws()
@@ -129,8 +127,8 @@ private slots:
     void elaboraAndTheDelayChart()
     {
         Stats90Road r;
-        QCOMPARE(r.start(), 1);          // fewer than 1800 draws: the range starts at draw 1
-        r.win->wheels()->clickWheel(10); // Nazionale out of "Selezionate"
+        QCOMPARE(r.start(), 1);           // fewer than 1800 draws: the range starts at draw 1
+        r.win->wheels()->clickWheel(10);  // Nazionale out of "Selezionate"
         r.click("Command9");
         QVERIFY(r.prompter.shown().empty());
         QCOMPARE(r.win->studiedNumber(), 90);
@@ -141,8 +139,8 @@ private slots:
         const QStringList bari{g->text(1, 0), g->text(1, 1), g->text(1, 3), g->text(1, 5),
                                g->text(1, 6), g->text(1, 7), g->text(1, 8)};
         QCOMPARE(bari, (QStringList{u"Bari"_qs, u"10"_qs, u"14"_qs, u"3"_qs, u"13,33"_qs, u"4,67"_qs, u"40"_qs}));
-        QCOMPARE(g->text(2, 1), QString()); // Cagliari never had the 90
-        QCOMPARE(g->foreColor(2, 8), kRed); // nor was it always drawn
+        QCOMPARE(g->text(2, 1), QString());  // Cagliari never had the 90
+        QCOMPARE(g->foreColor(2, 8), kRed);  // nor was it always drawn
         QCOMPARE(g->text(13, 0), QStringLiteral("Selezionate"));
         QCOMPARE(g->text(15, 5), QStringLiteral("23"));
         QCOMPARE(g->text(15, 6), QString());
@@ -152,7 +150,7 @@ private slots:
         QVERIFY(g->bold(7, 1));
         QCOMPARE(g->foreColor(3, 1), kBlue);
         QCOMPARE(g->foreColor(3, 3), kRed);
-        QCOMPARE(g->foreColor(3, 7), kRed); // "Margine" -2,00
+        QCOMPARE(g->foreColor(3, 7), kRed);  // "Margine" -2,00
         QCOMPARE(g->foreColor(1, 0), kRed);
         QCOMPARE(g->foreColor(11, 0), kBlue);
         QCOMPARE(g->backColor(1, 1), QColor(255, 255, 200));
@@ -224,21 +222,21 @@ private slots:
         Stats90Road r;
         r.click("Ch_P_1");
         r.click("Ch_P_2");
-        r.win->tabs()->setCurrentIndex(1); // the user's way to the buttons of a tab
+        r.win->tabs()->setCurrentIndex(1);  // the user's way to the buttons of a tab
         r.find<QListWidget>("List1")->setCurrentRow(0);
         r.click("Command2");
         FlexGridModel *una = r.grid("FgUna");
         QCOMPARE(una->rows(), 3);
         QCOMPARE(una->text(1, 1) + u' ' + una->text(1, 8), QStringLiteral("30 10"));
         QCOMPARE(una->text(2, 1) + u' ' + una->text(2, 8), QStringLiteral("15 14"));
-        QCOMPARE(una->backColor(1, 7), kGreen); // the 90 at position 5
+        QCOMPARE(una->backColor(1, 7), kGreen);  // the 90 at position 5
         QCOMPARE(una->backColor(1, 8), kYellow);
         QCOMPARE(una->floodPercent(2, 8), 100.0);
 
         r.click("Command4");
         QCOMPARE(una->rows(), 41);
         QCOMPARE(una->text(31, 1), QStringLiteral("10"));
-        QCOMPARE(una->backColor(31, 3), kYellow); // a 90 at a position left out
+        QCOMPARE(una->backColor(31, 3), kYellow);  // a 90 at a position left out
         QCOMPARE(una->text(1, 8), QString());
         FlexGridModel *five = r.grid("Fg5");
         QCOMPARE(five->text(1, 1) + u' ' + five->text(1, 2), QStringLiteral("1 33,33"));
@@ -252,7 +250,7 @@ private slots:
         FlexGridModel *z = r.grid("FgZ");
         const QStringList venezia{z->text(10, 0), z->text(10, 1), z->text(10, 2), z->text(10, 3), z->text(10, 12)};
         QCOMPARE(venezia, (QStringList{u"VE"_qs, u"3"_qs, u"34"_qs, u"2"_qs, u"2"_qs}));
-        QCOMPARE(z->floodColor(3, 3), Palette::DarkOrange); // Firenze's 38, the table's longest
+        QCOMPARE(z->floodColor(3, 3), Palette::DarkOrange);  // Firenze's 38, the table's longest
         QCOMPARE(z->floodColor(1, 4), kGreen);
         QCOMPARE(z->floodColor(1, 3), Palette::LightBlue);
         QCOMPARE(z->backColor(10, 1), QColor(0, 255, 255));

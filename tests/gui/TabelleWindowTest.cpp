@@ -43,7 +43,7 @@ struct TablesFixture {
             return;
         }
         test::addStoredTable(ctx.state.programDb, 1, 3, QStringLiteral("Prova"),
-                                 {QStringLiteral("07-12-45"), QStringLiteral("01-02-03"), QStringLiteral("33-50-51")});
+                             {QStringLiteral("07-12-45"), QStringLiteral("01-02-03"), QStringLiteral("33-50-51")});
         test::addStoredTable(ctx.state.programDb, 2, 2, QStringLiteral("Coppie"), {QStringLiteral("07-12")});
     }
 

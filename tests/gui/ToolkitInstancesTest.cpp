@@ -37,7 +37,10 @@ struct Btn {
     const char *tip = "";
 };
 
-QString str(const char *s) { return s ? QString::fromUtf8(s) : QString(); }
+QString str(const char *s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
 
 // Names of the tool buttons a control put on its parent, sorted.
 QStringList toolButtonNames(const QWidget &parent)
@@ -65,10 +68,10 @@ struct RefRow {
     const char *window;
     std::function<ReferenceBarPreset()> make;
     const char *bar;
-    const char *label;       // nullptr: the window writes its own labels
-    const char *labelForm;   // %1 value, %2 date, %3 month ordinal
-    const char *second;      // the second label, "v  date"
-    int load;                // on 30 draws of which the last re-read is 28
+    const char *label;      // nullptr: the window writes its own labels
+    const char *labelForm;  // %1 value, %2 date, %3 month ordinal
+    const char *second;     // the second label, "v  date"
+    int load;               // on 30 draws of which the last re-read is 28
     bool writesRangeEnd;
     bool resetsMaximum;
     Btn last;
@@ -87,32 +90,94 @@ const std::vector<RefRow> &refRows()
     const Btn perData{"Command24", "Seleziona per data"};
     const char *del = "%1 del %2";
     static const std::vector<RefRow> rows{
-        {"Simpa90", simpa90ReferenceBar, "hFine", "labend", del, "Label44", 30, false, false, ultima, 28, perIndice,
-         1, perData, false},
-        {"Dopo", dopoReferenceBar, "hFine", "labend", del, nullptr, 30, false, false, ultima, 28, perIndice, 1,
+        {"Simpa90", simpa90ReferenceBar, "hFine", "labend", del, "Label44", 30, false, false, ultima, 28, perIndice, 1,
          perData, false},
+        {"Dopo", dopoReferenceBar, "hFine", "labend", del, nullptr, 30, false, false, ultima, 28, perIndice, 1, perData,
+         false},
         {"NumeriPrecursori", numeriPrecursoriReferenceBar, "hFine", "labend", del, nullptr, 30, false, false, ultima,
          28, perIndice, 1, perData, false},
         {"Metodino", metodinoReferenceBar, "hFine", "labend", del, nullptr, 30, true, false, ultima, 28, perIndice, 1,
          perData, false},
         {"UndiciRuote", undiciRuoteReferenceBar, "hFine", "labend", del, nullptr, 28, true, false, ultima, 28,
          perIndice, 1, perData, false},
-        {"UltimePresenze", ultimePresenzeReferenceBar, "hFine", "labend", del, nullptr, 30, true, false, {}, 0, {}, 0,
-         {}, false},
+        {"UltimePresenze",
+         ultimePresenzeReferenceBar,
+         "hFine",
+         "labend",
+         del,
+         nullptr,
+         30,
+         true,
+         false,
+         {},
+         0,
+         {},
+         0,
+         {},
+         false},
         {"Supernumber", supernumberReferenceBar, "hFine", "labend", del, "Label4", 30, false, false, ultima, 28,
          perIndice, 1, perData, false},
-        {"Supernumber test", supernumberTestBar, "HSTest", "LabTest", del, nullptr, 30, false, false,
-         {"Command47", "Ultima"}, 28, {"Command46", "Seleziona per numero indice"}, 1, {}, false},
-        {"CcliTop", ccliTopDrawBar, "hs1", "Label2", "%1 %2  M-%3", nullptr, 28, false, true,
-         {"Command42_3", "Vai all'ultima estrazione"}, 28, {"Command42_2", "Ricerca per numero estrazione"}, 20,
-         {"Command42_1", "Ricera per data"}, true},
+        {"Supernumber test",
+         supernumberTestBar,
+         "HSTest",
+         "LabTest",
+         del,
+         nullptr,
+         30,
+         false,
+         false,
+         {"Command47", "Ultima"},
+         28,
+         {"Command46", "Seleziona per numero indice"},
+         1,
+         {},
+         false},
+        {"CcliTop",
+         ccliTopDrawBar,
+         "hs1",
+         "Label2",
+         "%1 %2  M-%3",
+         nullptr,
+         28,
+         false,
+         true,
+         {"Command42_3", "Vai all'ultima estrazione"},
+         28,
+         {"Command42_2", "Ricerca per numero estrazione"},
+         20,
+         {"Command42_1", "Ricera per data"},
+         true},
         // The list's "Ultima estrazione" button is made to move the bar, as its tooltip says.
-        {"Estrazioni_minielenco", miniElencoDrawBar, "hs1", nullptr, nullptr, nullptr, 28, false, true,
-         {"Command56", "Ultima estrazione"}, 28, {"Command42_0", "Ricerca per numero indice"}, 1,
-         {"Command42_1", "Cerca estrazione per data"}, true},
-        {"archivio", archivioDrawBar, "HScrestrazione", nullptr, nullptr, nullptr, 30, false, false,
-         {"Command4", "Vai ultima estrazione"}, 30, {"Command42_1", "Ricerca per numero indice"}, 20,
-         {"Command59", "Ricerca per data"}, true},
+        {"Estrazioni_minielenco",
+         miniElencoDrawBar,
+         "hs1",
+         nullptr,
+         nullptr,
+         nullptr,
+         28,
+         false,
+         true,
+         {"Command56", "Ultima estrazione"},
+         28,
+         {"Command42_0", "Ricerca per numero indice"},
+         1,
+         {"Command42_1", "Cerca estrazione per data"},
+         true},
+        {"archivio",
+         archivioDrawBar,
+         "HScrestrazione",
+         nullptr,
+         nullptr,
+         nullptr,
+         30,
+         false,
+         false,
+         {"Command4", "Vai ultima estrazione"},
+         30,
+         {"Command42_1", "Ricerca per numero indice"},
+         20,
+         {"Command59", "Ricerca per data"},
+         true},
     };
     return rows;
 }
@@ -137,14 +202,14 @@ struct RefWindow {
 struct RangeRow {
     const char *window;
     std::function<RangeBarsPreset()> make;
-    int start;               // after the load on 2000 draws of which the last re-read is 1990
+    int start;  // after the load on 2000 draws of which the last re-read is 1990
     bool startShown;
-    bool monthInLabels;      // " PM:" and the month ordinal after the date
+    bool monthInLabels;  // " PM:" and the month ordinal after the date
     const char *countLabel;
     Btn startLast, endLast, startFirst, endFirst, startIndex, endIndex, startDate, endDate;
     bool startDateToDrawCount;  // the start's date search reaches drawCount, not lastDrawIndex
     bool startToFirstOnMiss;
-    const char *lastN;          // the box's text at load; nullptr: no box
+    const char *lastN;  // the box's text at load; nullptr: no box
     bool digitsOnly;
 };
 
@@ -152,17 +217,96 @@ const std::vector<RangeRow> &rangeRows()
 {
     using namespace NavPresets;
     static const std::vector<RangeRow> rows{
-        {"Ambate_FrmNN", ambateFrmNNRange, 1990 - 1799, true, false, "Label9", {"CmdRff1"}, {"CmdRff2"},
-         {"CmdRii1"}, {"CmdRii2"}, {"CmdRN1"}, {"CmdRN2"}, {"CmdRD1"}, {"CmdRD2"}, true, false, nullptr, false},
-        {"CombinazioniDiRuote", combinazioniDiRuoteRange, 1990 - 359, true, false, nullptr, {"Command5"},
-         {"Command9"}, {"Command4"}, {"Command12"}, {"Command61"}, {"Command8"}, {"Command62"}, {"Command10"}, false,
-         false, "360", true},
-        {"AmboCardine", amboCardineRange, 1990 - 500, false, true, nullptr, {}, {"Command9"}, {"Command4"}, {},
-         {"Command61"}, {"Command8"}, {"Command62"}, {"Command10"}, false, true, nullptr, false},
-        {"Novanta", novantaRange, 1990 - 180, true, false, nullptr, {"Command5"}, {"Command9"}, {"Command4"}, {},
-         {"Command61"}, {"Command8"}, {"Command62"}, {"Command10"}, false, false, "900", false},
-        {"UnaRuota", unaRuotaRange, 1990 - 180, true, false, nullptr, {"Command5"}, {"Command9"}, {"Command4"}, {},
-         {"Command61"}, {"Command8"}, {"Command62"}, {"Command10"}, false, false, "900", false},
+        {"Ambate_FrmNN",
+         ambateFrmNNRange,
+         1990 - 1799,
+         true,
+         false,
+         "Label9",
+         {"CmdRff1"},
+         {"CmdRff2"},
+         {"CmdRii1"},
+         {"CmdRii2"},
+         {"CmdRN1"},
+         {"CmdRN2"},
+         {"CmdRD1"},
+         {"CmdRD2"},
+         true,
+         false,
+         nullptr,
+         false},
+        {"CombinazioniDiRuote",
+         combinazioniDiRuoteRange,
+         1990 - 359,
+         true,
+         false,
+         nullptr,
+         {"Command5"},
+         {"Command9"},
+         {"Command4"},
+         {"Command12"},
+         {"Command61"},
+         {"Command8"},
+         {"Command62"},
+         {"Command10"},
+         false,
+         false,
+         "360",
+         true},
+        {"AmboCardine",
+         amboCardineRange,
+         1990 - 500,
+         false,
+         true,
+         nullptr,
+         {},
+         {"Command9"},
+         {"Command4"},
+         {},
+         {"Command61"},
+         {"Command8"},
+         {"Command62"},
+         {"Command10"},
+         false,
+         true,
+         nullptr,
+         false},
+        {"Novanta",
+         novantaRange,
+         1990 - 180,
+         true,
+         false,
+         nullptr,
+         {"Command5"},
+         {"Command9"},
+         {"Command4"},
+         {},
+         {"Command61"},
+         {"Command8"},
+         {"Command62"},
+         {"Command10"},
+         false,
+         false,
+         "900",
+         false},
+        {"UnaRuota",
+         unaRuotaRange,
+         1990 - 180,
+         true,
+         false,
+         nullptr,
+         {"Command5"},
+         {"Command9"},
+         {"Command4"},
+         {},
+         {"Command61"},
+         {"Command8"},
+         {"Command62"},
+         {"Command10"},
+         false,
+         false,
+         "900",
+         false},
     };
     return rows;
 }
@@ -186,8 +330,7 @@ struct RangeWindow {
     }
 };
 
-template <typename Row>
-void addRows(const std::vector<Row> &rows)
+template <typename Row> void addRows(const std::vector<Row> &rows)
 {
     QTest::addColumn<int>("row");
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -271,12 +414,9 @@ const std::vector<ColpiRow> &colpiRows()
 {
     using namespace SelectionPresets;
     static const std::vector<ColpiRow> rows{
-        {"Simpa90", simpa90Colpi, 20, 10, true},
-        {"Supernumber", supernumberColpi, 20, 5, true},
-        {"Dopo", dopoColpi, 20, 5, false},
-        {"NumeriPrecursori", numeriPrecursoriColpi, 20, 5, false},
-        {"Metodino", metodinoColpi, 20, 12, false},
-        {"AmboCardine", amboCardineColpi, 18, 9, false},
+        {"Simpa90", simpa90Colpi, 20, 10, true},    {"Supernumber", supernumberColpi, 20, 5, true},
+        {"Dopo", dopoColpi, 20, 5, false},          {"NumeriPrecursori", numeriPrecursoriColpi, 20, 5, false},
+        {"Metodino", metodinoColpi, 20, 12, false}, {"AmboCardine", amboCardineColpi, 18, 9, false},
     };
     return rows;
 }
@@ -469,11 +609,18 @@ void ToolkitInstancesTest::rangeButtons()
     FakePrompter prompter;
     RangeWindow w(r);
 
-    QStringList names = sortedNames({r.startLast, r.endLast, r.startFirst, r.endFirst, r.startIndex, r.endIndex,
-                                     r.startDate, r.endDate, {r.lastN ? "Command13" : nullptr}});
+    QStringList names = sortedNames({r.startLast,
+                                     r.endLast,
+                                     r.startFirst,
+                                     r.endFirst,
+                                     r.startIndex,
+                                     r.endIndex,
+                                     r.startDate,
+                                     r.endDate,
+                                     {r.lastN ? "Command13" : nullptr}});
     QCOMPARE(toolButtonNames(w.parent), names);
-    for (const Btn &b : {r.startLast, r.endLast, r.startFirst, r.endFirst, r.startIndex, r.endIndex, r.startDate,
-                         r.endDate})
+    for (const Btn &b :
+         {r.startLast, r.endLast, r.startFirst, r.endFirst, r.startIndex, r.endIndex, r.startDate, r.endDate})
         if (b.name)
             QVERIFY2(w.button(b)->toolTip().isEmpty(), b.name);
 
@@ -481,7 +628,7 @@ void ToolkitInstancesTest::rangeButtons()
     struct Move {
         Btn button;
         std::optional<QString> answer;
-        int start, end;  // from 500..1500
+        int start, end;      // from 500..1500
         QString title = {};  // of the input box
     };
     const QString index = QStringLiteral("Scelta estrazione");
@@ -504,9 +651,9 @@ void ToolkitInstancesTest::rangeButtons()
         if (m.answer)
             prompter.answerInput(m.answer);
         w.button(m.button)->click();
-        QVERIFY2(w.range->start() == m.start && w.range->end() == m.end,
-                 qPrintable(QStringLiteral("%1: %2..%3").arg(str(m.button.name)).arg(w.range->start())
-                                .arg(w.range->end())));
+        QVERIFY2(
+            w.range->start() == m.start && w.range->end() == m.end,
+            qPrintable(QStringLiteral("%1: %2..%3").arg(str(m.button.name)).arg(w.range->start()).arg(w.range->end())));
         if (m.answer)
             QCOMPARE(prompter.shown().front().title, m.title);
     }

@@ -11,8 +11,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 struct Area {
     AppState state{QStringLiteral("/nonexistent")};
     FakePrompter prompter;
@@ -37,10 +36,9 @@ struct Area {
     }
     QWidget *active() const { return area.activeSubWindow() ? area.activeSubWindow()->widget() : nullptr; }
 };
-} // namespace
+}  // namespace
 
-class WindowRegistryTest : public QObject
-{
+class WindowRegistryTest : public QObject {
     Q_OBJECT
 private slots:
     void aWindowIsMadeOnceAndBroughtToTheFront()

@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(drawn->text(1, 1), QStringLiteral("90"));
         QCOMPARE(drawn->backColor(1, 1), Palette::SelectGreen);
         QCOMPARE(drawn->text(2, 1), QStringLiteral("0"));  // Cagliari not drawn
-        QCOMPARE(p.grid("FgAA")->rows(), 1);  // "Auto" not ticked
+        QCOMPARE(p.grid("FgAA")->rows(), 1);               // "Auto" not ticked
 
         p.find<QCheckBox>("Check2")->setChecked(true);
         test->setValue(11);

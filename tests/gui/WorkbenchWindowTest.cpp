@@ -103,7 +103,7 @@ private slots:
         QVERIFY(b.w);
         QCOMPARE(b.w->windowTitle(), QStringLiteral("Quirvale"));
         QCOMPARE(b.w->property("helpContext").toInt(), 170);  // F1 works before any help button
-        QCOMPARE(b.state.playCount, 5);  // the load's Colpi wins over the other window's
+        QCOMPARE(b.state.playCount, 5);                       // the load's Colpi wins over the other window's
         QCOMPARE(b.state.rangeStart, 1);
         QCOMPARE(b.w->referenceDraw(), 30);
         const auto tabTexts = [](QTabWidget *t) {

@@ -8,8 +8,7 @@
 
 #include <stdexcept>
 
-namespace qv::test
-{
+namespace qv::test {
 
 QString sourceDir()
 {
@@ -74,7 +73,7 @@ QString ArchiveFixture::writeRawArchive(const QString &fileName, const std::vect
         st.bind(1, r.isoDate);
         for (int w = 0; w < kWheelCount; ++w) {
             if (r.fields[w])
-                st.bind(w + 2, r.fields[w]->isNull() ? QStringLiteral("") : *r.fields[w]); // text, never NULL
+                st.bind(w + 2, r.fields[w]->isNull() ? QStringLiteral("") : *r.fields[w]);  // text, never NULL
             else
                 st.bindNull(w + 2);
         }
@@ -131,4 +130,4 @@ DrawTable makeDrawTable(int n, std::uint64_t seed)
     return DrawTable(syntheticDraws(n, seed));
 }
 
-} // namespace qv::test
+}  // namespace qv::test

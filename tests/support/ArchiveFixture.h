@@ -11,8 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace qv::test
-{
+namespace qv::test {
 
 // The source folder of the project: $QV_SOURCE_DIR, else the folder the build saw.
 QString sourceDir();
@@ -20,14 +19,13 @@ QString sourceDir();
 // One stored archive record written as it stands, for files that the program's own
 // writer would never make (short fields, numbers outside 1..90, empty dates).
 struct RawDraw {
-    QString isoDate;                               // DataEstrazione as stored
-    std::array<std::optional<QString>, 11> fields; // nullopt stores NULL
+    QString isoDate;                                // DataEstrazione as stored
+    std::array<std::optional<QString>, 11> fields;  // nullopt stores NULL
 };
 
 // A temporary data folder holding a Db90.db built from data/db90.sql, and archive
 // files made on demand. Everything goes away with the fixture.
-class ArchiveFixture
-{
+class ArchiveFixture {
 public:
     ArchiveFixture();
 
@@ -60,4 +58,4 @@ void buildProgramDatabase(const QString &path);
 // A draw table of n made-up draws, in memory, for the benchmarks and the computation tests.
 DrawTable makeDrawTable(int n, std::uint64_t seed = 1);
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -86,7 +86,10 @@ int storedCount(const db::Database &db)
     return static_cast<int>(st.integer(0));
 }
 
-QString fieldOf(const std::array<int, kPositions> &numbers) { return formatWheelField(numbers); }
+QString fieldOf(const std::array<int, kPositions> &numbers)
+{
+    return formatWheelField(numbers);
+}
 
 WheelFields fieldsOf(const Numbers &numbers)
 {

@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace qv::test
-{
+namespace qv::test {
 
 QStringList controlsOutOfSight(QWidget *window)
 {
@@ -43,4 +42,4 @@ QStringList controlsOutOfSight(QWidget *window)
     return faults;
 }
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -4,8 +4,7 @@
 
 class QWidget;
 
-namespace qv::test
-{
+namespace qv::test {
 
 // What a user could not see or reach in window at its present size: each named
 // control shown (on the tab pages shown) must lie whole inside the window and clear
@@ -13,4 +12,4 @@ namespace qv::test
 // columns. One line per fault; empty when every control is in sight.
 QStringList controlsOutOfSight(QWidget *window);
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -12,7 +12,10 @@ constexpr int kDays[8] = {3, 7, 10, 14, 17, 21, 24, 28};
 
 }  // namespace
 
-int monthFixtureDraw(int year, int month, int place) { return (year - 2021) * 16 + (month - 1) * 8 + place; }
+int monthFixtureDraw(int year, int month, int place)
+{
+    return (year - 2021) * 16 + (month - 1) * 8 + place;
+}
 
 std::vector<DrawRecord> monthFixtureDraws()
 {
@@ -29,8 +32,8 @@ std::vector<DrawRecord> monthFixtureDraws()
                 draws.push_back(r);
             }
     auto ninety = [&draws](int draw, int wheel, int position) {
-        draws[static_cast<std::size_t>(draw - 1)].numbers[static_cast<std::size_t>(wheel)]
-             [static_cast<std::size_t>(position - 1)] = 90;
+        draws[static_cast<std::size_t>(draw - 1)]
+            .numbers[static_cast<std::size_t>(wheel)][static_cast<std::size_t>(position - 1)] = 90;
     };
     ninety(monthFixtureDraw(2021, 1, 2), 0, 1);
     ninety(monthFixtureDraw(2022, 1, 5), 0, 3);

@@ -4,14 +4,12 @@
 
 #include <csignal>
 
-namespace qv::test
-{
+namespace qv::test {
 
 // Lets the process write no file larger than `bytes` while it lives, as a full disk
 // would; permissions cannot stand in for that when the tests run as root. A write past
 // the limit fails instead of raising SIGXFSZ.
-class FileSizeLimit
-{
+class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -29,4 +27,4 @@ private:
     rlimit m_old{};
 };
 
-} // namespace qv::test
+}  // namespace qv::test

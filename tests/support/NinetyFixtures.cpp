@@ -2,8 +2,7 @@
 
 #include "tests/support/SpyFixtures.h"
 
-namespace qv::test
-{
+namespace qv::test {
 
 DrawTable makeNinetyArchive()
 {
@@ -22,4 +21,4 @@ DrawTable makeNinetyArchive()
     return b.build();
 }
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -2,8 +2,7 @@
 
 #include "core/DrawTable.h"
 
-namespace qv::test
-{
+namespace qv::test {
 
 // The statistics-of-the-90 archive, 40 draws worked by hand (filler numbers elsewhere):
 //   Bari      90 at 10 (position 1), 15 (position 3), 30 (position 5)
@@ -16,4 +15,4 @@ namespace qv::test
 //   Milano and Napoli: no 90.
 DrawTable makeNinetyArchive();
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -2,8 +2,7 @@
 
 #include "tests/support/SpyFixtures.h"
 
-namespace qv::test
-{
+namespace qv::test {
 
 DrawTable makePrecursorArchive()
 {
@@ -28,4 +27,4 @@ DrawTable makePrecursorArchive()
         .build();
 }
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -2,8 +2,7 @@
 
 #include "core/DrawTable.h"
 
-namespace qv::test
-{
+namespace qv::test {
 
 // The precursor archive worked by hand, 30 draws of filler numbers 81..85 (see
 // SpyArchiveBuilder) with:
@@ -16,4 +15,4 @@ namespace qv::test
 // 20 (three wheels), 12 and 3, windows 20..24, 15..19, 7..11 and -2..2.
 DrawTable makePrecursorArchive();
 
-} // namespace qv::test
+}  // namespace qv::test

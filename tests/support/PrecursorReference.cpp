@@ -17,7 +17,6 @@ bool meets(const std::array<int, kPositions> &v, PrecursorRankingKind kind, int 
     return kind == PrecursorRankingKind::PairsBoth ? hasA && hasB : hasA || hasB;
 }
 
-
 }  // namespace
 
 std::vector<PrecursorRow> rankPrecursorsByWalking(const DrawTable &table, const CaseList &cases, int detectionWheel,

@@ -18,7 +18,10 @@ ArchiveBuilder &ArchiveBuilder::set(int draw, int wheel, std::array<int, 5> numb
     return *this;
 }
 
-DrawTable ArchiveBuilder::build() const { return DrawTable(m_draws); }
+DrawTable ArchiveBuilder::build() const
+{
+    return DrawTable(m_draws);
+}
 
 DrawTable syntheticArchive(int draws, Random &random, int nationalFirstDraw)
 {
@@ -133,7 +136,10 @@ void PrintTo(const AmbataRow &r, std::ostream *os)
 {
     *os << "Prog " << r.prog << " N1 " << r.first << " N2 " << r.second << " CC " << r.covered;
 }
-void PrintTo(const NumberPresence &p, std::ostream *os) { *os << p.number << ":" << p.presences; }
+void PrintTo(const NumberPresence &p, std::ostream *os)
+{
+    *os << p.number << ":" << p.presences;
+}
 void PrintTo(const GroupCoverage &g, std::ostream *os)
 {
     *os << "S " << g.sorte << " ET " << g.hits << " CC " << g.covered;

@@ -2,10 +2,12 @@
 
 #include <QDate>
 
-namespace qv::test
-{
+namespace qv::test {
 
-QString dateOf(int d) { return QDate(2000, 1, 4).addDays(3 * (d - 1)).toString(QStringLiteral("dd/MM/yyyy")); }
+QString dateOf(int d)
+{
+    return QDate(2000, 1, 4).addDays(3 * (d - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 std::vector<DrawRecord> draws(int n)
 {
@@ -20,4 +22,4 @@ std::vector<DrawRecord> draws(int n)
     return out;
 }
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -6,8 +6,7 @@
 
 #include <vector>
 
-namespace qv::test
-{
+namespace qv::test {
 
 // Draws whose dates and numbers follow from their index, for tests that name a draw's
 // date or numbers without reading them back.
@@ -18,4 +17,4 @@ QString dateOf(int d);
 // Draws 1..n on those dates, five different numbers on every wheel.
 std::vector<DrawRecord> draws(int n);
 
-} // namespace qv::test
+}  // namespace qv::test

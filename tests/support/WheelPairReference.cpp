@@ -6,16 +6,14 @@
 #include <cstdlib>
 #include <functional>
 
-namespace qv::test
-{
+namespace qv::test {
 
-namespace
-{
+namespace {
 bool used(unsigned bits, int i)
 {
     return (bits >> i) & 1U;
 }
-} // namespace
+}  // namespace
 
 std::vector<PivotMatch> referencePivotScan(const DrawTable &t, const PivotScanSetup &s, int endDraw)
 {
@@ -115,4 +113,4 @@ std::vector<ReferenceSetRow> referenceRanking(const DrawTable &t, int k, int sta
     return rows;
 }
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -5,8 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace qv::test
-{
+namespace qv::test {
 
 // The straightforward loops that the wheel-pair computations replace with faster
 // searches; tests check that both agree and the benchmarks set them side by side.
@@ -21,7 +20,7 @@ struct PivotMatch {
 struct PivotScanSetup {
     bool even = true, odd = true, mixed = true;
     bool consecutiveFirst = false, consecutiveSecond = false;
-    int isotopy = 0; // 0 off, 1 one position, 2 both
+    int isotopy = 0;  // 0 off, 1 one position, 2 both
     unsigned wheels = 0x7FF, positions = 0x3E;
     int quota = 20;
     std::array<std::array<bool, kWheelCount>, kWheelCount> related{};
@@ -51,4 +50,4 @@ struct ReferenceSetRow {
 std::vector<ReferenceSetRow> referenceRanking(const DrawTable &table, int k, int start, int end, unsigned positions,
                                               bool byCurrentDelay);
 
-} // namespace qv::test
+}  // namespace qv::test

@@ -63,22 +63,32 @@ TEST(AbsentNumbers, EachDepthListsTheNumbersAbsentFromEveryDrawUpToTheEnd)
         int listedDepths;
     };
     const std::vector<Case> cases{
-        {"end 10, Bari", 10, kBari,
+        {"end 10, Bari",
+         10,
+         kBari,
          {{0, without({1, 2, 3, 4, 5})},
           {6, allBut({1, 2, 3, 4, 5})},
           {7, allBut({1, 2, 3, 4, 5, 11, 12, 13, 14})},
           {9, allBut({1, 2, 3, 4, 5, 11, 12, 13, 14})},
           {10, allBut({1, 2, 3, 4, 5, 11, 12, 13, 14})}},  // slot 0 holds no draw
          11},
-        {"end 10, two wheels", 10, kBari | kCagliari,
-         {{0, allBut({1, 2, 3, 4, 5})}, {1, allBut({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}, 11},
-        {"end 100, two wheels", 100, kBari | kCagliari,
+        {"end 10, two wheels",
+         10,
+         kBari | kCagliari,
+         {{0, allBut({1, 2, 3, 4, 5})}, {1, allBut({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}},
+         11},
+        {"end 100, two wheels",
+         100,
+         kBari | kCagliari,
          {{0, without({20, 21, 22, 23, 24, 30, 31, 32})},
           {10, allBut({20, 21, 22, 23, 24, 30, 31, 32, 40, 41, 42, 43, 44})},
           {20, allBut({20, 21, 22, 23, 24, 30, 31, 32, 40, 41, 42, 43, 44})}},
          21},
-        {"archive end, its wheel not drawn", 400, kBari,
-         {{0, without({})}, {1, without({60, 61, 62, 63, 64})}, {2, allBut({60, 61, 62, 63, 64})}}, 21},
+        {"archive end, its wheel not drawn",
+         400,
+         kBari,
+         {{0, without({})}, {1, without({60, 61, 62, 63, 64})}, {2, allBut({60, 61, 62, 63, 64})}},
+         21},
         {"no wheel selected", 100, 0, {{0, without({})}, {20, without({})}}, 21},
     };
     for (const Case &c : cases) {
@@ -140,11 +150,15 @@ TEST(Last360Map, MarksTheDrawsOfThe90PerWheelNewestFirst)
         std::vector<MapRowWant> rows;  // the other wheels stay empty
     };
     const std::vector<Case> cases{
-        {"archive end", 500, kAllPositionBits,
+        {"archive end",
+         500,
+         kAllPositionBits,
          {{0, {0, 50, 300}, 0}, {1, {50}, 50}, {2, {}, -1}}},  // Firenze at 140 is 360 draws back
         {"end 100", 100, kAllPositionBits, {{1, {95}, 95}}},
         {"end 10, columns before the table empty", 10, kAllPositionBits, {{1, {5}, 5}}},
-        {"position 2 and 5 disabled", 500, kAllPositionBits & ~(1U << 2) & ~(1U << 5),
+        {"position 2 and 5 disabled",
+         500,
+         kAllPositionBits & ~(1U << 2) & ~(1U << 5),
          {{0, {50, 300}, 50}, {1, {50}, 50}}},
         {"every position disabled", 500, 0, {}},
     };
@@ -152,7 +166,8 @@ TEST(Last360Map, MarksTheDrawsOfThe90PerWheelNewestFirst)
         SCOPED_TRACE(c.name);
         const auto map = BuildLast360Map(index, c.end, c.positions);
         for (int w = 0; w < kWheelCount; ++w) {
-            const auto want = std::find_if(c.rows.begin(), c.rows.end(), [w](const MapRowWant &r) { return r.wheel == w; });
+            const auto want =
+                std::find_if(c.rows.begin(), c.rows.end(), [w](const MapRowWant &r) { return r.wheel == w; });
             const MapRow &row = map[static_cast<std::size_t>(w)];
             const std::vector<int> columns = want == c.rows.end() ? std::vector<int>{} : want->columns;
             EXPECT_EQ(columnsOf(row), columns) << "wheel " << w;
@@ -171,8 +186,14 @@ TEST(Last360Map, MarksTheDrawsOfThe90PerWheelNewestFirst)
 
 TEST(Last360Map, CoincidencesCountTheSelectedWheelsWithThe90InEachDraw)
 {
-    const DrawTable table =
-        SpyArchiveBuilder(400).ninety(400, 0).ninety(400, 1).ninety(390, 0).ninety(390, 1).ninety(390, 2).ninety(380, 3).build();
+    const DrawTable table = SpyArchiveBuilder(400)
+                                .ninety(400, 0)
+                                .ninety(400, 1)
+                                .ninety(390, 0)
+                                .ninety(390, 1)
+                                .ninety(390, 2)
+                                .ninety(380, 3)
+                                .build();
     const auto map = BuildLast360Map(OccurrenceIndex(table), 400);
     const auto two = countCoincidences(map, kBari | kCagliari);
     EXPECT_EQ(two[0], 2);

@@ -126,25 +126,30 @@ TEST(BoardForecast, SorteCountAndCasesWithoutARecordedHit)
     CaseList cases = f.cases;
     cases.cases[1].hitColpo = 2;  // case 1 has a recorded hit: left out of the count
     cases.cases[1].covered = true;
-    struct Case { std::vector<int> board; int sorte; int expectedSorte; std::vector<int> covered; };
+    struct Case {
+        std::vector<int> board;
+        int sorte;
+        int expectedSorte;
+        std::vector<int> covered;
+    };
     const Case table[] = {
-        {{7}, 4, 1, {0}},               // one number: sorte 1 whatever is chosen
-        {{7, 40}, 2, 2, {0}},           // 7 and 40 together in draw 22
-        {{7, 8}, 2, 2, {}},             // together only in the case with a hit
+        {{7}, 4, 1, {0}},      // one number: sorte 1 whatever is chosen
+        {{7, 40}, 2, 2, {0}},  // 7 and 40 together in draw 22
+        {{7, 8}, 2, 2, {}},    // together only in the case with a hit
         {{7, 8, 40}, 1, 1, {0}},
-        {{9, 1, 2}, 1, 1, {2}},         // covered but without a recorded hit: counted
-        {{7, 40, 41}, 4, 4, {}},        // three numbers cannot make a quaterna
-        {{0, 95, 7, 40}, 2, 2, {0}},    // no number outside 1..90
+        {{9, 1, 2}, 1, 1, {2}},       // covered but without a recorded hit: counted
+        {{7, 40, 41}, 4, 4, {}},      // three numbers cannot make a quaterna
+        {{0, 95, 7, 40}, 2, 2, {0}},  // no number outside 1..90
     };
     for (const Case &c : table) {
-        const std::optional<ForecastCandidate> fc =
-            AddBoardNumbersForecast(f.table, cases, f.wheels, c.board, c.sorte);
+        const std::optional<ForecastCandidate> fc = AddBoardNumbersForecast(f.table, cases, f.wheels, c.board, c.sorte);
         ASSERT_TRUE(fc);
         EXPECT_EQ(fc->sorte, c.expectedSorte);
         EXPECT_EQ(fc->coveredCases, c.covered);
         EXPECT_EQ(fc->covered, static_cast<int>(c.covered.size()));
     }
-    EXPECT_EQ(AddBoardNumbersForecast(f.table, cases, f.wheels, {3, 5, 1}, 2)->numberList(), (std::vector<int>{3, 5, 1}));
+    EXPECT_EQ(AddBoardNumbersForecast(f.table, cases, f.wheels, {3, 5, 1}, 2)->numberList(),
+              (std::vector<int>{3, 5, 1}));
     EXPECT_FALSE(AddBoardNumbersForecast(f.table, cases, f.wheels, {}, 2));
     EXPECT_FALSE(AddBoardNumbersForecast(f.table, cases, f.wheels, {0, 91}, 2));
 }

@@ -109,8 +109,7 @@ TEST(AmbataVerification, OutcomeOfACase)
             b.wheel(d, w, {1, 2, 17, 3, 4});
         const DrawTable t = b.build();
         CaseRecord c = test::windowCase(21, 32);
-        const AmbataVerification v =
-            ForecastAndVerify(t, test::caseList({c}), constantAmbata(17, 1U << BA | 1U << NA));
+        const AmbataVerification v = ForecastAndVerify(t, test::caseList({c}), constantAmbata(17, 1U << BA | 1U << NA));
         ASSERT_EQ(v.outcomes.size(), 1U) << r.name;
         const AmbataCaseOutcome &o = v.outcomes.front();
         EXPECT_EQ(o.ambata, 17) << r.name;

@@ -18,10 +18,13 @@ DrawNumbers goodDraw()
 
 TEST(EntryBoxes, BoxKeepsOnlyWhatTheRulesAllow)
 {
-    struct Case { const char *typed; const char *kept; };
+    struct Case {
+        const char *typed;
+        const char *kept;
+    };
     const Case cases[] = {
-        {"9", "9"},   {"95", ""},  {"99", "99"}, {"90", "90"}, {"00", "00"}, {"0", "0"},
-        {"a", ""},    {"7a", ""},  {"a5", "a5"}, {"", ""},     {"123", ""},  {" 91", ""},
+        {"9", "9"}, {"95", ""}, {"99", "99"}, {"90", "90"}, {"00", "00"}, {"0", "0"},
+        {"a", ""},  {"7a", ""}, {"a5", "a5"}, {"", ""},     {"123", ""},  {" 91", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -34,15 +37,22 @@ TEST(EntryBoxes, BoxKeepsOnlyWhatTheRulesAllow)
 
 TEST(EntryBoxes, KeysMoveOrClearAsTheTableSays)
 {
-    struct Case { int box; EntryKey key; const char *text; bool clear; int focus; const char *left; };
+    struct Case {
+        int box;
+        EntryKey key;
+        const char *text;
+        bool clear;
+        int focus;
+        const char *left;
+    };
     const Case cases[] = {
-        {7, EntryKey::Enter, "", true, 7, ""},       {7, EntryKey::Enter, "00", true, 7, ""},
-        {7, EntryKey::Enter, "0", true, 7, ""},      {55, EntryKey::Enter, "12", false, 1, "12"},
-        {7, EntryKey::Enter, "7", false, 8, "07"},   {10, EntryKey::Right, "12", false, 6, "12"},
-        {9, EntryKey::Right, "", false, 10, ""},     {6, EntryKey::Left, "12", false, 10, "12"},
-        {7, EntryKey::Left, "12", false, 6, "12"},   {3, EntryKey::Up, "", false, 53, ""},
-        {13, EntryKey::Up, "12", false, 8, "12"},    {53, EntryKey::Down, "12", false, 3, "12"},
-        {8, EntryKey::Down, "", false, 13, ""},      {8, EntryKey::Down, "4", true, 8, ""},
+        {7, EntryKey::Enter, "", true, 7, ""},     {7, EntryKey::Enter, "00", true, 7, ""},
+        {7, EntryKey::Enter, "0", true, 7, ""},    {55, EntryKey::Enter, "12", false, 1, "12"},
+        {7, EntryKey::Enter, "7", false, 8, "07"}, {10, EntryKey::Right, "12", false, 6, "12"},
+        {9, EntryKey::Right, "", false, 10, ""},   {6, EntryKey::Left, "12", false, 10, "12"},
+        {7, EntryKey::Left, "12", false, 6, "12"}, {3, EntryKey::Up, "", false, 53, ""},
+        {13, EntryKey::Up, "12", false, 8, "12"},  {53, EntryKey::Down, "12", false, 3, "12"},
+        {8, EntryKey::Down, "", false, 13, ""},    {8, EntryKey::Down, "4", true, 8, ""},
         {8, EntryKey::Left, "4", true, 8, ""},
     };
     for (const Case &c : cases) {
@@ -76,14 +86,18 @@ TEST(EntryBoxes, PasteFillsTheFirst55NumbersAndZeroesTheRest)
     EXPECT_EQ(dated[0], QStringLiteral("22"));
     EXPECT_EQ(dated[1], QStringLiteral("12"));
     EXPECT_EQ(dated[2], QString());
-    EXPECT_EQ(dated[3], QString());         // 95 is above 90
+    EXPECT_EQ(dated[3], QString());  // 95 is above 90
     EXPECT_EQ(dated[4], QStringLiteral("99"));
     EXPECT_EQ(dated[5], QStringLiteral("03"));
 }
 
 TEST(DrawValidation, RefusesNamingWheelAndBox)
 {
-    struct Case { int wheel, position, value; int box; const char *words; };
+    struct Case {
+        int wheel, position, value;
+        int box;
+        const char *words;
+    };
     const Case cases[] = {
         {0, 3, 95, 3, "95 non è compreso tra 1 e 90"},
         {4, 1, 99, 21, "99 non è compreso tra 1 e 90"},

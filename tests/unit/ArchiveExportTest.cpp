@@ -36,8 +36,16 @@ DrawTable exportFixture()
     return DrawTable(std::move(draws));
 }
 
-const QByteArray kBlock1 = "0512304590" "1112131415" "2122232425" "3132333435" "4142434445"
-                           "5152535455" "6162636465" "7172737475" "8182838485" "0000000000";
+const QByteArray kBlock1 = "0512304590"
+                           "1112131415"
+                           "2122232425"
+                           "3132333435"
+                           "4142434445"
+                           "5152535455"
+                           "6162636465"
+                           "7172737475"
+                           "8182838485"
+                           "0000000000";
 const QByteArray kBlockOther = "0102030405" + QByteArray(90, '0');
 
 }  // namespace
@@ -61,9 +69,27 @@ TEST(ArchiveExport, Dati32LinesByteForByte)
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 122);  // the last CR LF leaves an empty tail
     EXPECT_TRUE(lines.last().isEmpty());
-    EXPECT_EQ(lines[0], "\"" + kBlock1 + "22" "01" "05" "01" "01" "\"\r");
-    EXPECT_EQ(lines[98], "\"" + kBlockOther + "22" "07" "20" "10" "99" "\"\r");
-    EXPECT_EQ(lines[119], "\"" + kBlockOther + "22" "08" "31" "16" "120" "\"\r");
+    EXPECT_EQ(lines[0], "\"" + kBlock1 +
+                            "22"
+                            "01"
+                            "05"
+                            "01"
+                            "01"
+                            "\"\r");
+    EXPECT_EQ(lines[98], "\"" + kBlockOther +
+                             "22"
+                             "07"
+                             "20"
+                             "10"
+                             "99"
+                             "\"\r");
+    EXPECT_EQ(lines[119], "\"" + kBlockOther +
+                              "22"
+                              "08"
+                              "31"
+                              "16"
+                              "120"
+                              "\"\r");
     EXPECT_EQ(lines[119].size(), 111 + 3);
     EXPECT_EQ(bytes.size(), 99 * 114 + 22 * 115);
 }

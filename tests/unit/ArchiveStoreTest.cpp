@@ -106,7 +106,8 @@ TEST_F(StoreFixture, RefusalsWriteNothingAndSayWhy)
         {"delete missing", store.deleteDraw(QDate(2024, 1, 3)), ArchiveWriteResult::Status::NotFound, 0},
         {"bad date", store.saveDraw(QDate(), randomNumbers(random)), ArchiveWriteResult::Status::InvalidDraw, 0},
         // The same date rule as the update: from 1871 to a year after the write.
-        {"year 1500", store.saveDraw(QDate(1500, 1, 9), randomNumbers(random)), ArchiveWriteResult::Status::InvalidDraw, 0},
+        {"year 1500", store.saveDraw(QDate(1500, 1, 9), randomNumbers(random)), ArchiveWriteResult::Status::InvalidDraw,
+         0},
         {"far future", store.saveDraw(kStamp.date().addYears(2), randomNumbers(random)),
          ArchiveWriteResult::Status::InvalidDraw, 0},
     };

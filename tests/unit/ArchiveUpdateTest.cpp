@@ -21,7 +21,10 @@ const QString kRecord = QStringLiteral(
     "22/12/2022 05-17-33-48-90 11-22-33-44-55 01-02-03-04-05 06-07-08-09-10 12-13-14-15-16 17-18-19-20-21 "
     "23-24-25-26-27 28-29-30-31-32 34-35-36-37-38 39-40-41-42-43 45-46-47-48-49 pr");
 
-QString blank() { return QString(14, QLatin1Char(' ')); }
+QString blank()
+{
+    return QString(14, QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -63,7 +66,11 @@ TEST(UpdateText, RefusesEveryFaultyRecordWithItsLineAndReason)
     QString allBlank = kRecord.left(10);
     for (int w = 0; w < kWheelCount; ++w)
         allBlank += QLatin1Char(' ') + blank();
-    struct Case { const char *name; QString record; const char *reason; };
+    struct Case {
+        const char *name;
+        QString record;
+        const char *reason;
+    };
     const Case cases[] = {
         {"cut", kRecord.left(120), "troncata"},
         {"cut in Nazionale", kRecord.left(170), "troncata"},
@@ -172,7 +179,8 @@ TEST(UpdateText, FileFormatTestDecodingAndAddress)
     EXPECT_FALSE(defaultUpdateAddress(QStringLiteral("lotto.example.org/altro")).ok);
     const UpdateAddress secure = defaultUpdateAddress(QStringLiteral("https://lotto.example.org"));
     ASSERT_TRUE(secure.ok);
-    EXPECT_EQ(secure.url.toString(), QStringLiteral("https://lotto.example.org/archiviocartavela/archiviocartavela2023.txt"));
+    EXPECT_EQ(secure.url.toString(),
+              QStringLiteral("https://lotto.example.org/archiviocartavela/archiviocartavela2023.txt"));
     for (const char *bad : {"ftp://lotto.example.org", "lotto.example.org:70000", "lotto example.org"})
         EXPECT_FALSE(defaultUpdateAddress(QString::fromLatin1(bad)).ok) << bad;
 }
@@ -362,7 +370,7 @@ TEST(ArchiveUpdateCapacity, AnUpdatePastTheCapacityWritesNothing)
     Random random;
     storeDraws(archive.db(), syntheticDraws(kMaxDraws - 1, random));
     const UpdateText t = readUpdateText(line(QStringLiteral("02/01/2030"), fieldsOf(randomNumbers(random))) +
-                                        line(QStringLiteral("03/01/2030"), fieldsOf(randomNumbers(random))),
+                                            line(QStringLiteral("03/01/2030"), fieldsOf(randomNumbers(random))),
                                         QDate(2029, 12, 31));
     const UpdateApplyResult r = store.applyUpdate(store.checkUpdate(t), false);
     EXPECT_FALSE(r.ok);

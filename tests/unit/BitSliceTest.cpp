@@ -51,11 +51,21 @@ TEST(BitSliceTest, EveryWidthCountsLikeAPlainCount)
             std::vector<std::uint64_t> runtime(c.words, 0), baseline(c.words, 0);
             markAtLeast(k, ptrs.data(), ptrs.size(), c.begin, c.words, runtime.data());
             switch (k) {
-            case 1: markAtLeast<1>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data()); break;
-            case 2: markAtLeast<2>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data()); break;
-            case 3: markAtLeast<3>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data()); break;
-            case 4: markAtLeast<4>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data()); break;
-            default: markAtLeast<5>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data()); break;
+            case 1:
+                markAtLeast<1>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data());
+                break;
+            case 2:
+                markAtLeast<2>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data());
+                break;
+            case 3:
+                markAtLeast<3>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data());
+                break;
+            case 4:
+                markAtLeast<4>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data());
+                break;
+            default:
+                markAtLeast<5>(ptrs.data(), ptrs.size(), c.begin, c.words, baseline.data());
+                break;
             }
             for (std::size_t w = 0; w < c.begin; ++w)
                 want[w] = 0;

@@ -176,7 +176,7 @@ TEST(CaseSearch, WorkedExampleLabels)
 {
     const DrawTable t = SpyArchiveBuilder(200).ninety(195, BA).ninety(188, BA, 3).ninety(150, BA, 5).build();
     const CaseList list = ListSpyCases(t, spy(200, 10));
-    EXPECT_EQ(list.size(), 3);          // LBL_NC
+    EXPECT_EQ(list.size(), 3);            // LBL_NC
     EXPECT_EQ(list.drawsInvolved(), 46);  // Label15
     EXPECT_EQ(list.detectionWheel, BA);
     EXPECT_EQ(list.cases[1].position, 3);

@@ -48,10 +48,10 @@ TEST(CompanionRankings, AmbateAndPairsCountThePlayWindowsAfterTheCases)
     struct Expect {
         int n, cases;
     };
-    for (const Expect &e : {Expect{17, 3},  // twice in one window, once in each of the others
-                            Expect{30, 2}, Expect{31, 1}, Expect{40, 2}, Expect{50, 1},
-                            Expect{90, 1},  // the 90 again in draw 7
-                            Expect{1, 0}})
+    for (const Expect &e :
+         {Expect{17, 3},  // twice in one window, once in each of the others
+          Expect{30, 2}, Expect{31, 1}, Expect{40, 2}, Expect{50, 1}, Expect{90, 1},  // the 90 again in draw 7
+          Expect{1, 0}})
         EXPECT_EQ(ambate[static_cast<std::size_t>(e.n)], e.cases) << e.n;
     // Colpi 1: only the draw right after each case.
     const std::array<int, 91> first = countAmbateAfterCases(f.table, f.cases, 0, 1);

@@ -69,7 +69,11 @@ TEST_F(ConfigStoreFixture, RefusedSavesWriteNothing)
     ASSERT_TRUE(store.save(sample(QStringLiteral("Prima"))).saved());
     Configuration empty = sample(QStringLiteral("Vuota"));
     empty.forecasts.clear();
-    struct Case { const char *what; Configuration c; ConfigurationStore::SaveStatus status; };
+    struct Case {
+        const char *what;
+        Configuration c;
+        ConfigurationStore::SaveStatus status;
+    };
     const Case cases[] = {
         {"same name", sample(QStringLiteral("Prima")), ConfigurationStore::SaveStatus::DuplicateName},
         {"same name in other case", sample(QStringLiteral("PRIMA")), ConfigurationStore::SaveStatus::DuplicateName},

@@ -112,7 +112,7 @@ TEST(CycleAnalysis, LongestRunsOfEmptyCyclesOlderThanTheNewestPresence)
 {
     struct Case {
         std::string name;
-        std::vector<int> presences;    // per cycle, newest first; -1 for a cycle that cannot be formed
+        std::vector<int> presences;  // per cycle, newest first; -1 for a cycle that cannot be formed
         int delay, max;
         std::vector<int> highlighted;  // cycle numbers
     };
@@ -161,9 +161,9 @@ TEST(CycleAnalysis, RunningCycleCountsTheNumbersOfItsDrawsOnSelectedWheelsAndPos
     const auto counts = countRunningCycle(table, 995, 5, kBari, kAllPositionBits & ~(1U << 5));
     EXPECT_EQ(counts[7], 2);
     EXPECT_EQ(counts[12], 1);
-    EXPECT_EQ(counts[90], 0);   // position 5 disabled
-    EXPECT_EQ(counts[81], 4);   // the filler of position 1 stands in three draws, plus draw 996
-    EXPECT_EQ(counts[0], 0);    // the empty field counts for no number
+    EXPECT_EQ(counts[90], 0);  // position 5 disabled
+    EXPECT_EQ(counts[81], 4);  // the filler of position 1 stands in three draws, plus draw 996
+    EXPECT_EQ(counts[0], 0);   // the empty field counts for no number
     EXPECT_EQ(counts[1], 0);
     EXPECT_EQ(countRunningCycle(table, 995, 0, kBari, kAllPositionBits), (std::array<int, 91>{}));
 }
@@ -219,12 +219,17 @@ TEST(MonthAnalysis, CountsTheChosenMonthPerYearThroughEachFilter)
         {"everything", [](MonthSettings &) {}, {1, 1, 1, 1}, {8, 8, 8, 8}, true},
         {"two wheels", [](MonthSettings &s) { s.wheels = kBari | kCagliari; }, {1, 2, 1, 1}, {16, 15, 16, 16}, true},
         {"first four places",
-         [](MonthSettings &s) { std::fill(s.places.begin() + 5, s.places.end(), false); }, {1, 0, 1, 0},
-         {4, 4, 4, 4}, false},
+         [](MonthSettings &s) { std::fill(s.places.begin() + 5, s.places.end(), false); },
+         {1, 0, 1, 0},
+         {4, 4, 4, 4},
+         false},
         {"day 3 left out", [](MonthSettings &s) { s.days[3] = false; }, {1, 1, 0, 1}, {7, 7, 7, 7}, false},
         {"February", [](MonthSettings &s) { s.month = 2; }, {0, 0, 1, 0}, {8, 8, 8, 8}, false},
         {"reference inside the last month",
-         [](MonthSettings &s) { s.referenceDraw = monthFixtureDraw(2024, 1, 4); }, {1, 1, 1, 0}, {8, 8, 8, 4}, true},
+         [](MonthSettings &s) { s.referenceDraw = monthFixtureDraw(2024, 1, 4); },
+         {1, 1, 1, 0},
+         {8, 8, 8, 4},
+         true},
         {"three years", [](MonthSettings &s) { s.firstYear = 2022; }, {1, 1, 1}, {8, 8, 8}, true},
         {"no wheel", [](MonthSettings &s) { s.wheels = 0; }, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
     };
@@ -252,19 +257,25 @@ TEST(MonthAnalysis, ListsTheHitsOfEveryMonthWithTheirGaps)
     const std::vector<Case> cases{
         {"from the first year", [](MonthSettings &) {}, {{56, 8}, {43, 13}, {33, 10}, {21, 12}, {2, 19}}, 19},
         {"later first year", [](MonthSettings &s) { s.firstYear = 2022; }, {{56, 8}, {43, 13}, {33, 10}, {21, 12}}, 13},
-        {"every year", [](MonthSettings &s) { s.firstYear = 2023, s.allYears = true; },
-         {{56, 8}, {43, 13}, {33, 10}, {21, 12}, {2, 19}}, 19},
+        {"every year",
+         [](MonthSettings &s) { s.firstYear = 2023, s.allYears = true; },
+         {{56, 8}, {43, 13}, {33, 10}, {21, 12}, {2, 19}},
+         19},
         {"second wheel of a draw",
          [](MonthSettings &s) { s.firstYear = 2022, s.wheels = kBari | kCagliari; },
-         {{56, 8}, {43, 13}, {33, 10}, {21, 12}, {21, 0}}, 13},
+         {{56, 8}, {43, 13}, {33, 10}, {21, 12}, {21, 0}},
+         13},
         {"excluded draws left out, gaps span them",
          [](MonthSettings &s) {
              std::fill(s.places.begin() + 5, s.places.end(), false);
              s.listExcluded = false;
          },
-         {{43, 21}, {33, 10}, {2, 31}}, 31},
+         {{43, 21}, {33, 10}, {2, 31}},
+         31},
         {"every hit on the reference draw",
-         [jan24](MonthSettings &s) { s.referenceDraw = jan24, s.firstYear = 2024; }, {{56, 0}}, 0},
+         [jan24](MonthSettings &s) { s.referenceDraw = jan24, s.firstYear = 2024; },
+         {{56, 0}},
+         0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,11 +291,11 @@ TEST(MonthAnalysis, ListsTheHitsOfEveryMonthWithTheirGaps)
     s.days[3] = false;
     const MonthAnalysis a = AnalyseMonth(f.table, f.ninety, s);
     ASSERT_EQ(a.hits.size(), 5U);
-    EXPECT_TRUE(a.hits[0].placeExcluded);   // place 8
+    EXPECT_TRUE(a.hits[0].placeExcluded);  // place 8
     EXPECT_FALSE(a.hits[1].placeExcluded || a.hits[1].dayExcluded);
-    EXPECT_TRUE(a.hits[2].dayExcluded);     // day 3
+    EXPECT_TRUE(a.hits[2].dayExcluded);  // day 3
     EXPECT_FALSE(a.hits[2].placeExcluded);
-    EXPECT_TRUE(a.hits[3].placeExcluded);   // place 5
+    EXPECT_TRUE(a.hits[3].placeExcluded);  // place 5
 }
 
 TEST(MonthAnalysis, PercentageOfTheMonthsDrawsTimesTheWheels)
@@ -300,7 +311,8 @@ TEST(MonthDrawCounts, CountsEveryStoredDrawOfTheMonthPerYearWithOrWithoutTheDate
     QTemporaryDir dir;
     for (bool withView : {true, false}) {
         SCOPED_TRACE(withView ? "with view" : "without view");
-        db::Database archive = db::Database::open(dir.filePath(withView ? QStringLiteral("a.db") : QStringLiteral("b.db")), db::Database::Mode::Create);
+        db::Database archive = db::Database::open(
+            dir.filePath(withView ? QStringLiteral("a.db") : QStringLiteral("b.db")), db::Database::Mode::Create);
         createArchiveSchema(archive);
         if (!withView)
             archive.exec(QStringLiteral("DROP VIEW Query_AAMMGG"));

@@ -13,8 +13,7 @@ using namespace qv;
 using qv::test::ArchiveFixture;
 using qv::test::RawDraw;
 
-namespace
-{
+namespace {
 
 struct RecordingProgress final : ProgressSink {
     std::vector<double> maxima;
@@ -328,4 +327,4 @@ TEST(SyntheticDraws, RealisticCalendarAndFiveDifferentNumbersPerWheel)
     EXPECT_EQ(syntheticDraws(50, 7).back().numbers, syntheticDraws(50, 7).back().numbers);
 }
 
-} // namespace
+}  // namespace

@@ -18,7 +18,10 @@ constexpr int CA = 1;
 constexpr int FI = 2;
 constexpr unsigned kBariCagliari = (1U << BA) | (1U << CA);
 
-DrawTable followerArchive() { return qv::test::makeFollowerArchive(); }
+DrawTable followerArchive()
+{
+    return qv::test::makeFollowerArchive();
+}
 
 CaseList followerCases(const DrawTable &table, int colpi)
 {

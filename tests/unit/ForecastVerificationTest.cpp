@@ -31,8 +31,7 @@ TEST(ForecastVerification, HandWorkedCases)
     HandWorkedSpy h = makeHandWorkedSpy();
     ASSERT_EQ(h.cases.size(), 6);
     ASSERT_TRUE(h.cases.cases[1].pending);
-    const VerificationResult r =
-        VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
+    const VerificationResult r = VerifyForecasts(h.cases, h.forecasts, h.table, spyVerifyPolicy(h.cases, h.playWheels));
     ASSERT_TRUE(r.ran);
 
     struct Expected {
@@ -101,8 +100,8 @@ TEST(ForecastVerification, ForecastsThatCannotHitAreNotPlayed)
     s.playCount = 2;
     CaseList cases = ListSpyCases(t, s);
     ForecastList list;
-    list.append(candidate({81}), 0);   // 81 is drawn everywhere, but no sorte
-    list.append(candidate({81}), 1);   // an ambata on a wheel not drawn
+    list.append(candidate({81}), 0);      // 81 is drawn everywhere, but no sorte
+    list.append(candidate({81}), 1);      // an ambata on a wheel not drawn
     list.append(candidate({81, 82}), 3);  // sorte above what the forecast holds
     const VerificationResult r = VerifyForecasts(cases, list, t, spyVerifyPolicy(cases, 1U << NA));
     EXPECT_FALSE(cases.cases[0].covered);
@@ -209,7 +208,10 @@ TEST(ForecastAdd, RefusalsLeaveTheListAsItWas)
         {"a number held twice", ForecastList(), candidate({7, 12, 7}, 3), {}, AddRefusal::RepeatedNumber},
         {"a ranked candidate covering no case", ForecastList(), candidate({7, 12}, 0), {}, AddRefusal::ZeroScore},
         {"a number outside 1..90", ForecastList(), candidate({7, 91}), {}, AddRefusal::BadNumber},
-        {"more numbers than the list's cells", followers, candidate({1, 2, 3, 4, 5, 6, 7, 8}), {},
+        {"more numbers than the list's cells",
+         followers,
+         candidate({1, 2, 3, 4, 5, 6, 7, 8}),
+         {},
          AddRefusal::BadNumber},
         {"every case already covered", ForecastList(), candidate({7}, 3), allCovered, AddRefusal::AllCovered},
         {"workbench before its first search", ForecastList(), candidate({7}, 3), beforeFirstSearch,

@@ -57,7 +57,11 @@ RandomFixture randomFixture(std::uint64_t seed, int cases, int colpi, double cov
 
 TEST(FormationText, ScoreInSixDigitsThenNumbersInTwo)
 {
-    struct Case { int score; std::vector<int> numbers; const char16_t *line; };
+    struct Case {
+        int score;
+        std::vector<int> numbers;
+        const char16_t *line;
+    };
     const Case cases[] = {
         {123, {5, 12, 33, 47, 90}, u"000123  05-12-33-47-90"},
         {0, {90, 1, 9}, u"000000  90-01-09"},
@@ -70,7 +74,7 @@ TEST(FormationText, ScoreInSixDigitsThenNumbersInTwo)
 
 TEST(FormationSearch, DuplicatesAppearOnceBestScoreFirst)
 {
-    const std::vector<Formation> kept{{4, {1, 2, 3}}, {9, {7, 8, 9}}, {4, {1, 2, 3}}, {4, {1, 2, 4}},
+    const std::vector<Formation> kept{{4, {1, 2, 3}}, {9, {7, 8, 9}},  {4, {1, 2, 3}}, {4, {1, 2, 4}},
                                       {9, {7, 8, 9}}, {12, {2, 5, 6}}, {4, {1, 2, 3}}};
     const std::vector<Formation> expected{{12, {2, 5, 6}}, {9, {7, 8, 9}}, {4, {1, 2, 3}}, {4, {1, 2, 4}}};
     EXPECT_EQ(DeduplicateFormations(kept), expected);
@@ -116,7 +120,11 @@ TEST(FormationSearch, CandidatesCarryTheirFormationsScore)
 TEST(FormationSearch, NothingToCountGivesNoCandidateAndDrawsNoRandomNumber)
 {
     const DrawTable t = ArchiveBuilder(5).set(2, 0, {1, 2, 3, 4, 5}).set(3, 10, {6, 7, 8, 9, 10}).build();
-    struct Case { const char *why; CaseList cases; PlayWheels wheels; };
+    struct Case {
+        const char *why;
+        CaseList cases;
+        PlayWheels wheels;
+    };
     const Case cases[] = {
         {"no case", CaseList{}, allPlayWheels()},
         {"every case covered", caseList({windowCase(2, 3, true)}), allPlayWheels()},
@@ -209,7 +217,13 @@ TEST(FormationSearch, SameFreshGeneratorSameFormations)
 
 TEST(FormationSearch, FastSearchMatchesThePlainLoops)
 {
-    struct Case { const char *name; std::uint64_t seed; int cases, colpi; double covered; FormationSearchSettings s; };
+    struct Case {
+        const char *name;
+        std::uint64_t seed;
+        int cases, colpi;
+        double covered;
+        FormationSearchSettings s;
+    };
     FormationSearchSettings smallTriples = FormationSearchSettings::spyTriples(10, 590);
     smallTriples.restartCount = 15;
     FormationSearchSettings workbench = FormationSearchSettings::workbenchPairs(4, 560);
@@ -253,8 +267,8 @@ TEST(FormationCoverage, ACaseCountsOnceAtTheThreshold)
                             .set(16, 2, {1, 2, 3, 4, 5})
                             .set(21, 2, {1, 2, 3, 4, 5})
                             .build();
-    const CaseList cases = caseList({windowCase(20, 24, true), windowCase(15, 17), windowCase(10, 12),
-                                        windowCase(5, 8), windowCase(1, 3)});
+    const CaseList cases = caseList(
+        {windowCase(20, 24, true), windowCase(15, 17), windowCase(10, 12), windowCase(5, 8), windowCase(1, 3)});
     const CaseWindows windows(t, cases, allPlayWheels(), {CaseFilter::Uncovered, 15});
     const std::vector<Formation> f{{0, {1, 2, 3}}, {0, {1, 2}}, {0, {4, 5, 90}}};
     EXPECT_EQ(CountPairCoverage(f, windows),
@@ -306,8 +320,9 @@ TEST(FormationCoverage, AllPairsCountedUpToTheReferenceDrawCoveredUpToTheSearchE
     EXPECT_EQ(late.formations[0], (Formation{2, {8, 9}}));
     EXPECT_EQ(late.formations[1], (Formation{2, {30, 31}}));
     EXPECT_EQ(late.candidates[0], (FormationCandidate{1, {8, 9}}));
-    const auto it = std::find_if(late.candidates.begin(), late.candidates.end(),
-                                 [](const FormationCandidate &c) { return c.numbers == std::vector<int>{30, 31}; });
+    const auto it = std::find_if(late.candidates.begin(), late.candidates.end(), [](const FormationCandidate &c) {
+        return c.numbers == std::vector<int>{30, 31};
+    });
     ASSERT_NE(it, late.candidates.end());
     EXPECT_EQ(it->covered, 0);
 }
@@ -332,7 +347,7 @@ TEST(SetCoverage, AtLeastCountsTheCommonNumbersOnBothHalves)
 TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountAsTheirPositionsSay)
 {
     using Wheel = std::array<std::uint8_t, kPositions>;
-    const Wheel wheels[] = {{5, 5, 7, 8, 9}, {0, 3, 4, 0, 6}, {1, 2, 3, 4, 5}, {90, 89, 1, 64, 63},
+    const Wheel wheels[] = {{5, 5, 7, 8, 9}, {0, 3, 4, 0, 6}, {1, 2, 3, 4, 5},     {90, 89, 1, 64, 63},
                             {7, 7, 7, 7, 7}, {0, 0, 0, 0, 0}, {12, 0, 12, 40, 12}, {63, 64, 65, 1, 2}};
     std::vector<DrawRecord> draws(4);
     for (std::size_t d = 0; d < draws.size(); ++d) {

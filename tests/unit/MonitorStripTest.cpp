@@ -9,8 +9,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 constexpr int BA = 0, MI = 4;
 
@@ -44,7 +43,7 @@ struct Recorder final : ProgressSink {
     void setValue(double v) override { values.push_back(v); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(MonitorStrip, BandsAndMarkersOfTwoSetsWorkedByHand)
 {
@@ -54,13 +53,13 @@ TEST(MonitorStrip, BandsAndMarkersOfTwoSetsWorkedByHand)
     ASSERT_EQ(s.rows.size(), 4U);
     struct Row {
         int delay;
-        std::string cells; // cell i stands for draw d - 1 - i
+        std::string cells;  // cell i stands for draw d - 1 - i
     };
     const Row expected[] = {
-        {4, "ggrgg"},    // 24..20, 22 holds 7 and 12
-        {7, "ggrggcc"},  // 19..13, 17 holds 40
-        {8, "ggrggccc"}, // 11..4, 9 holds 7 and 12
-        {0, "gg"},       // draws 2 and 1 only: nothing below draw 1, no 90 before draw 3
+        {4, "ggrgg"},     // 24..20, 22 holds 7 and 12
+        {7, "ggrggcc"},   // 19..13, 17 holds 40
+        {8, "ggrggccc"},  // 11..4, 9 holds 7 and 12
+        {0, "gg"},        // draws 2 and 1 only: nothing below draw 1, no 90 before draw 3
     };
     for (std::size_t r = 0; r < 4; ++r) {
         EXPECT_EQ(s.rows[r].delay, expected[r].delay) << r;
@@ -68,7 +67,7 @@ TEST(MonitorStrip, BandsAndMarkersOfTwoSetsWorkedByHand)
     }
     EXPECT_EQ(s.rows[0].source.mark, MonitorCaseMark::Pending);
     EXPECT_EQ(s.rows[1].drawAt(2), 17);
-    EXPECT_EQ(s.headerCells, 3); // 27, 26, 25
+    EXPECT_EQ(s.headerCells, 3);  // 27, 26, 25
     EXPECT_EQ(s.currentDelay, 3);
     EXPECT_EQ(pb1.maximum, 4);
     EXPECT_EQ(pb2.maximum, 2);
@@ -94,15 +93,15 @@ TEST(MonitorStrip, LongStretchesAreCutAndEmptyFieldsAreNoMarkers)
     f.markers = {{{7, 0}, 1}};
     const MonitorStrip s = buildMonitorStrip(t, f);
     EXPECT_EQ(s.rows[0].delay, 249);
-    EXPECT_EQ(cellsOf(s.rows[0]).size(), std::size_t(kStripCells)); // cut at the last column
-    EXPECT_EQ(cellsOf(s.rows[1]).substr(0, 2), "gc");               // Milano's empty draw 149 is no hit for 0
-    EXPECT_EQ(s.rows[2].delay, 0); // the oldest gap is read on the monitor wheel, which has no 90
+    EXPECT_EQ(cellsOf(s.rows[0]).size(), std::size_t(kStripCells));  // cut at the last column
+    EXPECT_EQ(cellsOf(s.rows[1]).substr(0, 2), "gc");                // Milano's empty draw 149 is no hit for 0
+    EXPECT_EQ(s.rows[2].delay, 0);  // the oldest gap is read on the monitor wheel, which has no 90
     EXPECT_EQ(s.headerCells, 0);
 
     f.cases.erase(f.cases.begin());
     f.wheel = BA;
-    EXPECT_EQ(buildMonitorStrip(t, f).headerCells, kStripCells); // 250 draws back to 150, cut
-    EXPECT_EQ(cellsOf(buildMonitorStrip(t, f).rows[1]), "gc");   // two draws back to the 90 at 37
+    EXPECT_EQ(buildMonitorStrip(t, f).headerCells, kStripCells);  // 250 draws back to 150, cut
+    EXPECT_EQ(cellsOf(buildMonitorStrip(t, f).rows[1]), "gc");    // two draws back to the 90 at 37
     f.shortestOldestGap = 5;
     EXPECT_EQ(cellsOf(buildMonitorStrip(t, f).rows[1]), "g");
 

@@ -76,8 +76,7 @@ TEST(NinetyCaseGrid, FollowerCasesShowTheirPlayWindowsAndTheMarkedNinety)
                  {"no outcome yet", 0, Col::Colpo, QString()},
                  {"the 90 at position 3", 0, Col::FirstPosition + 2, QStringLiteral("90"), NinetyCaseMark::Ninety},
                  {"other positions plain", 0, Col::FirstPosition, QStringLiteral("81")},
-                 {"third case, 90 at position 1", 2, Col::FirstPosition, QStringLiteral("90"),
-                  NinetyCaseMark::Ninety},
+                 {"third case, 90 at position 1", 2, Col::FirstPosition, QStringLiteral("90"), NinetyCaseMark::Ninety},
                  {"outside the list", 3, Col::Draw, QString()}});
 }
 

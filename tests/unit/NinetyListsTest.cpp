@@ -8,8 +8,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 constexpr unsigned kPositions345 = (1U << 3) | (1U << 4) | (1U << 5);
 
@@ -34,7 +33,7 @@ std::vector<std::pair<int, int>> drawsAndDelays(const NinetyWheelList &list)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(NinetyDistributionTest, OccurrencesHistogramAndLongest)
 {
@@ -106,7 +105,7 @@ TEST(NinetyWheelListTest, CountByPositionCountsAllFive)
     EXPECT_EQ(draw10.draw, 10);
     EXPECT_EQ(draw10.ninetyPosition, 1);
     EXPECT_FALSE(draw10.positionCounted);
-    EXPECT_TRUE(list.rows[10].positionCounted); // draw 30, position 5
+    EXPECT_TRUE(list.rows[10].positionCounted);  // draw 30, position 5
     EXPECT_NEAR(list.share(1), 100.0 / 3, 1e-9);
     EXPECT_EQ(CountNinetyByPosition(f.index, f.table, 1, 1, 40, kAllPositionBits).share(1), 0.0);
 }
@@ -117,10 +116,10 @@ TEST(NinetyLastDelaysTest, TenNewestDelaysAndTheirMarks)
     const LastDelays t = LastTenDelays(f.index, 40, kAllPositionBits);
     EXPECT_EQ(t.tableLargest, 38);
 
-    const LastDelaysRow &venezia = t.wheels[9]; // 90 at 1, 4, .. 37: eleventh newest is 7
+    const LastDelaysRow &venezia = t.wheels[9];  // 90 at 1, 4, .. 37: eleventh newest is 7
     EXPECT_EQ(venezia.currentDelay, 3);
     EXPECT_EQ(venezia.delays, std::vector<int>(10, 2));
-    EXPECT_EQ(venezia.spanDraws, 34); // R.Att + ten delays + 11
+    EXPECT_EQ(venezia.spanDraws, 34);  // R.Att + ten delays + 11
     EXPECT_EQ(venezia.marks, std::vector<DelayCellMark>(10, DelayCellMark::WheelLargest));
     EXPECT_TRUE(venezia.currentAtLeastLargest());
 

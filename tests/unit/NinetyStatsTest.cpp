@@ -10,8 +10,7 @@
 using namespace qv;
 using test::fixtureDate;
 
-namespace
-{
+namespace {
 
 constexpr unsigned kPos1 = 1U << 1;
 constexpr unsigned kPos3 = 1U << 3;
@@ -38,7 +37,7 @@ std::string row(std::initializer_list<QString> cells)
     return QStringList(cells).join(u'|').toStdString();
 }
 
-} // namespace
+}  // namespace
 
 // Every column of a wheel row against counts worked by hand: "R.Att" from the end of
 // the range, "Data Max" the last draw of the longest absence, "Freq." the valid draws
@@ -109,7 +108,7 @@ TEST(NinetyStatsTest, CombinedRows)
 {
     const Fixture f;
     const QString none;
-    const NinetyStats s = f.run(1, 40, kAllPositionBits, (1U << 0) | (1U << 7)); // Bari and Roma share draw 30
+    const NinetyStats s = f.run(1, 40, kAllPositionBits, (1U << 0) | (1U << 7));  // Bari and Roma share draw 30
     EXPECT_EQ(texts(s.selectedRow), row({u"Selezionate"_qs, u"10"_qs, fixtureDate(30), u"14"_qs, fixtureDate(29),
                                          u"4"_qs, none, none, u"40"_qs}));
     // Union 1 4 7 10 13 15 16 19 20 21 22 25 28 30 31 34 37 40; the Nazionale's 25 is left out.
@@ -144,7 +143,7 @@ TEST(NinetyStatsTest, MarksOfTheWheelRows)
     EXPECT_EQ(marks(&NinetyStatsRow::maxMark), std::pair(std::vector{2}, std::vector{3}));
     EXPECT_EQ(marks(&NinetyStatsRow::presenceMark), std::pair(std::vector{9}, std::vector{1}));
 
-    const NinetyStats noGap = f.run(38, 40); // Firenze alone, once
+    const NinetyStats noGap = f.run(38, 40);  // Firenze alone, once
     for (const NinetyStatsRow &r : noGap.wheels)
         EXPECT_EQ(r.maxMark, StatMark::None) << r.name.toStdString();
 }

@@ -18,17 +18,37 @@ TEST(NumberGroups, FamiliesHoldTheirRows)
         NumberGroup first, last;
     };
     const Case cases[] = {
-        {GroupFamily::Decades, u"Decine", 9, 10, {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 90}},
+        {GroupFamily::Decades,
+         u"Decine",
+         9,
+         10,
+         {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 90}},
          {8, {80, 81, 82, 83, 84, 85, 86, 87, 88, 89}}},
-        {GroupFamily::Figures, u"Figure", 9, 10, {1, {1, 10, 19, 28, 37, 46, 55, 64, 73, 82}},
+        {GroupFamily::Figures,
+         u"Figure",
+         9,
+         10,
+         {1, {1, 10, 19, 28, 37, 46, 55, 64, 73, 82}},
          {9, {9, 18, 27, 36, 45, 54, 63, 72, 81, 90}}},
-        {GroupFamily::Cadences, u"Cadenze", 10, 9, {0, {10, 20, 30, 40, 50, 60, 70, 80, 90}},
+        {GroupFamily::Cadences,
+         u"Cadenze",
+         10,
+         9,
+         {0, {10, 20, 30, 40, 50, 60, 70, 80, 90}},
          {9, {9, 19, 29, 39, 49, 59, 69, 79, 89}}},
         {GroupFamily::SymmetricTriplets, u"Terzine simmetriche", 30, 3, {1, {1, 31, 61}}, {30, {30, 60, 90}}},
         {GroupFamily::Radicals, u"Radicali", 8, 4, {1, {1, 10, 11, 19}}, {8, {8, 80, 88, 89}}},
-        {GroupFamily::PentagonalQuintets, u"Cinquine pentagonali", 18, 5, {1, {1, 19, 37, 55, 73}},
+        {GroupFamily::PentagonalQuintets,
+         u"Cinquine pentagonali",
+         18,
+         5,
+         {1, {1, 19, 37, 55, 73}},
          {18, {18, 36, 54, 72, 90}}},
-        {GroupFamily::HexagonalSextets, u"Sestine esagonali", 15, 6, {1, {1, 16, 31, 46, 61, 76}},
+        {GroupFamily::HexagonalSextets,
+         u"Sestine esagonali",
+         15,
+         6,
+         {1, {1, 16, 31, 46, 61, 76}},
          {15, {15, 30, 45, 60, 75, 90}}},
     };
     ASSERT_EQ(std::size(cases), kGroupFamilies.size());
@@ -68,13 +88,16 @@ TEST(NumberGroups, ElaboraCountsCasesAndTheWheelsOfTheirFirstHit)
                             // case 2: covered
                             .set(11, 0, {1, 2, 3, 4, 5})
                             .build();
-    const CaseList cases = caseList({windowCase(21, 24), windowCase(15, 18), windowCase(10, 12, true),
-                                        windowCase(5, 7)});
+    const CaseList cases =
+        caseList({windowCase(21, 24), windowCase(15, 18), windowCase(10, 12, true), windowCase(5, 7)});
     PlayWheels wheels = allPlayWheels();
     wheels[7] = false;
-    const std::vector<NumberGroup> groups = {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 90}}, {1, {1, 31, 61}},
-                                             {2, {40, 41, 42, 43}}};
-    struct Case { int sorte; std::vector<GroupCoverage> expected; };
+    const std::vector<NumberGroup> groups = {
+        {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 90}}, {1, {1, 31, 61}}, {2, {40, 41, 42, 43}}};
+    struct Case {
+        int sorte;
+        std::vector<GroupCoverage> expected;
+    };
     const Case table[] = {
         {1, {{1, 3, 2}, {1, 2, 1}, {1, 3, 2}}},  // draw 23 of case 0 adds nothing
         {2, {{2, 2, 1}, {2, 0, 0}, {2, 0, 0}}},

@@ -16,9 +16,9 @@ TEST(OccurrenceIndexWheelSetTest, DrawsWithAnyOfTheWheelsDrawn)
         unsigned wheels;
         int first, last, expected;
     } cases[] = {
-        {ca | nz, 1, 40, 34}, // 15..20 has neither
+        {ca | nz, 1, 40, 34},  // 15..20 has neither
         {ca, 1, 40, 29},      {nz, 1, 40, 20},        {ca | nz | 1U, 1, 40, 40},
-        {ca | nz, 16, 19, 0}, {ca | nz, -5, 100, 34}, // clamped to the table
+        {ca | nz, 16, 19, 0}, {ca | nz, -5, 100, 34},  // clamped to the table
         {0, 1, 40, 0},        {ca | nz, 30, 20, 0},
     };
     for (const Case &c : cases)

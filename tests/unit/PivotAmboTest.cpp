@@ -13,8 +13,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
@@ -152,12 +151,12 @@ TEST(PivotAmboDerivation, WorkedChainsFromGeneratingPairToAmbata)
 TEST(PivotAmboDerivation, RepeatedDistanceRanksCountsThenTheChosenTie)
 {
     const std::tuple<std::array<int, 4>, bool, int> table[] = {
-        {{42, 1, 40, 3}, true, 1}, // four distances once each: the smallest
-        {{0, 5, 9, 5}, true, 5},   // 5 twice beats 9 once
-        {{7, 0, 3, 0}, true, 7},   // two once each: larger ...
-        {{7, 0, 3, 0}, false, 3},  // ... or smaller as chosen
-        {{0, 0, 0, 0}, true, 0},   // no distance at all
-        {{8, 8, 8, 4}, false, 8},  // unequal counts ignore the choice
+        {{42, 1, 40, 3}, true, 1},  // four distances once each: the smallest
+        {{0, 5, 9, 5}, true, 5},    // 5 twice beats 9 once
+        {{7, 0, 3, 0}, true, 7},    // two once each: larger ...
+        {{7, 0, 3, 0}, false, 3},   // ... or smaller as chosen
+        {{0, 0, 0, 0}, true, 0},    // no distance at all
+        {{8, 8, 8, 4}, false, 8},   // unequal counts ignore the choice
     };
     for (const auto &[sides, larger, expected] : table)
         EXPECT_EQ(repeatedDistance(sides, larger), expected);
@@ -219,7 +218,7 @@ DrawTable scanFixture()
     return b.build();
 }
 
-using Found = std::vector<std::tuple<int, int, int>>; // draw, first wheel, second wheel
+using Found = std::vector<std::tuple<int, int, int>>;  // draw, first wheel, second wheel
 
 Found found(const std::vector<PivotAmboCase> &cases)
 {
@@ -371,13 +370,13 @@ TEST(PivotAmboScan, AgreesWithTheStraightforwardLoops)
 // AA 48, V1 69, V2 21 (generating ambo 12 34).
 struct VerifyRow {
     const char *name;
-    std::vector<std::tuple<int, int, std::array<int, 5>>> draws; // draw, wheel, numbers
+    std::vector<std::tuple<int, int, std::array<int, 5>>> draws;  // draw, wheel, numbers
     std::function<void(PivotAmboOptions &)> set;
     int caseDraw;
     int colpo;
     PivotAmboOutcome outcome;
     int g;
-    PivotAmboTallies tallies; // cases stays 1
+    PivotAmboTallies tallies;  // cases stays 1
 };
 
 TEST(PivotAmboVerification, HitsOutcomesAndTallies)
@@ -477,4 +476,4 @@ TEST(PivotAmboVerification, AmbataEqualToACompanionMakesNoAmbo)
     EXPECT_EQ(c.ternoWheels, 0U);
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 constexpr int BA = 0, MI = 4, NA = 5, RO = 7;
 constexpr unsigned kPlayWheels = (1U << BA) | (1U << NA) | (1U << RO);
@@ -37,7 +36,7 @@ int countOf(const std::vector<PrecursorRow> &rows, int a, int b)
     return it == rows.end() ? -1 : it->cases;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PrecursorRanking, CountsCasesWorkedByHand)
 {
@@ -86,7 +85,7 @@ TEST(PrecursorRanking, FastCountsEqualTheWalkOnAFullArchive)
     CaseSearchSettings s;
     s.referenceDraw = 160;
     s.playWheels = 0x7FF;
-    s.requestedCases = 100; // the 90s of all wheels reach back to the first draws
+    s.requestedCases = 100;  // the 90s of all wheels reach back to the first draws
     s.playCount = 20;
     const CaseList cases = ListPrecursorCases(t, s);
     ASSERT_GE(cases.size(), 50);
@@ -115,7 +114,7 @@ TEST(PrecursorRanking, CompanionsOfTheNinetyOnTheDetectionWheel)
 {
     const DrawTable t = test::makePrecursorArchive();
     const std::vector<CompanionRow> rows = CountNinetyCompanions(t, handCases(t), BA);
-    ASSERT_EQ(rows.size(), 89U); // never a row for the 90
+    ASSERT_EQ(rows.size(), 89U);  // never a row for the 90
     const std::vector<CompanionRow> top{{84, 4}, {85, 4}, {83, 3}, {81, 2}, {82, 2}, {5, 1}, {1, 0}};
     EXPECT_EQ(std::vector<CompanionRow>(rows.begin(), rows.begin() + 7), top);
 
@@ -135,7 +134,7 @@ TEST(PrecursorDelays, HandWorkedDelaysAndTickedPositions)
         {26, 1U << BA, kAllPositionBits, 60, kNeverDrawn},
         {26, 1U << BA, kAllPositionBits, 81, 0},
         {22, 1U << BA, kAllPositionBits, 12, 0},
-        {22, 1U << BA, kAllPositionBits & ~(1U << 2), 12, 5}, // 12 at position 2 in draw 22 is skipped
+        {22, 1U << BA, kAllPositionBits & ~(1U << 2), 12, 5},  // 12 at position 2 in draw 22 is skipped
         {26, kPlayWheels, kAllPositionBits, 90, 1},
         {26, 1U << NA, kAllPositionBits, 90, 6},
         {26, 1U << BA, 0, 81, kNeverDrawn},
@@ -168,7 +167,7 @@ TEST(PrecursorDelays, AgreeWithTheOccurrenceIndex)
     const auto at26 = ninetyDelaysAt(ninety, 26);
     EXPECT_EQ(at26[BA], 1);
     EXPECT_EQ(at26[NA], 6);
-    EXPECT_EQ(at26[1], kNeverDrawn); // Cagliari's 90 comes at 28
+    EXPECT_EQ(at26[1], kNeverDrawn);  // Cagliari's 90 comes at 28
     EXPECT_EQ(ninetyDelaysAt(ninety, 28)[1], 0);
 }
 
@@ -188,10 +187,10 @@ TEST(PrecursorDetail, PresencesAlertAndCaseMarks)
         {{12, 0, 1}, BA, 4, true, {true, true, true, true}},
         {{7, 0, 1}, BA, 4, true, {true, true, true, false}},
         {{40, 0, 1}, BA, 1, false, {false, true, false, false}},
-        {{7, 12, 1}, BA, 8, true, {true, true, true, true}},    // a draw with both counts two
-        {{7, 12, 2}, BA, 2, false, {true, false, true, false}}, // both in one draw only
+        {{7, 12, 1}, BA, 8, true, {true, true, true, true}},     // a draw with both counts two
+        {{7, 12, 2}, BA, 2, false, {true, false, true, false}},  // both in one draw only
         {{7, 12, 3}, BA, 0, false, {false, false, false, false}},
-        {{7, 0, 1}, MI, 0, false, {false, false, false, false}}, // Milano not drawn in 30: 0 is no precursor
+        {{7, 0, 1}, MI, 0, false, {false, false, false, false}},  // Milano not drawn in 30: 0 is no precursor
     };
     for (const Row &r : table) {
         const PrecursorDetail d = ShowPrecursorDetail(t, cases, r.choice, r.wheel, 5, wheels);
@@ -207,7 +206,7 @@ TEST(PrecursorDetail, SpanRowsNumberTheNinetyAndFollowThePrecursor)
 {
     const DrawTable t = test::makePrecursorArchive();
     const PrecursorDetail d = ShowPrecursorDetail(t, handCases(t), {7, 12, 1}, BA, 5, playWheelsOf(kPlayWheels));
-    ASSERT_EQ(d.rows.size(), 25U); // draws 1..25: the oldest window would start at -2
+    ASSERT_EQ(d.rows.size(), 25U);  // draws 1..25: the oldest window would start at -2
     EXPECT_EQ(d.rows.front().draw, 1);
     struct Row {
         int draw, rank, wheels;
@@ -236,5 +235,5 @@ TEST(PrecursorDetail, SpanRowsNumberTheNinetyAndFollowThePrecursor)
     }
     // A precursor draw that holds the 90 on a play wheel follows itself.
     const PrecursorDetail self = ShowPrecursorDetail(t, handCases(t), {5, 0, 1}, BA, 5, playWheelsOf(kPlayWheels));
-    EXPECT_EQ(self.rows[19].followHits, 2); // draw 20 holds 5 and the 90; so does 25, Colpi draws on
+    EXPECT_EQ(self.rows[19].followHits, 2);  // draw 20 holds 5 and the 90; so does 25, Colpi draws on
 }

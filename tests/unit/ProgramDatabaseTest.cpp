@@ -11,8 +11,7 @@
 using namespace qv;
 using qv::test::ArchiveFixture;
 
-namespace
-{
+namespace {
 
 void exec(const QString &dbPath, const QString &sql)
 {
@@ -35,8 +34,8 @@ TEST(ProgramDatabase, UnusableFileStopsWithItsNameAndTheFault)
 {
     struct Case {
         const char *what;
-        QString sql;       // run on the shipped file before opening; empty: none
-        QString fileSetup; // "missing", "garbage", "empty" or empty
+        QString sql;        // run on the shipped file before opening; empty: none
+        QString fileSetup;  // "missing", "garbage", "empty" or empty
         QString mentions;
     };
     std::vector<Case> cases{
@@ -91,7 +90,7 @@ TEST(ProgramDatabase, SeekIgnoresCaseWhileTheAddressScanDoesNot)
     struct Case {
         const char *storedKey;
         bool seekFinds;
-        QString address; // what the start-up scan leaves in updateAddress
+        QString address;  // what the start-up scan leaves in updateAddress
     };
     const Case cases[] = {{"IndirizzoInternet", true, u"http://x/"_qs},
                           {"indirizzointernet", true, QString()},
@@ -153,7 +152,7 @@ TEST(ProgramDatabase, ArchivePathIsTakenFromTheDataFolderWhenRelative)
 {
     struct Case {
         std::optional<QString> stored;
-        QString expected; // "@" stands for the data folder
+        QString expected;  // "@" stands for the data folder
     };
     const Case cases[] = {{u"ArchivioDemo.db"_qs, u"@/ArchivioDemo.db"_qs},
                           {u"sub/a.db"_qs, u"@/sub/a.db"_qs},
@@ -227,4 +226,4 @@ TEST(ProgramDatabase, OpeningTheArchiveFailsOnEveryUnusablePath)
     }
 }
 
-} // namespace
+}  // namespace

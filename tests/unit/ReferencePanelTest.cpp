@@ -100,9 +100,9 @@ TEST(NinetyPresenceList, EveryDrawNewestFirstWithTheWheelsOfTheNinety)
     ASSERT_EQ(all.size(), 30U);
     EXPECT_EQ(all.front().draw, 30);
     EXPECT_EQ(all.back().draw, 1);
-    EXPECT_EQ(all[0].wheels, 1U << CA);   // draw 30
-    EXPECT_EQ(all[5].wheels, 1U << BA);   // draw 25, position 2
-    EXPECT_EQ(all[1].wheelCount(), 0);    // draw 29
+    EXPECT_EQ(all[0].wheels, 1U << CA);  // draw 30
+    EXPECT_EQ(all[5].wheels, 1U << BA);  // draw 25, position 2
+    EXPECT_EQ(all[1].wheelCount(), 0);   // draw 29
 
     const auto firstOnly = ListNinetyPresences(table, index, kPos1);
     EXPECT_EQ(firstOnly[5].wheels, 0U);

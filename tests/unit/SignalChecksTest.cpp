@@ -64,13 +64,10 @@ TEST(SignalChecks, ListsEachCaseWithItsPrecursorDrawsAndMarks)
         int sums, dists;
     };
     const std::vector<Expect> expected{
-        {true, 12, 0, 3, "", 1, 3},
-        {false, 11, 1, 2, "12-45/7", 1, 3},  // 40 + 50 = 90; 12-7, 45-40, 45-50 at 5
-        {false, 10, 2, 0, "", 0, 0},          // one number of a sorte-2 forecast
-        {false, 9, 3, 1, "20-30", 0, 0},
-        {true, 3, 0, 1, "", 0, 0},
-        {false, 2, 1, 1, "7", 0, 0},
-        {false, 1, 2, 0, "", 0, 0},  // draw 0 and below are not listed
+        {true, 12, 0, 3, "", 1, 3},      {false, 11, 1, 2, "12-45/7", 1, 3},  // 40 + 50 = 90; 12-7, 45-40, 45-50 at 5
+        {false, 10, 2, 0, "", 0, 0},                                          // one number of a sorte-2 forecast
+        {false, 9, 3, 1, "20-30", 0, 0}, {true, 3, 0, 1, "", 0, 0},
+        {false, 2, 1, 1, "7", 0, 0},     {false, 1, 2, 0, "", 0, 0},  // draw 0 and below are not listed
     };
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -109,8 +106,9 @@ TEST(SignalChecks, NoChosenSumOrDistanceMarksNothingAndEmptyInputsListNothing)
 TEST(SignalChecks, CurrentSignalsListTheTestDrawAndTheDrawsBeforeIt)
 {
     const Fixture f;
-    EXPECT_EQ(ListCurrentSignals(f.table, f.forecasts, 0, 11, 2),
-              (std::vector<CurrentSignalRow>{{11, QStringLiteral("/ 12 45/ 7")}, {10, {}}, {9, QStringLiteral("/ 20 30")}}));
+    EXPECT_EQ(
+        ListCurrentSignals(f.table, f.forecasts, 0, 11, 2),
+        (std::vector<CurrentSignalRow>{{11, QStringLiteral("/ 12 45/ 7")}, {10, {}}, {9, QStringLiteral("/ 20 30")}}));
     // Near the archive's start only the draws that exist are listed.
     EXPECT_EQ(ListCurrentSignals(f.table, f.forecasts, 0, 2, 3),
               (std::vector<CurrentSignalRow>{{2, QStringLiteral("/ 7")}, {1, {}}}));

@@ -31,9 +31,9 @@ TEST(SpyOutcomes, PercentTextOfTheCasesAskedFor)
         const char *text;
     };
     const std::vector<Case> cases{
-        {8, 12, "66,7"}, {3, 12, "25,0"}, {1, 12, "8,3"}, {0, 12, ",0"},  {1, 200, ",5"},
-        {1, 80, "1,3"},  // 1.25 rounds half up, whatever its binary value
-        {12, 12, "100,0"}, {5, 0, ",0"},  // no case asked for: 0, never a division error
+        {8, 12, "66,7"},   {3, 12, "25,0"}, {1, 12, "8,3"},
+        {0, 12, ",0"},     {1, 200, ",5"},  {1, 80, "1,3"},  // 1.25 rounds half up, whatever its binary value
+        {12, 12, "100,0"}, {5, 0, ",0"},                     // no case asked for: 0, never a division error
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -144,17 +144,16 @@ TEST(SpyOutcomes, MethodReportText)
     r.colpiText = QStringLiteral("10");
     r.positions = (1U << 1) | (1U << 3) | (1U << 5);
     r.playWheels = (1U << 0) | (1U << 10);
-    const QString expected = QStringLiteral(
-        "Estrazione di riferimento: 200 del 22/12/2022\n\n"
-        "Numero casistiche: 12\n\n"
-        "Ruota rilevazione: BA\n\n"
-        "Colpi di gioco: 10\n\n"
-        "Posizioni:  1 3 5\n\n"
-        "Ruote gioco:  BA NZ\n\n"
-        "Numeri da giocare:\n"
-        "======================================\n"
-        "Sorte: 2 :  07 45 90\n"
-        "Sorte:  :  12 03\n");
+    const QString expected = QStringLiteral("Estrazione di riferimento: 200 del 22/12/2022\n\n"
+                                            "Numero casistiche: 12\n\n"
+                                            "Ruota rilevazione: BA\n\n"
+                                            "Colpi di gioco: 10\n\n"
+                                            "Posizioni:  1 3 5\n\n"
+                                            "Ruote gioco:  BA NZ\n\n"
+                                            "Numeri da giocare:\n"
+                                            "======================================\n"
+                                            "Sorte: 2 :  07 45 90\n"
+                                            "Sorte:  :  12 03\n");
     EXPECT_EQ(CopyMethodDescription(r, list), expected);
 }
 

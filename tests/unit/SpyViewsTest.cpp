@@ -66,8 +66,8 @@ TEST(Spaziogramma, HitCellsAndHeaderStates)
 
 TEST(Spaziogramma, WidthPresets)
 {
-    const std::vector<std::pair<int, int>> cases{{5, 800}, {10, 800}, {11, 540}, {12, 540}, {50, 215},
-                                                 {91, 100}, {100, 100}};
+    const std::vector<std::pair<int, int>> cases{{5, 800},  {10, 800}, {11, 540}, {12, 540},
+                                                 {50, 215}, {91, 100}, {100, 100}};
     for (const auto &[requested, width] : cases)
         EXPECT_EQ(spaziogrammaPresetWidth(spaziogrammaPresetFor(requested).value_or(0)), width) << requested;
     EXPECT_FALSE(spaziogrammaPresetFor(101).has_value());
@@ -87,9 +87,10 @@ TEST(CaseViews, DrawOfACaseAndOfItsOutcome)
     const auto outcome = outcomeDrawView(h.table, c);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->caption, QStringLiteral("Esito: 52 del ") + h.table.date(52));
-    const std::vector<std::pair<int, std::array<bool, 5>>> green{
-        {BA, {true, true, true, false, false}}, {RO, {true, true, false, false, false}},
-        {NA, {true, false, false, false, false}}, {1, {}}};
+    const std::vector<std::pair<int, std::array<bool, 5>>> green{{BA, {true, true, true, false, false}},
+                                                                 {RO, {true, true, false, false, false}},
+                                                                 {NA, {true, false, false, false, false}},
+                                                                 {1, {}}};
     for (const auto &[w, marks] : green)
         for (int p = 0; p < 5; ++p)
             EXPECT_EQ(outcome->marks[w][p] == DrawCellMark::Hit, marks[p]) << w << "," << p;
@@ -159,10 +160,18 @@ TEST(VerificationPeriods, StripColoursOfOverlappingWindows)
         std::string got;
         for (int c = VerificationPeriods::kFirstStripColumn; c < v.columnCount(); ++c)
             switch (v.cell(r, c)) {
-            case StripCell::Empty: got += '.'; break;
-            case StripCell::CaseDraw: got += 'R'; break;
-            case StripCell::Window: got += 'G'; break;
-            case StripCell::SharedWindow: got += 'B'; break;
+            case StripCell::Empty:
+                got += '.';
+                break;
+            case StripCell::CaseDraw:
+                got += 'R';
+                break;
+            case StripCell::Window:
+                got += 'G';
+                break;
+            case StripCell::SharedWindow:
+                got += 'B';
+                break;
             }
         EXPECT_EQ(got, rows[static_cast<std::size_t>(r - 1)]) << "row " << r;
     }

@@ -37,14 +37,17 @@ std::vector<QString> compositions(const std::vector<StoredRow> &rows)
 
 TEST(StoredTables, CompositionIsReadAtEveryThirdCharacter)
 {
-    struct Case { const char16_t *text; std::vector<int> numbers; };
+    struct Case {
+        const char16_t *text;
+        std::vector<int> numbers;
+    };
     const Case cases[] = {
         {u"01-02-03-04-05", {1, 2, 3, 4, 5}},
         {u"12/34 56", {12, 34, 56}},       // any separator
         {u"00-91-45-99", {45}},            // outside 1..90 dropped
         {u"01-02-03-04-0", {1, 2, 3, 4}},  // a cut last number
         {u"7", {7}},
-        {u"1-2", {1}},                     // "2" stands at no number position
+        {u"1-2", {1}},  // "2" stands at no number position
         {u" 5- 6", {5, 6}},
         {u"ab-c1-12-", {12}},
         {u"", {}},
@@ -77,17 +80,25 @@ TEST(StoredTables, ListsQueriesAndFiltersReadTheDatabase)
     EXPECT_EQ(storedTitles(p.db, 3), (QStringList{u"l'ambo terzo"_qs, u"Piccola"_qs, u"piccola"_qs}));
     EXPECT_TRUE(storedTitles(p.db, 4).isEmpty());
 
-    struct Case { const char *name; StoredTableFilter filter; std::vector<QString> rows; };
+    struct Case {
+        const char *name;
+        StoredTableFilter filter;
+        std::vector<QString> rows;
+    };
     const Case cases[] = {
-        {"selected columns", StoredTableFilter::selectedColumns(3),
+        {"selected columns",
+         StoredTableFilter::selectedColumns(3),
          {u"l'ambo terzo:04-05-06"_qs, u"Piccola:01-02-03"_qs, u"Piccola:10-20-30"_qs, u"piccola:07-08-09"_qs,
           u"piccola:11-12-13"_qs}},
-        {"all at terno", StoredTableFilter::all(4),
+        {"all at terno",
+         StoredTableFilter::all(4),
          {u"Cinque:01-02-03-04-05"_qs, u"Dieci:01-02-03-04-05-06-07-08-09-10"_qs,
           u"Dieci:11-12-13-14-15-16-17-18-19-20"_qs}},
-        {"columns from 10", StoredTableFilter::columnsAtLeast(10),
+        {"columns from 10",
+         StoredTableFilter::columnsAtLeast(10),
          {u"Dieci:01-02-03-04-05-06-07-08-09-10"_qs, u"Dieci:11-12-13-14-15-16-17-18-19-20"_qs}},
-        {"title with an apostrophe, any case", StoredTableFilter::withTitle(u"L'AMBO TERZO"_qs),
+        {"title with an apostrophe, any case",
+         StoredTableFilter::withTitle(u"L'AMBO TERZO"_qs),
          {u"l'ambo terzo:04-05-06"_qs}},
         {"title of no table", StoredTableFilter::withTitle(u"x' OR 1=1 --"_qs), {}},
     };

@@ -7,11 +7,9 @@
 
 using namespace qv::db;
 
-namespace
-{
+namespace {
 
-class TableTest : public ::testing::Test
-{
+class TableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -116,4 +114,4 @@ TEST_F(TableTest, NamesAreCheckedAgainstTheSchema)
     EXPECT_EQ(count(QStringLiteral("Params")), 2);
 }
 
-} // namespace
+}  // namespace

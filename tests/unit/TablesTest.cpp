@@ -7,9 +7,11 @@ using namespace qv;
 
 TEST(Tables, NumberClassesAtTheirEdges)
 {
-    struct Case { int n, decade, figure, cadence, diam; };
-    const Case cases[] = {{9, 0, 9, 9, 54},  {10, 1, 1, 0, 55}, {18, 1, 9, 8, 63},
-                          {45, 4, 9, 5, 90}, {46, 4, 1, 6, 1},  {89, 8, 8, 9, 44}, {90, 0, 9, 0, 45}, {0, 0, 0, 0, 0}};
+    struct Case {
+        int n, decade, figure, cadence, diam;
+    };
+    const Case cases[] = {{9, 0, 9, 9, 54}, {10, 1, 1, 0, 55}, {18, 1, 9, 8, 63}, {45, 4, 9, 5, 90},
+                          {46, 4, 1, 6, 1}, {89, 8, 8, 9, 44}, {90, 0, 9, 0, 45}, {0, 0, 0, 0, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.n);
         EXPECT_EQ(decadeOf(c.n), c.decade);
@@ -73,8 +75,8 @@ DrawRecord rec(const char *date, int first = 1)
 
 TEST(DrawTable, ProgressivesRestartOnMonthAndYear)
 {
-    const DrawTable t({rec("03/01/2020"), rec("06/01/2020"), rec("10/01/2020"), rec("01/02/2020"),
-                       rec("31/12/2020"), rec("02/01/2021")});
+    const DrawTable t({rec("03/01/2020"), rec("06/01/2020"), rec("10/01/2020"), rec("01/02/2020"), rec("31/12/2020"),
+                       rec("02/01/2021")});
     const int month[] = {0, 1, 2, 3, 1, 1, 1};
     const int year[] = {0, 1, 2, 3, 4, 5, 1};
     for (int d = 1; d <= 6; ++d) {
@@ -108,7 +110,10 @@ TEST(DrawTable, ReadsOutsideTheTableGiveZero)
 
 TEST(WheelField, ReadsTwoCharactersAtEachPlace)
 {
-    struct Case { const char *field; std::array<int, 5> want; };
+    struct Case {
+        const char *field;
+        std::array<int, 5> want;
+    };
     const Case cases[] = {{"05-17-33-48-90", {5, 17, 33, 48, 90}},
                           {"", {0, 0, 0, 0, 0}},
                           {"12-34", {12, 34, 0, 0, 0}},

@@ -11,8 +11,7 @@
 
 using namespace qv;
 
-namespace
-{
+namespace {
 
 enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
@@ -138,7 +137,7 @@ TEST(SelectedWheels, OccurrencesDistancesAndPositions)
     EXPECT_EQ(std::make_tuple(a.rows[1].draw, a.rows[1].rit), std::make_tuple(500, 0));
     EXPECT_EQ(std::make_tuple(a.rows[2].draw, a.rows[2].rit), std::make_tuple(50, 449));
     EXPECT_EQ(a.distanceCounts[1], 1);
-    EXPECT_EQ(a.distanceCounts[450], 1); // counted, beyond the listed distances
+    EXPECT_EQ(a.distanceCounts[450], 1);  // counted, beyond the listed distances
     EXPECT_EQ(a.positionHits[1], 1);
     EXPECT_EQ(a.positionHits[3], 3);
     EXPECT_EQ(a.positionHits[2], 0);
@@ -164,8 +163,8 @@ TEST(SelectedWheels, StripAndWindowStatistics)
     const SelectedWheelsAnalysis a = AnalyseSelectedWheels(t, 0x7FF, 0x3E, 1, 800);
     // 800 - 359 = 441 is not marked; 442 is, in column 358.
     EXPECT_EQ(a.stripColumns, (std::vector<int>{5, 358}));
-    const std::array<double, 5> expected{11, 22, 55, 110, 220}; // W 11, P 5
-    const std::array<int, 5> hits{2, 2, 2, 2, 4};               // the 360 window starts at 441
+    const std::array<double, 5> expected{11, 22, 55, 110, 220};  // W 11, P 5
+    const std::array<int, 5> hits{2, 2, 2, 2, 4};                // the 360 window starts at 441
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(a.windows[i].expected, expected[i]);
         EXPECT_EQ(a.windows[i].hits, hits[i]);
@@ -181,4 +180,4 @@ TEST(SelectedWheels, StripAndWindowStatistics)
     EXPECT_NEAR(early.windows[0].expected, 0.2, 1e-12);
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,10 @@ using namespace qv::test;
 namespace {
 
 constexpr unsigned kNoFourth = kAllPositionBits & ~(1U << 4);
-DrawTable fixture() { return presenceArchive(); }
+DrawTable fixture()
+{
+    return presenceArchive();
+}
 
 }  // namespace
 
@@ -109,8 +112,8 @@ TEST(WheelPresences, PrecursorsCountTheDrawsBeforeEachOccurrenceOncePerWheel)
     struct Expect {
         int n, count;
     };
-    for (const Expect &e : {Expect{1, 3}, Expect{5, 3}, Expect{4, 0} /* position off */, Expect{6, 2},
-                            Expect{11, 1}, Expect{0, 4} /* Firenze not drawn in 27 */})
+    for (const Expect &e : {Expect{1, 3}, Expect{5, 3}, Expect{4, 0} /* position off */, Expect{6, 2}, Expect{11, 1},
+                            Expect{0, 4} /* Firenze not drawn in 27 */})
         EXPECT_EQ(c[static_cast<std::size_t>(e.n)], e.count) << e.n;
 
     // Near the archive's start no draw below 1 is read.

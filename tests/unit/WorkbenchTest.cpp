@@ -55,7 +55,13 @@ struct Book {
 
 TEST(WorkbenchCases, PrecursorWindowsBackFromTheReference)
 {
-    struct Case { const char *what; int reference; int requested; unsigned positions; std::vector<int> draws; };
+    struct Case {
+        const char *what;
+        int reference;
+        int requested;
+        unsigned positions;
+        std::vector<int> draws;
+    };
     const Case table[] = {
         {"the reference draw is examined first", 28, 12, kAllPositions, {28, 20, 12, 3}},
         {"draws after the reference are not read", 27, 12, kAllPositions, {20, 12, 3}},
@@ -157,7 +163,10 @@ TEST(WorkbenchForecasts, VerificationStopsAtTheReferenceWhileTheAddCoverageDoesN
 
 TEST(WorkbenchForecasts, TypedSorteAndForecastsThatDoNotPlay)
 {
-    struct Case { const char *text; int sorte; };
+    struct Case {
+        const char *text;
+        int sorte;
+    };
     const Case table[] = {{"", 0}, {"0", 0}, {"3", 3}, {"12", 10}, {"99999999999", 10}, {"x", 0}};
     for (const Case &c : table)
         EXPECT_EQ(WorkbenchForecasts::sorteOfText(QString::fromLatin1(c.text)), c.sorte) << c.text;
@@ -180,9 +189,9 @@ TEST(WorkbenchForecasts, RemovalRenumbersAndTheLastOneEmptiesTheCounts)
     ASSERT_EQ(b.book.addBoard({12, 45}, 2, b.play()), AddRefusal::None);
     bool outdated = false;
     ASSERT_TRUE(b.book.remove(0, b.play(), &outdated));
-    EXPECT_TRUE(outdated);  // "Esiti" 1 < N 12
+    EXPECT_TRUE(outdated);                           // "Esiti" 1 < N 12
     EXPECT_EQ(b.at(2).hitIds, QStringLiteral("1"));  // {12 45} is forecast 1 now
-    EXPECT_TRUE(b.at(0).covered);  // draw 24 holds 12 and 45 too
+    EXPECT_TRUE(b.at(0).covered);                    // draw 24 holds 12 and 45 too
     ASSERT_TRUE(b.book.remove(0, b.play()));
     EXPECT_FALSE(b.book.tally().shown);
     EXPECT_TRUE(b.at(0).coveredBy.isEmpty());
@@ -220,8 +229,8 @@ TEST(PrecursorFormations, PairSearchAsTheReferenceSearch)
     const Book b;
     Random a(7), r(7);
     const FormationSearchResult got = SearchPairFormations(b.table, b.cases, bariOnly(), 3, 28, a);
-    const FormationSearchResult want = referenceFormationSearch(FormationSearchSettings::workbenchPairs(3, 28),
-                                                                b.table, b.cases, bariOnly(), r);
+    const FormationSearchResult want =
+        referenceFormationSearch(FormationSearchSettings::workbenchPairs(3, 28), b.table, b.cases, bariOnly(), r);
     EXPECT_EQ(got.candidates, want.candidates);
     EXPECT_LE(got.candidates.size(), 20U);
     ASSERT_FALSE(got.candidates.empty());

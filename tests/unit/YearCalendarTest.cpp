@@ -18,12 +18,14 @@ TEST(YearCalendar, DaysOfAFixtureYearWithWeekdays)
     ASSERT_EQ(cal.rowCount(), 4);  // heading + January, March, December
     ASSERT_EQ(cal.columnCount(), 6);
 
-    struct Case { int row, col; const char *number, *letter; };
+    struct Case {
+        int row, col;
+        const char *number, *letter;
+    };
     const Case cases[] = {
-        {0, 1, "A", "A"},   {0, 2, "M", "M"},   {0, 3, "7", "7"},   {0, 5, "31", "31"},
-        {1, 1, "2020", "2020"}, {1, 2, "1", "1"}, {1, 3, "3", "M"}, {1, 4, "4", "m"},
-        {1, 5, "", ""},     {2, 2, "3", "3"},   {2, 3, "7", "S"},   {2, 4, "", ""},
-        {3, 2, "12", "12"}, {3, 5, "5", "G"},   {0, 0, "", ""},
+        {0, 1, "A", "A"}, {0, 2, "M", "M"}, {0, 3, "7", "7"},   {0, 5, "31", "31"}, {1, 1, "2020", "2020"},
+        {1, 2, "1", "1"}, {1, 3, "3", "M"}, {1, 4, "4", "m"},   {1, 5, "", ""},     {2, 2, "3", "3"},
+        {2, 3, "7", "S"}, {2, 4, "", ""},   {3, 2, "12", "12"}, {3, 5, "5", "G"},   {0, 0, "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.col);

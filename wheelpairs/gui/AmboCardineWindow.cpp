@@ -27,11 +27,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 QRadioButton *option(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -48,7 +46,7 @@ struct WaitCursor {
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-} // namespace
+}  // namespace
 
 AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, QWidget *parent)
     : QWidget(parent), m_state(state), m_windows(windows)
@@ -137,7 +135,7 @@ QWidget *AmboCardineWindow::buildOptions()
     const char *captions[] = {"Tutte", "Adiacenti", "Diametrali", "Gemelle", "GMTV", "CFRZ", "BNP"};
     for (int i = 0; i < 7; ++i) {
         m_relations[static_cast<std::size_t>(i)] = namedCheck(QStringLiteral("Ch_RuoteTipo_") + QString::number(i),
-                                                         QString::fromLatin1(captions[i]), i == 0, kinds);
+                                                              QString::fromLatin1(captions[i]), i == 0, kinds);
         kg->addWidget(m_relations[static_cast<std::size_t>(i)], i % 4, i / 4);
     }
     h->addWidget(kinds);
@@ -310,4 +308,4 @@ void AmboCardineWindow::resultDoubleClicked(int, int col)
     Prompter::instance().message(QString::number(col), QString());
 }
 
-} // namespace qv
+}  // namespace qv

@@ -20,11 +20,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kRankingColumns = 15;
 constexpr int kRowsBeforeFirstRun = 50;
@@ -56,7 +54,7 @@ void addBarRow(QHBoxLayout *h, QLabel *label, QScrollBar *bar, std::initializer_
             h->addWidget(b);
 }
 
-} // namespace
+}  // namespace
 
 CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -287,4 +285,4 @@ void CombinazioniDiRuoteWindow::AnalyseSelectedWheels()
     m_selected->AnalyseSelectedWheels(r.start, r.end, r.positions);
 }
 
-} // namespace qv
+}  // namespace qv

@@ -13,8 +13,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-namespace qv
-{
+namespace qv {
 
 class AppState;
 class DrawRangeBars;
@@ -27,8 +26,7 @@ class SelectedWheelsPage;
 // "Combinazioni di ruote": ranks every set of k wheels by the delays of the 90 over
 // the chosen range, shows each wheel alone, and hands a ranked set to the tab
 // "Ruote selezionate". The ranking keeps its wheel sets as data beside the grid.
-class CombinazioniDiRuoteWindow : public QWidget
-{
+class CombinazioniDiRuoteWindow : public QWidget {
     Q_OBJECT
 public:
     explicit CombinazioniDiRuoteWindow(AppState &state, QWidget *parent = nullptr);
@@ -69,14 +67,14 @@ private:
     std::optional<OccurrenceIndex> m_index;
 
     DrawRangeBars *m_range = nullptr;
-    PositionSelectionGrid *m_positions = nullptr; // Fgp
+    PositionSelectionGrid *m_positions = nullptr;  // Fgp
     QTabWidget *m_tabs = nullptr;
-    FlexGrid *m_ranking = nullptr;    // Fg2
-    FlexGrid *m_perWheel = nullptr;   // FgRu
-    QLabel *m_rowCount = nullptr;     // Label1
-    QCheckBox *m_byCurrent = nullptr; // Check1
+    FlexGrid *m_ranking = nullptr;     // Fg2
+    FlexGrid *m_perWheel = nullptr;    // FgRu
+    QLabel *m_rowCount = nullptr;      // Label1
+    QCheckBox *m_byCurrent = nullptr;  // Check1
     RowHighlight *m_highlight = nullptr;
     SelectedWheelsPage *m_selected = nullptr;
 };
 
-} // namespace qv
+}  // namespace qv

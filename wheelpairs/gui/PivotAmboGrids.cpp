@@ -4,11 +4,9 @@
 #include "core/Tables.h"
 #include "platform/gui/FlexGridModel.h"
 
-namespace qv::PivotAmboGrids
-{
+namespace qv::PivotAmboGrids {
 
-namespace
-{
+namespace {
 
 const QColor kLightCyan{192, 255, 255};
 const QColor kLightYellow{255, 255, 192};
@@ -93,7 +91,7 @@ void writeRow(FlexGridModel &g, int r, const PivotAmboCase &c, const DrawTable &
     }
 }
 
-} // namespace
+}  // namespace
 
 void setUpResultGrid(FlexGridModel &g)
 {
@@ -172,4 +170,4 @@ void clearTallies(FlexGridModel &g)
         g.setText(r, 1, QString());
 }
 
-} // namespace qv::PivotAmboGrids
+}  // namespace qv::PivotAmboGrids

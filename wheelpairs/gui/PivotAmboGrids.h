@@ -6,16 +6,14 @@
 
 #include <vector>
 
-namespace qv
-{
+namespace qv {
 
 class DrawTable;
 class FlexGridModel;
 
 // The pivot-ambo window's result grid Fg1 and tally grid FgK, written from the case
 // records. Every colour that tells a case's state is derived from its record here.
-namespace PivotAmboGrids
-{
+namespace PivotAmboGrids {
 
 // Column numbers of the result grid.
 enum Col {
@@ -67,5 +65,5 @@ void setUpTallyGrid(FlexGridModel &g);
 void showTallies(FlexGridModel &g, const PivotAmboTallies &t);
 void clearTallies(FlexGridModel &g);
 
-} // namespace PivotAmboGrids
-} // namespace qv
+}  // namespace PivotAmboGrids
+}  // namespace qv

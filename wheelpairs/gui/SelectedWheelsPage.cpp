@@ -18,16 +18,14 @@
 
 #include <cmath>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kStripColumns = 361;
 constexpr int kRulerBlock = 18;
 
-const QColor kNinetyColor{128, 255, 128}; // a hit in the occurrence list
+const QColor kNinetyColor{128, 255, 128};  // a hit in the occurrence list
 const QColor kListedDistance{255, 255, 128};
 const QColor kUsedPosition{0, 255, 0};
 const QColor kMarked{255, 0, 0};
@@ -43,7 +41,7 @@ QString expectedText(double v)
     return v == std::floor(v) ? QString::number(static_cast<long long>(v)) : formatNumber(v, u"0.0");
 }
 
-} // namespace
+}  // namespace
 
 SelectedWheelsPage::SelectedWheelsPage(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
@@ -244,4 +242,4 @@ void SelectedWheelsPage::paintRuler()
         s->setBackColor(1, 2 * block * kRulerBlock, 1, 2 * block * kRulerBlock + kRulerBlock - 1, kRuler);
 }
 
-} // namespace qv
+}  // namespace qv

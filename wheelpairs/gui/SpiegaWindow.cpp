@@ -10,11 +10,9 @@
 
 #include <cstdlib>
 
-namespace qv
-{
+namespace qv {
 
-namespace
-{
+namespace {
 
 constexpr int kStepRows = 25;
 
@@ -99,7 +97,7 @@ QLabel *caption(const QString &text, QWidget *parent)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
 {
@@ -262,4 +260,4 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
     s->sortRows(0, true, true, 0, 3);
 }
 
-} // namespace qv
+}  // namespace qv

@@ -6,24 +6,22 @@
 
 class QLabel;
 
-namespace qv
-{
+namespace qv {
 
 class FlexGrid;
 
 // "Dettagli estrazione selezionata": one pivot-ambo case step by step, from the
 // generating pair through the quadrature and the repeated distance to the ambata. It
 // only shows a case record; the captions follow the options the case was found with.
-class SpiegaWindow : public QWidget
-{
+class SpiegaWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SpiegaWindow(QWidget *parent = nullptr);
 
     void showCase(const PivotAmboCase &c);
 
-    FlexGrid *steps() const { return m_steps; }   // Fg1
-    FlexGrid *sorted() const { return m_sorted; } // Fg2
+    FlexGrid *steps() const { return m_steps; }    // Fg1
+    FlexGrid *sorted() const { return m_sorted; }  // Fg2
     // The corners A, B, C, D and the sides AB, BC, DC, AD of the square.
     QLabel *corner(char name) const;
     QLabel *side(const char *name) const;
@@ -35,4 +33,4 @@ private:
     FlexGrid *m_sorted = nullptr;
 };
 
-} // namespace qv
+}  // namespace qv

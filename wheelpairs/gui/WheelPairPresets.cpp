@@ -50,14 +50,26 @@ WheelGridPreset combinazioniDiRuoteWheels()
 {
     return stripWheels(Palette::SelectGreen, SelectionReaction::RebuildOwn, WheelsAtLoad::All);
 }
-PositionGridPreset combinazioniDiRuotePositionGrid() { return pairPositionGrid(SelectionReaction::RebuildOwn); }
-RowHighlightPreset combinazioniDiRuoteRows() { return rows(QStringLiteral("Fg2"), 1, -1, AddOnDoubleClick::Never); }
+PositionGridPreset combinazioniDiRuotePositionGrid()
+{
+    return pairPositionGrid(SelectionReaction::RebuildOwn);
+}
+RowHighlightPreset combinazioniDiRuoteRows()
+{
+    return rows(QStringLiteral("Fg2"), 1, -1, AddOnDoubleClick::Never);
+}
 
 WheelGridPreset amboCardineWheels()
 {
     return stripWheels(Palette::SelectYellow, SelectionReaction::None, WheelsAtLoad::BariOnly);
 }
-PositionGridPreset amboCardinePositionGrid() { return pairPositionGrid(SelectionReaction::None); }
-PlayCountPreset amboCardineColpi() { return colpi(18, 9, false); }
+PositionGridPreset amboCardinePositionGrid()
+{
+    return pairPositionGrid(SelectionReaction::None);
+}
+PlayCountPreset amboCardineColpi()
+{
+    return colpi(18, 9, false);
+}
 
 }  // namespace qv::SelectionPresets

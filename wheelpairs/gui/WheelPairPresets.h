@@ -16,9 +16,9 @@ RangeBarsPreset amboCardineRange();          // span 500, start bar hidden, " PM
 
 namespace qv::SelectionPresets {
 
-WheelGridPreset combinazioniDiRuoteWheels();              // FgR green, own flags, all 11 at load
-PositionGridPreset combinazioniDiRuotePositionGrid();     // Fgp, own flags, Label32 / Label30
-RowHighlightPreset combinazioniDiRuoteRows();             // Fg2
+WheelGridPreset combinazioniDiRuoteWheels();           // FgR green, own flags, all 11 at load
+PositionGridPreset combinazioniDiRuotePositionGrid();  // Fgp, own flags, Label32 / Label30
+RowHighlightPreset combinazioniDiRuoteRows();          // Fg2
 
 WheelGridPreset amboCardineWheels();           // FgR yellow, Bari at load
 PositionGridPreset amboCardinePositionGrid();  // Fgp, Label32 / Label30

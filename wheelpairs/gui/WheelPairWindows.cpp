@@ -6,8 +6,7 @@
 #include "wheelpairs/gui/CombinazioniDiRuoteWindow.h"
 #include "wheelpairs/gui/SpiegaWindow.h"
 
-namespace qv
-{
+namespace qv {
 
 void registerWheelPairWindows(WindowRegistry &windows)
 {
@@ -17,4 +16,4 @@ void registerWheelPairWindows(WindowRegistry &windows)
     windows.add(WindowName::CaseDetail, [](const Context &) { return new SpiegaWindow; });
 }
 
-} // namespace qv
+}  // namespace qv

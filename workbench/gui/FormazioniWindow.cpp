@@ -108,8 +108,7 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
         title->setObjectName(QLatin1String(col.titleName));
         title->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
         QPushButton *copy = commandButton(QLatin1String(col.button), QString(),
-                                          QStringLiteral("Copia numeri colonna selezionata"),
-                                          QStyle::SP_ArrowDown);
+                                          QStringLiteral("Copia numeri colonna selezionata"), QStyle::SP_ArrowDown);
         const std::size_t k = index(col.family);
         m_caseGrids[k] = classGrid(QLatin1String(col.caseName), col.family, this);
         m_nowGrids[k] = classGrid(QLatin1String(col.nowName), col.family, this);
@@ -130,16 +129,16 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
     }
     auto *legends = new QHBoxLayout;
     legends->addWidget(legend(QStringLiteral("Label2"), QStringLiteral("SOTTO PRESENZE"), Palette::Orange, this));
-    legends->addWidget(legend(QStringLiteral("Label1"), QStringLiteral("NORMO PRESENZE +- 15%"), Palette::Yellow, this));
+    legends->addWidget(
+        legend(QStringLiteral("Label1"), QStringLiteral("NORMO PRESENZE +- 15%"), Palette::Yellow, this));
     legends->addWidget(legend(QStringLiteral("Label3"), QStringLiteral("SUPER PRESENZE"), Palette::Green, this));
     layout->addLayout(legends, 3, 0, 1, 3);
     layout->setRowStretch(1, 1);
     resize(1320, 560);
 }
 
-void FormazioniWindow::showCounts(const DrawTable &table, NumberClass family,
-                                  const std::vector<ClassCountRow> &perCase, const ClassCountRow &now,
-                                  double expected)
+void FormazioniWindow::showCounts(const DrawTable &table, NumberClass family, const std::vector<ClassCountRow> &perCase,
+                                  const ClassCountRow &now, double expected)
 {
     FlexGridModel *m = caseGrid(family)->grid();
     {

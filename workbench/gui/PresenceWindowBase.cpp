@@ -42,7 +42,10 @@ QLabel *bigLabel(const QString &name, QWidget *parent)
     return l;
 }
 
-QLabel *caption(const QString &text, QWidget *parent) { return new QLabel(text, parent); }
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
 
 // The wheels 0..10 as the headers of columns 1..11 and row 0 given.
 QStringList wheelHeaders(const QString &corner)
@@ -67,8 +70,9 @@ PresenceWindowBase::PresenceWindowBase(AppState &state, WindowRegistry *windows,
     m_total = bigLabel(QStringLiteral("Label9"), this);
     m_mean = bigLabel(QStringLiteral("Label6"), this);
 
-    m_drawn = resultGrid(QStringLiteral("FgEstratti"), {QStringLiteral("RU"), QStringLiteral("1"), QStringLiteral("2"),
-                                                        QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
+    m_drawn = resultGrid(QStringLiteral("FgEstratti"),
+                         {QStringLiteral("RU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                          QStringLiteral("4"), QStringLiteral("5")},
                          1, this);
     m_drawn->grid()->setRows(12);
     for (int w = 0; w < kWheelCount; ++w)
@@ -76,11 +80,11 @@ PresenceWindowBase::PresenceWindowBase(AppState &state, WindowRegistry *windows,
 
     m_companions = resultGrid(QStringLiteral("Fg3"), wheelHeaders(QStringLiteral("Num")), 1, this);
     m_precursors = resultGrid(QStringLiteral("FgPrec"), {QStringLiteral("Num"), QStringLiteral("Pres")}, 0, this);
-    m_situation = resultGrid(QStringLiteral("FgSA"),
-                             {QStringLiteral(" "), QStringLiteral("N° Est"), QStringLiteral("Data Estraz"),
-                              QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                              QStringLiteral("5")},
-                             1, this);
+    m_situation =
+        resultGrid(QStringLiteral("FgSA"),
+                   {QStringLiteral(" "), QStringLiteral("N° Est"), QStringLiteral("Data Estraz"), QStringLiteral("1"),
+                    QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
+                   1, this);
     m_next = resultGrid(QStringLiteral("FgCV"), {QStringLiteral("Ruota"), QStringLiteral("Colpi")}, 1, this);
     m_next->grid()->setRows(12);
     for (int w = 0; w < kWheelCount; ++w) {
@@ -223,7 +227,10 @@ unsigned PresenceWindowBase::positionBits() const
     return bits;
 }
 
-void PresenceWindowBase::showTotal(int total) { m_total->setText(QString::number(total)); }
+void PresenceWindowBase::showTotal(int total)
+{
+    m_total->setText(QString::number(total));
+}
 
 void PresenceWindowBase::showCompanions(const PresenceListing &listing, unsigned wheels, bool zeroElsewhere)
 {

@@ -78,9 +78,9 @@ private:
     QComboBox *m_colpi = nullptr;  // Combo_ColpiP
     QTabWidget *m_tabs = nullptr;  // SSTab1
     QPushButton *m_list = nullptr;
-    QLabel *m_total = nullptr;     // Label9
-    QLabel *m_mean = nullptr;      // Label6
-    FlexGrid *m_drawn = nullptr;   // FgEstratti
+    QLabel *m_total = nullptr;         // Label9
+    QLabel *m_mean = nullptr;          // Label6
+    FlexGrid *m_drawn = nullptr;       // FgEstratti
     FlexGrid *m_companions = nullptr;  // Fg3
     FlexGrid *m_precursors = nullptr;  // FgPrec
     FlexGrid *m_situation = nullptr;   // FgSA

@@ -81,8 +81,8 @@ QWidget *SupernumberWindow::buildTopRow()
     auto *search = pageButton(QStringLiteral("Command1"), QStringLiteral("CERCA 90"));
     m_handOverButton = pageButton(QStringLiteral("Command58"), QStringLiteral("Command58"));
     m_handOverButton->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
-    auto *help = iconButton(row, QStringLiteral("Command36"), QStringLiteral("Help in linea"),
-                            QStyle::SP_DialogHelpButton);
+    auto *help =
+        iconButton(row, QStringLiteral("Command36"), QStringLiteral("Help in linea"), QStyle::SP_DialogHelpButton);
 
     auto *barBox = new QVBoxLayout;
     if (m_bar->label())
@@ -285,7 +285,10 @@ int SupernumberWindow::readDetectionWheel()
     return m_detectionWheel;
 }
 
-int SupernumberWindow::referenceDraw() const { return m_bar->draw(); }
+int SupernumberWindow::referenceDraw() const
+{
+    return m_bar->draw();
+}
 
 WorkbenchPositions SupernumberWindow::readPositions()
 {
@@ -295,7 +298,10 @@ WorkbenchPositions SupernumberWindow::readPositions()
     return m_positions;
 }
 
-PlayWheels SupernumberWindow::playWheels() const { return m_strip->selection(); }
+PlayWheels SupernumberWindow::playWheels() const
+{
+    return m_strip->selection();
+}
 
 unsigned SupernumberWindow::playWheelBits() const
 {
@@ -307,7 +313,10 @@ unsigned SupernumberWindow::playWheelBits() const
     return bits;
 }
 
-PlayWheels SupernumberWindow::takePlayWheels() { return takeStripWheels(playWheels(), m_state); }
+PlayWheels SupernumberWindow::takePlayWheels()
+{
+    return takeStripWheels(playWheels(), m_state);
+}
 
 void SupernumberWindow::setPlayWheels(const PlayWheels &wheels)
 {
@@ -316,9 +325,15 @@ void SupernumberWindow::setPlayWheels(const PlayWheels &wheels)
             m_strip->clickWheel(w);
 }
 
-NumberBoard *SupernumberWindow::numberBoard() { return m_selezione->board(); }
+NumberBoard *SupernumberWindow::numberBoard()
+{
+    return m_selezione->board();
+}
 
-FlexGrid *SupernumberWindow::caseGrid() { return m_caseGrid; }
+FlexGrid *SupernumberWindow::caseGrid()
+{
+    return m_caseGrid;
+}
 
 unsigned SupernumberWindow::positionBits() const
 {

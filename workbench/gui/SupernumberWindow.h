@@ -42,7 +42,6 @@ public:
     SupernumberWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
     ~SupernumberWindow() override;
 
-
     // WorkbenchContext
     AppState &appState() override { return m_state; }
     CaseList &cases() override { return m_cases; }
@@ -132,30 +131,30 @@ private:
     WorkbenchPositions m_positions{false, true, true, true, true, true};
     WorkbenchPageSet m_pageSet;
 
-    ReferenceDrawBar *m_bar = nullptr;             // hFine / labend
-    PositionToggles *m_positionLabels = nullptr;   // LblPN
-    QComboBox *m_casesList = nullptr;              // ComboPresenze
-    PlayCountCombo *m_colpi = nullptr;             // ComboC
-    QComboBox *m_wheelList = nullptr;              // ComboR1
-    QComboBox *m_monthly = nullptr;                // ComboMensile
-    QComboBox *m_headNumber = nullptr;             // ComboCG (hidden)
-    WheelSelectionGrid *m_strip = nullptr;         // FgR (hidden)
-    QTabWidget *m_upperTabs = nullptr;             // SSTab4
-    QTabWidget *m_lowerTabs = nullptr;             // SSTab1
-    QTabWidget *m_rightTabs = nullptr;             // SSTab5
-    QWidget *m_referenceTab = nullptr;             // "Estrazione"
-    QWidget *m_caseTab = nullptr;                  // "Elenco"
-    QWidget *m_presenceTab = nullptr;              // "Presenze"
-    NinetyCaseGridView *m_caseGrid = nullptr;      // FgV
-    ReferencePanelView *m_panel = nullptr;         // FgEstratti, FgRRR
-    NinetyPresenceGrid *m_presences = nullptr;     // FgTut
-    std::unique_ptr<OccurrenceIndex> m_index;      // the 90's occurrences, built on first use
-    const DrawTable *m_indexed = nullptr;          // the table the index was built on
-    ForecastArea *m_forecastArea = nullptr;        // Fg_ZZ
-    ColorLabel *m_positive = nullptr;              // Lbl_T
-    ColorLabel *m_negative = nullptr;              // Lbl_S
-    QPushButton *m_monitorButton = nullptr;        // "MONITOR SPAZIOMETRICO"
-    QPushButton *m_handOverButton = nullptr;       // "Command58"
+    ReferenceDrawBar *m_bar = nullptr;            // hFine / labend
+    PositionToggles *m_positionLabels = nullptr;  // LblPN
+    QComboBox *m_casesList = nullptr;             // ComboPresenze
+    PlayCountCombo *m_colpi = nullptr;            // ComboC
+    QComboBox *m_wheelList = nullptr;             // ComboR1
+    QComboBox *m_monthly = nullptr;               // ComboMensile
+    QComboBox *m_headNumber = nullptr;            // ComboCG (hidden)
+    WheelSelectionGrid *m_strip = nullptr;        // FgR (hidden)
+    QTabWidget *m_upperTabs = nullptr;            // SSTab4
+    QTabWidget *m_lowerTabs = nullptr;            // SSTab1
+    QTabWidget *m_rightTabs = nullptr;            // SSTab5
+    QWidget *m_referenceTab = nullptr;            // "Estrazione"
+    QWidget *m_caseTab = nullptr;                 // "Elenco"
+    QWidget *m_presenceTab = nullptr;             // "Presenze"
+    NinetyCaseGridView *m_caseGrid = nullptr;     // FgV
+    ReferencePanelView *m_panel = nullptr;        // FgEstratti, FgRRR
+    NinetyPresenceGrid *m_presences = nullptr;    // FgTut
+    std::unique_ptr<OccurrenceIndex> m_index;     // the 90's occurrences, built on first use
+    const DrawTable *m_indexed = nullptr;         // the table the index was built on
+    ForecastArea *m_forecastArea = nullptr;       // Fg_ZZ
+    ColorLabel *m_positive = nullptr;             // Lbl_T
+    ColorLabel *m_negative = nullptr;             // Lbl_S
+    QPushButton *m_monitorButton = nullptr;       // "MONITOR SPAZIOMETRICO"
+    QPushButton *m_handOverButton = nullptr;      // "Command58"
     WorkbenchSelezionePage *m_selezione = nullptr;
     WorkbenchPrecursoriPage *m_precursori = nullptr;
     WorkbenchSalvataggiPage *m_salvataggi = nullptr;

@@ -135,8 +135,7 @@ void SupernumberWindow::FeedWorkbenchMonitor()
     }
     const int wheel = readDetectionWheel();
     if (m_windows)
-        feedMonitor(*m_windows,
-                    workbenchMonitorFeed(m_cases, m_forecasts, wheel, referenceDraw(), m_state.playCount));
+        feedMonitor(*m_windows, workbenchMonitorFeed(m_cases, m_forecasts, wheel, referenceDraw(), m_state.playCount));
 }
 
 void SupernumberWindow::HandCasesToDopo()
@@ -145,7 +144,10 @@ void SupernumberWindow::HandCasesToDopo()
         handCasesToFollowers(*m_windows, handOverOf(m_cases, m_state.playCount));
 }
 
-void SupernumberWindow::copyCaseGrid() { CopyGridToClipboard(*m_caseGrid); }
+void SupernumberWindow::copyCaseGrid()
+{
+    CopyGridToClipboard(*m_caseGrid);
+}
 
 void SupernumberWindow::printCaseGrid()
 {
@@ -158,6 +160,9 @@ int SupernumberWindow::readPlayCount()
     return m_state.playCount;
 }
 
-void SupernumberWindow::showBoardTab() { m_lowerTabs->setCurrentWidget(m_selezione); }
+void SupernumberWindow::showBoardTab()
+{
+    m_lowerTabs->setCurrentWidget(m_selezione);
+}
 
 }  // namespace qv

@@ -86,15 +86,22 @@ UnaRuotaWindow::UnaRuotaWindow(AppState &state, WindowRegistry *windows, QWidget
     ll->addLayout(left, 3);
     ll->addLayout(right, 2);
 
-    assemble(wheelBox,
-             {{QStringLiteral("Elenco estrazioni"), listPage}, {QStringLiteral(" Distanze e somme"), new QWidget(this)}},
-             m_precursorWheel, m_stats);
+    assemble(
+        wheelBox,
+        {{QStringLiteral("Elenco estrazioni"), listPage}, {QStringLiteral(" Distanze e somme"), new QWidget(this)}},
+        m_precursorWheel, m_stats);
     connect(listButton(), &QPushButton::clicked, this, &UnaRuotaWindow::ListWheelPresences);
 }
 
-int UnaRuotaWindow::precursorWheel() const { return m_precursorWheel->currentIndex(); }
+int UnaRuotaWindow::precursorWheel() const
+{
+    return m_precursorWheel->currentIndex();
+}
 
-std::vector<CountedOccurrence> UnaRuotaWindow::listedOccurrences() const { return m_listed; }
+std::vector<CountedOccurrence> UnaRuotaWindow::listedOccurrences() const
+{
+    return m_listed;
+}
 
 void UnaRuotaWindow::ListWheelPresences()
 {

@@ -4,6 +4,9 @@
 
 namespace qv {
 
-const DrawTable &WorkbenchContext::draws() { return appState().draws(); }
+const DrawTable &WorkbenchContext::draws()
+{
+    return appState().draws();
+}
 
 }  // namespace qv

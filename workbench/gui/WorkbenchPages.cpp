@@ -30,7 +30,8 @@ QWidget *centreButtons(WorkbenchContext &context, QWidget *parent)
     bold.setBold(true);
     abb->setFont(bold);
     abb->setStyleSheet(QStringLiteral("background-color: %1;").arg(Palette::LightBlue.name()));
-    auto *af = pageButton(QStringLiteral("Command52"), QStringLiteral("AF"), QStringLiteral("Analisi formazioni classiche"));
+    auto *af =
+        pageButton(QStringLiteral("Command52"), QStringLiteral("AF"), QStringLiteral("Analisi formazioni classiche"));
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(abb);

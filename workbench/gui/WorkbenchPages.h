@@ -13,12 +13,12 @@ class WorkbenchPage;
 // the small command buttons beside the forecast list. The window asks for them once,
 // lays them out in their tabs and tells every WorkbenchPage of its events.
 struct WorkbenchPageSet {
-    QWidget *sums = nullptr;          // lower tabs: "Somme e Distanze"
-    QWidget *companions = nullptr;    // lower tabs: "Simpatici"
-    QWidget *listing = nullptr;       // right tabs: "Elenco"
-    QWidget *summary = nullptr;       // right tabs: "Riepilogo"
-    QWidget *situation = nullptr;     // right tabs: "Situazione"
-    QWidget *centreButtons = nullptr; // beside the forecast list: "ABB", "AF"
+    QWidget *sums = nullptr;           // lower tabs: "Somme e Distanze"
+    QWidget *companions = nullptr;     // lower tabs: "Simpatici"
+    QWidget *listing = nullptr;        // right tabs: "Elenco"
+    QWidget *summary = nullptr;        // right tabs: "Riepilogo"
+    QWidget *situation = nullptr;      // right tabs: "Situazione"
+    QWidget *centreButtons = nullptr;  // beside the forecast list: "ABB", "AF"
     std::vector<WorkbenchPage *> pages;
 };
 

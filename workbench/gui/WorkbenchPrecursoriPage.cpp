@@ -48,7 +48,10 @@ WorkbenchPrecursoriPage::WorkbenchPrecursoriPage(WorkbenchContext &context, QWid
     connect(search, &QPushButton::clicked, this, &WorkbenchPrecursoriPage::SearchPairFormations);
 }
 
-int WorkbenchPrecursoriPage::formationSize() const { return m_size->currentText().toInt(); }
+int WorkbenchPrecursoriPage::formationSize() const
+{
+    return m_size->currentText().toInt();
+}
 
 void WorkbenchPrecursoriPage::RankUncoveredPrecursors()
 {
@@ -62,8 +65,8 @@ void WorkbenchPrecursoriPage::SearchPairFormations()
         return;
     const PlayWheels wheels = m_context.takePlayWheels();
     AppState &state = m_context.appState();
-    show(qv::SearchPairFormations(state.draws(), m_context.cases(), wheels, formationSize(),
-                                  m_context.referenceDraw(), state.random(), &state.pb1())
+    show(qv::SearchPairFormations(state.draws(), m_context.cases(), wheels, formationSize(), m_context.referenceDraw(),
+                                  state.random(), &state.pb1())
              .candidates);
 }
 

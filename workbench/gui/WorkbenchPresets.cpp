@@ -37,8 +37,14 @@ ReferenceBarPreset supernumberTestBar()
     return p;
 }
 
-RangeBarsPreset novantaRange() { return presenceRange(); }
-RangeBarsPreset unaRuotaRange() { return presenceRange(); }
+RangeBarsPreset novantaRange()
+{
+    return presenceRange();
+}
+RangeBarsPreset unaRuotaRange()
+{
+    return presenceRange();
+}
 
 }  // namespace qv::NavPresets
 
@@ -53,9 +59,18 @@ WheelGridPreset supernumberWheels()
     return p;
 }
 
-PositionTogglesPreset supernumberPositions() { return toggles(SelectionReaction::None); }
-NumberBoardPreset supernumberBoard() { return {QStringLiteral("Fg90"), QStringLiteral("Command3"), true}; }
-PlayCountPreset supernumberColpi() { return colpi(20, 5, true); }
+PositionTogglesPreset supernumberPositions()
+{
+    return toggles(SelectionReaction::None);
+}
+NumberBoardPreset supernumberBoard()
+{
+    return {QStringLiteral("Fg90"), QStringLiteral("Command3"), true};
+}
+PlayCountPreset supernumberColpi()
+{
+    return colpi(20, 5, true);
+}
 
 RowHighlightPreset supernumberCandidateRows()
 {
@@ -77,10 +92,22 @@ WheelGridPreset novantaPrecursorWheel()
     return p;
 }
 
-PositionTogglesPreset novantaPositions() { return toggles(SelectionReaction::RebuildOwn); }
-PositionGridPreset novantaPositionGrid() { return positionGrid(QStringLiteral("FgPP"), SelectionReaction::None, {}); }
+PositionTogglesPreset novantaPositions()
+{
+    return toggles(SelectionReaction::RebuildOwn);
+}
+PositionGridPreset novantaPositionGrid()
+{
+    return positionGrid(QStringLiteral("FgPP"), SelectionReaction::None, {});
+}
 
-PositionTogglesPreset unaRuotaPositions() { return toggles(SelectionReaction::RebuildOwn); }
-PositionGridPreset unaRuotaPositionGrid() { return novantaPositionGrid(); }
+PositionTogglesPreset unaRuotaPositions()
+{
+    return toggles(SelectionReaction::RebuildOwn);
+}
+PositionGridPreset unaRuotaPositionGrid()
+{
+    return novantaPositionGrid();
+}
 
 }  // namespace qv::SelectionPresets

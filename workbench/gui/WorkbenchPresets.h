@@ -22,18 +22,18 @@ RangeBarsPreset unaRuotaRange();               // span 180, last-N box "900"
 
 namespace qv::SelectionPresets {
 
-WheelGridPreset supernumberWheels();             // FgR, hidden strip, none at load
-PositionTogglesPreset supernumberPositions();    // LblPN_1 .. LblPN_5
-NumberBoardPreset supernumberBoard();            // Fg90, cleared by Command3
-PlayCountPreset supernumberColpi();              // 1..20, "5", writes playCount
-RowHighlightPreset supernumberCandidateRows();   // Fg_CC, double-click adds on a selected row
+WheelGridPreset supernumberWheels();            // FgR, hidden strip, none at load
+PositionTogglesPreset supernumberPositions();   // LblPN_1 .. LblPN_5
+NumberBoardPreset supernumberBoard();           // Fg90, cleared by Command3
+PlayCountPreset supernumberColpi();             // 1..20, "5", writes playCount
+RowHighlightPreset supernumberCandidateRows();  // Fg_CC, double-click adds on a selected row
 
-WheelGridPreset novantaWheels();                 // FgRG, own flags, none at load
-WheelGridPreset novantaPrecursorWheel();         // FgRP, single choice, Bari at load
-PositionTogglesPreset novantaPositions();        // own flags
-PositionGridPreset novantaPositionGrid();        // FgPP
+WheelGridPreset novantaWheels();           // FgRG, own flags, none at load
+WheelGridPreset novantaPrecursorWheel();   // FgRP, single choice, Bari at load
+PositionTogglesPreset novantaPositions();  // own flags
+PositionGridPreset novantaPositionGrid();  // FgPP
 
-PositionTogglesPreset unaRuotaPositions();       // own flags
-PositionGridPreset unaRuotaPositionGrid();       // FgPP
+PositionTogglesPreset unaRuotaPositions();  // own flags
+PositionGridPreset unaRuotaPositionGrid();  // FgPP
 
 }  // namespace qv::SelectionPresets

@@ -126,8 +126,7 @@ void WorkbenchSalvataggiPage::SaveConfiguration()
     const ForecastList &forecasts = m_window.forecasts();
     Prompter &prompter = Prompter::instance();
     if (forecasts.empty() || forecasts.at(0).sorte <= 0) {
-        prompter.message(QStringLiteral("Attenzione !  non ci sono previsione associate."), kNotice,
-                         MsgIcon::Critical);
+        prompter.message(QStringLiteral("Attenzione !  non ci sono previsione associate."), kNotice, MsgIcon::Critical);
         return;
     }
     Configuration c;
@@ -265,7 +264,10 @@ void WorkbenchSalvataggiPage::LoadConfiguration()
     restoreForecasts();
 }
 
-void WorkbenchSalvataggiPage::ReloadConfigurationForecasts() { restoreForecasts(); }
+void WorkbenchSalvataggiPage::ReloadConfigurationForecasts()
+{
+    restoreForecasts();
+}
 
 void WorkbenchSalvataggiPage::restoreForecasts()
 {

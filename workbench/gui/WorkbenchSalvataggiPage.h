@@ -46,12 +46,12 @@ private:
     void restoreForecasts();
 
     SupernumberWindow &m_window;
-    QTabWidget *m_tabs = nullptr;   // SSTab3
-    QLineEdit *m_name = nullptr;    // Text1
-    FlexGrid *m_list = nullptr;     // FgE
-    QCheckBox *m_draw = nullptr;    // Check1 "Estrazione"
-    std::vector<Configuration> m_listed;       // the rows of FgE
-    std::vector<StoredForecast> m_loaded;      // the forecasts of the configuration last loaded
+    QTabWidget *m_tabs = nullptr;          // SSTab3
+    QLineEdit *m_name = nullptr;           // Text1
+    FlexGrid *m_list = nullptr;            // FgE
+    QCheckBox *m_draw = nullptr;           // Check1 "Estrazione"
+    std::vector<Configuration> m_listed;   // the rows of FgE
+    std::vector<StoredForecast> m_loaded;  // the forecasts of the configuration last loaded
 };
 
 }  // namespace qv

@@ -36,8 +36,8 @@ WorkbenchSelezionePage::WorkbenchSelezionePage(QWidget *parent) : QWidget(parent
     frameLayout->addWidget(m_two);
 
     auto *add = pageButton(QStringLiteral("Command2"), QString(), QStringLiteral("Aggiunge previsione"));
-    auto *help = iconButton(this, QStringLiteral("Command25"), QStringLiteral("Help in linea"),
-                            QStyle::SP_DialogHelpButton);
+    auto *help =
+        iconButton(this, QStringLiteral("Command25"), QStringLiteral("Help in linea"), QStyle::SP_DialogHelpButton);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_board, 0, 0, 5, 1);
@@ -57,6 +57,9 @@ WorkbenchSelezionePage::WorkbenchSelezionePage(QWidget *parent) : QWidget(parent
     connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kHelpContext); });
 }
 
-int WorkbenchSelezionePage::sorte() const { return m_one->isChecked() ? 1 : 2; }
+int WorkbenchSelezionePage::sorte() const
+{
+    return m_one->isChecked() ? 1 : 2;
+}
 
 }  // namespace qv

@@ -83,10 +83,10 @@ void WorkbenchSituationPage::ShowTestDraw(int draw)
             for (int p = 1; p <= kPositions; ++p) {
                 const int n = t.number(draw, w, p);
                 m->setNumber(w + 1, p, n);
-                m->setBackColor(w + 1, p,
-                                n != 90 ? Palette::White
-                                        : (used[static_cast<std::size_t>(p)] ? Palette::SelectGreen
-                                                                             : Palette::SelectYellow));
+                m->setBackColor(
+                    w + 1, p,
+                    n != 90 ? Palette::White
+                            : (used[static_cast<std::size_t>(p)] ? Palette::SelectGreen : Palette::SelectYellow));
             }
     }
     if (m_auto->isChecked())

@@ -10,8 +10,7 @@
 
 namespace qv {
 
-WorkbenchSumsPage::WorkbenchSumsPage(WorkbenchContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+WorkbenchSumsPage::WorkbenchSumsPage(WorkbenchContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("TabSommeDistanze"));
     auto *elabora = pageButton(QStringLiteral("Command41"), QStringLiteral("ELABORA"));
@@ -34,9 +33,15 @@ int WorkbenchSumsPage::valueOf(const FlexGrid *grid, int row)
     return row >= 1 && row < grid->grid()->rows() ? static_cast<int>(grid->grid()->value(row, 0)) : 0;
 }
 
-int WorkbenchSumsPage::chosenSum() const { return valueOf(m_sums, m_sumRow); }
+int WorkbenchSumsPage::chosenSum() const
+{
+    return valueOf(m_sums, m_sumRow);
+}
 
-int WorkbenchSumsPage::chosenDistance() const { return valueOf(m_dists, m_distRow); }
+int WorkbenchSumsPage::chosenDistance() const
+{
+    return valueOf(m_dists, m_distRow);
+}
 
 void WorkbenchSumsPage::CountPairSums()
 {
@@ -48,9 +53,15 @@ void WorkbenchSumsPage::CountPairSums()
     chooseDistance(1);
 }
 
-void WorkbenchSumsPage::chooseSum(int row) { choose(m_sums, row, m_sumRow); }
+void WorkbenchSumsPage::chooseSum(int row)
+{
+    choose(m_sums, row, m_sumRow);
+}
 
-void WorkbenchSumsPage::chooseDistance(int row) { choose(m_dists, row, m_distRow); }
+void WorkbenchSumsPage::chooseDistance(int row)
+{
+    choose(m_dists, row, m_distRow);
+}
 
 void WorkbenchSumsPage::fill(FlexGrid *grid, const std::vector<PairValueCount> &rows)
 {

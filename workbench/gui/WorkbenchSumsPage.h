@@ -39,7 +39,7 @@ private:
     WorkbenchContext &m_context;
     FlexGrid *m_sums = nullptr;
     FlexGrid *m_dists = nullptr;
-    int m_sumRow = 0;   // the chosen row, 0 = none
+    int m_sumRow = 0;  // the chosen row, 0 = none
     int m_distRow = 0;
 };
 

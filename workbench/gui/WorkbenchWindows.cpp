@@ -9,9 +9,8 @@ namespace qv {
 
 void registerWorkbenchWindows(WindowRegistry &windows)
 {
-    windows.add(WindowName::Workbench, [](const WindowRegistry::Context &c) {
-        return new SupernumberWindow(c.state, &c.windows);
-    });
+    windows.add(WindowName::Workbench,
+                [](const WindowRegistry::Context &c) { return new SupernumberWindow(c.state, &c.windows); });
     registerWorkbenchSideWindows(windows);
 }
 
