@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Safe to run again.
 set -euo pipefail
+# clang-format checks the formatting of the sources in the test command;
 # sqlite3 is the command the README points to for the settings kept in Db90.db;
 # poppler-utils reads back the PDFs the printing tests write.
-PKGS=(cmake ninja-build g++ pkg-config
+PKGS=(cmake ninja-build g++ pkg-config clang-format
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-translations-l10n
       libsqlite3-dev sqlite3
       libgtest-dev libgmock-dev libbenchmark-dev
