@@ -1,5 +1,6 @@
 #include "analysis/AmbataRanking.h"
 
+#include "analysis/NumberPairs.h"
 #include "analysis/NumberSlotRows.h"
 
 #include <algorithm>
@@ -69,15 +70,10 @@ std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseL
 {
     const NumberSlotRows held = casePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
     std::vector<AmbataRow> rows;
-    rows.reserve(4005);
-    if (progress)
-        progress->setMaximum(89);
-    for (int a = 1; a <= 89; ++a) {
-        if (progress)
-            progress->setValue(a);
-        for (int b = a + 1; b <= 90; ++b)
-            rows.push_back({static_cast<int>(rows.size()) + 1, a, b, casesHoldingEither(held, a, b)});
-    }
+    rows.reserve(kNumberPairCount);
+    forEveryPair(progress, [&](int a, int b) {
+        rows.push_back({static_cast<int>(rows.size()) + 1, a, b, casesHoldingEither(held, a, b)});
+    });
     sortRows(rows, descending);
     return rows;
 }

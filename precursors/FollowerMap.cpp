@@ -1,5 +1,7 @@
 #include "precursors/FollowerMap.h"
 
+#include "analysis/NumberPairs.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -62,15 +64,8 @@ int FollowerMap::casesEither(int a, int b) const
 std::vector<FollowerPairCount> countFollowerPairs(const FollowerMap &map, ProgressSink *progress)
 {
     std::vector<FollowerPairCount> rows;
-    rows.reserve(4005);
-    if (progress)
-        progress->setMaximum(89);
-    for (int a = 1; a <= 89; ++a) {
-        if (progress)
-            progress->setValue(a);
-        for (int b = a + 1; b <= 90; ++b)
-            rows.push_back({a, b, map.casesEither(a, b)});
-    }
+    rows.reserve(kNumberPairCount);
+    forEveryPair(progress, [&](int a, int b) { rows.push_back({a, b, map.casesEither(a, b)}); });
     return rows;
 }
 

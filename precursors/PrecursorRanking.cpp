@@ -1,6 +1,8 @@
 #include "precursors/PrecursorRanking.h"
 
+#include "analysis/AmbataRanking.h"
 #include "analysis/CaseWindows.h"
+#include "analysis/NumberPairs.h"
 #include "analysis/NumberSlotRows.h"
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int kPairCount = 4005;
 
 // Index 0..4004 of the pair a < b in the order (1, 2), (1, 3) .. (89, 90).
 int pairIndex(int a, int b)
@@ -34,45 +34,12 @@ CaseWindows detectionWindows(const DrawTable &table, const CaseList &cases, int 
     return CaseWindows(table, clipped, only, {CaseFilter::All, kNoDrawLimit});
 }
 
-// Bit c of number n's row: case window c holds n.
-NumberSlotRows heldRows(const CaseWindows &windows)
-{
-    NumberSlotRows held(static_cast<std::size_t>(windows.windowCount()));
-    for (int c = 0; c < windows.windowCount(); ++c) {
-        const CaseWindows::Window &w = windows.windows()[static_cast<std::size_t>(c)];
-        NumberMask all;
-        for (int j = 0; j < w.drawCount; ++j)
-            for (const NumberMask &m : windows.draw(w, j)) {
-                all.lo |= m.lo;
-                all.hi |= m.hi;
-            }
-        held.add(static_cast<std::size_t>(c), all);
-    }
-    return held;
-}
-
-int countBits(const std::uint64_t *x, std::size_t words)
-{
-    int c = 0;
-    for (std::size_t i = 0; i < words; ++i)
-        c += std::popcount(x[i]);
-    return c;
-}
-
-int countEither(const std::uint64_t *x, const std::uint64_t *y, std::size_t words)
-{
-    int c = 0;
-    for (std::size_t i = 0; i < words; ++i)
-        c += std::popcount(x[i] | y[i]);
-    return c;
-}
-
 // For every pair, the cases with a draw that holds both: each draw gives its (up to ten)
 // pairs, and a stamp per pair keeps a case from counting twice.
 std::vector<int> casesHoldingBoth(const DrawTable &table, const CaseWindows &windows)
 {
-    std::vector<int> counts(kPairCount, 0);
-    std::vector<int> stamp(kPairCount, -1);
+    std::vector<int> counts(kNumberPairCount, 0);
+    std::vector<int> stamp(kNumberPairCount, -1);
     const int wheel = windows.wheels().empty() ? -1 : windows.wheels().front();
     if (wheel < 0)
         return counts;
@@ -110,29 +77,22 @@ std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList 
     const CaseWindows windows = detectionWindows(table, cases, detectionWheel);
     std::vector<PrecursorRow> rows;
     if (kind == PrecursorRankingKind::Singles) {
-        const NumberSlotRows held = heldRows(windows);
+        const NumberSlotRows held = casePresenceRows(windows);
         for (int n = 1; n <= 90; ++n)
-            rows.push_back({n, n, 0, countBits(held.row(n), held.words()), 1});
+            rows.push_back({n, n, 0, casesHolding(held, n), 1});
         sortByCases(rows);
         return rows;
     }
 
     const bool both = kind == PrecursorRankingKind::PairsBoth;
-    const NumberSlotRows held = both ? NumberSlotRows() : heldRows(windows);
+    const NumberSlotRows held = both ? NumberSlotRows() : casePresenceRows(windows);
     const std::vector<int> bothCounts = both ? casesHoldingBoth(table, windows) : std::vector<int>();
-    rows.reserve(kPairCount);
-    if (progress)
-        progress->setMaximum(89);
-    for (int a = 1; a <= 89; ++a) {
-        if (progress)
-            progress->setValue(a);
-        for (int b = a + 1; b <= 90; ++b) {
-            const int prog = static_cast<int>(rows.size()) + 1;
-            const int cc = both ? bothCounts[static_cast<std::size_t>(prog - 1)]
-                                : countEither(held.row(a), held.row(b), held.words());
-            rows.push_back({prog, a, b, cc, both ? 2 : 1});
-        }
-    }
+    rows.reserve(kNumberPairCount);
+    forEveryPair(progress, [&](int a, int b) {
+        const int prog = static_cast<int>(rows.size()) + 1;
+        const int cc = both ? bothCounts[static_cast<std::size_t>(prog - 1)] : casesHoldingEither(held, a, b);
+        rows.push_back({prog, a, b, cc, both ? 2 : 1});
+    });
     sortByCases(rows);
     return rows;
 }

@@ -1,5 +1,7 @@
 #include "workbench/CompanionRankings.h"
 
+#include "analysis/NumberPairs.h"
+
 #include "analysis/AmbataRanking.h"
 #include "analysis/CaseWindows.h"
 #include "analysis/CoOccurrenceCounts.h"
@@ -72,10 +74,8 @@ std::vector<PairCount> countPairsAfterCases(const DrawTable &table, const CaseLi
     const CoOccurrenceCounts counts(FormationScore::Pair, table,
                                     windowsOn(table, playWindowsAfter(cases, playCount), wheel));
     std::vector<PairCount> rows;
-    rows.reserve(4005);
-    for (int a = 1; a <= 89; ++a)
-        for (int b = a + 1; b <= 90; ++b)
-            rows.push_back({a, b, counts.pair(a, b)});
+    rows.reserve(kNumberPairCount);
+    forEveryPair(nullptr, [&](int a, int b) { rows.push_back({a, b, counts.pair(a, b)}); });
     return rows;
 }
 
