@@ -13,11 +13,29 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace qv;
+
+namespace {
+
+// The demo archive and program database of a build, copied to a temporary folder.
+struct DemoCopy {
+    QTemporaryDir dir;
+    bool ok = false;
+    explicit DemoCopy(const QString &build)
+    {
+        ok = true;
+        for (const char *name : {"Db90.db", "ArchivioDemo.db"})
+            ok = ok && QFile::copy(build + QStringLiteral("/app/") + QLatin1String(name),
+                                   QDir(dir.path()).filePath(QLatin1String(name)));
+    }
+};
+
+}  // namespace
 
 class EveryWindowTest : public QObject {
     Q_OBJECT
@@ -71,6 +89,37 @@ private slots:
             QVERIFY2(prompter.shown().empty(),
                      qPrintable(name + QStringLiteral(": ") + prompter.messageTexts().join(QLatin1Char(' '))));
         }
+    }
+
+    // Not a check: with QV_SCREENSHOT naming a .png it pictures the main window on the
+    // demo archive with the precursor window listed, for the docs.
+    void screenshotOfTheMainWindow()
+    {
+        const QString out = qEnvironmentVariable("QV_SCREENSHOT");
+        const QString build = qEnvironmentVariable("QV_BUILD_DIR");
+        if (out.isEmpty() || build.isEmpty())
+            QSKIP("QV_SCREENSHOT names no picture to take");
+        DemoCopy demo(build);
+        QVERIFY(demo.ok);
+        FakePrompter prompter;
+        AppState state(demo.dir.path());
+        OpenProgramDatabase(state);
+        state.archivePath = QDir(demo.dir.path()).filePath(QStringLiteral("ArchivioDemo.db"));
+        QVERIFY(OpenArchiveDatabase(state));
+        state.firstModelDraw = 1;
+        NullProgress progress;
+        LoadDrawTableAtStart(state, progress);
+        WindowRegistry windows(state);
+        registerAllWindows(windows);
+        MainWindow main(state, windows);
+        main.resize(1280, 800);
+        main.show();
+        QWidget *np = windows.show(WindowName::Precursors);
+        QVERIFY(np);
+        np->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        np->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        QTest::qWait(200);
+        QVERIFY(main.grab().save(out));
     }
 };
 
