@@ -116,10 +116,10 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
 
         FlexGridModel *g = r.grid("Fg1");
-        QCOMPARE(g->backColor(1, 1), kRed);     // the newest case stands on the search end
-        QCOMPARE(g->backColor(1, 0), kYellow);  // pending windows
-        QCOMPARE(g->backColor(2, 0), kYellow);
-        QVERIFY(g->backColor(3, 0) != kYellow);
+        QCOMPARE(g->backColor(1, CaseColumn::Draw), kRed);       // the newest case stands on the search end
+        QCOMPARE(g->backColor(1, CaseColumn::Number), kYellow);  // pending windows
+        QCOMPARE(g->backColor(2, CaseColumn::Number), kYellow);
+        QVERIFY(g->backColor(3, CaseColumn::Number) != kYellow);
         QVERIFY(g->colHidden(4) && g->colHidden(6));
         QVERIFY(!g->colHidden(7) && g->colHidden(8) && !g->colHidden(12) && !g->colHidden(14));
         QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("6"));
@@ -193,14 +193,14 @@ private slots:
         FlexGridModel *g = r.grid("Fg1");
         // Covered: case 50 (draw 52) and case 30 (draw 33); the pending marks are gone.
         for (int row = 1; row <= 6; ++row)
-            QCOMPARE(g->backColor(row, 0) == kGreen, row == 3 || row == 5);
-        QVERIFY(g->backColor(1, 0) != kYellow);
-        QCOMPARE(g->text(3, 18), QStringLiteral("2"));
-        QCOMPARE(g->text(3, 19), QStringLiteral("52"));
-        QCOMPARE(g->text(3, 7), QStringLiteral("7-45"));
-        QCOMPARE(g->text(3, 14), QStringLiteral("7-45"));
-        QCOMPARE(g->text(3, 21), QStringLiteral("22"));
-        QCOMPARE(g->text(5, 18), QStringLiteral("3"));
+            QCOMPARE(g->backColor(row, CaseColumn::Number) == kGreen, row == 3 || row == 5);
+        QVERIFY(g->backColor(1, CaseColumn::Number) != kYellow);
+        QCOMPARE(g->text(3, CaseColumn::Colpo), QStringLiteral("2"));
+        QCOMPARE(g->text(3, CaseColumn::HitDraw), QStringLiteral("52"));
+        QCOMPARE(g->text(3, CaseColumn::FirstWheel + 0), QStringLiteral("7-45"));  // Bari
+        QCOMPARE(g->text(3, CaseColumn::FirstWheel + 7), QStringLiteral("7-45"));  // Roma
+        QCOMPARE(g->text(3, CaseColumn::HitCount), QStringLiteral("22"));
+        QCOMPARE(g->text(5, CaseColumn::Colpo), QStringLiteral("3"));
 
         FlexGridModel *zz = r.grid("Fg_ZZ");
         QCOMPARE(zz->text(1, 2), QStringLiteral("2"));  // Coperti
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(zz->text(2, 3), groups->grid()->text(1, 2));
         QVERIFY(!zz->text(2, 3).isEmpty());
         for (int row = 1; row <= 6; ++row)
-            QVERIFY(r.grid("Fg1")->text(row, 6).isEmpty());  // a group add marks no case
+            QVERIFY(r.grid("Fg1")->text(row, CaseColumn::Pr).isEmpty());  // a group add marks no case
 
         QTest::mouseClick(r.find<QToolButton>("Cmd_VerificaPrevisioni"), Qt::LeftButton);
         for (int row = 1; row <= 2; ++row) {
