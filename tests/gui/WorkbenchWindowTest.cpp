@@ -1,3 +1,4 @@
+#include "analysis/NinetyCaseGrid.h"
 #include "analysis/gui/CaseHandOverTarget.h"
 #include "analysis/gui/ForecastArea.h"
 #include "analysis/gui/MonitorTarget.h"
@@ -175,12 +176,12 @@ private slots:
 
         FlexGridModel *v = b.grid("FgV");
         QCOMPARE(v->rows(), 5);
-        QCOMPARE(v->text(4, 3), QStringLiteral("-2"));  // "Inizio" as computed
-        QCOMPARE(v->backColor(1, 0), kGreen);
-        QCOMPARE(v->text(1, 6), QStringLiteral("1"));   // "Pr"
-        QCOMPARE(v->text(1, 18), QStringLiteral("2"));  // "C"
-        QCOMPARE(v->text(4, 18), QStringLiteral("4"));
-        QVERIFY(v->backColor(2, 0) != kGreen);
+        QCOMPARE(v->text(4, NinetyCaseColumn::Start), QStringLiteral("-2"));  // "Inizio" as computed
+        QCOMPARE(v->backColor(1, NinetyCaseColumn::Number), kGreen);
+        QCOMPARE(v->text(1, NinetyCaseColumn::Pr), QStringLiteral("1"));     // "Pr"
+        QCOMPARE(v->text(1, NinetyCaseColumn::Colpo), QStringLiteral("2"));  // "C"
+        QCOMPARE(v->text(4, NinetyCaseColumn::Colpo), QStringLiteral("4"));
+        QVERIFY(v->backColor(2, NinetyCaseColumn::Number) != kGreen);
         QCOMPARE(b.find<QLabel>("Lbl_T")->text(), QStringLiteral("2"));
         QCOMPARE(b.find<QLabel>("Lbl_S")->text(), QStringLiteral("10"));
 
