@@ -88,10 +88,10 @@ QString readField(QStringView field, int wheel, std::array<int, kPositions> &num
 QString readRecord(const QString &rec, UpdateRow &row, const QDate &today)
 {
     const QString dateText = rec.left(10);
-    const QString iso = isoFromShownDate(dateText);
-    if (iso.isEmpty())
+    const QDate date = dateFromShownDate(dateText);
+    if (!date.isValid())
         return QStringLiteral("data non valida \"%1\"").arg(dateText);
-    if (!isDrawDate(QDate::fromString(iso, Qt::ISODate), today))
+    if (!isDrawDate(date, today))
         return QStringLiteral("data \"%1\" fuori dal periodo ammesso (dal 01/01/%2 al %3)")
             .arg(dateText)
             .arg(kFirstDrawYear)
@@ -101,7 +101,7 @@ QString readRecord(const QString &rec, UpdateRow &row, const QDate &today)
             .arg(rec.size())
             .arg(kUpdateWheelsEnd);
     row.dateText = dateText;
-    row.date = QDate::fromString(iso, Qt::ISODate);
+    row.date = date;
     bool anyWheel = false;
     for (int w = 0; w < kWheelCount; ++w) {
         const QStringView field = QStringView(rec).mid(updateFieldStart(w) - 1, 14);
