@@ -35,15 +35,31 @@ QString recordOfLine(QStringView line)
     return rec.toString();
 }
 
-std::vector<QString> linesOf(const QString &text)
+// The lines of a text as views into it: "\r\n", "\r" and "\n" each end a line.
+std::vector<QStringView> linesOf(QStringView text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::vector<QString> out;
-    for (QStringView l : QStringView(t).split(QLatin1Char('\n')))
-        out.push_back(l.toString());
+    std::vector<QStringView> out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        out.push_back(text.sliced(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    out.push_back(text.sliced(start));
     return out;
+}
+
+// The first line alone, without reading the rest of the text.
+QStringView firstLineOf(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r'))
+            return text.first(i);
+    return text;
 }
 
 // Reads one 14-character wheel field; on failure returns the reason.
@@ -73,7 +89,8 @@ QString readField(QStringView field, int wheel, std::array<int, kPositions> &num
             return badFormat();
     }
     for (int p = 0; p < kPositions; ++p) {
-        const int n = field.mid(3 * p, 2).toInt();
+        // Both places hold ASCII digits (checked above).
+        const int n = (field[3 * p].unicode() - u'0') * 10 + (field[3 * p + 1].unicode() - u'0');
         if (n < 1 || n > 90)
             return QStringLiteral("ruota di %1: il numero %2 non è compreso tra 1 e 90").arg(wheelName(wheel)).arg(n);
         for (int q = 0; q < p; ++q)
@@ -88,10 +105,10 @@ QString readField(QStringView field, int wheel, std::array<int, kPositions> &num
 QString readRecord(const QString &rec, UpdateRow &row, const QDate &today)
 {
     const QString dateText = rec.left(10);
-    const QString iso = isoFromShownDate(dateText);
-    if (iso.isEmpty())
+    const QDate date = dateFromShownDate(dateText);
+    if (!date.isValid())
         return QStringLiteral("data non valida \"%1\"").arg(dateText);
-    if (!isDrawDate(QDate::fromString(iso, Qt::ISODate), today))
+    if (!isDrawDate(date, today))
         return QStringLiteral("data \"%1\" fuori dal periodo ammesso (dal 01/01/%2 al %3)")
             .arg(dateText)
             .arg(kFirstDrawYear)
@@ -101,7 +118,7 @@ QString readRecord(const QString &rec, UpdateRow &row, const QDate &today)
             .arg(rec.size())
             .arg(kUpdateWheelsEnd);
     row.dateText = dateText;
-    row.date = QDate::fromString(iso, Qt::ISODate);
+    row.date = date;
     bool anyWheel = false;
     for (int w = 0; w < kWheelCount; ++w) {
         const QStringView field = QStringView(rec).mid(updateFieldStart(w) - 1, 14);
@@ -172,7 +189,7 @@ UpdateText readUpdateText(const QString &text, const QDate &today)
     std::vector<bool> dropped;
     std::vector<QString> records;  // the record text of each row, for the problem list
     QHash<QDate, std::size_t> firstOfDate;
-    const std::vector<QString> lines = linesOf(text);
+    const std::vector<QStringView> lines = linesOf(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i) + 1;
         for (const QString &rec : recordsOfLine(lines[i])) {
@@ -223,10 +240,7 @@ UpdateText readUpdateText(const QString &text, const QDate &today)
 
 bool isUpdateFileFormat(const QString &text)
 {
-    const std::vector<QString> lines = linesOf(text);
-    if (lines.empty())
-        return false;
-    const QString rec = recordsOfLine(lines.front()).front();
+    const QString rec = recordsOfLine(firstLineOf(text)).front();
     return rec.size() == kUpdateRecordLength && rec.endsWith(QLatin1String("pr"));
 }
 

@@ -184,6 +184,14 @@ QString isoFromShownDate(const QString &shown)
     return isoForm(d, m, y);
 }
 
+QDate dateFromShownDate(QStringView shown)
+{
+    int d = 0, m = 0, y = 0;
+    if (!readDate(shown, 0, 3, 6, '/', 2, 5, d, m, y))
+        return QDate();
+    return QDate(y, m, d);
+}
+
 QString shownFromIsoDate(const QString &iso)
 {
     return shownFromIso(iso);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -25,6 +26,9 @@ QString formatWheelField(const std::array<int, 5> &numbers);
 // Both return an empty string when the text is not a valid date of that form.
 QString isoFromShownDate(const QString &shown);
 QString shownFromIsoDate(const QString &iso);
+// The date of a shown-form text ("22/12/2022") read off its places; invalid when the
+// text is not a valid date of that form.
+QDate dateFromShownDate(QStringView shown);
 // The shown form of a stored ISO date given as bytes (the start of the archive key).
 QString shownFromIsoDate(QByteArrayView iso);
 

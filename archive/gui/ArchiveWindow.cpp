@@ -63,16 +63,39 @@ QSize ArchiveWindow::sizeHint() const
 }
 
 // The pages of the exports (tab 2) and of the update (tab 3): each takes this window as
-// its ArchiveWindowContext.
+// its ArchiveWindowContext. Few openings of the window visit them, so each tab holds an
+// empty frame until it is first shown, and the page is built into it then.
 void ArchiveWindow::makeUpdateAndExportPages()
 {
-    auto *exports = new ArchiveExportPage(*this, m_tabs);
-    auto *updates = new ArchiveUpdatePage(*this, m_tabs);
-    setHelpContext(updates, ArchiveUpdatePage::kHelpContext);
-    m_tabs->insertTab(ExportTab, exports, QStringLiteral("Salvataggi"));
-    m_tabs->insertTab(UpdateTab, updates, QStringLiteral("Aggiornamenti"));
-    // A draw written by the editor makes the update check's marks out of date.
-    connect(this, &ArchiveWindow::editorDrawWritten, updates, &ArchiveUpdatePage::clearUpdateList);
+    auto holder = [this](int tab, const QString &title, int helpContext) {
+        auto *frame = new QWidget(m_tabs);
+        auto *layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        setHelpContext(frame, helpContext);
+        m_tabs->insertTab(tab, frame, title);
+    };
+    holder(ExportTab, QStringLiteral("Salvataggi"), ArchiveExportPage::kHelpContext);
+    holder(UpdateTab, QStringLiteral("Aggiornamenti"), ArchiveUpdatePage::kHelpContext);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &ArchiveWindow::buildPageOf);
+}
+
+void ArchiveWindow::buildPageOf(int tab)
+{
+    QWidget *frame = m_tabs->widget(tab);
+    if (!frame || !frame->layout() || frame->layout()->count() > 0 || (tab != ExportTab && tab != UpdateTab))
+        return;
+    QWidget *page = nullptr;
+    if (tab == ExportTab) {
+        page = new ArchiveExportPage(*this, frame);
+    } else {
+        auto *updates = new ArchiveUpdatePage(*this, frame);
+        setHelpContext(updates, ArchiveUpdatePage::kHelpContext);
+        // A draw written by the editor makes the update check's marks out of date.
+        connect(this, &ArchiveWindow::editorDrawWritten, updates, &ArchiveUpdatePage::clearUpdateList);
+        page = updates;
+    }
+    frame->layout()->addWidget(page);
+    page->show();
 }
 
 void ArchiveWindow::load()

@@ -58,6 +58,7 @@ protected:
 
 private:
     void makeUpdateAndExportPages();
+    void buildPageOf(int tab);
     void load();
     void openListedDraw(int draw, const QString &date);
 

@@ -1,7 +1,9 @@
 #include "platform/gui/Buttons.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,10 +26,39 @@ QPixmap faded(const QPixmap &pixmap)
     out.setDevicePixelRatio(pixmap.devicePixelRatio());
     return out;
 }
+
+// The icons already drawn for the current style and pixel ratio. It lives as long as the
+// application, so no pixmap outlives it.
+class IconCache : public QObject {
+public:
+    using QObject::QObject;
+    QHash<int, QIcon> icons;
+    QStyle *style = nullptr;
+    qreal ratio = 0;
+};
+
+IconCache &iconCache()
+{
+    static QPointer<IconCache> cache;
+    if (!cache)
+        cache = new IconCache(qApp);
+    QStyle *style = QApplication::style();
+    const qreal ratio = qApp->devicePixelRatio();
+    if (cache->style != style || cache->ratio != ratio) {
+        cache->icons.clear();
+        cache->style = style;
+        cache->ratio = ratio;
+    }
+    return *cache;
+}
 }  // namespace
 
 QIcon standardButtonIcon(QStyle::StandardPixmap icon)
 {
+    // A window makes dozens of these buttons: each icon is drawn and faded once.
+    IconCache &cache = iconCache();
+    if (const auto known = cache.icons.constFind(icon); known != cache.icons.cend())
+        return *known;
     const QIcon base = QApplication::style()->standardIcon(icon);
     QIcon out;
     for (int side : {16, 20, 24, 26, 32, 48}) {
@@ -37,6 +68,7 @@ QIcon standardButtonIcon(QStyle::StandardPixmap icon)
         out.addPixmap(normal, QIcon::Normal);
         out.addPixmap(faded(normal), QIcon::Disabled);
     }
+    cache.icons.insert(icon, out);
     return out;
 }
 

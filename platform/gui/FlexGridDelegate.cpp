@@ -34,6 +34,14 @@ void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->fillRect(bar, index.data(FlexGridModel::FloodColorRole).value<QColor>());
     painter->restore();
     opt.backgroundBrush = Qt::NoBrush;
+    // With its background painted, an empty cell that is neither focused, hovered nor
+    // edited and shows no check or icon has nothing left for the style to draw; most
+    // cells of a calendar or of a sparse grid are such cells.
+    constexpr QStyle::State drawnStates = QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
+    constexpr QStyleOptionViewItem::ViewItemFeatures drawnParts =
+        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+    if (opt.text.isEmpty() && !(opt.state & drawnStates) && !(opt.features & drawnParts))
+        return;
     const QWidget *w = option.widget;
     QStyle *style = w ? w->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);

@@ -212,8 +212,11 @@ void TabelleWindow::QueryStoredTables()
         Prompter::instance().message(e.message(), kCaption, MsgIcon::Warning);
         return;
     }
-    showRows(rows);
-    EvaluateStoredTables(rows);
+    // The rows reach the grid once, with their outcomes: one reset of the grid, not two.
+    if (rows.empty())
+        showRows(rows);
+    else
+        EvaluateStoredTables(rows);
     m_grid->autoSizeColumns();
 }
 
@@ -229,17 +232,17 @@ void TabelleWindow::showRows(const std::vector<StoredRow> &rows)
 
 void TabelleWindow::EvaluateStoredTables(const std::vector<StoredRow> &rows)
 {
-    if (rows.empty())
-        return;
     AppState &state = m_context.appState();
     const StoredTableSettings settings{sorte(), m_uncoveredOnly->isChecked()};
     std::vector<StoredRowOutcome> outcomes =
         qv::EvaluateStoredTables(state.draws(), m_context.cases(), m_wheels, rows, settings, &state.pb1());
-    // The outcomes and their colours ("CC" bold on yellow, the wheels on light green,
-    // "RIT" on cyan) come from the rows' source.
-    if (!m_rows || m_rows->size() != rows.size())
-        m_rows = std::make_shared<const std::vector<StoredRow>>(rows);
-    m_grid->grid()->setSource(std::make_shared<StoredTableRows>(m_rows, std::move(outcomes)));
+    // The rows with their outcomes and colours ("CC" bold on yellow, the wheels on light
+    // green, "RIT" on cyan) come from the rows' source.
+    FlexGridModel *m = m_grid->grid();
+    FlexGridModel::Batch batch(*m);
+    keepHeaderOnly(m_grid);
+    m_rows = std::make_shared<const std::vector<StoredRow>>(rows);
+    m->setSource(std::make_shared<StoredTableRows>(m_rows, std::move(outcomes)));
 }
 
 void TabelleWindow::highlightNumbers(int row)

@@ -154,12 +154,15 @@ TEST(WheelField, DatesReadOffTheirPlacesAgreeWithTheCalendar)
         ASSERT_EQ(shownFromIsoDate(iso), shown) << iso.toStdString();
         ASSERT_EQ(shownFromIsoDate(QByteArrayView(iso.toLatin1())), shown) << iso.toStdString();
         ASSERT_EQ(isoFromShownDate(shown), iso) << shown.toStdString();
+        ASSERT_EQ(dateFromShownDate(shown), d) << shown.toStdString();
     }
     for (const char *iso : {"2022-02-29", "2022-13-01", "2022-00-10", "2022-2-03", "20x2-12-22", "2022/12/22",
                             "2022-12-221", "", "0000-01-01"}) {
         EXPECT_TRUE(shownFromIsoDate(QString::fromLatin1(iso)).isEmpty()) << iso;
         EXPECT_TRUE(shownFromIsoDate(QByteArrayView(iso)).isEmpty()) << iso;
     }
-    for (const char *shown : {"29/02/2023", "00/12/2022", "31-12-2022", "1/12/2022 ", "32/01/2022"})
+    for (const char *shown : {"29/02/2023", "00/12/2022", "31-12-2022", "1/12/2022 ", "32/01/2022"}) {
         EXPECT_TRUE(isoFromShownDate(QString::fromLatin1(shown)).isEmpty()) << shown;
+        EXPECT_FALSE(dateFromShownDate(QString::fromLatin1(shown)).isValid()) << shown;
+    }
 }
