@@ -1,3 +1,4 @@
+#include "bench/BenchSupport.h"
 #include "archive/ArchiveExport.h"
 #include "archive/ArchiveStore.h"
 #include "archive/UpdateText.h"
@@ -18,6 +19,8 @@
 
 using namespace qv;
 using namespace qv::test;
+
+using namespace qv::bench;
 
 namespace {
 
@@ -42,18 +45,6 @@ const DrawTable &fullTable()
         return DrawTable(syntheticDraws(kMaxDraws, random));
     }();
     return table;
-}
-
-// Widgets need an application; it is never deleted (see GridBench).
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quirvale_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
 }
 
 // A 7000-draw archive file and a file with the text of the 2000 draws that follow.

@@ -1,4 +1,5 @@
 // The archive window on a full archive: its list of every draw and its whole load.
+#include "bench/BenchSupport.h"
 #include "archive/gui/ArchiveWindow.h"
 #include "archive/gui/DrawListPage.h"
 #include "core/AppState.h"
@@ -14,19 +15,9 @@
 
 #include <memory>
 
-namespace {
+using namespace qv::bench;
 
-// Widgets need an application; it is never deleted (see GridBench).
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quirvale_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+namespace {
 
 const qv::test::ArchiveFixture &fullArchive()
 {

@@ -1,3 +1,4 @@
+#include "bench/BenchSupport.h"
 #include "analysis/OccurrenceIndex.h"
 #include "core/ArchiveSchema.h"
 #include "core/MonthDrawCounts.h"
@@ -14,16 +15,9 @@
 
 using namespace qv;
 
-namespace {
+using namespace qv::bench;
 
-const DrawTable &fullArchive()
-{
-    static const DrawTable table = [] {
-        Random random;
-        return test::syntheticArchive(kMaxDraws, random);
-    }();
-    return table;
-}
+namespace {
 
 const OccurrenceIndex &fullIndex()
 {

@@ -1,5 +1,6 @@
 // The followers window at its largest: 200 cases, Colpi 20, every wheel played, on a
 // 9999-draw archive; and the list of every draw with the 90.
+#include "bench/BenchSupport.h"
 #include "core/AppState.h"
 #include "core/Random.h"
 #include "core/gui/WheelSelectionGrid.h"
@@ -23,31 +24,9 @@
 
 using namespace qv;
 
+using namespace qv::bench;
+
 namespace {
-
-// Widgets need an application; it is never deleted (see GridBench.cpp).
-void app()
-{
-    static QApplication *instance = [] {
-        if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
-            return existing;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "quirvale_bench";
-        static char *argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)instance;
-}
-
-const std::shared_ptr<const DrawTable> &fullArchive()
-{
-    static const std::shared_ptr<const DrawTable> table = [] {
-        Random random;
-        return std::make_shared<const DrawTable>(test::syntheticArchive(kMaxDraws, random));
-    }();
-    return table;
-}
 
 constexpr int kColpi = 20;
 
@@ -59,14 +38,14 @@ const CaseList &twoHundredCases()
         s.requestedCases = 200;
         s.playCount = kColpi;
         s.detectionWheel = 0;
-        return ListFollowerCases(*fullArchive(), s);
+        return ListFollowerCases(*fullArchivePtr(), s);
     }();
     return list;
 }
 
 void BM_FollowerSingles200(benchmark::State &state)
 {
-    const DrawTable &t = *fullArchive();
+    const DrawTable &t = *fullArchivePtr();
     const CaseList &cases = twoHundredCases();
     for (auto _ : state) {
         const FollowerMap map(t, cases, kColpi, kAllWheelBits);
@@ -80,7 +59,7 @@ BENCHMARK(BM_FollowerSingles200);
 
 void BM_FollowerPairs200(benchmark::State &state)
 {
-    const DrawTable &t = *fullArchive();
+    const DrawTable &t = *fullArchivePtr();
     const CaseList &cases = twoHundredCases();
     for (auto _ : state) {
         const FollowerMap map(t, cases, kColpi, kAllWheelBits);
@@ -94,7 +73,7 @@ BENCHMARK(BM_FollowerPairs200);
 // window on every wheel at every position, then each pair over each case.
 void BM_FollowerPairsStraightLoop200(benchmark::State &state)
 {
-    const DrawTable &t = *fullArchive();
+    const DrawTable &t = *fullArchivePtr();
     const CaseList &cases = twoHundredCases();
     for (auto _ : state) {
         std::vector<std::array<bool, 91>> presence(cases.cases.size());
@@ -123,10 +102,10 @@ BENCHMARK(BM_FollowerPairsStraightLoop200);
 // "2 AMBATE" as the user clicks it: the map painted, 4005 pair rows written.
 void BM_DopoPairsCommand200(benchmark::State &state)
 {
-    app();
+    ensureApplication();
     QTemporaryDir dir;
     AppState appState(dir.path());
-    appState.setDraws(fullArchive());
+    appState.setDraws(fullArchivePtr());
     DopoWindow window(appState);
     window.findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("200"));
     window.findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
@@ -140,10 +119,10 @@ BENCHMARK(BM_DopoPairsCommand200)->Unit(benchmark::kMillisecond);
 
 void BM_DopoSinglesCommand200(benchmark::State &state)
 {
-    app();
+    ensureApplication();
     QTemporaryDir dir;
     AppState appState(dir.path());
-    appState.setDraws(fullArchive());
+    appState.setDraws(fullArchivePtr());
     DopoWindow window(appState);
     window.findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("200"));
     window.findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
@@ -156,7 +135,7 @@ BENCHMARK(BM_DopoSinglesCommand200)->Unit(benchmark::kMillisecond);
 
 void BM_NinetyPresenceList(benchmark::State &state)
 {
-    const DrawTable &t = *fullArchive();
+    const DrawTable &t = *fullArchivePtr();
     const OccurrenceIndex index(t);
     for (auto _ : state) {
         auto rows = ListNinetyPresences(t, index, kAllPositionBits);
@@ -168,8 +147,8 @@ BENCHMARK(BM_NinetyPresenceList);
 // The list of the 90 filled into its grid, 9999 rows newest first.
 void BM_NinetyPresenceGridFill(benchmark::State &state)
 {
-    app();
-    const DrawTable &t = *fullArchive();
+    ensureApplication();
+    const DrawTable &t = *fullArchivePtr();
     const OccurrenceIndex index(t);
     NinetyPresenceGrid grid(nullptr);
     for (auto _ : state)

@@ -1,4 +1,5 @@
 // Filling and painting the grid control at the sizes the windows use.
+#include "bench/BenchSupport.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
 
@@ -6,24 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace qv::bench;
+
 namespace {
 // The grid needs a widget application; the benchmarks run without a display. It is
 // never deleted: tearing Qt down among the static destructors at exit is not safe.
-QApplication &app()
-{
-    static QApplication *instance = [] {
-        // Another benchmark file may have made the application already.
-        if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
-            return existing;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "quirvale_bench";
-        static char *argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *instance;
-}
-
 void fillDraws(qv::FlexGridModel &m, int rows, int cols)
 {
     qv::FlexGridModel::Batch batch(m);
@@ -39,7 +27,7 @@ void fillDraws(qv::FlexGridModel &m, int rows, int cols)
 // A 10,000-row result grid filled in one batch, shown, then a row highlighted.
 void BM_FillAndHighlight10000x13(benchmark::State &state)
 {
-    app();
+    ensureApplication();
     for (auto _ : state) {
         qv::FlexGrid grid;
         grid.resize(800, 600);
@@ -58,7 +46,7 @@ BENCHMARK(BM_FillAndHighlight10000x13)->Unit(benchmark::kMillisecond);
 // column is laid out again and widened to its widest text.
 void BM_ColumnWidthsOfAWideGrid201x4000(benchmark::State &state)
 {
-    app();
+    ensureApplication();
     qv::FlexGrid grid;
     grid.resize(800, 400);
     fillDraws(*grid.grid(), 201, 4000);
@@ -81,7 +69,7 @@ BENCHMARK(BM_ColumnWidthsOfAWideGrid201x4000)->Unit(benchmark::kMillisecond);
 // One click on a shown 10,000-row grid: every data row repainted white, one yellow.
 void BM_HighlightClick10000x13(benchmark::State &state)
 {
-    app();
+    ensureApplication();
     qv::FlexGrid grid;
     grid.resize(800, 600);
     qv::RowHighlight highlight(&grid, 1);
@@ -100,7 +88,7 @@ BENCHMARK(BM_HighlightClick10000x13)->Unit(benchmark::kMicrosecond);
 // A 100 x 200 strip of flood bars, painted once.
 void BM_FloodBars100x200(benchmark::State &state)
 {
-    app();
+    ensureApplication();
     for (auto _ : state) {
         qv::FlexGrid grid;
         grid.resize(1200, 800);

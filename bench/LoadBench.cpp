@@ -1,3 +1,4 @@
+#include "bench/BenchSupport.h"
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
 #include "core/gui/ProgressBarSink.h"
@@ -9,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+using namespace qv::bench;
 
 namespace {
 
@@ -23,18 +26,6 @@ const ArchiveFixture &fullArchive()
         return f;
     }();
     return *fx;
-}
-
-// Widgets need an application; it is never deleted (see GridBench).
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quirvale_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
 }
 
 void BM_StartLoad(benchmark::State &st)

@@ -1,3 +1,4 @@
+#include "bench/BenchSupport.h"
 #include "analysis/CaseSearch.h"
 #include "analysis/OccurrenceIndex.h"
 #include "core/AppState.h"
@@ -20,16 +21,9 @@
 
 using namespace qv;
 
-namespace {
+using namespace qv::bench;
 
-const DrawTable &fullArchive()
-{
-    static const DrawTable table = [] {
-        Random random;
-        return test::syntheticArchive(kMaxDraws, random);
-    }();
-    return table;
-}
+namespace {
 
 // 100 cases of the 90 on every wheel, Colpi 20, back from the last draw.
 CaseSearchSettings hundredCases()
@@ -151,18 +145,6 @@ void BM_FeedFullMonitor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FeedFullMonitor)->Unit(benchmark::kMicrosecond);
-
-// Widgets need an application; it is never deleted (see GridBench).
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quirvale_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // The window's answer to "ELENCO" and to "2", grids filled and painted: 100 cases of the 90
 // on every wheel, Colpi 20.

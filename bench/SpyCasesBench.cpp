@@ -1,3 +1,4 @@
+#include "bench/BenchSupport.h"
 #include "core/Random.h"
 #include "analysis/CaseSearch.h"
 #include "analysis/ForecastVerification.h"
@@ -11,16 +12,9 @@
 
 using namespace qv;
 
-namespace {
+using namespace qv::bench;
 
-const DrawTable &fullArchive()
-{
-    static const DrawTable table = [] {
-        Random random;
-        return test::syntheticArchive(kMaxDraws, random);
-    }();
-    return table;
-}
+namespace {
 
 CaseSearchSettings twoHundredCases()
 {
@@ -31,19 +25,6 @@ CaseSearchSettings twoHundredCases()
     s.detectionWheel = 0;
     s.avoidOverlaps = true;
     return s;
-}
-
-// Nine forecasts of growing size, with numbers spread over 1..90.
-ForecastList nineForecasts()
-{
-    ForecastList list;
-    for (int f = 0; f < kForecastCapacity; ++f) {
-        ForecastCandidate c;
-        for (int j = 0; j <= f && j < kForecastNumbers; ++j)
-            c.numbers[static_cast<std::size_t>(j)] = 1 + (f * 11 + j * 7) % 89;
-        list.append(c, f < 3 ? 1 : 2);
-    }
-    return list;
 }
 
 void BM_ListSpyCases200(benchmark::State &state)

@@ -1,5 +1,6 @@
 // The spy window's searches and rankings on a full 9999-draw archive: 200 uncovered
 // cases of 20 Colpi, every wheel played; "Elabora tutte" over 10,000 stored rows.
+#include "bench/BenchSupport.h"
 #include "analysis/AmbataRanking.h"
 #include "spy/ClassicTables.h"
 #include "analysis/FormationCoverage.h"
@@ -25,6 +26,8 @@
 
 using namespace qv;
 using namespace qv::test;
+
+using namespace qv::bench;
 
 namespace {
 
@@ -165,18 +168,6 @@ void BM_ElaboraTutte_Reference(benchmark::State &state)
         const std::vector<StoredRow> rows = QueryStoredTables(s.db, StoredTableFilter::all(5));
         benchmark::DoNotOptimize(referenceEvaluateStoredTables(a.table, a.cases, a.wheels, rows, {5, false}).data());
     }
-}
-
-// Widgets need an application; it is never deleted (see GridBench).
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quirvale_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
 }
 
 // The spy window as the stored-tables window sees it: the full archive's 200 cases,

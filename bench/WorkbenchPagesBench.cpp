@@ -1,3 +1,4 @@
+#include "bench/BenchSupport.h"
 #include "analysis/CaseSearch.h"
 #include "analysis/OccurrenceIndex.h"
 #include "core/Random.h"
@@ -13,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 using namespace qv;
+
+using namespace qv::bench;
 
 namespace {
 
@@ -37,18 +40,6 @@ const CaseList &twoHundredCases()
         return ListSignalCases(fullArchive(), s);
     }();
     return cases;
-}
-
-ForecastList nineForecasts()
-{
-    ForecastList list;
-    for (int f = 0; f < kForecastCapacity; ++f) {
-        ForecastCandidate c;
-        for (int j = 0; j <= f && j < kForecastNumbers; ++j)
-            c.numbers[static_cast<std::size_t>(j)] = 1 + (f * 11 + j * 7) % 89;
-        list.append(c, f < 3 ? 1 : 2);
-    }
-    return list;
 }
 
 void BM_SumsAndDistances200x20(benchmark::State &state)
