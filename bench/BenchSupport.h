@@ -35,7 +35,10 @@ inline const std::shared_ptr<const DrawTable> &fullArchivePtr()
     }();
     return table;
 }
-inline const DrawTable &fullArchive() { return *fullArchivePtr(); }
+inline const DrawTable &fullArchive()
+{
+    return *fullArchivePtr();
+}
 
 // Nine forecasts of growing size, with numbers spread over 1..90.
 inline ForecastList nineForecasts()

@@ -12,6 +12,7 @@
 #include "core/Tables.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,15 +30,6 @@
 namespace qv {
 
 namespace {
-
-// The hourglass for the length of an export.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // A chosen name without an extension gets the format's own.
 QString withDefaultSuffix(const QString &path, const QString &suffix)

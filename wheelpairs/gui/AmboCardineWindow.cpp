@@ -13,6 +13,7 @@
 #include "platform/gui/Prompter.h"
 #include "wheelpairs/gui/PivotAmboGrids.h"
 #include "wheelpairs/gui/SpiegaWindow.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,14 +38,6 @@ QRadioButton *option(const QString &name, const QString &caption, QWidget *paren
     o->setObjectName(name);
     return o;
 }
-
-// The wait cursor for the length of a run, restored on every way out.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 }  // namespace
 
