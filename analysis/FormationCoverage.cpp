@@ -3,6 +3,7 @@
 #include "analysis/CoOccurrenceCounts.h"
 #include "analysis/SetCoverage.h"
 #include "analysis/WindowBitRows.h"
+#include "analysis/Binomial.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,16 +11,6 @@
 namespace qv {
 
 namespace {
-
-double binomial(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    double r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
 
 // How many wheels of a draw are expected to hold at least k of a set of m numbers, for
 // draws of five numbers out of 90 (roughly: the chance of k of them counted once).

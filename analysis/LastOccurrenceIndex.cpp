@@ -1,6 +1,7 @@
 #include "analysis/LastOccurrenceIndex.h"
 
 #include "analysis/BitSlice.h"
+#include "analysis/Binomial.h"
 
 #include <algorithm>
 #include <array>
@@ -37,16 +38,6 @@ std::uint64_t denseSize(int k)
     std::uint64_t r = 1;
     for (int i = 1; i <= k; ++i)
         r = r * static_cast<std::uint64_t>(90 - k + i) / static_cast<std::uint64_t>(i);
-    return r;
-}
-
-double binomial(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    double r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
     return r;
 }
 

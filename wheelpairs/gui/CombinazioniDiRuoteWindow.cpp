@@ -8,6 +8,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
 #include "wheelpairs/gui/SelectedWheelsPage.h"
+#include "analysis/Binomial.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,14 +37,6 @@ const QColor kBlue{0, 0, 255};
 const QColor kRed{255, 0, 0};
 const QColor kLightOrange{255, 224, 192};
 const QColor kCountBack{128, 255, 128};
-
-int binomial(int n, int k)
-{
-    long long r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return static_cast<int>(r);
-}
 
 void addBarRow(QHBoxLayout *h, QLabel *label, QScrollBar *bar, std::initializer_list<QWidget *> buttons)
 {
@@ -218,7 +211,7 @@ const OccurrenceIndex &CombinazioniDiRuoteWindow::occurrenceIndex()
 
 void CombinazioniDiRuoteWindow::RankWheelCombinations(int k)
 {
-    const int sets = binomial(kWheelCount, k);
+    const int sets = static_cast<int>(binomial(kWheelCount, k));
     const bool showsProgress = k >= 3 && k <= 8;
     if (showsProgress)
         m_state.pb1().setMaximum(sets);
