@@ -3,6 +3,7 @@
 #include "core/NumberFormat.h"
 #include "core/Tables.h"
 #include "platform/gui/FlexGridModel.h"
+#include "analysis/gui/CaseColours.h"
 
 namespace qv::Stats90Grids {
 
@@ -13,11 +14,6 @@ constexpr int kSelectedRow = 13;
 constexpr int kAllRow = 15;
 constexpr int kLastDelayCol = 3;  // "1" of the last-delays table
 
-const QColor kRed{255, 0, 0};
-const QColor kBlue{0, 0, 255};
-const QColor kGreen{0, 255, 0};
-const QColor kYellow{255, 255, 0};
-const QColor kCyan{0, 255, 255};
 const QColor kWheelListFlood{255, 128, 0};
 
 void centreAll(FlexGridModel &g)
@@ -31,7 +27,7 @@ void markCell(FlexGridModel &g, int r, int c, StatMark mark)
     if (mark == StatMark::None)
         return;
     g.setBold(r, c, true);
-    g.setForeColor(r, c, mark == StatMark::Largest ? kRed : kBlue);
+    g.setForeColor(r, c, mark == StatMark::Largest ? CaseColours::Red : CaseColours::Blue);
 }
 
 void writeRow(FlexGridModel &g, int r, const NinetyStatsRow &row)
@@ -40,9 +36,9 @@ void writeRow(FlexGridModel &g, int r, const NinetyStatsRow &row)
     for (int c = 0; c < 9; ++c)
         g.setText(r, c, texts[static_cast<std::size_t>(c)]);
     if (row.marginNegative)
-        g.setForeColor(r, 7, kRed);
+        g.setForeColor(r, 7, CaseColours::Red);
     if (row.validShort)
-        g.setForeColor(r, 8, kRed);
+        g.setForeColor(r, 8, CaseColours::Red);
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ void fillMainTable(FlexGridModel &g, const NinetyStats &stats)
         const int r = w + 1;
         const NinetyStatsRow &row = stats.wheels[static_cast<std::size_t>(w)];
         writeRow(g, r, row);
-        g.setForeColor(r, 0, stats.selected[static_cast<std::size_t>(w)] ? kRed : kBlue);
+        g.setForeColor(r, 0, stats.selected[static_cast<std::size_t>(w)] ? CaseColours::Red : CaseColours::Blue);
         markCell(g, r, 1, row.currentMark);
         markCell(g, r, 3, row.maxMark);
         markCell(g, r, 5, row.presenceMark);
@@ -172,7 +168,7 @@ void fillWheelList(FlexGridModel &g, const NinetyWheelList &list, bool withDelay
         for (int p = 1; p <= kPositions; ++p)
             g.setNumber(r, 2 + p, row.numbers[static_cast<std::size_t>(p - 1)]);
         if (row.ninetyPosition != 0)
-            g.setBackColor(r, 2 + row.ninetyPosition, row.positionCounted ? kGreen : kYellow);
+            g.setBackColor(r, 2 + row.ninetyPosition, row.positionCounted ? CaseColours::Green : CaseColours::Yellow);
         if (withDelays && row.delay >= 0) {
             g.setNumber(r, 8, row.delay);
             g.setBold(r, 8, true);
@@ -183,7 +179,7 @@ void fillWheelList(FlexGridModel &g, const NinetyWheelList &list, bool withDelay
     if (count > 0) {
         g.setBackColor(1, 1, count, 2, Palette::LightYellow);
         if (withDelays)
-            g.setBackColor(1, 8, kYellow);
+            g.setBackColor(1, 8, CaseColours::Yellow);
     }
 }
 
@@ -199,7 +195,7 @@ void setUpPositionCounts(FlexGridModel &g)
     g.setColWidthTwips(2, 1290);
     for (int p = 1; p <= kPositions; ++p)
         g.setNumber(p, 0, p);
-    g.setGridFloodColor(kCyan);
+    g.setGridFloodColor(CaseColours::Cyan);
     centreAll(g);
 }
 
@@ -251,10 +247,10 @@ void fillLastDelays(FlexGridModel &g, const LastDelays &delays)
             g.setFlood(r, c, delays.barPercent(row.delays[k]),
                        mark == DelayCellMark::TableLargest   ? Palette::DarkOrange
                        : mark == DelayCellMark::WheelLargest ? Palette::LightBlue
-                                                             : kGreen);
+                                                             : CaseColours::Green);
         }
         if (row.currentAtLeastLargest())
-            g.setBackColor(r, 1, kCyan);
+            g.setBackColor(r, 1, CaseColours::Cyan);
     }
     g.setBackColor(1, 2, kWheelCount, 2, Palette::Yellow);
 }

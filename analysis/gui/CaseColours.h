@@ -5,7 +5,9 @@
 #include "analysis/Outcomes.h"
 #include "analysis/CaseGrid.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QPalette>
 
 #include <optional>
 
@@ -19,6 +21,12 @@ inline const QColor Red{255, 0, 0};       // &HFF
 inline const QColor Blue{0, 0, 255};      // &HFF0000
 inline const QColor Cyan{0, 255, 255};    // &HFFFF00
 inline const QColor Black{0, 0, 0};
+
+// The face of a plain button in the current style: what a cleared mark shows.
+inline QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
 
 // A case cell's back colour; nullopt keeps the grid's own colour.
 inline std::optional<QColor> caseMarkColor(CaseCellMark m)

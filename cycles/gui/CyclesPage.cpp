@@ -10,6 +10,7 @@
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
+#include "analysis/gui/CaseColours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +27,6 @@ namespace qv {
 namespace {
 
 constexpr int kFirstDrawColumn = 6;
-const QColor kCyan{0, 255, 255};
 
 QWidget *captioned(const QString &caption, QWidget *control, QWidget *parent)
 {
@@ -234,7 +234,7 @@ void CyclesPage::fillCycleGrid(const CycleTable &t)
     const QColor face = QApplication::palette().color(QPalette::Button);
     const int length = m_length->currentText().toInt();
     for (int j = 1; j <= kMaxCycleLength; ++j)
-        g->setBackColor(0, kFirstDrawColumn + j - 1, j <= length ? kCyan : face);
+        g->setBackColor(0, kFirstDrawColumn + j - 1, j <= length ? CaseColours::Cyan : face);
 }
 
 void CyclesPage::ShowRunningCycle()

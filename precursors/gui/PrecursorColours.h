@@ -1,11 +1,10 @@
 #pragma once
 
 #include "analysis/MonitorFeed.h"
+#include "analysis/gui/CaseColours.h"
 #include "core/Tables.h"
 
-#include <QApplication>
 #include <QColor>
-#include <QPalette>
 
 #include <optional>
 
@@ -13,16 +12,7 @@
 // data carries.
 namespace qv::PrecursorColours {
 
-inline const QColor Yellow{255, 255, 0};  // &HFFFF
-inline const QColor Green{0, 255, 0};     // &HFF00
-inline const QColor Red{255, 0, 0};       // &HFF
-inline const QColor Blue{0, 0, 255};      // &HFF0000
-inline const QColor Black{0, 0, 0};
-
-inline QColor buttonFace()
-{
-    return QApplication::palette().color(QPalette::Button);
-}
+using namespace CaseColours;
 
 // The "N°" cell of a case; nullopt keeps the grid's own colour.
 inline std::optional<QColor> caseMarkColor(MonitorCaseMark m)

@@ -28,10 +28,6 @@ constexpr int kFewestCases = 5;
 constexpr int kMostCases = 200;
 constexpr int kDefaultCases = 12;
 
-QColor buttonFace()
-{
-    return QApplication::palette().color(QPalette::Button);
-}
 }  // namespace
 
 SpySettingsBar::SpySettingsBar(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -42,7 +38,7 @@ SpySettingsBar::SpySettingsBar(AppState &state, QWidget *parent) : QWidget(paren
     layout->addWidget(buildFirstRow());
     layout->addWidget(buildSecondRow());
     setElencoColor(Palette::Yellow);
-    setLabelColor(buttonFace());
+    setLabelColor(SpyColours::buttonFace());
 }
 
 QWidget *SpySettingsBar::buildFirstRow()
@@ -257,7 +253,7 @@ void SpySettingsBar::showReference(const ReferenceDisplay &display)
         }
     }
     setElencoColor(display.ninetyAtTickedPosition ? Palette::DarkOrange : Palette::Yellow);
-    setLabelColor(display.holdsNinety ? SpyColours::Yellow : buttonFace());
+    setLabelColor(display.holdsNinety ? SpyColours::Yellow : SpyColours::buttonFace());
 }
 
 void SpySettingsBar::setElencoColor(const QColor &c)

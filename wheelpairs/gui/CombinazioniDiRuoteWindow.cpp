@@ -9,6 +9,7 @@
 #include "platform/gui/RowHighlight.h"
 #include "wheelpairs/gui/SelectedWheelsPage.h"
 #include "analysis/Binomial.h"
+#include "analysis/gui/CaseColours.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,8 +34,6 @@ enum RankCol { RMax = 12, RAtt = 13, Pres = 14 };
 const char *const kRankButtons[] = {"Command19", "Command1",  "Command3",  "Command11", "Command6", "Command14",
                                     "Command15", "Command16", "Command17", "Command18", "Command20"};
 
-const QColor kBlue{0, 0, 255};
-const QColor kRed{255, 0, 0};
 const QColor kLightOrange{255, 224, 192};
 const QColor kCountBack{128, 255, 128};
 
@@ -180,7 +179,7 @@ void CombinazioniDiRuoteWindow::load()
     for (int w = 0; w < kWheelCount; ++w) {
         g->setText(w + 1, 0, wheelAbbrev(w));
         g->setBold(w + 1, 0, true);
-        g->setForeColor(w + 1, 0, kBlue);
+        g->setForeColor(w + 1, 0, CaseColours::Blue);
     }
     m_tabs->setCurrentIndex(0);
 }
@@ -238,8 +237,8 @@ void CombinazioniDiRuoteWindow::showRanking()
             g->setNumber(r, RMax, row.maxDelay);
             g->setNumber(r, RAtt, row.currentDelay);
             g->setNumber(r, Pres, row.presence);
-            g->setForeColor(r, RMax, kBlue);
-            g->setForeColor(r, RAtt, kRed);
+            g->setForeColor(r, RMax, CaseColours::Blue);
+            g->setForeColor(r, RAtt, CaseColours::Red);
             g->setBold(r, RMax, true);
             g->setBold(r, RAtt, true);
         }

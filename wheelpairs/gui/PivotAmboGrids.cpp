@@ -3,6 +3,7 @@
 #include "core/DrawTable.h"
 #include "core/Tables.h"
 #include "platform/gui/FlexGridModel.h"
+#include "analysis/gui/CaseColours.h"
 
 namespace qv::PivotAmboGrids {
 
@@ -13,11 +14,8 @@ const QColor kLightYellow{255, 255, 192};
 const QColor kOrange{255, 192, 128};
 const QColor kLightOrange{255, 224, 192};
 const QColor kLightBlue{192, 192, 255};
-const QColor kWheelColumn{0, 255, 255};
 const QColor kColpoColor{255, 255, 128};
 const QColor kSalmon{255, 128, 128};
-const QColor kRed{255, 0, 0};
-const QColor kBlue{0, 0, 255};
 
 QString initials(unsigned wheels)
 {
@@ -124,9 +122,9 @@ void showCases(FlexGridModel &g, const std::vector<PivotAmboCase> &cases, const 
             g.setBold(r, c, true);
         for (int c = AA; c <= Terzina; ++c)
             g.setBold(r, c, true);
-        g.setForeColor(r, AA, kRed);
-        g.setForeColor(r, V1, kBlue);
-        g.setForeColor(r, V2, kBlue);
+        g.setForeColor(r, AA, CaseColours::Red);
+        g.setForeColor(r, V1, CaseColours::Blue);
+        g.setForeColor(r, V2, CaseColours::Blue);
     }
     paintColumns(g, 23, 24, kLightCyan);
     paintColumns(g, 26, 28, kLightCyan);
@@ -138,8 +136,8 @@ void showCases(FlexGridModel &g, const std::vector<PivotAmboCase> &cases, const 
     paintColumns(g, AmbataFirst, AmbataSecond, kLightOrange);
     paintColumns(g, Terzina, Terzina, kLightBlue);
     paintColumns(g, N10, N10, kLightBlue);
-    paintColumns(g, FirstWheel, FirstWheel, kWheelColumn);
-    paintColumns(g, SecondWheel, SecondWheel, kWheelColumn);
+    paintColumns(g, FirstWheel, FirstWheel, CaseColours::Cyan);
+    paintColumns(g, SecondWheel, SecondWheel, CaseColours::Cyan);
     paintColumns(g, Colpo, Colpo, kColpoColor);
 }
 

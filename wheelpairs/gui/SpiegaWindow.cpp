@@ -2,6 +2,7 @@
 
 #include "core/Tables.h"
 #include "platform/gui/FlexGrid.h"
+#include "analysis/gui/CaseColours.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,14 +17,10 @@ namespace {
 
 constexpr int kStepRows = 25;
 
-const QColor kYellow{255, 255, 0};
-const QColor kGreen{0, 255, 0};
 const QColor kCyan{128, 255, 255};
 const QColor kOrange{255, 192, 128};
 const QColor kLightBlue{192, 192, 255};
 const QColor kCornerColor{255, 255, 128};
-const QColor kRed{255, 0, 0};
-const QColor kBlue{0, 0, 255};
 
 // The step texts by row as the view opens.
 QStringList designTexts()
@@ -192,16 +189,16 @@ void SpiegaWindow::formatSteps()
         g->setBold(r, 3, true);
     }
     auto paint = [g](int r, const QColor &color) { g->setBackColor(r, 1, r, 3, color); };
-    paint(1, kYellow);
+    paint(1, CaseColours::Yellow);
     for (int r : {2, 3, 4})
-        paint(r, kGreen);
+        paint(r, CaseColours::Green);
     for (int r : {5, 6, 8, 9, 17, 18})
         paint(r, kCyan);
     paint(7, kOrange);
     paint(16, kLightBlue);
-    g->setForeColor(24, 2, kRed);
-    g->setForeColor(22, 2, kBlue);
-    g->setForeColor(23, 2, kBlue);
+    g->setForeColor(24, 2, CaseColours::Red);
+    g->setForeColor(22, 2, CaseColours::Blue);
+    g->setForeColor(23, 2, CaseColours::Blue);
 }
 
 void SpiegaWindow::showCase(const PivotAmboCase &c)
@@ -219,7 +216,7 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
                QStringLiteral("Ruote di rilevazione: ") + wheelAbbrev(c.firstWheel) + QLatin1Char(' ') +
                    wheelAbbrev(c.secondWheel));
     g->setBold(0, 0, true);
-    g->setForeColor(0, 0, kRed);
+    g->setForeColor(0, 0, CaseColours::Red);
 
     auto put = [g](int r, int value, int col = 2) { g->setText(r, col, QString::number(value)); };
     put(1, v.n1);
