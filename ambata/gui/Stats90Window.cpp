@@ -330,12 +330,7 @@ int Stats90Window::chosenWheel() const
 
 const OccurrenceIndex &Stats90Window::index(int number)
 {
-    const std::shared_ptr<const DrawTable> table = m_state.drawsPtr();
-    if (!m_index || m_indexTable != table || m_index->number() != number) {
-        m_index = std::make_unique<OccurrenceIndex>(*table, number);
-        m_indexTable = table;
-    }
-    return *m_index;
+    return m_index.get(number);
 }
 
 void Stats90Window::copyGrid(FlexGrid *grid)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/OccurrenceIndexCache.h"
 #include "analysis/OccurrenceIndex.h"
 #include "core/DrawTable.h"
 
@@ -77,8 +78,7 @@ private:
     void printGrid(FlexGrid *grid, const QString &title);
 
     AppState &m_state;
-    std::shared_ptr<const DrawTable> m_indexTable;
-    std::unique_ptr<OccurrenceIndex> m_index;
+    OccurrenceIndexCache m_index{m_state};
 
     DrawRangeBars *m_range = nullptr;
     PositionToggles *m_positions = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cycles/gui/CycleFrame.h"
-#include "cycles/gui/NinetyIndex.h"
+#include "analysis/OccurrenceIndexCache.h"
 
 #include <QWidget>
 
@@ -41,7 +41,7 @@ private:
     void referenceChanged(int draw);
 
     AppState &m_state;
-    NinetyIndex m_ninety;
+    OccurrenceIndexCache m_ninety;
     int m_referenceDraw = 0;
     unsigned m_wheelOn = 0;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cycles/Last360Map.h"
-#include "cycles/gui/NinetyIndex.h"
+#include "analysis/OccurrenceIndexCache.h"
 
 #include <QWidget>
 
@@ -47,7 +47,7 @@ private:
     void drawMap(FlexGrid *map, FlexGrid *table, const MapRow *rows, int count, const QColor &oddRows);
 
     AppState &m_state;
-    NinetyIndex m_ninety;
+    OccurrenceIndexCache m_ninety;
     std::optional<std::array<MapRow, kWheelCount>> m_map;  // the wheel map as last built
 
     ReferenceDrawBar *m_bar = nullptr;       // hFine

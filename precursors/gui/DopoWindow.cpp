@@ -227,12 +227,7 @@ void DopoWindow::load()
 
 const OccurrenceIndex &DopoWindow::occurrenceIndex()
 {
-    // Built once per draw table; a reload swaps in a new table.
-    if (!m_index || m_indexedTable != m_state.drawsPtr()) {
-        m_indexedTable = m_state.drawsPtr();
-        m_index = std::make_unique<OccurrenceIndex>(*m_indexedTable);
-    }
-    return *m_index;
+    return m_index.get();
 }
 
 unsigned DopoWindow::positionBits() const

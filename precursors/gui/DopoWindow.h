@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/OccurrenceIndexCache.h"
 #include "analysis/CaseRecord.h"
 #include "analysis/ForecastList.h"
 #include "analysis/gui/CaseHandOverTarget.h"
@@ -87,8 +88,7 @@ private:
     ForecastList m_forecasts;
     FollowerMap m_followers;
     int m_searchEnd = 0;
-    std::shared_ptr<const DrawTable> m_indexedTable;
-    std::unique_ptr<OccurrenceIndex> m_index;
+    OccurrenceIndexCache m_index{m_state};
 
     ReferenceDrawBar *m_bar = nullptr;           // hFine
     PositionToggles *m_positions = nullptr;      // LblPN

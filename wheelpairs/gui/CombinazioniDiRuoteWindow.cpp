@@ -200,12 +200,7 @@ DelayRange CombinazioniDiRuoteWindow::delayRange() const
 
 const OccurrenceIndex &CombinazioniDiRuoteWindow::occurrenceIndex()
 {
-    // A reload swaps the whole table in, so its pointer tells whether the index still holds.
-    if (!m_index || m_indexedTable != m_state.drawsPtr()) {
-        m_indexedTable = m_state.drawsPtr();
-        m_index.emplace(*m_indexedTable);
-    }
-    return *m_index;
+    return m_index.get();
 }
 
 void CombinazioniDiRuoteWindow::RankWheelCombinations(int k)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/OccurrenceIndexCache.h"
 #include "wheelpairs/WheelSetDelays.h"
 
 #include <QWidget>
@@ -63,8 +64,7 @@ private:
     AppState &m_state;
     std::vector<WheelSetRow> m_rows;
     // The index of the 90 for the draw table it was built on.
-    std::shared_ptr<const DrawTable> m_indexedTable;
-    std::optional<OccurrenceIndex> m_index;
+    OccurrenceIndexCache m_index{m_state};
 
     DrawRangeBars *m_range = nullptr;
     PositionSelectionGrid *m_positions = nullptr;  // Fgp

@@ -210,12 +210,7 @@ void PresenceWindowBase::showEndDraw(int end)
 
 const OccurrenceIndex &PresenceWindowBase::occurrences()
 {
-    // Rebuilt only when a reload swapped the draw table.
-    if (!m_index || m_indexedTable != m_state.drawsPtr()) {
-        m_indexedTable = m_state.drawsPtr();
-        m_index = std::make_unique<OccurrenceIndex>(*m_indexedTable);
-    }
-    return *m_index;
+    return m_index.get();
 }
 
 unsigned PresenceWindowBase::positionBits() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/OccurrenceIndexCache.h"
 #include "workbench/WheelPresences.h"
 
 #include <QWidget>
@@ -86,8 +87,7 @@ private:
     FlexGrid *m_situation = nullptr;   // FgSA
     FlexGrid *m_next = nullptr;        // FgCV
 
-    std::shared_ptr<const DrawTable> m_indexedTable;
-    std::unique_ptr<OccurrenceIndex> m_index;
+    OccurrenceIndexCache m_index{m_state};
 };
 
 }  // namespace qv

@@ -346,12 +346,7 @@ unsigned SupernumberWindow::positionBits() const
 
 const OccurrenceIndex &SupernumberWindow::ninetyIndex()
 {
-    // A reload swaps the draw table: the index follows the table it was built on.
-    if (!m_index || m_indexed != &m_state.draws()) {
-        m_index = std::make_unique<OccurrenceIndex>(m_state.draws());
-        m_indexed = &m_state.draws();
-    }
-    return *m_index;
+    return m_index.get();
 }
 
 void SupernumberWindow::referenceChanged(int draw)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/OccurrenceIndexCache.h"
 #include "analysis/CaseRecord.h"
 #include "analysis/ForecastList.h"
 #include "workbench/WorkbenchForecasts.h"
@@ -148,8 +149,7 @@ private:
     NinetyCaseGridView *m_caseGrid = nullptr;     // FgV
     ReferencePanelView *m_panel = nullptr;        // FgEstratti, FgRRR
     NinetyPresenceGrid *m_presences = nullptr;    // FgTut
-    std::unique_ptr<OccurrenceIndex> m_index;     // the 90's occurrences, built on first use
-    const DrawTable *m_indexed = nullptr;         // the table the index was built on
+    OccurrenceIndexCache m_index{m_state};        // the 90's occurrences, built on first use
     ForecastArea *m_forecastArea = nullptr;       // Fg_ZZ
     ColorLabel *m_positive = nullptr;             // Lbl_T
     ColorLabel *m_negative = nullptr;             // Lbl_S
