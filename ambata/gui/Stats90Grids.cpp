@@ -103,14 +103,8 @@ void fillMainTable(FlexGridModel &g, const NinetyStats &stats)
 
 void setUpDistributionGrids(FlexGridModel &occurrences, FlexGridModel &histogram)
 {
-    occurrences.setFormatString(QStringLiteral("Data            |N° E M|Rit   "));
-    occurrences.setRows(1);
-    occurrences.setFixedRows(1);
-    occurrences.setFixedCols(1);
-    histogram.setFormatString(QStringLiteral("RIT   |Pres. "));
-    histogram.setRows(1);
-    histogram.setFixedRows(1);
-    histogram.setFixedCols(1);
+    occurrences.setHeaderFormat(QStringLiteral("Data            |N° E M|Rit   "), 1);
+    histogram.setHeaderFormat(QStringLiteral("RIT   |Pres. "), 1);
     centreAll(occurrences);
     centreAll(histogram);
 }
@@ -143,10 +137,7 @@ void fillDistribution(FlexGridModel &occurrences, FlexGridModel &histogram, cons
 
 void setUpWheelList(FlexGridModel &g)
 {
-    g.setFormatString(QStringLiteral("Ruota|N° Estr|Data Estrazione|1|2|3|4|5|Rit"));
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
+    g.setHeaderFormat(QStringLiteral("Ruota|N° Estr|Data Estrazione|1|2|3|4|5|Rit"), 1);
     g.setColWidthTwips(2, 1300);
     g.setGridFloodColor(kWheelListFlood);
     centreAll(g);

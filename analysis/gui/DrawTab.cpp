@@ -30,10 +30,7 @@ DrawTab::DrawTab(QLabel *caption, QWidget *parent) : QWidget(parent), m_caption(
 
     m_hits = new FlexGrid(this, QStringLiteral("FgS"));
     FlexGridModel *s = m_hits->grid();
-    s->setFormatString(QStringLiteral("P|C  |S|R  |Numeri"));
-    s->setFixedRows(1);
-    s->setFixedCols(0);
-    s->setRows(1);
+    s->setHeaderFormat(QStringLiteral("P|C  |S|R  |Numeri"), 0);
     for (int c = 0; c < s->cols(); ++c)
         s->setColAlignment(c, Qt::AlignCenter);
     s->setColWidthTwips(4, 1500);

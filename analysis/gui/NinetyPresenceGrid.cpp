@@ -8,10 +8,7 @@ NinetyPresenceGrid::NinetyPresenceGrid(QWidget *parent) : FlexGrid(parent, QStri
 {
     FlexGridModel *g = grid();
     FlexGridModel::Batch batch(*g);
-    g->setFormatString(QStringLiteral("  |N° Estr|Data Estraz   |Ba|Ca|Fi|Ge|Mi|Na|Pa|Ro|To|V|Nz"));
-    g->setRows(1);
-    g->setFixedRows(1);
-    g->setFixedCols(0);
+    g->setHeaderFormat(QStringLiteral("  |N° Estr|Data Estraz   |Ba|Ca|Fi|Ge|Mi|Na|Pa|Ro|To|V|Nz"), 0);
     for (int c = 0; c < Count; ++c)
         g->setColAlignment(c, Qt::AlignCenter);
 }

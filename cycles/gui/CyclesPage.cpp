@@ -75,10 +75,7 @@ CyclesPage::CyclesPage(CycleFrame &frame, QWidget *parent) : QWidget(parent), m_
         QString format = QStringLiteral("NC |Inizio|Data inizio   |Fine  |Data Fine     |PrT");
         for (int j = 1; j <= kMaxCycleLength; ++j)
             format += QLatin1Char('|') + QString::number(j);
-        g->setFormatString(format);
-        g->setFixedRows(1);
-        g->setFixedCols(1);
-        g->setRows(1);
+        g->setHeaderFormat(format, 1);
     }
     {
         FlexGridModel *g = m_running->grid();

@@ -291,6 +291,15 @@ void FlexGridModel::setFormatString(const QString &format)
     setRowTexts(0, texts);
 }
 
+void FlexGridModel::setHeaderFormat(const QString &format, int fixedCols)
+{
+    Batch batch(*this);
+    setFormatString(format);
+    setRows(1);
+    setFixedRows(1);
+    setFixedCols(fixedCols);
+}
+
 QColor FlexGridModel::backColor(int r, int c) const
 {
     if (!valid(r, c))

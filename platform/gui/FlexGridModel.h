@@ -79,6 +79,9 @@ public:
     // A design format: header texts separated by '|', kept exactly (trailing blanks
     // included, they widen the column). Sets the column count and the texts of row 0.
     void setFormatString(const QString &format);
+    // The grid as a result table waiting for its rows: the format's columns and captions,
+    // the caption row alone and fixed, and fixedCols fixed columns.
+    void setHeaderFormat(const QString &format, int fixedCols);
 
     // Look.
     QColor backColor(int r, int c) const;  // the colour shown (default white / grey for fixed cells)

@@ -43,10 +43,7 @@ FlexGrid *formatGrid(const QString &name, const QString &format, int fixedCols, 
     auto *g = new FlexGrid(parent, name);
     FlexGridModel *m = g->grid();
     FlexGridModel::Batch batch(*m);
-    m->setFormatString(format);
-    m->setRows(1);
-    m->setFixedRows(1);
-    m->setFixedCols(fixedCols);
+    m->setHeaderFormat(format, fixedCols);
     for (int c = 0; c < m->cols(); ++c)
         m->setColAlignment(c, Qt::AlignCenter);
     return g;

@@ -94,12 +94,11 @@ void writeRow(FlexGridModel &g, int r, const PivotAmboCase &c, const DrawTable &
 void setUpResultGrid(FlexGridModel &g)
 {
     FlexGridModel::Batch batch(g);
-    g.setFormatString(QStringLiteral(
-        "     |N° Estr|Data Estraz  |DEP |Inizio |Fine  |Fine A|r1|R1 |1|2|3|4|5|N° Estr|Data Estraz  |r2|R2 "
-        "|1|2 |3|4|5|N5|N6|N7|N8|N9|N10|A|B|C|D|N11|N12|E1|E2|E3|E4|AA|V1|V2|A1|A2|V1|V2|Terz  |Co|G "));
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
+    g.setHeaderFormat(
+        QStringLiteral(
+            "     |N° Estr|Data Estraz  |DEP |Inizio |Fine  |Fine A|r1|R1 |1|2|3|4|5|N° Estr|Data Estraz  |r2|R2 "
+            "|1|2 |3|4|5|N5|N6|N7|N8|N9|N10|A|B|C|D|N11|N12|E1|E2|E3|E4|AA|V1|V2|A1|A2|V1|V2|Terz  |Co|G "),
+        1);
     for (int c = 0; c < g.cols(); ++c)
         g.setColAlignment(c, Qt::AlignCenter);
     for (int c : {int(FirstCode), int(SecondCode), 3, 4, 5, 6, 14, 15})

@@ -25,10 +25,7 @@ FlexGrid *classGrid(const QString &name, NumberClass family, QWidget *parent)
     auto *g = new FlexGrid(parent, name);
     g->setToolTip(QStringLiteral("sc"));
     FlexGridModel *m = g->grid();
-    m->setFormatString(family == NumberClass::Decade ? kDecadeFormat : kTenFormat);
-    m->setRows(1);
-    m->setFixedRows(1);
-    m->setFixedCols(1);
+    m->setHeaderFormat(family == NumberClass::Decade ? kDecadeFormat : kTenFormat, 1);
     for (int c = 0; c < m->cols(); ++c)
         m->setColAlignment(c, Qt::AlignCenter);
     // Narrow count columns, so that every class of a family shows beside the others.

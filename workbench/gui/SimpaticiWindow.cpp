@@ -15,10 +15,7 @@ FlexGrid *companionGrid(const QString &name, const QString &format, QWidget *par
 {
     auto *g = new FlexGrid(parent, name);
     FlexGridModel *m = g->grid();
-    m->setFormatString(format);
-    m->setRows(1);
-    m->setFixedRows(1);
-    m->setFixedCols(1);
+    m->setHeaderFormat(format, 1);
     m->setGridFloodColor(Palette::Orange);
     m->setColWidthTwips(0, 225);
     for (int c = 1; c < m->cols(); ++c)
