@@ -67,9 +67,14 @@ void ProgressBarSink::keepPainted()
     m_sincePaint.start();
     // Paint the bar itself and run nothing else: processing events here would let queued
     // work of other windows (a finished download, a timer) run in the middle of a command.
-    if (!m_bar->updatesEnabled())
+    // A bar kept quiet stays so afterwards: the one return to the event loop that its
+    // first quiet change scheduled turns its updates back on.
+    const bool quiet = !m_bar->updatesEnabled();
+    if (quiet)
         m_bar->setUpdatesEnabled(true);
     m_bar->repaint();
+    if (quiet)
+        m_bar->setUpdatesEnabled(false);
 }
 
 }  // namespace qv
