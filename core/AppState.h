@@ -64,21 +64,18 @@ public:
     }
     void setWindowValue(const QString &key, const QVariant &value) { m_windowValues.insert(key, value); }
 
-    // Run after a reload replaced the draw table; the main window installs its
-    // range-label refresh here (windows cannot be reached from the core).
-    void setDrawsReloadedHook(std::function<void()> hook) { m_drawsReloaded = std::move(hook); }
+    // Run after a reload replaced the draw table: every listener, oldest first (the main
+    // window's range labels, then the draw bars of the open windows; windows cannot be
+    // reached from the core).
     void notifyDrawsReloaded()
     {
-        if (m_drawsReloaded)
-            m_drawsReloaded();
         // A listener may remove itself (or close a window) while it runs: walk a copy.
         const auto listeners = m_reloadListeners;
         for (const auto &[id, listener] : listeners)
             if (m_reloadListeners.count(id))
                 listener();
     }
-    // Further reactions to a reload, one per open control (the draw bars of every
-    // window follow the new last draw). The id removes the listener again.
+    // A reaction to every reload until removed by the id returned.
     int addDrawsReloadedListener(std::function<void()> listener)
     {
         m_reloadListeners.emplace(++m_lastListenerId, std::move(listener));
@@ -103,7 +100,6 @@ private:
     NullProgress m_null;
     ProgressSink *m_pb1 = nullptr;
     ProgressSink *m_pb2 = nullptr;
-    std::function<void()> m_drawsReloaded;
     std::map<int, std::function<void()>> m_reloadListeners;
     int m_lastListenerId = 0;
 };

@@ -68,7 +68,7 @@ MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent
     m_pb1Sink = ProgressBarSink(m_pb1);
     m_pb2Sink = ProgressBarSink(m_pb2);
     m_state.setProgressBars(&m_pb1Sink, &m_pb2Sink);
-    m_state.setDrawsReloadedHook([this] { ImpostazioniArchivioModello(); });
+    m_reloadListener = m_state.addDrawsReloadedListener([this] { ImpostazioniArchivioModello(); });
     connect(&m_windows, &WindowRegistry::registered, this, &MainWindow::updateButtons);
 
     // The load: the shared range ends at the last draw, the shared tables stand ready,
@@ -82,7 +82,7 @@ MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent
 MainWindow::~MainWindow()
 {
     m_state.setProgressBars(nullptr, nullptr);
-    m_state.setDrawsReloadedHook({});
+    m_state.removeDrawsReloadedListener(m_reloadListener);
     if (m_windows.area() == m_area)
         m_windows.setArea(nullptr);
 }

@@ -59,6 +59,7 @@ private:
     QProgressBar *m_pb2 = nullptr;
     ProgressBarSink m_pb1Sink{nullptr};
     ProgressBarSink m_pb2Sink{nullptr};
+    int m_reloadListener = 0;  // the range labels follow a reload
     std::vector<ToolButton> m_buttons;
 };
 

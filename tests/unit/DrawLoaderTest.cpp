@@ -200,7 +200,7 @@ TEST(DrawLoader, UnusableArchivesAreRefusedWithoutAnyChange)
             const auto before = l.state.drawsPtr();
             const QString goodDb = l.state.archiveDb.path();
             int hooks = 0;
-            l.state.setDrawsReloadedHook([&] { ++hooks; });
+            l.state.addDrawsReloadedListener([&] { ++hooks; });
             const QByteArray hash = fileHash(bad);
 
             l.state.archivePath = bad;
@@ -250,7 +250,7 @@ TEST(DrawLoader, ReloadRebuildsEverythingAndTellsTheMainWindow)
     NullProgress none;
     LoadDrawTableAtStart(l.state, none);
     int hooks = 0;
-    l.state.setDrawsReloadedHook([&] { ++hooks; });
+    l.state.addDrawsReloadedListener([&] { ++hooks; });
 
     // The archive lost its last draw: the reload shrinks the table and renumbers the model.
     db::Database d = db::Database::open(l.state.archivePath);
@@ -274,7 +274,7 @@ TEST(DrawLoader, PartialReReadKeepsTheModelAndTheLastIndex)
     LoadDrawTableAtStart(l.state, none);
     l.state.rangeEnd = 17;
     int hooks = 0;
-    l.state.setDrawsReloadedHook([&] { ++hooks; });
+    l.state.addDrawsReloadedListener([&] { ++hooks; });
 
     db::Database d = db::Database::open(l.state.archivePath);
     d.exec(u"INSERT INTO EstrazioniLotto (DataEstrazione, Ba) VALUES ('2027-01-02', '90-89-88-87-86')"_qs);
