@@ -1,8 +1,6 @@
 #include "analysis/CoOccurrenceCounts.h"
 
-#include "analysis/FiveNumbers.h"
-
-#include <bit>
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -31,66 +29,102 @@ CoOccurrenceCounts::CoOccurrenceCounts(FormationScore kind, const DrawTable &tab
         break;
     }
     }
+    // How many counted windows hold each draw (a draw in two windows counts twice), so
+    // that every draw is read once whatever the windows' overlap.
+    const int drawCount = table.drawCount();
+    std::vector<int> weight(static_cast<std::size_t>(drawCount) + 2, 0);
+    for (const CaseWindows::Window &w : windows.windows()) {
+        const int first = std::max(1, w.firstDraw);
+        const int last = std::min(drawCount, w.firstDraw + w.drawCount - 1);
+        if (first > last)
+            continue;
+        ++weight[static_cast<std::size_t>(first)];
+        --weight[static_cast<std::size_t>(last) + 1];
+    }
+    for (int d = 1; d <= drawCount; ++d)
+        weight[static_cast<std::size_t>(d)] += weight[static_cast<std::size_t>(d) - 1];
     // Each wheel draw's numbers are taken in ascending order, so that a pair or triple is
     // counted once, in that order, and the other orders are copied from it at the end: a
-    // third of the scattered increments for triples, half for pairs. A drawn wheel's set
-    // already lists its five numbers in order; a wheel with a number repeated or missing
-    // is read from the table and sorted, so that it counts exactly as its positions say.
-    const std::vector<int> &wheels = windows.wheels();
-    const std::size_t wheelCount = wheels.size();
-    for (const CaseWindows::Window &w : windows.windows())
-        for (int j = 0; j < w.drawCount; ++j) {
-            const std::span<const NumberMask> draw = windows.draw(w, j);
-            for (std::size_t k = 0; k < wheelCount; ++k) {
-                int v[kPositions];
-                if (fiveNumbersOf(draw[k], v)) {
-                    add(v, kPositions);
-                    continue;
-                }
-                if (draw[k].empty())
-                    continue;
-                int m = 0;
-                for (int p = 1; p <= kPositions; ++p)
-                    if (const int x = table.number(w.firstDraw + j, wheels[k], p); x != 0)
-                        v[m++] = x;
-                for (int i = 1; i < m; ++i)
-                    for (int q = i; q > 0 && v[q - 1] > v[q]; --q)
-                        std::swap(v[q - 1], v[q]);
-                add(v, m);
-            }
-        }
+    // third of the scattered increments for triples, half for pairs. The table keeps the
+    // usual draw's five numbers in order; a wheel with a number repeated or missing is
+    // read position by position and sorted, so that it counts exactly as its positions say.
+    switch (kind) {
+    case FormationScore::Single:
+        countDraws<FormationScore::Single>(table, windows.wheels(), weight);
+        break;
+    case FormationScore::Pair:
+        countDraws<FormationScore::Pair>(table, windows.wheels(), weight);
+        break;
+    case FormationScore::Triple:
+        countDraws<FormationScore::Triple>(table, windows.wheels(), weight);
+        break;
+    }
     mirror();
+}
+
+template <FormationScore Kind>
+void CoOccurrenceCounts::countDraws(const DrawTable &table, const std::vector<int> &wheels,
+                                    const std::vector<int> &weight)
+{
+    const int drawCount = table.drawCount();
+    for (int d = 1; d <= drawCount; ++d) {
+        const int wt = weight[static_cast<std::size_t>(d)];
+        if (wt == 0)
+            continue;
+        for (const int wheel : wheels) {
+            const std::uint8_t *a = table.ascendingFive(d, wheel);
+            if (a[0] != 0) {
+                addFive<Kind>(a, wt);
+                continue;
+            }
+            if (!table.wheelDrawn(d, wheel))
+                continue;
+            int v[kPositions];
+            int m = 0;
+            for (int p = 1; p <= kPositions; ++p)
+                if (const int x = table.number(d, wheel, p); x != 0)
+                    v[m++] = x;
+            for (int i = 1; i < m; ++i)
+                for (int q = i; q > 0 && v[q - 1] > v[q]; --q)
+                    std::swap(v[q - 1], v[q]);
+            for (int k = 0; k < wt; ++k)
+                add(v, m);
+        }
+    }
+}
+
+template <FormationScore Kind> void CoOccurrenceCounts::addFive(const std::uint8_t *v, int wt)
+{
+    const int v0 = v[0], v1 = v[1], v2 = v[2], v3 = v[3], v4 = v[4];
+    if constexpr (Kind == FormationScore::Single) {
+        m_single[v0] += wt, m_single[v1] += wt, m_single[v2] += wt, m_single[v3] += wt, m_single[v4] += wt;
+        m_total += 5LL * wt;
+    } else if constexpr (Kind == FormationScore::Pair) {
+        std::int32_t *p = m_pair.data();
+        std::int32_t *r0 = p + v0 * 91, *r1 = p + v1 * 91, *r2 = p + v2 * 91, *r3 = p + v3 * 91;
+        r0[v1] += wt, r0[v2] += wt, r0[v3] += wt, r0[v4] += wt;
+        r1[v2] += wt, r1[v3] += wt, r1[v4] += wt;
+        r2[v3] += wt, r2[v4] += wt;
+        r3[v4] += wt;
+        m_total += 10LL * wt;
+    } else {
+        auto row = [this](int a, int b) {
+            return m_triple.data() + static_cast<std::size_t>(m_tripleRowOf[a * 91 + b]) * 91;
+        };
+        std::int32_t *r01 = row(v0, v1), *r02 = row(v0, v2), *r03 = row(v0, v3);
+        std::int32_t *r12 = row(v1, v2), *r13 = row(v1, v3), *r23 = row(v2, v3);
+        r01[v2] += wt, r01[v3] += wt, r01[v4] += wt;
+        r02[v3] += wt, r02[v4] += wt;
+        r03[v4] += wt;
+        r12[v3] += wt, r12[v4] += wt;
+        r13[v4] += wt;
+        r23[v4] += wt;
+        m_total += 10LL * wt;
+    }
 }
 
 void CoOccurrenceCounts::add(const int *v, int m)
 {
-    // The usual wheel draw of five distinct numbers, written out.
-    if (m == kPositions && m_kind != FormationScore::Single && v[0] < v[1] && v[1] < v[2] && v[2] < v[3] &&
-        v[3] < v[4]) {
-        if (m_kind == FormationScore::Pair) {
-            std::int32_t *p = m_pair.data();
-            std::int32_t *r0 = p + v[0] * 91, *r1 = p + v[1] * 91, *r2 = p + v[2] * 91, *r3 = p + v[3] * 91;
-            ++r0[v[1]], ++r0[v[2]], ++r0[v[3]], ++r0[v[4]];
-            ++r1[v[2]], ++r1[v[3]], ++r1[v[4]];
-            ++r2[v[3]], ++r2[v[4]];
-            ++r3[v[4]];
-            m_total += 10;
-            return;
-        }
-        auto row = [this](int a, int b) {
-            return m_triple.data() + static_cast<std::size_t>(m_tripleRowOf[a * 91 + b]) * 91;
-        };
-        std::int32_t *r01 = row(v[0], v[1]), *r02 = row(v[0], v[2]), *r03 = row(v[0], v[3]);
-        std::int32_t *r12 = row(v[1], v[2]), *r13 = row(v[1], v[3]), *r23 = row(v[2], v[3]);
-        ++r01[v[2]], ++r01[v[3]], ++r01[v[4]];
-        ++r02[v[3]], ++r02[v[4]];
-        ++r03[v[4]];
-        ++r12[v[3]], ++r12[v[4]];
-        ++r13[v[4]];
-        ++r23[v[4]];
-        m_total += 10;
-        return;
-    }
     switch (m_kind) {
     case FormationScore::Single:
         for (int i = 0; i < m; ++i)

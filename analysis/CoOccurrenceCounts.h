@@ -39,6 +39,11 @@ public:
 
 private:
     static bool valid(int n) { return n >= 1 && n <= 90; }
+    // Counts every play wheel of the draws of non-zero weight, weight times.
+    template <FormationScore Kind>
+    void countDraws(const DrawTable &table, const std::vector<int> &wheels, const std::vector<int> &weight);
+    // Counts a wheel's five distinct numbers in ascending order, wt times.
+    template <FormationScore Kind> void addFive(const std::uint8_t *v, int wt);
     // Counts one wheel draw's numbers 1..90 in ascending order, in their ascending orders only.
     void add(const int *v, int m);
     // Copies the counts into the other orders of each pair and triple.

@@ -54,17 +54,6 @@ inline Lanes lanesAt(const std::int32_t *p)
     return v;
 }
 
-// out = a - b
-inline void setDifference(std::int32_t *out, const std::int32_t *a, const std::int32_t *b)
-{
-    for (int k = 0; k < kLaneEnd; k += 4) {
-        const Lanes v = lanesAt(a + k) - lanesAt(b + k);
-        std::memcpy(out + k, &v, sizeof v);
-    }
-    for (int k = kLaneEnd; k <= 90; ++k)
-        out[k] = a[k] - b[k];
-}
-
 // out += add - sub (sub may be null)
 inline void addDifference(std::int32_t *out, const std::int32_t *add, const std::int32_t *sub)
 {
@@ -89,22 +78,51 @@ inline void subtractRow(std::int32_t *out, const std::int32_t *row)
         out[k] -= row[k];
 }
 
-// The largest of e[k] | blocked[k] over 0..90.
-inline std::int32_t largestFree(const Gains &e, const Gains &blocked)
+struct Pick {
+    std::int32_t gain;
+    int number;
+};
+
+// A slot's gains as a scorer offers them: at(k) is the gain of number k, lanes(k) the
+// gains of k..k+3.
+struct StoredGains {
+    const std::int32_t *e;
+    std::int32_t at(int k) const { return e[k]; }
+    Lanes lanes(int k) const { return lanesAt(e + k); }
+};
+// a - b, worked out as it is read.
+struct GainDifference {
+    const std::int32_t *a, *b;
+    std::int32_t at(int k) const { return a[k] - b[k]; }
+    Lanes lanes(int k) const { return lanesAt(a + k) - lanesAt(b + k); }
+};
+
+// The largest of gain(k) | blocked[k] over 0..90 and the highest k that holds it, in one
+// pass from the top down: a lane takes a later (lower) k only for a strictly larger value.
+template <typename View> inline Pick bestFree(const View &gain, const Gains &blocked)
 {
-    Lanes best = lanesAt(e.data()) | lanesAt(blocked.data());
-    for (int k = 4; k < kLaneEnd; k += 4) {
-        const Lanes v = lanesAt(e.data() + k) | lanesAt(blocked.data() + k);
-        best = v > best ? v : best;
+    Pick top{gain.at(90) | blocked[90], 90};
+    for (int k = 89; k >= kLaneEnd; --k)
+        if (const std::int32_t v = gain.at(k) | blocked[k]; v > top.gain)
+            top = {v, k};
+    constexpr int kTopLanes = kLaneEnd - 4;
+    Lanes best = gain.lanes(kTopLanes) | lanesAt(blocked.data() + kTopLanes);
+    Lanes at = Lanes{0, 1, 2, 3} + kTopLanes;
+    for (int k = kTopLanes - 4; k >= 0; k -= 4) {
+        const Lanes v = gain.lanes(k) | lanesAt(blocked.data() + k);
+        const Lanes larger = v > best;
+        best = larger ? v : best;
+        at = larger ? Lanes{0, 1, 2, 3} + k : at;
     }
-    std::int32_t b = std::max(std::max(best[0], best[1]), std::max(best[2], best[3]));
-    for (int k = kLaneEnd; k <= 90; ++k)
-        b = std::max(b, e[k] | blocked[k]);
-    return b;
+    for (int i = 0; i < 4; ++i)
+        if (best[i] > top.gain || (best[i] == top.gain && at[i] > top.number))
+            top = {best[i], at[i]};
+    return top;
 }
 
-// Every scorer offers init (the score of a new formation), gains (E for slot p) and
-// taken (slot p, still holding its old number, takes a new one). Besides the score S of
+// Every scorer offers init (the score of a new formation), gains (E for slot p, stored
+// in e or worked out as it is read) and taken (slot p, still holding its old number,
+// takes a new one). Besides the score S of
 // the whole formation they keep a running sum over the slots, so that a step costs one
 // or a few rows of 90 additions instead of a full recount. E[n] is the gain of number n
 // in slot p with the slot's own pairs or triples left out; E[o] of the number o that the
@@ -118,11 +136,7 @@ struct SingleScorer {
             score += c.single(s[i]);
         return score;
     }
-    void gains(const int *, int, int, Gains &e) const
-    {
-        const std::int32_t *row = c.singleRow();
-        std::copy(row, row + 91, e.begin());
-    }
+    StoredGains gains(const int *, int, int, Gains &) const { return {c.singleRow()}; }
     void taken(const int *, int, int, int, const Gains &) {}
 };
 
@@ -140,7 +154,7 @@ struct PairScorer {
         }
         return score;
     }
-    void gains(const int *s, int, int p, Gains &e) const { setDifference(e.data(), g.data(), c.pairRow(s[p])); }
+    GainDifference gains(const int *s, int, int p, Gains &) const { return {g.data(), c.pairRow(s[p])}; }
     void taken(const int *s, int, int p, int newNumber, const Gains &)
     {
         addDifference(g.data(), c.pairRow(newNumber), c.pairRow(s[p]));
@@ -163,13 +177,14 @@ struct TripleScorer {
             }
         return score;
     }
-    void gains(const int *s, int n, int p, Gains &e) const
+    StoredGains gains(const int *s, int n, int p, Gains &e) const
     {
         e = t;
         const int o = s[p];
         for (int i = 0; i < n; ++i)
             if (i != p)
                 subtractRow(e.data(), c.tripleRow(o, s[i]));
+        return {e.data()};
     }
     void taken(const int *s, int n, int p, int newNumber, const Gains &e)
     {
@@ -197,10 +212,12 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
     Gains e{};
     // A slot's best pick depends only on the formation: while the formation stays as it
     // is, a slot asked again keeps its number and the score (its pick was the number it
-    // holds), so only the first visit of each slot is computed. Most steps of a restart
-    // are such visits: every restart ends with stallLimit of them.
+    // holds), so only the first visit of each slot is computed, and a slot that has just
+    // taken a new number is settled in the formation it made. Once every slot is settled
+    // the restart's remaining steps change nothing: they only draw their slots.
     std::array<unsigned, kMaxFormationSize> settledAt{};
     unsigned formationVersion = 0;
+    int settledSlots = 0;
     for (int r = 1; r <= st.restartCount; ++r) {
         if (progress)
             progress->setValue(r);
@@ -218,8 +235,13 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
         }
         int score = scorer.init(s, n);
         ++formationVersion;
+        settledSlots = 0;
         int stall = 0;
         while (stall < st.stallLimit) {
+            if (settledSlots == n && !trace) {
+                random.discard(st.stallLimit - stall);
+                break;
+            }
             const int p = static_cast<int>(random.next() * n);
             const int o = s[p];
             if (settledAt[p] == formationVersion) {
@@ -230,22 +252,21 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
             }
             used[o] = false;
             blocked[o] = 0;
-            scorer.gains(s, n, p, e);
-            const int base = score - e[o];
+            const auto gain = scorer.gains(s, n, p, e);
+            const int base = score - gain.at(o);
             // Only free numbers compete; ties go to the highest. The number just taken
             // out is free and brings e[o] >= 0 back, so a pick always exists.
-            const std::int32_t bestGain = largestFree(e, blocked);
-            int pick = 90;
-            while ((e[pick] | blocked[pick]) != bestGain)
-                --pick;
+            const auto [bestGain, pick] = bestFree(gain, blocked);
             used[pick] = true;
             blocked[pick] = -1;
             if (pick != o) {
                 scorer.taken(s, n, p, pick, e);
                 s[p] = pick;
-                ++formationVersion;
+                settledAt[p] = ++formationVersion;
+                settledSlots = 1;
             } else {
                 settledAt[p] = formationVersion;
+                ++settledSlots;
             }
             const int next = base + bestGain;
             if (trace)

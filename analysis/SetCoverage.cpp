@@ -1,5 +1,7 @@
 #include "analysis/SetCoverage.h"
 
+#include <bit>
+
 namespace qv {
 
 NumberMask maskOf(std::span<const int> numbers)
@@ -11,23 +13,37 @@ NumberMask maskOf(std::span<const int> numbers)
 }
 
 namespace {
-// Calls hit(window, first hit draw) for every window the set covers.
-template <typename Hit> void forEachCovered(const CaseWindows &windows, const NumberMask &set, int sorte, Hit &&hit)
+// Calls hit(window, wheels) for every window the set covers, with bit k set for each
+// play wheel k (in the windows' wheel order) that reaches the sorte in the window's first
+// such draw. Every wheel of a draw is tested without a branch: most windows are covered
+// within their first draws, and the hit wheels are wanted anyway.
+template <int Sorte, typename Hit>
+void forEachCoveredAt(const CaseWindows &windows, const NumberMask &set, int sorte, Hit &&hit)
 {
     const int wheels = windows.wheelCount();
     const NumberMask *masks = windows.masks().data();
     for (const CaseWindows::Window &w : windows.windows()) {
         const NumberMask *m = masks + w.offset;
         for (int j = 0; j < w.drawCount; ++j, m += wheels) {
-            bool any = false;
-            for (int k = 0; k < wheels && !any; ++k)
-                any = hasAtLeast(m[k], set, sorte);
-            if (any) {
-                hit(w, m);
+            unsigned hits = 0;
+            for (int k = 0; k < wheels; ++k)
+                hits |= static_cast<unsigned>(hasAtLeast(m[k], set, Sorte > 0 ? Sorte : sorte)) << k;
+            if (hits != 0) {
+                hit(w, hits);
                 break;
             }
         }
     }
+}
+
+template <typename Hit> void forEachCovered(const CaseWindows &windows, const NumberMask &set, int sorte, Hit &&hit)
+{
+    if (sorte == 1)
+        forEachCoveredAt<1>(windows, set, sorte, hit);
+    else if (sorte == 2)
+        forEachCoveredAt<2>(windows, set, sorte, hit);
+    else
+        forEachCoveredAt<0>(windows, set, sorte, hit);
 }
 }  // namespace
 
@@ -35,13 +51,12 @@ SetCoverage measureSetCoverage(const CaseWindows &windows, const NumberMask &set
 {
     SetCoverage out;
     const std::vector<int> &wheels = windows.wheels();
-    forEachCovered(windows, set, sorte, [&](const CaseWindows::Window &, const NumberMask *draw) {
+    forEachCovered(windows, set, sorte, [&](const CaseWindows::Window &, unsigned hits) {
         ++out.covered;
-        for (std::size_t k = 0; k < wheels.size(); ++k)
-            if (hasAtLeast(draw[k], set, sorte)) {
-                ++out.hits;
-                ++out.wheelHits[static_cast<std::size_t>(wheels[k])];
-            }
+        for (; hits != 0; hits &= hits - 1) {
+            ++out.hits;
+            ++out.wheelHits[static_cast<std::size_t>(wheels[static_cast<std::size_t>(std::countr_zero(hits))])];
+        }
     });
     return out;
 }
@@ -49,8 +64,7 @@ SetCoverage measureSetCoverage(const CaseWindows &windows, const NumberMask &set
 std::vector<int> casesCoveredBy(const CaseWindows &windows, const NumberMask &set, int sorte)
 {
     std::vector<int> out;
-    forEachCovered(windows, set, sorte,
-                   [&](const CaseWindows::Window &w, const NumberMask *) { out.push_back(w.caseIndex); });
+    forEachCovered(windows, set, sorte, [&](const CaseWindows::Window &w, unsigned) { out.push_back(w.caseIndex); });
     return out;
 }
 

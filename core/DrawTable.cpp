@@ -1,5 +1,7 @@
 #include "core/DrawTable.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -25,6 +27,7 @@ DrawTable::DrawTable(std::vector<DrawRecord> draws) : m_count(static_cast<int>(d
     const std::size_t n = draws.size() + 1;
     m_numbers.assign(n * kWheelCount * kPositions, 0);
     m_masks.assign(n * kWheelCount, NumberMask{});
+    m_ascending.assign(n * kWheelCount * kPositions, 0);
     m_dates.assign(n, QString());
     m_dmy.assign(n * 3, 0);
     for (int d = 1; d <= m_count; ++d) {
@@ -47,6 +50,11 @@ DrawTable::DrawTable(std::vector<DrawRecord> draws) : m_count(static_cast<int>(d
                 m.hi |= v >= 64 ? bit : 0;
             }
             m.lo &= ~std::uint64_t{1};
+            if (m.count() == kPositions) {
+                std::uint8_t *a = &m_ascending[index(d, w)];
+                std::copy(out, out + kPositions, a);
+                std::sort(a, a + kPositions);
+            }
         }
         m_dates[d] = std::move(r.date);
     }

@@ -86,6 +86,15 @@ public:
     // Position 1..5 of n on the wheel, 0 when absent.
     int positionOf(int draw, int wheel, int n) const;
     bool wheelDrawn(int draw, int wheel) const { return !mask(draw, wheel).empty(); }
+    // The wheel's five numbers in ascending order when it holds five distinct numbers
+    // (the usual draw); all 0 for a wheel not drawn, one with a number repeated or
+    // missing, and outside the table.
+    const std::uint8_t *ascendingFive(int draw, int wheel) const
+    {
+        if (!validDraw(draw) || wheel < 0 || wheel >= kWheelCount)
+            return m_ascending.data();
+        return &m_ascending[index(draw, wheel)];
+    }
 
     // Date text "dd/mm/yyyy"; empty for draw 0 and outside the table.
     QString date(int draw) const { return validDraw(draw) ? m_dates[draw] : QString(); }
@@ -122,10 +131,11 @@ private:
 
     int m_count = 0;
     int m_lastDrawIndex = 0;
-    std::vector<std::uint8_t> m_numbers;  // (draw, wheel, position-1)
-    std::vector<NumberMask> m_masks;      // (draw, wheel)
-    std::vector<QString> m_dates;         // by draw, [0] empty
-    std::vector<std::int16_t> m_dmy;      // day, month, year by draw
+    std::vector<std::uint8_t> m_numbers;    // (draw, wheel, position-1)
+    std::vector<NumberMask> m_masks;        // (draw, wheel)
+    std::vector<std::uint8_t> m_ascending;  // (draw, wheel, 0..4); draw 0 all zeros
+    std::vector<QString> m_dates;           // by draw, [0] empty
+    std::vector<std::int16_t> m_dmy;        // day, month, year by draw
     std::vector<std::int16_t> m_monthProg;
     std::vector<std::int16_t> m_yearProg;
     std::vector<std::int16_t> m_modelOrder{0};

@@ -25,6 +25,13 @@ public:
     // A whole number in 1..n, as Int(n * value) + 1 (n >= 1).
     int oneTo(int n) { return static_cast<int>(next() * n) + 1; }
 
+    // Moves on as count calls of next() would.
+    void discard(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            nextBits();
+    }
+
     std::uint64_t state() const { return m_state; }
 
 private:
