@@ -61,9 +61,16 @@ CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const Pl
         win.firstDraw = c.start;
         win.drawCount = std::max(0, last - c.start + 1);
         win.offset = static_cast<int>(m_masks.size());
-        for (int d = c.start; d <= last; ++d)
-            for (int w : m_wheels)
-                m_masks.push_back(table.mask(d, w));
+        // With every wheel played, the table's own rows are the window's, draw by draw.
+        const std::span<const NumberMask> rows =
+            m_wheels.size() == kWheelCount ? table.wheelMasks(c.start, last) : std::span<const NumberMask>();
+        if (!rows.empty()) {
+            m_masks.insert(m_masks.end(), rows.begin(), rows.end());
+        } else {
+            for (int d = c.start; d <= last; ++d)
+                for (int w : m_wheels)
+                    m_masks.push_back(table.mask(d, w));
+        }
         m_windows.push_back(win);
     }
 }

@@ -71,8 +71,10 @@ void CoOccurrenceCounts::countDraws(const DrawTable &table, const std::vector<in
         const int wt = weight[static_cast<std::size_t>(d)];
         if (wt == 0)
             continue;
+        // The draw's wheels lie one after the other in the table.
+        const std::uint8_t *drawn = table.ascendingFive(d, 0);
         for (const int wheel : wheels) {
-            const std::uint8_t *a = table.ascendingFive(d, wheel);
+            const std::uint8_t *a = drawn + wheel * kPositions;
             if (a[0] != 0) {
                 addFive<Kind>(a, wt);
                 continue;
@@ -93,7 +95,8 @@ void CoOccurrenceCounts::countDraws(const DrawTable &table, const std::vector<in
     }
 }
 
-template <FormationScore Kind> void CoOccurrenceCounts::addFive(const std::uint8_t *v, int wt)
+template <FormationScore Kind>
+inline __attribute__((always_inline)) void CoOccurrenceCounts::addFive(const std::uint8_t *v, int wt)
 {
     const int v0 = v[0], v1 = v[1], v2 = v[2], v3 = v[3], v4 = v[4];
     if constexpr (Kind == FormationScore::Single) {

@@ -1,6 +1,6 @@
 #include "core/DrawTable.h"
 
-#include <algorithm>
+#include <bit>
 
 namespace qv {
 
@@ -52,8 +52,10 @@ DrawTable::DrawTable(std::vector<DrawRecord> draws) : m_count(static_cast<int>(d
             m.lo &= ~std::uint64_t{1};
             if (m.count() == kPositions) {
                 std::uint8_t *a = &m_ascending[index(d, w)];
-                std::copy(out, out + kPositions, a);
-                std::sort(a, a + kPositions);
+                for (std::uint64_t x = m.lo; x != 0; x &= x - 1)
+                    *a++ = static_cast<std::uint8_t>(std::countr_zero(x));
+                for (std::uint64_t x = m.hi; x != 0; x &= x - 1)
+                    *a++ = static_cast<std::uint8_t>(64 + std::countr_zero(x));
             }
         }
         m_dates[d] = std::move(r.date);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qv {
@@ -81,6 +82,15 @@ public:
             return {};
         return m_masks[static_cast<std::size_t>(draw) * kWheelCount + wheel];
     }
+    // The sets of wheels 0..10 of draws first..last, one draw after the other; empty when
+    // the range is not within the table.
+    std::span<const NumberMask> wheelMasks(int first, int last) const
+    {
+        if (!validDraw(first) || !validDraw(last) || last < first)
+            return {};
+        return {m_masks.data() + static_cast<std::size_t>(first) * kWheelCount,
+                static_cast<std::size_t>(last - first + 1) * kWheelCount};
+    }
     // True when the number stands on the wheel at one of the given positions (bit p for position p).
     bool numberAt(int draw, int wheel, int n, unsigned positionBits = 0x3E) const;
     // Position 1..5 of n on the wheel, 0 when absent.
@@ -88,7 +98,8 @@ public:
     bool wheelDrawn(int draw, int wheel) const { return !mask(draw, wheel).empty(); }
     // The wheel's five numbers in ascending order when it holds five distinct numbers
     // (the usual draw); all 0 for a wheel not drawn, one with a number repeated or
-    // missing, and outside the table.
+    // missing, and outside the table. The wheels of a draw follow one another: wheel w's
+    // five start kPositions * w places after wheel 0's.
     const std::uint8_t *ascendingFive(int draw, int wheel) const
     {
         if (!validDraw(draw) || wheel < 0 || wheel >= kWheelCount)
