@@ -1,6 +1,7 @@
 #include "core/DrawTable.h"
 
 #include <bit>
+#include <cstring>
 
 namespace qv {
 
@@ -37,8 +38,8 @@ DrawTable::DrawTable(std::vector<DrawRecord> draws) : m_count(static_cast<int>(d
         m_dmy[d * 3 + 1] = static_cast<std::int16_t>(dateField(r.date, 3, 2));
         m_dmy[d * 3 + 2] = static_cast<std::int16_t>(dateField(r.date, 6, 4));
         for (int w = 0; w < kWheelCount; ++w) {
-            NumberMask &m = m_masks[static_cast<std::size_t>(d) * kWheelCount + w];
             std::uint8_t *out = &m_numbers[index(d, w)];
+            std::uint64_t lo = 0, hi = 0;
             for (int p = 0; p < kPositions; ++p) {
                 int v = r.numbers[w][p];
                 if (v < 1 || v > 90)
@@ -46,17 +47,20 @@ DrawTable::DrawTable(std::vector<DrawRecord> draws) : m_count(static_cast<int>(d
                 out[p] = static_cast<std::uint8_t>(v);
                 // Bit 0 of lo is never kept: 0 stands for no number.
                 const std::uint64_t bit = std::uint64_t{1} << (v & 63);
-                m.lo |= v < 64 ? bit : 0;
-                m.hi |= v >= 64 ? bit : 0;
+                lo |= v < 64 ? bit : 0;
+                hi |= v >= 64 ? bit : 0;
             }
-            m.lo &= ~std::uint64_t{1};
-            if (m.count() == kPositions) {
-                std::uint8_t *a = &m_ascending[index(d, w)];
-                for (std::uint64_t x = m.lo; x != 0; x &= x - 1)
-                    *a++ = static_cast<std::uint8_t>(std::countr_zero(x));
-                for (std::uint64_t x = m.hi; x != 0; x &= x - 1)
-                    *a++ = static_cast<std::uint8_t>(64 + std::countr_zero(x));
-            }
+            lo &= ~std::uint64_t{1};
+            m_masks[static_cast<std::size_t>(d) * kWheelCount + w] = {lo, hi};
+            // The numbers in ascending order, kept when there are exactly five.
+            std::uint8_t ascending[kPositions + 1];
+            int count = 0;
+            for (std::uint64_t x = lo; x != 0 && count <= kPositions; x &= x - 1)
+                ascending[count++] = static_cast<std::uint8_t>(std::countr_zero(x));
+            for (std::uint64_t x = hi; x != 0 && count <= kPositions; x &= x - 1)
+                ascending[count++] = static_cast<std::uint8_t>(64 + std::countr_zero(x));
+            if (count == kPositions)
+                std::memcpy(&m_ascending[index(d, w)], ascending, kPositions);
         }
         m_dates[d] = std::move(r.date);
     }
