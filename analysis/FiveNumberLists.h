@@ -32,6 +32,15 @@ class FiveNumberLists {
 public:
     // Keeps numbers with its value when it holds exactly five numbers; others are no such set.
     void add(const NumberMask &numbers, std::uint32_t value);
+    // The same for five distinct numbers already in ascending order, as the draw table
+    // keeps them; a first number of 0 stands for no such set.
+    void addAscending(const std::uint8_t *five, std::uint32_t value)
+    {
+        if (five[0] == 0)
+            return;
+        m_keyOf.push_back(rankOf(five[0], five[1]) + kChoose3[five[2] - 1]);
+        m_entries.push_back({{five[3], five[4]}, 0, value});
+    }
     // Sorts what was added by triple; each triple's sets stay in the order they were added.
     void finish();
 
@@ -47,20 +56,36 @@ public:
         for (int n : numbers)
             in[static_cast<std::size_t>(n)] = true;
         // The largest number of the triple outermost: the lists of one largest number lie
-        // together, so the look-ups of a set stay within a few pages.
+        // together, so the look-ups of a set stay within a few pages. The lists are read a
+        // batch of triples at a time, with their places and then their first entries
+        // fetched ahead, so that the reads wait for memory side by side.
+        constexpr std::size_t kBatch = 64;
+        std::uint32_t keys[kBatch];
+        std::size_t pending = 0;
+        const auto readBatch = [&] {
+            for (std::size_t b = 0; b < pending; ++b)
+                __builtin_prefetch(m_entries.data() + m_start[keys[b]]);
+            for (std::size_t b = 0; b < pending; ++b)
+                for (std::uint32_t e = m_start[keys[b]], end = m_start[keys[b] + 1]; e < end; ++e) {
+                    const Entry &x = m_entries[e];
+                    if (!visit(x.value, in[x.rest[0]] && in[x.rest[1]]))
+                        break;
+                }
+            pending = 0;
+        };
         const std::size_t m = numbers.size();
         for (std::size_t k = 2; k < m; ++k) {
             const std::uint32_t base = kChoose3[static_cast<std::size_t>(numbers[k] - 1)];
             for (std::size_t j = 1; j < k; ++j)
                 for (std::size_t i = 0; i < j; ++i) {
-                    const std::size_t key = base + rankOf(numbers[i], numbers[j]);
-                    for (std::uint32_t e = m_start[key], end = m_start[key + 1]; e < end; ++e) {
-                        const Entry &x = m_entries[e];
-                        if (!visit(x.value, in[x.rest[0]] && in[x.rest[1]]))
-                            break;
-                    }
+                    const std::uint32_t key = base + rankOf(numbers[i], numbers[j]);
+                    __builtin_prefetch(m_start.data() + key);
+                    keys[pending++] = key;
+                    if (pending == kBatch)
+                        readBatch();
                 }
         }
+        readBatch();
     }
 
 private:

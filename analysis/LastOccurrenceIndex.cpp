@@ -87,7 +87,7 @@ LastOccurrenceIndex::LastOccurrenceIndex(const DrawTable &table, const PlayWheel
     if (m_sorte == 5) {
         for (int d = m_lastDraw; d >= 1; --d)
             for (int w : m_wheels)
-                m_fives.add(table.mask(d, w), static_cast<std::uint32_t>(d));
+                m_fives.addAscending(table.ascendingFive(d, w), static_cast<std::uint32_t>(d));
         m_fives.finish();
         return;
     }
