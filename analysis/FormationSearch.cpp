@@ -122,11 +122,11 @@ template <typename View> inline Pick bestFree(const View &gain, const Gains &blo
 
 // Every scorer offers init (the score of a new formation), gains (E for slot p, stored
 // in e or worked out as it is read) and taken (slot p, still holding its old number,
-// takes a new one). Besides the score S of
-// the whole formation they keep a running sum over the slots, so that a step costs one
-// or a few rows of 90 additions instead of a full recount. E[n] is the gain of number n
-// in slot p with the slot's own pairs or triples left out; E[o] of the number o that the
-// slot held is what o brought, so the score without the slot is S - E[o].
+// takes a new one). Besides the score S of the whole formation they keep a running sum
+// over the slots, so that a step costs one or a few rows of 90 additions instead of a
+// full recount. E[n] is the gain of number n in slot p with the slot's own pairs or
+// triples left out; E[o] of the number o that the slot held is what o brought, so the
+// score without the slot is S - E[o].
 struct SingleScorer {
     const CoOccurrenceCounts &c;
     int init(const int *s, int n)
