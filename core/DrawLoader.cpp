@@ -6,6 +6,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
+#include <future>
+#include <optional>
 
 namespace qv {
 
@@ -166,14 +169,47 @@ void CaricaArchivioExNovo(AppState &state)
     state.notifyDrawsReloaded();
 }
 
+struct ArchiveReread::Work {
+    AppState &state;
+    std::optional<ArchiveSource> source;
+    std::exception_ptr openError;
+    // Declared last, so that it is destroyed first: its destructor waits for the read.
+    std::future<std::shared_ptr<DrawTable>> table;
+};
+
+ArchiveReread::ArchiveReread(AppState &state) : m_work(std::make_unique<Work>(Work{state, {}, {}, {}}))
+{
+    try {
+        m_work->source.emplace(state);
+    } catch (...) {
+        // Said by install(), where the one-step re-read would have said it.
+        m_work->openError = std::current_exception();
+        return;
+    }
+    const db::Database *archive = &m_work->source->db();
+    m_work->table = std::async(std::launch::async, [archive, previous = state.drawsPtr()] {
+        NullProgress none;
+        auto table = std::make_shared<DrawTable>(ReadDrawRows(*archive, none, 0));
+        table->keepModelOf(*previous);
+        return table;
+    });
+}
+
+ArchiveReread::~ArchiveReread() = default;
+
+void ArchiveReread::install()
+{
+    if (m_work->openError)
+        std::rethrow_exception(m_work->openError);
+    std::shared_ptr<DrawTable> table = m_work->table.get();
+    m_work->source->commit();
+    m_work->state.setDraws(std::move(table));
+}
+
 void CaricaTabellaArchivio(AppState &state)
 {
-    ArchiveSource source(state);
-    NullProgress none;
-    auto table = std::make_shared<DrawTable>(ReadDrawRows(source.db(), none, 0));
-    table->keepModelOf(state.draws());
-    source.commit();
-    state.setDraws(std::move(table));
+    ArchiveReread reread(state);
+    reread.install();
 }
 
 }  // namespace qv

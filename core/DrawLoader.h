@@ -5,6 +5,7 @@
 #include "core/Progress.h"
 #include "platform/db/Database.h"
 
+#include <memory>
 #include <vector>
 
 namespace qv {
@@ -42,5 +43,24 @@ void CaricaArchivioExNovo(AppState &state);
 // The partial re-read of the archive window's load: dates, numbers and drawCount
 // are read anew, while lastDrawIndex, the model list and rangeEnd stay as they were.
 void CaricaTabellaArchivio(AppState &state);
+
+// CaricaTabellaArchivio in two steps, so that a window can build its controls while the
+// file is read: the constructor starts the read on a worker thread and changes nothing
+// of the state; install() waits for it and puts the new table in place, or throws what
+// the opening or the read threw. Until install() returns, nothing may replace the
+// state's archive connection.
+class ArchiveReread {
+public:
+    explicit ArchiveReread(AppState &state);
+    ~ArchiveReread();
+    ArchiveReread(const ArchiveReread &) = delete;
+    ArchiveReread &operator=(const ArchiveReread &) = delete;
+
+    void install();
+
+private:
+    struct Work;
+    std::unique_ptr<Work> m_work;
+};
 
 }  // namespace qv

@@ -26,6 +26,8 @@ namespace qv {
 
 ArchiveWindow::ArchiveWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
+    // The archive is read afresh from the file while the controls are built.
+    ArchiveReread reread(state);
     setObjectName(WindowName::Archive);
     setWindowTitle(QStringLiteral("Gestione archivio DB"));
     m_tabs = new QTabWidget(this);
@@ -51,7 +53,7 @@ ArchiveWindow::ArchiveWindow(AppState &state, QWidget *parent) : QWidget(parent)
     connect(m_editor, &DrawEditorPage::deleteRequested, m_writes, &DrawWriteCommands::DeleteDraw);
     connect(m_writes, &DrawWriteCommands::entryWritten, this, &ArchiveWindow::editorDrawWritten);
     connect(m_list, &DrawListPage::drawSelected, this, &ArchiveWindow::openListedDraw);
-    load();
+    load(reread);
 }
 
 ArchiveWindow::~ArchiveWindow() = default;
@@ -98,7 +100,7 @@ void ArchiveWindow::buildPageOf(int tab)
     page->show();
 }
 
-void ArchiveWindow::load()
+void ArchiveWindow::load(ArchiveReread &reread)
 {
     m_tabs->setCurrentIndex(EditorTab);
     m_editor->setAddress(m_state.updateAddress);
@@ -106,7 +108,7 @@ void ArchiveWindow::load()
     // The list and the table are read afresh from the file, so the window shows the
     // archive as it is stored now.
     try {
-        CaricaTabellaArchivio(m_state);
+        reread.install();
     } catch (const db::DbError &e) {
         throw std::runtime_error(archivetext::windowOpenFailed(e.message()).toStdString());
     }

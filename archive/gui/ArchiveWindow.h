@@ -8,6 +8,7 @@ class QTabWidget;
 
 namespace qv {
 
+class ArchiveReread;
 class DrawEditorPage;
 class DrawListPage;
 class DrawWriteCommands;
@@ -59,7 +60,7 @@ protected:
 private:
     void makeUpdateAndExportPages();
     void buildPageOf(int tab);
-    void load();
+    void load(ArchiveReread &reread);
     void openListedDraw(int draw, const QString &date);
 
     AppState &m_state;

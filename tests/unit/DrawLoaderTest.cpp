@@ -290,6 +290,33 @@ TEST(DrawLoader, PartialReReadKeepsTheModelAndTheLastIndex)
     EXPECT_EQ(hooks, 0);
 }
 
+// The re-read started while a window builds its controls changes the state only when
+// installed; a file that cannot be opened or read is reported there, and the table
+// stays as it was.
+TEST(DrawLoader, StartedReReadChangesNothingUntilInstalled)
+{
+    Loaded l(u"a.db"_qs, 30);
+    NullProgress none;
+    LoadDrawTableAtStart(l.state, none);
+    const std::shared_ptr<const DrawTable> before = l.state.drawsPtr();
+
+    db::Database d = db::Database::open(l.state.archivePath);
+    d.exec(u"INSERT INTO EstrazioniLotto (DataEstrazione, Ba) VALUES ('2027-01-02', '90-89-88-87-86')"_qs);
+    ArchiveReread reread(l.state);
+    EXPECT_EQ(l.state.drawsPtr(), before);
+    reread.install();
+    EXPECT_EQ(l.state.draws().drawCount(), 31);
+
+    for (const QString &path : {l.fx.path(u"missing.db"_qs), l.fx.writeRawArchive(u"empty.db"_qs, {})}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::shared_ptr<const DrawTable> kept = l.state.drawsPtr();
+        l.state.archivePath = path;
+        ArchiveReread failing(l.state);
+        EXPECT_THROW(failing.install(), LoadError);
+        EXPECT_EQ(l.state.drawsPtr(), kept);
+    }
+}
+
 TEST(DrawLoader, ArchiveConnectionFollowsTheLoadedFile)
 {
     Loaded l(u"a.db"_qs, 10);
