@@ -186,8 +186,9 @@ ArchiveReread::ArchiveReread(AppState &state) : m_work(std::make_unique<Work>(Wo
         m_work->openError = std::current_exception();
         return;
     }
+    // On a thread of its own where one can be had; otherwise install() reads it.
     const db::Database *archive = &m_work->source->db();
-    m_work->table = std::async(std::launch::async, [archive, previous = state.drawsPtr()] {
+    m_work->table = std::async(std::launch::async | std::launch::deferred, [archive, previous = state.drawsPtr()] {
         NullProgress none;
         auto table = std::make_shared<DrawTable>(ReadDrawRows(*archive, none, 0));
         table->keepModelOf(*previous);
