@@ -3,6 +3,7 @@
 #include "analysis/BitSlice.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace qv {
@@ -39,25 +40,45 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
     m_bits.rowsOf(m_numbers, m_rows);
     markAtLeast(sorte, m_rows.data(), m_rows.size(), 0, m_bits.words(), m_hit.data());
     const std::size_t wheels = static_cast<std::size_t>(m_windows.wheelCount());
-    for (const CaseWindows::Window &win : m_windows.windows()) {
-        const std::size_t begin = static_cast<std::size_t>(win.offset);
-        const std::size_t end = begin + static_cast<std::size_t>(win.drawCount) * wheels;
-        const std::size_t s = firstSet(begin, end);
-        if (s >= end)
-            continue;
-        ++out.covered;
+    // A slot's draw within its window by a multiplication instead of a division: exact
+    // for every offset below 2^32 / wheels, far more than a window holds.
+    const std::uint64_t reciprocal = ((std::uint64_t{1} << 32) + wheels - 1) / wheels;
+    // Hits by place in the draw (the play wheels' order), added to out at the end.
+    std::array<int, kWheelCount> hitsAt{};
+    int covered = 0;
+    // The windows lie back to back over the slots, in order: one walk over the hit bits
+    // finds each covered window's first hit and goes on from that window's end, so
+    // windows without a hit cost nothing of their own.
+    const std::vector<CaseWindows::Window> &windows = m_windows.windows();
+    const std::size_t slotCount = m_windows.masks().size();
+    std::size_t next = 0;  // the first window that may still be covered
+    for (std::size_t from = 0;;) {
+        const std::size_t s = firstSet(from, slotCount);
+        if (s >= slotCount)
+            break;
+        std::size_t begin = 0, end = 0;
+        for (;; ++next) {
+            begin = static_cast<std::size_t>(windows[next].offset);
+            end = begin + static_cast<std::size_t>(windows[next].drawCount) * wheels;
+            if (s < end)
+                break;
+        }
+        ++covered;
+        ++next;
+        from = end;
         // The play wheels of the first draw with a hit, as bits 0..wheels-1.
-        const std::size_t drawStart = s - (s - begin) % wheels;
+        const std::size_t drawStart = begin + ((s - begin) * reciprocal >> 32) * wheels;
         const std::size_t word = drawStart / 64, shift = drawStart % 64;
         std::uint64_t draw = m_hit[word] >> shift;
         if (shift + wheels > 64)
             draw |= m_hit[word + 1] << (64 - shift);
-        draw &= (std::uint64_t{1} << wheels) - 1;
-        for (; draw; draw &= draw - 1) {
-            const int wheel = m_windows.wheels()[static_cast<std::size_t>(std::countr_zero(draw))];
-            ++out.hits;
-            ++out.wheelHits[static_cast<std::size_t>(wheel)];
-        }
+        for (draw &= (std::uint64_t{1} << wheels) - 1; draw != 0; draw &= draw - 1)
+            ++hitsAt[static_cast<std::size_t>(std::countr_zero(draw))];
+    }
+    out.covered += covered;
+    for (std::size_t k = 0; k < wheels; ++k) {
+        out.hits += hitsAt[k];
+        out.wheelHits[static_cast<std::size_t>(m_windows.wheels()[k])] += hitsAt[k];
     }
 }
 
