@@ -8,6 +8,18 @@
 
 namespace qv {
 
+namespace {
+// Bit b of a byte moved to bit 8 * b: eight one-bit counts side by side in one word.
+constexpr std::array<std::uint64_t, 256> kByteSpread = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t v = 0; v < 256; ++v)
+        for (int b = 0; b < 8; ++b)
+            if ((v >> b) & 1U)
+                t[v] |= std::uint64_t{1} << (8 * b);
+    return t;
+}();
+}  // namespace
+
 WindowBitRows::WindowBitRows(const CaseWindows &windows) : m_windows(windows) {}
 
 void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &out)
@@ -43,8 +55,20 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
     // A slot's draw within its window by a multiplication instead of a division: exact
     // for every offset below 2^32 / wheels, far more than a window holds.
     const std::uint64_t reciprocal = ((std::uint64_t{1} << 32) + wheels - 1) / wheels;
-    // Hits by place in the draw (the play wheels' order), added to out at the end.
-    std::array<int, kWheelCount> hitsAt{};
+    // Hits by place in the draw (the play wheels' order), added to out at the end. A
+    // draw's hit bits are spread one to a byte and summed eight places at a time, the
+    // byte sums moved into hitsAt before any can pass 255.
+    std::array<int, 16> hitsAt{};
+    std::uint64_t lowSums = 0, highSums = 0;
+    int summed = 0;
+    const auto moveSums = [&] {
+        for (int b = 0; b < 8; ++b) {
+            hitsAt[static_cast<std::size_t>(b)] += static_cast<int>((lowSums >> (8 * b)) & 0xFF);
+            hitsAt[static_cast<std::size_t>(8 + b)] += static_cast<int>((highSums >> (8 * b)) & 0xFF);
+        }
+        lowSums = highSums = 0;
+        summed = 0;
+    };
     int covered = 0;
     // The windows lie back to back over the slots, in order: one walk over the hit bits
     // finds each covered window's first hit and goes on from that window's end, so
@@ -72,9 +96,13 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
         std::uint64_t draw = m_hit[word] >> shift;
         if (shift + wheels > 64)
             draw |= m_hit[word + 1] << (64 - shift);
-        for (draw &= (std::uint64_t{1} << wheels) - 1; draw != 0; draw &= draw - 1)
-            ++hitsAt[static_cast<std::size_t>(std::countr_zero(draw))];
+        draw &= (std::uint64_t{1} << wheels) - 1;
+        lowSums += kByteSpread[draw & 0xFF];
+        highSums += kByteSpread[(draw >> 8) & 0xFF];
+        if (++summed == 255)
+            moveSums();
     }
+    moveSums();
     out.covered += covered;
     for (std::size_t k = 0; k < wheels; ++k) {
         out.hits += hitsAt[k];

@@ -3,6 +3,7 @@
 #include "analysis/ForecastList.h"
 #include "tests/support/FormationSearchReference.h"
 #include "analysis/SetCoverage.h"
+#include "analysis/WindowBitRows.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +339,35 @@ TEST(SetCoverage, AtLeastCountsTheCommonNumbersOnBothHalves)
             set.set(r.oneTo(90));
         for (int k = 0; k <= 6; ++k)
             ASSERT_EQ(hasAtLeast(drawn, set, k), drawn.commonWith(set) >= k) << i << " " << k;
+    }
+}
+
+// The counting over bit rows answers as the walk through the windows, at every sorte and
+// set size: on hundreds of overlapping windows, most of them covered at the small sortes,
+// with empty windows and windows that run past the archive among them.
+TEST(SetCoverage, BitRowsCountAsTheWalk)
+{
+    Random r(5);
+    const DrawTable table = syntheticArchive(600, r, 300);
+    CaseList cases = spreadCases(600, 700, 15, r, 0.0);
+    cases.cases.push_back(windowCase(300, 299));
+    cases.cases.push_back(windowCase(590, 640));
+    PlayWheels some = allPlayWheels();
+    some[2] = some[7] = false;
+    for (const PlayWheels &wheels : {allPlayWheels(), some}) {
+        const CaseWindows windows(table, cases, wheels, {CaseFilter::All, kNoDrawLimit});
+        WindowBitRows bits(windows);
+        for (int size : {1, 3, 6, 12, 30})
+            for (int sorte = 1; sorte <= 5; ++sorte) {
+                std::vector<int> numbers;
+                while (static_cast<int>(numbers.size()) < size)
+                    if (const int n = r.oneTo(90); std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+                        numbers.push_back(n);
+                const NumberMask set = maskOf(numbers);
+                SetCoverage counted;
+                bits.addCoverage(set, sorte, counted);
+                EXPECT_EQ(counted, measureSetCoverage(windows, set, sorte)) << "size " << size << " sorte " << sorte;
+            }
     }
 }
 
