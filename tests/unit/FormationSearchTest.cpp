@@ -349,7 +349,11 @@ TEST(SetCoverage, BitRowsCountAsTheWalk)
 {
     Random r(5);
     const DrawTable table = syntheticArchive(600, r, 300);
-    CaseList cases = spreadCases(600, 700, 15, r, 0.0);
+    CaseList cases;
+    for (int i = 0; i < 700; ++i) {
+        const int start = 1 + i * 7 % 580;
+        cases.cases.push_back(windowCase(start, start + 14));
+    }
     cases.cases.push_back(windowCase(300, 299));
     cases.cases.push_back(windowCase(590, 640));
     PlayWheels some = allPlayWheels();
