@@ -85,6 +85,8 @@ inline const QColor White{255, 255, 255};
 inline const QColor SelectAllFace{0, 192, 0};
 inline const QColor Red{255, 0, 0};
 inline const QColor DarkBlue{0, 0, 192};
+inline const QColor BrightBlue{0, 0, 255};
+inline const QColor BrightCyan{0, 255, 255};
 }  // namespace Palette
 
 // Builds a colour from the platform's &HBBGGRR form used in older colour tables.

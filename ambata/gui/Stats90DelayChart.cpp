@@ -1,5 +1,7 @@
 #include "ambata/gui/Stats90DelayChart.h"
 
+#include "core/Tables.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -10,8 +12,8 @@ namespace qv {
 
 namespace {
 
-const QColor kBarColour{0, 0, 255};
-const QColor kLongestColour{255, 0, 0};
+const QColor kBarColour = Palette::BrightBlue;
+const QColor kLongestColour = Palette::Red;
 constexpr int kMargin = 4;
 constexpr int kTicks = 4;  // intervals on each axis
 

@@ -14,7 +14,7 @@ constexpr int kSelectedRow = 13;
 constexpr int kAllRow = 15;
 constexpr int kLastDelayCol = 3;  // "1" of the last-delays table
 
-const QColor kWheelListFlood{255, 128, 0};
+const QColor kWheelListFlood = Palette::DarkOrange;
 
 void centreAll(FlexGridModel &g)
 {

@@ -22,7 +22,7 @@ namespace qv {
 namespace {
 
 constexpr int kNinety = 90;
-const QColor kMarkedRow{255, 255, 0};
+const QColor kMarkedRow = Palette::SelectYellow;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "core/gui/LastNDraws.h"
 
+#include "core/Tables.h"
 #include "core/gui/DateSearch.h"
 
 #include <QEvent>
@@ -26,7 +27,7 @@ LastNDraws::LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSetup &set
     f.setBold(true);
     m_box->setFont(f);
     QPalette pal = m_box->palette();
-    pal.setColor(QPalette::Text, QColor(255, 0, 0));
+    pal.setColor(QPalette::Text, Palette::Red);
     m_box->setPalette(pal);
     if (setup.digitsOnly) {
         m_box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), m_box));

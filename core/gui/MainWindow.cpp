@@ -176,7 +176,7 @@ QWidget *MainWindow::buildStrip()
             b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; font-weight: bold; font-size: 13pt;"
                                             " border: 1px solid #808080; }"
                                             " QToolButton:disabled { background-color: #d8d8d8; color: #a0a0a0; }")
-                                 .arg(QColor(0, 255, 255).name()));
+                                 .arg(Palette::BrightCyan.name()));
         } else {
             b->setIcon(standardButtonIcon(s.icon));
         }

@@ -20,7 +20,7 @@ namespace qv {
 
 namespace {
 
-const QColor kHit{0, 0, 255};
+const QColor kHit = Palette::BrightBlue;
 
 FlexGrid *mapGrid(const QString &name, int rows, QWidget *parent)
 {

@@ -28,9 +28,9 @@ namespace qv {
 
 namespace {
 
-const QColor kPlaceColour{0, 255, 255};  // a selected place within the month
+const QColor kPlaceColour = Palette::BrightCyan;  // a selected place within the month
 const QColor &kDayColour = Palette::SelectGreen;
-const QColor kNeBlue{0, 0, 255};
+const QColor kNeBlue = Palette::BrightBlue;
 
 ColorLabel *selectLabel(const QString &name, const QString &tip, const QColor &colour, QWidget *parent,
                         const QString &caption = QString())

@@ -1,6 +1,7 @@
 #include "wheelpairs/gui/AmboCardineWindow.h"
 
 #include "analysis/gui/PageControls.h"
+#include "core/Tables.h"
 #include "platform/gui/NamedControls.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
@@ -61,7 +62,7 @@ AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, Q
     big.setBold(true);
     m_caseCount->setFont(big);
     QPalette red = m_caseCount->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    red.setColor(QPalette::WindowText, Palette::Red);
     m_caseCount->setPalette(red);
 
     auto *right = new QVBoxLayout;

@@ -34,8 +34,7 @@ enum RankCol { RMax = 12, RAtt = 13, Pres = 14 };
 const char *const kRankButtons[] = {"Command19", "Command1",  "Command3",  "Command11", "Command6", "Command14",
                                     "Command15", "Command16", "Command17", "Command18", "Command20"};
 
-const QColor kLightOrange{255, 224, 192};
-const QColor kCountBack{128, 255, 128};
+const QColor kCountBack = Palette::Green;
 
 void addBarRow(QHBoxLayout *h, QLabel *label, QScrollBar *bar, std::initializer_list<QWidget *> buttons)
 {
@@ -253,7 +252,7 @@ void CombinazioniDiRuoteWindow::PerWheelDelays()
         g->setNumber(w + 1, 2, t.maxDelay[i]);
         g->setNumber(w + 1, 3, t.currentDelay[i]);
         g->setBold(w + 1, 3, true);
-        g->setBackColor(w + 1, 2, kLightOrange);
+        g->setBackColor(w + 1, 2, Palette::LightOrange);
     }
 }
 

@@ -9,13 +9,7 @@ namespace qv::PivotAmboGrids {
 
 namespace {
 
-const QColor kLightCyan{192, 255, 255};
-const QColor kLightYellow{255, 255, 192};
-const QColor kOrange{255, 192, 128};
-const QColor kLightOrange{255, 224, 192};
-const QColor kLightBlue{192, 192, 255};
-const QColor kColpoColor{255, 255, 128};
-const QColor kSalmon{255, 128, 128};
+const QColor kColpoColor = Palette::Yellow;
 
 QString initials(unsigned wheels)
 {
@@ -71,7 +65,7 @@ void writeRow(FlexGridModel &g, int r, const PivotAmboCase &c, const DrawTable &
     for (int x : values)
         setNumber(g, r, col++, x);
     if (v.v1 == v.v2)
-        g.setBackColor(r, V2, kSalmon);
+        g.setBackColor(r, V2, Palette::Salmon);
     if (c.ambataOnFirst)
         g.setText(r, AmbataFirst, wheelAbbrev(c.firstWheel));
     if (c.ambataOnSecond)
@@ -125,16 +119,16 @@ void showCases(FlexGridModel &g, const std::vector<PivotAmboCase> &cases, const 
         g.setForeColor(r, V1, CaseColours::Blue);
         g.setForeColor(r, V2, CaseColours::Blue);
     }
-    paintColumns(g, 23, 24, kLightCyan);
-    paintColumns(g, 26, 28, kLightCyan);
-    paintColumns(g, N11, N12, kLightCyan);
-    paintColumns(g, AmboV1, AmboV2, kLightCyan);
-    paintColumns(g, A, D, kLightYellow);
-    paintColumns(g, E1, E4, kOrange);
-    paintColumns(g, 25, 25, kOrange);
-    paintColumns(g, AmbataFirst, AmbataSecond, kLightOrange);
-    paintColumns(g, Terzina, Terzina, kLightBlue);
-    paintColumns(g, N10, N10, kLightBlue);
+    paintColumns(g, 23, 24, Palette::LightCyan);
+    paintColumns(g, 26, 28, Palette::LightCyan);
+    paintColumns(g, N11, N12, Palette::LightCyan);
+    paintColumns(g, AmboV1, AmboV2, Palette::LightCyan);
+    paintColumns(g, A, D, Palette::LightYellow);
+    paintColumns(g, E1, E4, Palette::Orange);
+    paintColumns(g, 25, 25, Palette::Orange);
+    paintColumns(g, AmbataFirst, AmbataSecond, Palette::LightOrange);
+    paintColumns(g, Terzina, Terzina, Palette::LightBlue);
+    paintColumns(g, N10, N10, Palette::LightBlue);
     paintColumns(g, FirstWheel, FirstWheel, CaseColours::Cyan);
     paintColumns(g, SecondWheel, SecondWheel, CaseColours::Cyan);
     paintColumns(g, Colpo, Colpo, kColpoColor);

@@ -25,15 +25,15 @@ namespace {
 constexpr int kStripColumns = 361;
 constexpr int kRulerBlock = 18;
 
-const QColor kNinetyColor{128, 255, 128};  // a hit in the occurrence list
-const QColor kListedDistance{255, 255, 128};
-const QColor kUsedPosition{0, 255, 0};
-const QColor kMarked{255, 0, 0};
-const QColor kRuler{0, 255, 0};
-const QColor kFewer{255, 255, 128};
-const QColor kMore{255, 192, 128};
-const QColor kEqual{128, 255, 128};
-const QColor kTotalBack{192, 255, 255};
+const QColor kNinetyColor = Palette::Green;  // a hit in the occurrence list
+const QColor kListedDistance = Palette::Yellow;
+const QColor kUsedPosition = Palette::SelectGreen;
+const QColor kMarked = Palette::Red;
+const QColor kRuler = Palette::SelectGreen;
+const QColor kFewer = Palette::Yellow;
+const QColor kMore = Palette::Orange;
+const QColor kEqual = Palette::Green;
+const QColor kTotalBack = Palette::LightCyan;
 
 // "Stat": a whole number as it is, otherwise one decimal with a comma.
 QString expectedText(double v)

@@ -17,10 +17,7 @@ namespace {
 
 constexpr int kStepRows = 25;
 
-const QColor kCyan{128, 255, 255};
-const QColor kOrange{255, 192, 128};
-const QColor kLightBlue{192, 192, 255};
-const QColor kCornerColor{255, 255, 128};
+const QColor kCornerColor = Palette::Yellow;
 
 // The step texts by row as the view opens.
 QStringList designTexts()
@@ -193,9 +190,9 @@ void SpiegaWindow::formatSteps()
     for (int r : {2, 3, 4})
         paint(r, CaseColours::Green);
     for (int r : {5, 6, 8, 9, 17, 18})
-        paint(r, kCyan);
-    paint(7, kOrange);
-    paint(16, kLightBlue);
+        paint(r, Palette::Cyan);
+    paint(7, Palette::Orange);
+    paint(16, Palette::LightBlue);
     g->setForeColor(24, 2, CaseColours::Red);
     g->setForeColor(22, 2, CaseColours::Blue);
     g->setForeColor(23, 2, CaseColours::Blue);

@@ -140,7 +140,7 @@ QWidget *SupernumberWindow::buildCentre()
     m_positive->setMinimumWidth(40);
     m_negative = new ColorLabel(centre);
     m_negative->setObjectName(QStringLiteral("Lbl_S"));
-    m_negative->setBackColor(QColor(255, 192, 192));
+    m_negative->setBackColor(Palette::LightRed);
     m_negative->setMinimumWidth(40);
     m_forecastArea = new ForecastArea(centre, ForecastAreaLook::workbench());
 

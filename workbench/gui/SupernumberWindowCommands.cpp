@@ -2,6 +2,7 @@
 #include "workbench/gui/SupernumberWindow.h"
 
 #include "analysis/gui/CaseHandOverTarget.h"
+#include "core/Tables.h"
 #include "analysis/gui/MonitorTarget.h"
 #include "platform/gui/Prompter.h"
 #include "workbench/WorkbenchCases.h"
@@ -116,7 +117,7 @@ void SupernumberWindow::drawTally()
 {
     const CaseTally &t = m_book.tally();
     m_positive->setText(t.positiveText());
-    m_positive->setBackColor(t.complete() ? QColor(0, 255, 0) : QColor(255, 255, 255));
+    m_positive->setBackColor(t.complete() ? Palette::SelectGreen : Palette::White);
     m_negative->setText(t.negativeText());
 }
 
