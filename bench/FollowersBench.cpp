@@ -99,37 +99,39 @@ void BM_FollowerPairsStraightLoop200(benchmark::State &state)
 }
 BENCHMARK(BM_FollowerPairsStraightLoop200);
 
+// The followers' window on the full archive with its cases listed as the user asks for
+// them: 200 cases, 20 Colpi, every wheel.
+struct DopoWithCases {
+    QTemporaryDir dir;
+    AppState appState{dir.path()};
+    std::unique_ptr<DopoWindow> window;
+    DopoWithCases()
+    {
+        ensureApplication();
+        appState.setDraws(fullArchivePtr());
+        window = std::make_unique<DopoWindow>(appState);
+        window->findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("200"));
+        window->findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
+        window->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selectAll();
+        window->ListFollowerCases();
+    }
+};
+
 // "2 AMBATE" as the user clicks it: the map painted, 4005 pair rows written.
 void BM_DopoPairsCommand200(benchmark::State &state)
 {
-    ensureApplication();
-    QTemporaryDir dir;
-    AppState appState(dir.path());
-    appState.setDraws(fullArchivePtr());
-    DopoWindow window(appState);
-    window.findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("200"));
-    window.findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
-    window.findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selectAll();
-    window.ListFollowerCases();
+    DopoWithCases d;
     for (auto _ : state)
-        window.MapFollowerPairs();
-    state.counters["cases"] = window.cases().size();
+        d.window->MapFollowerPairs();
+    state.counters["cases"] = d.window->cases().size();
 }
 BENCHMARK(BM_DopoPairsCommand200)->Unit(benchmark::kMillisecond);
 
 void BM_DopoSinglesCommand200(benchmark::State &state)
 {
-    ensureApplication();
-    QTemporaryDir dir;
-    AppState appState(dir.path());
-    appState.setDraws(fullArchivePtr());
-    DopoWindow window(appState);
-    window.findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("200"));
-    window.findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
-    window.findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selectAll();
-    window.ListFollowerCases();
+    DopoWithCases d;
     for (auto _ : state)
-        window.MapFollowerSingles();
+        d.window->MapFollowerSingles();
 }
 BENCHMARK(BM_DopoSinglesCommand200)->Unit(benchmark::kMillisecond);
 
