@@ -21,4 +21,14 @@ template <std::size_t N> unsigned wheelBits(const std::array<bool, N> &flags)
     return bits;
 }
 
+// Positions 1..5 of a selection kept by position ([0] is no position).
+inline unsigned positionBits(const std::array<bool, kPositions + 1> &used)
+{
+    unsigned bits = 0;
+    for (int p = 1; p <= kPositions; ++p)
+        if (used[static_cast<std::size_t>(p)])
+            bits |= 1U << p;
+    return bits;
+}
+
 }  // namespace qv

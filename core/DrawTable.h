@@ -35,6 +35,21 @@ struct NumberMask {
         else
             hi |= std::uint64_t{1} << (n - 64);
     }
+    constexpr void reset(int n)
+    {
+        if (n <= 0 || n > 90)
+            return;
+        if (n < 64)
+            lo &= ~(std::uint64_t{1} << n);
+        else
+            hi &= ~(std::uint64_t{1} << (n - 64));
+    }
+    constexpr NumberMask &operator|=(const NumberMask &o)
+    {
+        lo |= o.lo;
+        hi |= o.hi;
+        return *this;
+    }
     constexpr int count() const { return __builtin_popcountll(lo) + __builtin_popcountll(hi); }
     constexpr int commonWith(const NumberMask &o) const
     {

@@ -67,10 +67,8 @@ void NumberBoard::setMarked(int n, bool marked)
 {
     if (marked)
         m_marked.set(n);
-    else if (n < 64)
-        m_marked.lo &= ~(std::uint64_t{1} << n);
     else
-        m_marked.hi &= ~(std::uint64_t{1} << (n - 64));
+        m_marked.reset(n);
     grid()->setBackColor((n - 1) / kCols, (n - 1) % kCols, marked ? Palette::SelectGreen : Palette::White);
 }
 
