@@ -31,15 +31,10 @@ void FlexGridModel::setSource(std::shared_ptr<const FlexGridSource> source)
     m_source = std::move(source);
     m_order.resize(static_cast<std::size_t>(n));
     std::iota(m_order.begin(), m_order.end(), 0);
-    m_overlay.clear();
     const int rows = fixed + n;
     m_rowHidden.assign(static_cast<std::size_t>(rows), 0);
     m_mergeRow.assign(static_cast<std::size_t>(rows), 0);
     m_rows = rows;
-    if (!m_source) {
-        m_order.clear();
-        m_cells.resize(static_cast<std::size_t>(m_rows) * m_cols);
-    }
     endResetModel();
     shapeChangedOrDeferred();
     changed(-1, -1);
