@@ -547,48 +547,37 @@ void FlexGridModel::sortRows(int c, bool numeric, bool ascending, int r1, int r2
             return ascending ? cmp < 0 : cmp > 0;
         });
     }
-    if (m_source && r1 >= m_fixedRows) {
-        // Source rows move by their place in the order; their copies go with them.
-        std::vector<int> rowOrder;
-        std::vector<char> hidden, merge;
-        for (int r : order) {
-            rowOrder.push_back(sourceRow(r));
-            hidden.push_back(m_rowHidden[r]);
-            merge.push_back(m_mergeRow[r]);
-        }
-        bool layout = false;
-        for (int r = r1; r <= r2; ++r) {
-            const std::size_t j = static_cast<std::size_t>(r - r1);
-            m_order[static_cast<std::size_t>(r - m_fixedRows)] = rowOrder[j];
-            layout = layout || m_rowHidden[r] != hidden[j] || m_mergeRow[r] != merge[j];
-            m_rowHidden[r] = hidden[j];
-            m_mergeRow[r] = merge[j];
-        }
-        changedBlock(r1, 0, r2, m_cols - 1);
-        if (layout)
-            hiddenOrSizesChanged();
-        return;
-    }
-    if (m_source) {
+    // Source rows move by their place in the order and their copies go with them; other rows move
+    // their cells. Row flags move with the rows either way.
+    const bool bySource = m_source && r1 >= m_fixedRows;
+    if (m_source && !bySource) {
         beginResetModel();
         dropSource(m_rows);
         endResetModel();
     }
+    std::vector<int> rowOrder;
     std::vector<Cell> moved;
-    moved.reserve(order.size() * static_cast<std::size_t>(m_cols));
+    if (!bySource)
+        moved.reserve(order.size() * static_cast<std::size_t>(m_cols));
     std::vector<char> hidden, merge;
     for (int r : order) {
-        for (int k = 0; k < m_cols; ++k)
-            moved.push_back(std::move(cell(r, k)));
+        if (bySource)
+            rowOrder.push_back(sourceRow(r));
+        else
+            for (int k = 0; k < m_cols; ++k)
+                moved.push_back(std::move(cell(r, k)));
         hidden.push_back(m_rowHidden[r]);
         merge.push_back(m_mergeRow[r]);
     }
     std::size_t i = 0;
     bool layout = false;
     for (int r = r1; r <= r2; ++r) {
-        for (int k = 0; k < m_cols; ++k)
-            cell(r, k) = std::move(moved[i++]);
         const std::size_t j = static_cast<std::size_t>(r - r1);
+        if (bySource)
+            m_order[static_cast<std::size_t>(r - m_fixedRows)] = rowOrder[j];
+        else
+            for (int k = 0; k < m_cols; ++k)
+                cell(r, k) = std::move(moved[i++]);
         layout = layout || m_rowHidden[r] != hidden[j] || m_mergeRow[r] != merge[j];
         m_rowHidden[r] = hidden[j];
         m_mergeRow[r] = merge[j];
