@@ -21,6 +21,17 @@ constexpr int kMinFittedWidth = 22;
 constexpr int kTextPadding = 10;
 constexpr std::size_t kMeasuredPerColumn = 8;
 
+// The widest of the texts a source names for column c, in the weight the column shows them.
+int namedWidth(const FlexGridSource &source, int c, const QStringList &named, const QFontMetrics &plain,
+               const QFontMetrics &bold)
+{
+    const QFontMetrics &metrics = source.boldInColumn(c) ? bold : plain;
+    int w = 0;
+    for (const QString &t : named)
+        w = std::max(w, metrics.horizontalAdvance(t));
+    return w;
+}
+
 void configureView(QTableView *v)
 {
     v->horizontalHeader()->hide();
@@ -78,11 +89,8 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     // Hiding rows one by one must not lay the grid out once per row: gather them.
     connect(m_model, &FlexGridModel::hiddenChanged, this, &FlexGrid::scheduleRefresh);
     connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::scheduleRefresh);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &) {
-        // Texts size the columns (a column widens to its widest text) and decide merges.
-        (void)tl;
-        scheduleRefresh();
-    });
+    // Texts size the columns (a column widens to its widest text) and decide merges.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &FlexGrid::scheduleRefresh);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { emit cellDoubleClicked(i.row(), i.column()); });
@@ -246,13 +254,11 @@ void FlexGrid::autoSizeColumns(int c1, int c2)
         FlexGridModel::Batch batch(*m_model);
         const FlexGridSource *source = m_model->source();
         for (int c = std::max(0, c1); c <= c2; ++c) {
-            int w = 0;
             // Rows read from a source are not measured one by one: the widest text the
             // column can show stands for all of them.
             const QStringList widest = source ? source->widestTexts(c) : QStringList();
             const int measured = widest.isEmpty() ? m_model->rows() : std::min(m_model->fixedRows(), m_model->rows());
-            for (const QString &t : widest)
-                w = std::max(w, (source->boldInColumn(c) ? bold : plain).horizontalAdvance(t));
+            int w = widest.isEmpty() ? 0 : namedWidth(*source, c, widest, plain, bold);
             for (int r = 0; r < measured; ++r) {
                 const QString &t = m_model->text(r, c);
                 if (!t.isEmpty())
@@ -386,8 +392,7 @@ void FlexGrid::widenToTexts(std::vector<int> &widths) const
         fromSource[c] = 1;
         if (widths[c] == 0 || m_model->colHidden(c))
             continue;
-        for (const QString &t : named)
-            widest[c] = std::max(widest[c], (source->boldInColumn(c) ? bold : plain).horizontalAdvance(t));
+        widest[c] = std::max(widest[c], namedWidth(*source, c, named, plain, bold));
     }
     std::vector<qsizetype> longest(static_cast<std::size_t>(cols), 0);
     std::vector<std::vector<int>> candidates(static_cast<std::size_t>(cols));
