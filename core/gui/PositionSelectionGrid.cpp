@@ -26,7 +26,6 @@ void PositionSelectionGrid::load()
     for (int p = 1; p <= kPositions; ++p)
         grid()->setText(0, p - 1, QString::number(p));
     setAll(true);
-    rebuildOwn();
 }
 
 bool PositionSelectionGrid::isUsed(int position) const
@@ -37,6 +36,11 @@ bool PositionSelectionGrid::isUsed(int position) const
 PositionSelectionGrid::Flags PositionSelectionGrid::used() const
 {
     return m_used;
+}
+
+PositionSelectionGrid::Flags PositionSelectionGrid::ownFlags() const
+{
+    return m_reaction == SelectionReaction::RebuildOwn ? m_used : Flags{};
 }
 
 void PositionSelectionGrid::setAll(bool used)
@@ -57,28 +61,19 @@ void PositionSelectionGrid::clickPosition(int position)
     if (position < 1 || position > kPositions)
         return;
     setUsed(position, !isUsed(position));
-    rebuildOwn();
     emit selectionChanged();
 }
 
 void PositionSelectionGrid::selectAll()
 {
     setAll(true);
-    rebuildOwn();
     emit selectionChanged();
 }
 
 void PositionSelectionGrid::clearAll()
 {
     setAll(false);
-    rebuildOwn();
     emit selectionChanged();
-}
-
-void PositionSelectionGrid::rebuildOwn()
-{
-    if (m_reaction == SelectionReaction::RebuildOwn)
-        m_flags = used();
 }
 
 }  // namespace qv

@@ -16,9 +16,9 @@ struct PositionGridPreset {
     SelectAllSetup labels;                                 // absent in some windows
 };
 
-// A one-row strip of the positions 1..5 (column p - 1 for position p). A position is
-// used while its cell is green (0, 255, 0) exactly; a click turns a green cell white
-// and any other green.
+// A one-row strip of the positions 1..5 (column p - 1 for position p). The strip keeps
+// which positions are used and paints a used position's cell green, any other white; a
+// click turns a position over.
 class PositionSelectionGrid : public FlexGrid {
     Q_OBJECT
 public:
@@ -34,7 +34,8 @@ public:
 
     bool isUsed(int position) const;
     Flags used() const;
-    const Flags &ownFlags() const { return m_flags; }
+    // The flags of a RebuildOwn instance: the used positions; all false in any other instance.
+    Flags ownFlags() const;
 
 public slots:
     void clickPosition(int position);
@@ -45,14 +46,12 @@ signals:
     void selectionChanged();
 
 private:
-    void rebuildOwn();
     void setAll(bool used);
     void setUsed(int position, bool used);
 
     SelectionReaction m_reaction;
     ColorLabel *m_selectAll = nullptr;
     ColorLabel *m_clear = nullptr;
-    Flags m_flags{};
     Flags m_used{};  // the strip's choice by position 1..5; its cells are painted from it
 };
 

@@ -34,7 +34,6 @@ void WheelSelectionGrid::load()
     setAll(m_preset.atLoad == WheelsAtLoad::All);
     if (m_preset.atLoad == WheelsAtLoad::BariOnly)
         setSelected(0, true);
-    rebuildOwn();
 }
 
 bool WheelSelectionGrid::isSelected(int wheel) const
@@ -45,6 +44,11 @@ bool WheelSelectionGrid::isSelected(int wheel) const
 std::array<bool, kWheelCount> WheelSelectionGrid::selection() const
 {
     return m_selected;
+}
+
+std::array<bool, kWheelCount> WheelSelectionGrid::ownFlags() const
+{
+    return m_preset.reaction == SelectionReaction::RebuildOwn ? m_selected : std::array<bool, kWheelCount>{};
 }
 
 void WheelSelectionGrid::clickWheel(int wheel)
@@ -61,21 +65,18 @@ void WheelSelectionGrid::clickWheel(int wheel)
         for (int w = 0; w < kWheelCount; ++w)
             m_state.wheelSelected[w] = isSelected(w);
     }
-    rebuildOwn();
     emit selectionChanged();
 }
 
 void WheelSelectionGrid::selectAll()
 {
     setAll(true);
-    rebuildOwn();
     emit selectionChanged();
 }
 
 void WheelSelectionGrid::clearAll()
 {
     setAll(false);
-    rebuildOwn();
     emit selectionChanged();
 }
 
@@ -89,12 +90,6 @@ void WheelSelectionGrid::setSelected(int wheel, bool selected)
 {
     m_selected[static_cast<std::size_t>(wheel)] = selected;
     grid()->setBackColor(0, wheel, selected ? m_preset.selectionColor : Palette::White);
-}
-
-void WheelSelectionGrid::rebuildOwn()
-{
-    if (m_preset.reaction == SelectionReaction::RebuildOwn)
-        m_flags = selection();
 }
 
 }  // namespace qv

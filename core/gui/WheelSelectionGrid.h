@@ -26,10 +26,9 @@ struct WheelGridPreset {
     bool shown = true;          // false: the strip and its labels stay hidden
 };
 
-// The one-row strip of the 11 wheels. A wheel is selected while its cell's back colour
-// equals the instance's selection colour exactly; any other colour (green on a yellow
-// strip included) counts as not selected. The select-all and clear labels are children
-// of the parent widget.
+// The one-row strip of the 11 wheels. The strip keeps its choice of wheels and paints a
+// selected wheel's cell in the instance's selection colour, any other white. The
+// select-all and clear labels are children of the parent widget.
 class WheelSelectionGrid : public FlexGrid {
     Q_OBJECT
 public:
@@ -45,8 +44,8 @@ public:
     // Read from the colours, as a computation reads the strip when it starts.
     bool isSelected(int wheel) const;
     std::array<bool, kWheelCount> selection() const;
-    // The flags of a RebuildOwn instance, as last rebuilt.
-    const std::array<bool, kWheelCount> &ownFlags() const { return m_flags; }
+    // The flags of a RebuildOwn instance: its choice; all false in any other instance.
+    std::array<bool, kWheelCount> ownFlags() const;
 
 public slots:
     void clickWheel(int wheel);
@@ -60,13 +59,11 @@ signals:
 private:
     void setAll(bool selected);
     void setSelected(int wheel, bool selected);
-    void rebuildOwn();
 
     AppState &m_state;
     WheelGridPreset m_preset;
     ColorLabel *m_selectAll = nullptr;
     ColorLabel *m_clear = nullptr;
-    std::array<bool, kWheelCount> m_flags{};
     std::array<bool, kWheelCount> m_selected{};  // the strip's choice; its cells are painted from it
 };
 
