@@ -37,6 +37,7 @@ void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws)
     db::Transaction tx(db);
     db::Statement st = db.prepare(archiveInsertSql());
     for (const DrawRecord &r : draws) {
+        // Resetting clears every binding: datareg and orareg (?13, ?14) stay NULL.
         st.reset();
         st.bind(1, isoFromShownDate(r.date));
         for (int w = 0; w < kWheelCount; ++w) {
@@ -45,8 +46,6 @@ void insertDrawRecords(db::Database &db, const std::vector<DrawRecord> &draws)
                 n[p] = r.numbers[w][p];
             st.bind(w + 2, formatWheelField(n));
         }
-        st.bindNull(13);
-        st.bindNull(14);
         st.run();
     }
     tx.commit();
