@@ -78,8 +78,6 @@ void DrawRangeBars::followReload()
     // The end bar's smaller maximum reaches the start bar too; moved values react.
     if (m_endBar->maximum() > last)
         m_endBar->setMaximum(last);
-    if (m_startBar->maximum() > last)
-        m_startBar->setMaximum(last);
     if (m_startBar->value() == startBefore)
         m_startLabel->setText(labelText(startBefore));
     if (m_endBar->value() == endBefore)
