@@ -12,25 +12,15 @@ bool isPaneOfAGrid(QObject *object)
     return view && !qobject_cast<FlexGrid *>(view) && qobject_cast<FlexGrid *>(view->parentWidget());
 }
 
-// A pane is drawn over its grid's cells: to a screen reader it is a part of the grid
-// with nothing inside.
-class PaneAccessible : public QAccessibleWidget {
-public:
-    explicit PaneAccessible(QWidget *pane) : QAccessibleWidget(pane, QAccessible::Pane) {}
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-};
-
 QAccessibleInterface *gridFactory(const QString &, QObject *object)
 {
     auto *view = qobject_cast<QTableView *>(object);
     if (!view)
         return nullptr;
+    // A pane is drawn over its grid's cells: to a screen reader it is a part of the grid
+    // with nothing inside.
     if (isPaneOfAGrid(view))
-        return new PaneAccessible(view);
+        return new ChildlessAccessible(view, QAccessible::Pane);
     // Qt's own tables (the calendar's days) are small and keep their cells.
     if (qobject_cast<FlexGrid *>(view) || (!view->objectName().isEmpty() && !view->objectName().startsWith(u"qt_")))
         return new FlexGridAccessible(view);
@@ -38,32 +28,7 @@ QAccessibleInterface *gridFactory(const QString &, QObject *object)
 }
 }  // namespace
 
-FlexGridAccessible::FlexGridAccessible(QTableView *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-
-int FlexGridAccessible::childCount() const
-{
-    return 0;
-}
-
-QAccessibleInterface *FlexGridAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int FlexGridAccessible::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
-}
-
-QAccessibleInterface *FlexGridAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
-QAccessibleInterface *FlexGridAccessible::focusChild() const
-{
-    return nullptr;
-}
+FlexGridAccessible::FlexGridAccessible(QTableView *grid) : ChildlessAccessible(grid, QAccessible::Table) {}
 
 QString FlexGridAccessible::text(QAccessible::Text t) const
 {
