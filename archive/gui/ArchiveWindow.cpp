@@ -91,7 +91,6 @@ void ArchiveWindow::buildPageOf(int tab)
         page = new ArchiveExportPage(*this, frame);
     } else {
         auto *updates = new ArchiveUpdatePage(*this, frame);
-        setHelpContext(updates, ArchiveUpdatePage::kHelpContext);
         // A draw written by the editor makes the update check's marks out of date.
         connect(this, &ArchiveWindow::editorDrawWritten, updates, &ArchiveUpdatePage::clearUpdateList);
         page = updates;
