@@ -281,18 +281,6 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
     return kept;
 }
 
-// True when two scopes read the same windows of the cases (the usual case: both end
-// past every case's window), so the windows are read once.
-bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b)
-{
-    if (a.cases != b.cases)
-        return false;
-    for (const CaseRecord &c : cases.cases)
-        if (std::min(c.end, a.lastDraw) != std::min(c.end, b.lastDraw))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 std::vector<Formation> FormationSearch::runRestarts(const CoOccurrenceCounts &counts, Random &random,
