@@ -1,5 +1,7 @@
 #include "analysis/ReferencePanel.h"
 
+#include "analysis/MethodReport.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -11,7 +13,7 @@ ReferencePanelData computeReferencePanel(const DrawTable &table, const Occurrenc
     const int last = table.lastDrawIndex();
     const int reference = std::clamp(referenceDraw, std::min(1, last), last);
     panel.draw = reference;
-    panel.caption = QString::number(reference) + QStringLiteral(" del ") + table.date(reference);
+    panel.caption = referenceCaption(table, reference);
 
     for (int w = 0; w < kWheelCount; ++w) {
         for (int p = 1; p <= kPositions; ++p) {
