@@ -17,10 +17,8 @@ NumberSlotRows casePresenceRows(const CaseWindows &windows)
         const CaseWindows::Window &w = windows.windows()[static_cast<std::size_t>(c)];
         NumberMask all;
         const NumberMask *m = windows.masks().data() + w.offset;
-        for (int k = 0; k < w.drawCount * wheels; ++k) {
-            all.lo |= m[k].lo;
-            all.hi |= m[k].hi;
-        }
+        for (int k = 0; k < w.drawCount * wheels; ++k)
+            all |= m[k];
         held.add(static_cast<std::size_t>(c), all);
     }
     return held;

@@ -66,10 +66,8 @@ struct CaseRecord {
     {
         NumberMask m;
         for (const CaseHit &h : hits)
-            if (h.wheel == wheel) {
-                m.lo |= h.numbers.lo;
-                m.hi |= h.numbers.hi;
-            }
+            if (h.wheel == wheel)
+                m |= h.numbers;
         return m;
     }
 };

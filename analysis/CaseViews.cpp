@@ -1,6 +1,7 @@
 #include "analysis/CaseViews.h"
 
 #include "analysis/CaseGrid.h"
+#include "analysis/MethodReport.h"
 
 namespace qv {
 
@@ -24,7 +25,7 @@ DrawView fill(const DrawTable &table, int draw)
 DrawView caseDrawView(const DrawTable &table, const CaseRecord &c)
 {
     DrawView v = fill(table, c.draw);
-    v.caption = QStringLiteral("Ricavo: ") + QString::number(c.draw) + QStringLiteral(" del ") + table.date(c.draw);
+    v.caption = QStringLiteral("Ricavo: ") + referenceCaption(table, c.draw);
     return v;
 }
 
@@ -33,8 +34,7 @@ std::optional<DrawView> outcomeDrawView(const DrawTable &table, const CaseRecord
     if (!c.hasHit())
         return std::nullopt;
     DrawView v = fill(table, c.hitDraw);
-    v.caption =
-        QStringLiteral("Esito: ") + QString::number(c.hitDraw) + QStringLiteral(" del ") + table.date(c.hitDraw);
+    v.caption = QStringLiteral("Esito: ") + referenceCaption(table, c.hitDraw);
     for (int w = 0; w < kWheelCount; ++w) {
         const NumberMask hit = c.hitSet(w);
         for (int p = 0; p < kPositions; ++p)

@@ -41,6 +41,16 @@ bool chosen(const CaseRecord &c, CaseFilter filter)
 }
 }  // namespace
 
+bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b)
+{
+    if (a.cases != b.cases)
+        return false;
+    for (const CaseRecord &c : cases.cases)
+        if (std::min(c.end, a.lastDraw) != std::min(c.end, b.lastDraw))
+            return false;
+    return true;
+}
+
 CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels, WindowScope scope)
 {
     for (int w = 0; w < kWheelCount; ++w)

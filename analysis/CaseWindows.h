@@ -35,6 +35,10 @@ struct WindowScope {
     int lastDraw = kNoDrawLimit;  // draws after it are not read
 };
 
+// True when two scopes read the same windows of the cases (the usual case: both end
+// past every case's window), so the windows need reading only once.
+bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b);
+
 // The play windows ("Inizio" .. "End") of the chosen cases, read once from the draw
 // table as one number set per draw and play wheel, so that every count over them is a
 // run through one flat array. A window whose End is below its Inizio is empty; draws

@@ -1,6 +1,7 @@
 #include "analysis/FormationCoverage.h"
 
 #include "analysis/CoOccurrenceCounts.h"
+#include "analysis/NumberPairs.h"
 #include "analysis/SetCoverage.h"
 #include "analysis/WindowBitRows.h"
 #include "analysis/Binomial.h"
@@ -57,17 +58,21 @@ std::vector<FormationCandidate> countFormationCoverage(const std::vector<Formati
 FormationSearchResult CountAllPairs(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
                                     int referenceDraw, int searchEnd)
 {
-    const CaseWindows counted(table, cases, wheels, {CaseFilter::Uncovered, referenceDraw});
+    const WindowScope countScope{CaseFilter::Uncovered, referenceDraw};
+    const WindowScope coverageScope{CaseFilter::Uncovered, searchEnd};
+    const CaseWindows counted(table, cases, wheels, countScope);
     const CoOccurrenceCounts counts(FormationScore::Pair, table, counted);
     FormationSearchResult r;
     r.sorte = 2;
-    r.formations.reserve(4005);
-    for (int a = 1; a <= 90; ++a)
-        for (int b = a + 1; b <= 90; ++b)
-            r.formations.push_back({counts.pair(a, b), {a, b}});
+    r.formations.reserve(kNumberPairCount);
+    forEveryPair(nullptr, [&](int a, int b) { r.formations.push_back({counts.pair(a, b), {a, b}}); });
     std::stable_sort(r.formations.begin(), r.formations.end(),
                      [](const Formation &x, const Formation &y) { return x.score > y.score; });
-    const CaseWindows covered(table, cases, wheels, {CaseFilter::Uncovered, searchEnd});
+    if (sameWindows(cases, countScope, coverageScope)) {
+        r.candidates = CountPairCoverage(r.formations, counted);
+        return r;
+    }
+    const CaseWindows covered(table, cases, wheels, coverageScope);
     r.candidates = CountPairCoverage(r.formations, covered);
     return r;
 }

@@ -205,7 +205,6 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
     if (progress)
         progress->setMaximum(st.restartCount);
     int s[kMaxFormationSize];
-    std::array<bool, 91> used{};
     // -1 for a number in the formation, 0 for a free one: or-ed into the gains it leaves
     // only the free numbers at 0 or above, so the best one comes out of a plain maximum.
     Gains blocked{};
@@ -221,15 +220,13 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
     for (int r = 1; r <= st.restartCount; ++r) {
         if (progress)
             progress->setValue(r);
-        used.fill(false);
         blocked.fill(0);
         blocked[0] = -1;  // 0 is no number
         for (int i = 0; i < n; ++i) {
             int v;
             do
                 v = random.oneTo(90);
-            while (used[v]);
-            used[v] = true;
+            while (blocked[v] != 0);
             blocked[v] = -1;
             s[i] = v;
         }
@@ -250,14 +247,12 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
                 ++stall;
                 continue;
             }
-            used[o] = false;
             blocked[o] = 0;
             const auto gain = scorer.gains(s, n, p, e);
             const int base = score - gain.at(o);
             // Only free numbers compete; ties go to the highest. The number just taken
             // out is free and brings e[o] >= 0 back, so a pick always exists.
             const auto [bestGain, pick] = bestFree(gain, blocked);
-            used[pick] = true;
             blocked[pick] = -1;
             if (pick != o) {
                 scorer.taken(s, n, p, pick, e);
@@ -279,18 +274,6 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
         kept.push_back(std::move(f));
     }
     return kept;
-}
-
-// True when two scopes read the same windows of the cases (the usual case: both end
-// past every case's window), so the windows are read once.
-bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b)
-{
-    if (a.cases != b.cases)
-        return false;
-    for (const CaseRecord &c : cases.cases)
-        if (std::min(c.end, a.lastDraw) != std::min(c.end, b.lastDraw))
-            return false;
-    return true;
 }
 
 }  // namespace

@@ -12,33 +12,24 @@ namespace qv {
 namespace {
 constexpr std::size_t kFirstBlockWords = 64;
 
+// n choose k for k = 1..4 (row k - 1) and n = 0..90.
+constexpr std::array<std::array<std::uint32_t, 91>, 4> kChoose = {fivelists::choose(1), fivelists::choose(2),
+                                                                  fivelists::choose(3), fivelists::choose(4)};
+
 // A sorted k-subset of 1..90 (k up to 4) as its rank among all k-subsets: an index into a
 // dense table of C(90, k) entries, at most 2.6 million.
 std::uint64_t pack(const int *v, int k)
 {
-    static const auto choose = [] {
-        std::array<std::array<std::uint64_t, 6>, 91> c{};
-        for (int n = 0; n <= 90; ++n) {
-            c[static_cast<std::size_t>(n)][0] = 1;
-            for (int j = 1; j <= 5 && j <= n; ++j)
-                c[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] =
-                    c[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(j - 1)] +
-                    (j <= n - 1 ? c[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(j)] : 0);
-        }
-        return c;
-    }();
     std::uint64_t key = 0;
     for (int i = 0; i < k; ++i)
-        key += choose[static_cast<std::size_t>(v[i] - 1)][static_cast<std::size_t>(i + 1)];
+        key += kChoose[static_cast<std::size_t>(i)][static_cast<std::size_t>(v[i] - 1)];
     return key;
 }
 
-std::uint64_t denseSize(int k)
+// The size of that table.
+std::size_t denseSize(int k)
 {
-    std::uint64_t r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * static_cast<std::uint64_t>(90 - k + i) / static_cast<std::uint64_t>(i);
-    return r;
+    return kChoose[static_cast<std::size_t>(k - 1)][90];
 }
 
 // Calls f(subset) for every k-subset of v (ascending); stops when f returns false.

@@ -1,5 +1,7 @@
 #include "analysis/NinetyCaseGrid.h"
 
+#include "analysis/CaseGrid.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -24,46 +26,38 @@ bool ninetyCaseColumnHidden(int column)
            (column >= NinetyCaseColumn::FirstWheel && column < NinetyCaseColumn::FirstPosition);
 }
 
+namespace {
+constexpr bool sameColumn(int ninety, int spy)
+{
+    return ninety == spy;
+}
+}  // namespace
+
+// Columns 0 .. 22 are the spy grid's own; only the case-draw positions are the followers' grid's.
+static_assert(sameColumn(NinetyCaseColumn::Number, CaseColumn::Number) &&
+              sameColumn(NinetyCaseColumn::Draw, CaseColumn::Draw) &&
+              sameColumn(NinetyCaseColumn::Date, CaseColumn::Date) &&
+              sameColumn(NinetyCaseColumn::Start, CaseColumn::Start) &&
+              sameColumn(NinetyCaseColumn::Fine, CaseColumn::Fine) &&
+              sameColumn(NinetyCaseColumn::End, CaseColumn::End) && sameColumn(NinetyCaseColumn::Pr, CaseColumn::Pr) &&
+              sameColumn(NinetyCaseColumn::FirstWheel, CaseColumn::FirstWheel) &&
+              sameColumn(NinetyCaseColumn::Colpo, CaseColumn::Colpo) &&
+              sameColumn(NinetyCaseColumn::HitDraw, CaseColumn::HitDraw) &&
+              sameColumn(NinetyCaseColumn::HitDate, CaseColumn::HitDate) &&
+              sameColumn(NinetyCaseColumn::HitCount, CaseColumn::HitCount) &&
+              sameColumn(NinetyCaseColumn::HitIds, CaseColumn::HitIds) &&
+              sameColumn(NinetyCaseColumn::FirstPosition, CaseColumn::Count));
+
 QString ninetyCaseCellText(const CaseList &list, int caseIndex, int column, const DrawTable &table)
 {
-    if (caseIndex < 0 || caseIndex >= list.size())
-        return {};
-    const CaseRecord &c = list.cases[static_cast<std::size_t>(caseIndex)];
-    const auto number = [](int v) { return QString::number(v); };
-    switch (column) {
-    case NinetyCaseColumn::Number:
-        return number(caseIndex + 1);
-    case NinetyCaseColumn::Draw:
-        return number(c.draw);
-    case NinetyCaseColumn::Date:
-        return table.date(c.draw);
-    case NinetyCaseColumn::Start:
-        return number(c.start);
-    case NinetyCaseColumn::Fine:
-        return number(c.fine);
-    case NinetyCaseColumn::End:
-        return number(c.end);
-    case NinetyCaseColumn::Pr:
-        return c.coveredBy;
-    case NinetyCaseColumn::Colpo:
-        return c.hasHit() ? number(c.hitColpo) : QString();
-    case NinetyCaseColumn::HitDraw:
-        return c.hasHit() ? number(c.hitDraw) : QString();
-    case NinetyCaseColumn::HitDate:
-        return c.hasHit() ? table.date(c.hitDraw) : QString();
-    case NinetyCaseColumn::HitCount:
-        return c.hitCounts;
-    case NinetyCaseColumn::HitIds:
-        return c.hitIds;
-    default:
-        break;
-    }
-    if (column >= NinetyCaseColumn::FirstWheel && column < NinetyCaseColumn::FirstWheel + kWheelCount)
-        return c.hitNumbers[static_cast<std::size_t>(column - NinetyCaseColumn::FirstWheel)];
     const int p = column - NinetyCaseColumn::FirstPosition + 1;
-    if (p >= 1 && p <= kPositions && list.detectionWheel >= 0)
-        return number(table.number(c.draw, list.detectionWheel, p));
-    return {};
+    if (p >= 1 && p <= kPositions) {
+        if (caseIndex < 0 || caseIndex >= list.size() || list.detectionWheel < 0)
+            return {};
+        const CaseRecord &c = list.cases[static_cast<std::size_t>(caseIndex)];
+        return QString::number(table.number(c.draw, list.detectionWheel, p));
+    }
+    return caseCellText(list, caseIndex, column, table);
 }
 
 NinetyCaseMark ninetyCaseMarkAt(const CaseList &list, int caseIndex, int column)

@@ -98,11 +98,11 @@ OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number) : m_number(
         std::uint64_t where = 0;
         unsigned drawn = 0;
         for (int w = 0; w < kWheelCount; ++w) {
-            bool any = false;
-            for (int p = 1; p <= kPositions; ++p) {
-                const int n = table.number(d, w, p);
-                any = any || n != 0;
-                if (n == number && number >= 1 && number <= 90) {
+            // Positions are read only on a wheel that holds the number; a number outside 1..90 is on none.
+            if (table.mask(d, w).has(number)) {
+                for (int p = 1; p <= kPositions; ++p) {
+                    if (table.number(d, w, p) != number)
+                        continue;
                     where |= static_cast<std::uint64_t>(p) << (kPositionBits * w);
                     auto &masks = m_positionMasks[static_cast<std::size_t>(d)];
                     masks[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1U << w);
@@ -110,10 +110,11 @@ OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number) : m_number(
                     m_wheelDraws[static_cast<std::size_t>(w)].push_back(d);
                 }
             }
-            if (any)
+            const bool wheelDrawn = table.wheelDrawn(d, w);
+            if (wheelDrawn)
                 drawn |= 1U << w;
             auto &running = m_drawnRunning[static_cast<std::size_t>(w)];
-            running[static_cast<std::size_t>(d)] = running[static_cast<std::size_t>(d - 1)] + (any ? 1 : 0);
+            running[static_cast<std::size_t>(d)] = running[static_cast<std::size_t>(d - 1)] + (wheelDrawn ? 1 : 0);
         }
         m_positions[static_cast<std::size_t>(d)] = where;
         if (where != 0)

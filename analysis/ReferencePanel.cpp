@@ -1,5 +1,7 @@
 #include "analysis/ReferencePanel.h"
 
+#include "analysis/MethodReport.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -11,7 +13,8 @@ ReferencePanelData computeReferencePanel(const DrawTable &table, const Occurrenc
     const int last = table.lastDrawIndex();
     const int reference = std::clamp(referenceDraw, std::min(1, last), last);
     panel.draw = reference;
-    panel.caption = QString::number(reference) + QStringLiteral(" del ") + table.date(reference);
+    panel.caption = referenceCaption(table, reference);
+    const std::array<OccurrenceList, kWheelCount> lists = index.listPerWheel(positions);
 
     for (int w = 0; w < kWheelCount; ++w) {
         for (int p = 1; p <= kPositions; ++p) {
@@ -23,7 +26,7 @@ ReferencePanelData computeReferencePanel(const DrawTable &table, const Occurrenc
                 mark = ((positions >> p) & 1U) ? PanelNumberMark::NinetySelected : PanelNumberMark::NinetyUnselected;
             panel.marks[static_cast<std::size_t>(w)][pi] = mark;
         }
-        const OccurrenceList occurrences = index.listOn(w, positions);
+        const OccurrenceList &occurrences = lists[static_cast<std::size_t>(w)];
         PanelWheelDelays &d = panel.wheels[static_cast<std::size_t>(w)];
         if (const int e = occurrences.newestAtOrBefore(reference); e > 0)
             d.delayAtReference = reference - e;

@@ -36,8 +36,12 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
     }
     if (m_windows.masks().empty())
         return;
+    m_numbers.clear();
+    for (int n = 1; n <= 90; ++n)
+        if (set.has(n))
+            m_numbers.push_back(n);
     if (sorte == kPositions) {
-        addFiveCoverage(set, out);
+        addFiveCoverage(out);
         return;
     }
     if (!m_bitsBuilt) {
@@ -45,10 +49,6 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
         m_bits = NumberSlotRows(std::span<const NumberMask>(m_windows.masks()));
         m_hit.assign(m_bits.words() + 1, 0);
     }
-    m_numbers.clear();
-    for (int n = 1; n <= 90; ++n)
-        if (set.has(n))
-            m_numbers.push_back(n);
     m_bits.rowsOf(m_numbers, m_rows);
     markAtLeast(sorte, m_rows.data(), m_rows.size(), 0, m_bits.words(), m_hit.data());
     const std::size_t wheels = static_cast<std::size_t>(m_windows.wheelCount());
@@ -110,7 +110,7 @@ void WindowBitRows::addCoverage(const NumberMask &set, int sorte, SetCoverage &o
     }
 }
 
-void WindowBitRows::addFiveCoverage(const NumberMask &set, SetCoverage &out)
+void WindowBitRows::addFiveCoverage(SetCoverage &out)
 {
     if (!m_fivesBuilt) {
         m_fivesBuilt = true;
@@ -119,10 +119,6 @@ void WindowBitRows::addFiveCoverage(const NumberMask &set, SetCoverage &out)
             m_fives.add(masks[s], static_cast<std::uint32_t>(s));
         m_fives.finish();
     }
-    m_numbers.clear();
-    for (int n = 1; n <= 90; ++n)
-        if (set.has(n))
-            m_numbers.push_back(n);
     m_hitSlots.clear();
     m_fives.visit(m_numbers, [&](std::uint32_t slot, bool within) {
         if (within)

@@ -29,8 +29,9 @@ public:
 private:
     std::size_t firstSet(std::size_t from, std::size_t to) const;
     // At sorte 5 a slot counts only when its five numbers all belong to the set: the
-    // slots of five numbers by their two smallest numbers, built on first need.
-    void addFiveCoverage(const NumberMask &set, SetCoverage &out);
+    // slots of five numbers by their two smallest numbers, built on first need. The set's
+    // numbers are those in m_numbers.
+    void addFiveCoverage(SetCoverage &out);
     // Counts the first draw with a hit of every window, the hits given as ascending slots.
     void countFirstDraws(const std::vector<std::uint32_t> &hitSlots, SetCoverage &out) const;
 
@@ -43,7 +44,7 @@ private:
     bool m_bitsBuilt = false;
     std::vector<std::uint64_t> m_hit;  // one spare word for reading a draw across a word end
     std::vector<const std::uint64_t *> m_rows;
-    std::vector<int> m_numbers;
+    std::vector<int> m_numbers;  // the numbers of the set being counted, ascending
 };
 
 }  // namespace qv

@@ -15,11 +15,11 @@
 // their data carries.
 namespace qv::CaseColours {
 
-inline const QColor Yellow{255, 255, 0};  // &HFFFF
-inline const QColor Green{0, 255, 0};     // &HFF00
-inline const QColor Red{255, 0, 0};       // &HFF
-inline const QColor Blue{0, 0, 255};      // &HFF0000
-inline const QColor Cyan{0, 255, 255};    // &HFFFF00
+inline const QColor &Yellow = Palette::SelectYellow;  // &HFFFF
+inline const QColor &Green = Palette::SelectGreen;    // &HFF00
+inline const QColor &Red = Palette::Red;              // &HFF
+inline const QColor &Blue = Palette::BrightBlue;      // &HFF0000
+inline const QColor &Cyan = Palette::BrightCyan;      // &HFFFF00
 inline const QColor Black{0, 0, 0};
 
 // The face of a plain button in the current style: what a cleared mark shows.
