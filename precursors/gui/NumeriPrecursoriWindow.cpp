@@ -305,7 +305,7 @@ const NinetyByWheel &NumeriPrecursoriWindow::ninetyIndex()
     // Built once per draw table: a reload gives the window new lists on their next use.
     if (m_indexed != m_state.drawsPtr()) {
         m_indexed = m_state.drawsPtr();
-        m_ninety = ninetyOnEachWheel(OccurrenceIndex(*m_indexed));
+        m_ninety = OccurrenceIndex(*m_indexed).listPerWheel();
     }
     return m_ninety;
 }
