@@ -1,6 +1,7 @@
 #include "precursors/gui/NumeriPrecursoriWindow.h"
 
 #include "analysis/CaseViews.h"
+#include "analysis/SelectionBits.h"
 #include "platform/gui/NamedControls.h"
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
@@ -317,11 +318,7 @@ int NumeriPrecursoriWindow::referenceDraw() const
 
 unsigned NumeriPrecursoriWindow::positionBits() const
 {
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions->used());
 }
 
 int NumeriPrecursoriWindow::detectionWheel() const
