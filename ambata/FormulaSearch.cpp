@@ -137,10 +137,8 @@ std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, in
                     static_cast<std::uint8_t>(table.number(d - e, wheel, p));
         NumberMask held;
         for (int j = 0; j < w.drawCount; ++j)
-            for (const NumberMask &m : windows.draw(w, j)) {
-                held.lo |= m.lo;
-                held.hi |= m.hi;
-            }
+            for (const NumberMask &m : windows.draw(w, j))
+                held |= m;
         // Fixed number f hits after result r when (r + f) mod 90 is held.
         ResidueSet s = residuesOf(held);
         for (int r = 0; r < 90; ++r) {

@@ -31,23 +31,6 @@ void fillDelays(NinetyStatsRow &row, const OccurrenceList &list, const DrawTable
     row.maxDate = table.date(closing - 1);
 }
 
-// The draws of first..last with an occurrence on at least one of the wheels.
-OccurrenceList unionOf(const std::array<OccurrenceList, kWheelCount> &lists, unsigned wheels, int first, int last,
-                       int drawCount)
-{
-    std::vector<int> draws;
-    for (int w = 0; w < kWheelCount; ++w) {
-        if ((wheels >> w & 1U) == 0)
-            continue;
-        const std::vector<int> in = lists[static_cast<std::size_t>(w)].within(first, last);
-        const auto middle = static_cast<std::ptrdiff_t>(draws.size());
-        draws.insert(draws.end(), in.begin(), in.end());
-        std::inplace_merge(draws.begin(), draws.begin() + middle, draws.end());
-    }
-    draws.erase(std::unique(draws.begin(), draws.end()), draws.end());
-    return OccurrenceList(std::move(draws), drawCount);
-}
-
 // Marks the first row holding the largest value (when wanted, only a value above 0)
 // and the first holding the smallest; the smallest wins on a row holding both.
 void markColumn(std::array<NinetyStatsRow, kWheelCount> &rows, const std::function<bool(const NinetyStatsRow &)> &takes,
@@ -127,7 +110,7 @@ NinetyStats ComputeNinetyStats(const OccurrenceIndex &index, const DrawTable &ta
                 row.presences += s.wheels[static_cast<std::size_t>(w)].presences;
         row.validDraws = index.drawnAnyCount(wheels, s.first, s.last);
         if (wheels != 0)
-            fillDelays(row, unionOf(lists, wheels, s.first, s.last, index.drawCount()), table, s.first, s.last);
+            fillDelays(row, index.list(wheels, positions), table, s.first, s.last);
         row.validShort = row.validDraws < s.rangeLength();
         return row;
     };

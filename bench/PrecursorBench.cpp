@@ -88,7 +88,7 @@ BENCHMARK(BM_NumberDelaysOneWheelByWalking)->Unit(benchmark::kMicrosecond);
 // A move of the reference bar: the delay of the 90 on every wheel.
 void BM_NinetyDelaysAtReference(benchmark::State &state)
 {
-    const NinetyByWheel ninety = ninetyOnEachWheel(OccurrenceIndex(fullArchive()));
+    const NinetyByWheel ninety = OccurrenceIndex(fullArchive()).listPerWheel();
     int d = kMaxDraws;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ninetyDelaysAt(ninety, d).data());

@@ -1,5 +1,6 @@
 #include "precursors/FollowerForecasts.h"
 
+#include "analysis/AmbataRanking.h"
 #include "analysis/CaseWindows.h"
 #include "analysis/ForecastVerification.h"
 
@@ -27,32 +28,17 @@ int followerSearchEnd(bool endAtReference, int referenceDraw, const DrawTable &t
 
 std::vector<FollowerRankRow> RankFollowers(const DrawTable &table, const CaseList &cases, unsigned playWheels)
 {
-    // The cases "Pr" leaves uncovered; the shared windows then read them all.
+    // The cases "Pr" leaves uncovered; the shared ranking then reads them all and keeps
+    // every number.
     CaseList uncovered;
     for (const CaseRecord &c : cases.cases)
-        if (!followerCaseCovered(c)) {
-            CaseRecord copy = c;
-            copy.covered = false;
-            uncovered.cases.push_back(copy);
-        }
-    const CaseWindows windows(table, uncovered, playWheelsOf(playWheels), {CaseFilter::All, kNoDrawLimit});
-
-    std::vector<FollowerRankRow> rows(90);
-    for (int n = 1; n <= 90; ++n)
-        rows[static_cast<std::size_t>(n - 1)].number = n;
-    for (const CaseWindows::Window &w : windows.windows()) {
-        NumberMask held;
-        for (int j = 0; j < w.drawCount; ++j)
-            for (const NumberMask &m : windows.draw(w, j)) {
-                held.lo |= m.lo;
-                held.hi |= m.hi;
-            }
-        for (int n = 1; n <= 90; ++n)
-            if (held.has(n))
-                ++rows[static_cast<std::size_t>(n - 1)].cases;
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const FollowerRankRow &a, const FollowerRankRow &b) { return a.cases > b.cases; });
+        if (!followerCaseCovered(c))
+            uncovered.cases.push_back(c);
+    std::vector<FollowerRankRow> rows;
+    rows.reserve(90);
+    for (const AmbataRow &row :
+         RankSingleNumbers(table, uncovered, playWheelsOf(playWheels), true, {CaseFilter::All, true}))
+        rows.push_back({row.covered, row.first});
     return rows;
 }
 

@@ -3,8 +3,8 @@
 #include "core/DrawTable.h"
 #include "core/Progress.h"
 #include "analysis/CaseRecord.h"
+#include "analysis/NumberSlotRows.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace qv {
@@ -28,11 +28,8 @@ public:
     int casesEither(int a, int b) const;
 
 private:
-    const std::uint64_t *row(int number) const { return m_bits.data() + static_cast<std::size_t>(number) * m_words; }
-
     int m_caseCount = 0;
-    std::size_t m_words = 0;
-    std::vector<std::uint64_t> m_bits;  // (number 0..90, word): bit c of a number's row for case c
+    NumberSlotRows m_rows;  // bit c of a number's row for case c
 };
 
 // One row of the pair list: the pair a < b and the cases either of them followed.

@@ -1,5 +1,7 @@
 #include "precursors/MonitorStrip.h"
 
+#include "analysis/SetCoverage.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -22,14 +24,6 @@ void paint(MonitorRow &row, int length, MonitorCell colour)
     const int cells = std::min({length, kStripCells, row.source.draw - 1});
     for (int i = 0; i < cells; ++i)
         row.cells[static_cast<std::size_t>(i)] = colour;
-}
-
-NumberMask maskOf(const MarkerSet &set)
-{
-    NumberMask m;
-    for (int n : set.numbers)
-        m.set(n);  // numbers outside 1..90 are no markers
-    return m;
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
         if (pb2)
             pb2->setValue(static_cast<double>(s + 1));
         const MarkerSet &set = feed.markers[s];
-        const NumberMask markers = maskOf(set);
+        const NumberMask markers = maskOf(set.numbers);
         for (int r = 0; r < n; ++r) {
             if (pb1)
                 pb1->setValue(r + 1);

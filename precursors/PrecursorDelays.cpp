@@ -30,14 +30,6 @@ std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDra
     return delays;
 }
 
-NinetyByWheel ninetyOnEachWheel(const OccurrenceIndex &ninety)
-{
-    NinetyByWheel lists;
-    for (int w = 0; w < kWheelCount; ++w)
-        lists[static_cast<std::size_t>(w)] = ninety.listOn(w);
-    return lists;
-}
-
 std::array<int, kWheelCount> ninetyDelaysAt(const NinetyByWheel &ninety, int draw)
 {
     std::array<int, kWheelCount> delays;

@@ -16,9 +16,9 @@ inline constexpr int kNeverDrawn = -1;
 // from the reference draw and stops once every number is found.
 std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDraw, unsigned wheels, unsigned positions);
 
-// The occurrences of the 90 on each wheel at any position, made once per draw table.
+// The occurrences of the 90 on each wheel at any position (OccurrenceIndex::listPerWheel()),
+// made once per draw table.
 using NinetyByWheel = std::array<OccurrenceList, kWheelCount>;
-NinetyByWheel ninetyOnEachWheel(const OccurrenceIndex &ninety);
 
 // The delay of the 90 on each wheel at a draw: the draw minus the newest draw at or
 // before it with the 90 on that wheel; kNeverDrawn when none.

@@ -3,6 +3,7 @@
 #include "ambata/gui/MetodinoGrids.h"
 #include "platform/gui/NamedControls.h"
 #include "analysis/CaseViews.h"
+#include "analysis/SelectionBits.h"
 #include "analysis/gui/CaseColours.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
@@ -15,7 +16,6 @@
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -339,11 +339,7 @@ AmbataFormula MetodinoWindow::formula() const
 
 void MetodinoWindow::showReferenceDraw(int draw)
 {
-    unsigned positions = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            positions |= 1U << p;
-    const ReferenceDisplay display = referenceDrawDisplay(m_state.draws(), draw, positions);
+    const ReferenceDisplay display = referenceDrawDisplay(m_state.draws(), draw, positionBits(m_positions->used()));
     FlexGridModel *strip = m_wheels->grid();
     {
         FlexGridModel::Batch batch(*strip);
@@ -371,8 +367,7 @@ void MetodinoWindow::showReferenceDraw(int draw)
     }
     QLabel *label = m_bar->label();
     QPalette pal = label->palette();
-    pal.setColor(QPalette::Window,
-                 display.holdsNinety ? CaseColours::Yellow : QApplication::palette().color(QPalette::Button));
+    pal.setColor(QPalette::Window, display.holdsNinety ? CaseColours::Yellow : CaseColours::buttonFace());
     label->setPalette(pal);
     m_drawCaption->setText(label->text());
 }

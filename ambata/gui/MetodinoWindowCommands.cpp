@@ -6,6 +6,8 @@
 #include "ambata/AmbataMethodReport.h"
 #include "ambata/gui/MetodinoGrids.h"
 #include "analysis/CaseSearch.h"
+#include "analysis/SelectionBits.h"
+#include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/gui/PlayCountCombo.h"
 #include "core/gui/PositionToggles.h"
@@ -26,9 +28,7 @@ namespace qv {
 
 PlayWheels MetodinoWindow::takePlayWheels()
 {
-    const std::array<bool, kWheelCount> selected = m_wheels->selection();
-    std::copy(selected.begin(), selected.end(), m_state.wheelSelected.begin());
-    return playWheelsOf(m_state.wheelSelected);
+    return takeStripWheels(m_wheels->selection(), m_state);
 }
 
 void MetodinoWindow::drawCases()
@@ -46,10 +46,7 @@ void MetodinoWindow::ListCases()
     s.endAtReference = m_fine->isChecked();
     s.detectionWheel = detectionWheel();
     s.playWheels = 0;
-    s.positions = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            s.positions |= 1U << p;
+    s.positions = positionBits(m_positions->used());
     s.requestedCases = m_presenze->currentText().toInt();
     s.playCount = m_state.playCount;
     m_cases = listAmbataCases(m_state.draws(), s);
@@ -109,12 +106,8 @@ void MetodinoWindow::DescribeMethodToClipboard()
     report.casesText = m_presenze->currentText();
     report.wheelText = m_wheel->currentText();
     report.colpiText = m_colpi->currentText();
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            report.positions |= 1U << p;
-    for (int w = 0; w < kWheelCount; ++w)
-        if (m_wheels->isSelected(w))
-            report.playWheels |= 1U << w;
+    report.positions = positionBits(m_positions->used());
+    report.playWheels = wheelBits(m_wheels->selection());
     const FlexGridModel *g = m_formulaGrid->grid();
     const AmbataFormulaTexts texts{g->text(1, E1), g->text(1, P1), g->text(1, Oper),
                                    g->text(1, E2), g->text(1, P2), m_fixed->currentText()};

@@ -2,6 +2,7 @@
 
 #include "ambata/gui/Stats90DelayChart.h"
 #include "ambata/gui/Stats90Grids.h"
+#include "analysis/SelectionBits.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
@@ -15,6 +16,7 @@
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
+#include "platform/gui/NamedControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,13 +39,6 @@ namespace {
 constexpr int kFirstNationalDraw = 3893;  // the preset "NAZ"
 constexpr int kFirstPostwarDraw = 314;    // the preset "1945"
 constexpr int kPrintMarginTwips = 450;
-
-QLabel *captionLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 ColorLabel *presetLabel(const QString &name, const QString &text, const QColor &back, QWidget *parent)
 {
@@ -128,7 +123,7 @@ QWidget *Stats90Window::buildRangeArea()
     grid->setContentsMargins(0, 0, 0, 0);
     const auto side = [&](int row, const QString &name, const QString &caption, QScrollBar *bar, QLabel *label,
                           FirstLastButtons *ends, QWidget *index, QWidget *date) {
-        grid->addWidget(captionLabel(name, caption, area), row, 0);
+        grid->addWidget(namedLabel(name, caption, area), row, 0);
         grid->addWidget(bar, row, 1);
         grid->addWidget(label, row, 2);
         auto *buttons = new QHBoxLayout;
@@ -162,7 +157,7 @@ QWidget *Stats90Window::buildRangeArea()
     counted("Label7", 720);
     counted("Label8", 1800);
     presets->addSpacing(20);
-    presets->addWidget(captionLabel(QStringLiteral("Label3"), QStringLiteral("POSIZIONI RILEVAZIONE "), area));
+    presets->addWidget(namedLabel(QStringLiteral("Label3"), QStringLiteral("POSIZIONI RILEVAZIONE "), area));
     m_positions = new PositionToggles(SelectionPresets::positionBoxes(), area);
     for (int p = 1; p <= kPositions; ++p)
         presets->addWidget(m_positions->control(p));
@@ -248,7 +243,7 @@ QWidget *Stats90Window::buildListTab()
     frameLayout->addWidget(count);
     frameLayout->addWidget(m_positionCounts, 1);
     auto *totalRow = new QHBoxLayout;
-    totalRow->addWidget(captionLabel(QStringLiteral("Label1"), QStringLiteral("Presenze totali"), frame));
+    totalRow->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Presenze totali"), frame));
     totalRow->addWidget(m_total, 1);
     frameLayout->addLayout(totalRow);
 
@@ -315,12 +310,7 @@ void Stats90Window::presetLastDraws(int n)
 
 unsigned Stats90Window::positionBits() const
 {
-    const PositionToggles::Flags used = m_positions->used();
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (used[static_cast<std::size_t>(p)])
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions->used());
 }
 
 int Stats90Window::chosenWheel() const

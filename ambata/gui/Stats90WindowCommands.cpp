@@ -9,6 +9,7 @@
 #include "ambata/NinetyWheelList.h"
 #include "ambata/gui/Stats90DelayChart.h"
 #include "ambata/gui/Stats90Grids.h"
+#include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/DrawRangeBars.h"
@@ -28,9 +29,7 @@ const QColor kMarkedRow = Palette::SelectYellow;
 
 void Stats90Window::ComputeNinetyStats()
 {
-    const std::array<bool, kWheelCount> selected = m_wheels->selection();
-    for (int w = 0; w < kWheelCount; ++w)
-        m_state.wheelSelected[static_cast<std::size_t>(w)] = selected[static_cast<std::size_t>(w)];
+    const PlayWheels selected = takeStripWheels(m_wheels->selection(), m_state);
     m_state.setWindowValue(studiedNumberKey(), kNinety);
 
     NinetyStatsInput input;

@@ -65,8 +65,8 @@ DopoForecastBox::DopoForecastBox(QWidget *parent) : QWidget(parent)
     auto *remove = iconButton(this, QStringLiteral("Cmd_Rimuove"), QStringLiteral("Rimuove riga selezionata"),
                               QStyle::SP_TrashIcon);
     connect(remove, &QToolButton::clicked, this, &DopoForecastBox::removeRequested);
-    m_autoVerify = new QCheckBox(QStringLiteral("Verifica automatica"), this);
-    m_autoVerify->setObjectName(QStringLiteral("Ch_verificaPrev"));
+    auto *autoVerify = new QCheckBox(QStringLiteral("Verifica automatica"), this);
+    autoVerify->setObjectName(QStringLiteral("Ch_verificaPrev"));
 
     m_covered = countLabel(QStringLiteral("Lbl_T"), this);
     m_uncovered = countLabel(QStringLiteral("Lbl_S"), this);
@@ -80,7 +80,7 @@ DopoForecastBox::DopoForecastBox(QWidget *parent) : QWidget(parent)
     buttons->addWidget(rank);
     buttons->addWidget(verify);
     buttons->addWidget(remove);
-    buttons->addWidget(m_autoVerify);
+    buttons->addWidget(autoVerify);
     buttons->addStretch(1);
     buttons->addLayout(counts);
 

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QPushButton;
 class QToolButton;
 
@@ -41,7 +40,6 @@ private:
     FlexGrid *m_grid = nullptr;
     ColorLabel *m_covered = nullptr;    // Lbl_T
     ColorLabel *m_uncovered = nullptr;  // Lbl_S
-    QCheckBox *m_autoVerify = nullptr;  // Ch_verificaPrev
 };
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "analysis/CaseSearch.h"
 #include "analysis/OccurrenceIndex.h"
+#include "analysis/SelectionBits.h"
 #include "analysis/ReferencePanel.h"
 #include "analysis/gui/NinetyCaseGridView.h"
 #include "analysis/gui/NinetyPresenceGrid.h"
@@ -232,20 +233,12 @@ const OccurrenceIndex &DopoWindow::occurrenceIndex()
 
 unsigned DopoWindow::positionBits() const
 {
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions->used());
 }
 
 unsigned DopoWindow::playWheelBits() const
 {
-    unsigned bits = 0;
-    for (int w = 0; w < kWheelCount; ++w)
-        if (m_playWheels->isSelected(w))
-            bits |= 1U << w;
-    return bits;
+    return wheelBits(m_playWheels->selection());
 }
 
 int DopoWindow::detectionWheel() const

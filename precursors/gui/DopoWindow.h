@@ -43,8 +43,6 @@ public:
     explicit DopoWindow(AppState &state, QWidget *parent = nullptr);
     ~DopoWindow() override;
 
-    // Registers the window under its name.
-
     // CaseHandOverTarget: the handed cases replace the list; the reference draw, the
     // search wheel and the case count of the last "CERCA 90" keep their values.
     void receiveCases(const CaseHandOver &handOver) override;

@@ -14,6 +14,7 @@
 #include "analysis/gui/CaseColours.h"
 #include "analysis/gui/NinetyCaseGridView.h"
 #include "analysis/gui/NinetyPresenceGrid.h"
+#include "analysis/gui/PageControls.h"
 #include "precursors/FollowerForecasts.h"
 #include "precursors/gui/DopoForecastBox.h"
 
@@ -119,17 +120,11 @@ void DopoWindow::MapFollowerPairs()
 {
     rebuildFollowerMap();
     const std::vector<FollowerPairCount> pairs = countFollowerPairs(m_followers, &m_state.pb1());
-    FlexGridModel *sim = m_sim->grid();
-    FlexGridModel::Batch batch(*sim);
-    sim->setRows(1);
-    sim->setRows(static_cast<int>(pairs.size()) + 1);
-    int r = 1;
-    for (const FollowerPairCount &p : pairs) {
-        sim->setNumber(r, kSimNumber, p.first);
-        sim->setNumber(r, kSimSecond, p.second);
-        sim->setNumber(r, kSimCount, p.cases);
-        ++r;
-    }
+    fillRows(m_sim, pairs, [](FlexGridModel &sim, int r, const FollowerPairCount &p) {
+        sim.setNumber(r, kSimNumber, p.first);
+        sim.setNumber(r, kSimSecond, p.second);
+        sim.setNumber(r, kSimCount, p.cases);
+    });
 }
 
 void DopoWindow::ListNinetyDraws()
@@ -141,16 +136,10 @@ void DopoWindow::RankFollowers()
 {
     m_searchEnd = followerSearchEnd(m_endAtReference->isChecked(), m_bar->draw(), m_state.draws());
     const std::vector<FollowerRankRow> rows = qv::RankFollowers(m_state.draws(), m_cases, playWheelBits());
-    FlexGridModel *g = m_ranking->grid();
-    FlexGridModel::Batch batch(*g);
-    g->setRows(1);
-    g->setRows(static_cast<int>(rows.size()) + 1);
-    int r = 1;
-    for (const FollowerRankRow &row : rows) {
-        g->setNumber(r, 0, row.cases);
-        g->setNumber(r, 1, row.number);
-        ++r;
-    }
+    fillRows(m_ranking, rows, [](FlexGridModel &g, int r, const FollowerRankRow &row) {
+        g.setNumber(r, 0, row.cases);
+        g.setNumber(r, 1, row.number);
+    });
 }
 
 void DopoWindow::VerifyFollowerForecasts()

@@ -136,45 +136,34 @@ void NumeriPrecursoriWindow::rank(PrecursorRankingKind kind)
 
 void NumeriPrecursoriWindow::drawRanking()
 {
-    FlexGridModel *g = m_rankGrid->grid();
-    FlexGridModel::Batch batch(*g);
-    g->setRows(1);
-    g->setRows(static_cast<int>(m_ranking.size()) + 1);
-    for (std::size_t i = 0; i < m_ranking.size(); ++i) {
-        const PrecursorRow &row = m_ranking[i];
-        const int r = static_cast<int>(i) + 1;
-        g->setNumber(r, 0, row.prog);
-        g->setNumber(r, 1, row.first);
-        g->setText(r, 2, row.second ? QString::number(row.second) : QString());
-        g->setNumber(r, 3, row.cases);
-        g->setNumber(r, 4, row.sorte);
-        g->setBackColor(r, 0, Palette::LightCyan);
+    fillRows(m_rankGrid, m_ranking, [](FlexGridModel &g, int r, const PrecursorRow &row) {
+        g.setNumber(r, 0, row.prog);
+        g.setNumber(r, 1, row.first);
+        g.setText(r, 2, row.second ? QString::number(row.second) : QString());
+        g.setNumber(r, 3, row.cases);
+        g.setNumber(r, 4, row.sorte);
+        g.setBackColor(r, 0, Palette::LightCyan);
         for (int c = 1; c <= 3; ++c)
-            g->setBold(r, c, true);
-        g->setForeColor(r, 1, PrecursorColours::Blue);
-        g->setForeColor(r, 2, PrecursorColours::Blue);
-        g->setForeColor(r, 3, PrecursorColours::Red);
-    }
+            g.setBold(r, c, true);
+        g.setForeColor(r, 1, PrecursorColours::Blue);
+        g.setForeColor(r, 2, PrecursorColours::Blue);
+        g.setForeColor(r, 3, PrecursorColours::Red);
+    });
 }
 
 void NumeriPrecursoriWindow::CountNinetyCompanions()
 {
     takeWheels();
     const std::vector<CompanionRow> rows = qv::CountNinetyCompanions(m_state.draws(), m_cases, detectionWheel());
-    FlexGridModel *g = m_companions->grid();
-    FlexGridModel::Batch batch(*g);
-    g->setRows(1);
-    g->setRows(static_cast<int>(rows.size()) + 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        g->setNumber(r, 0, rows[i].number);
-        g->setNumber(r, 1, rows[i].cases);
-        g->setBackColor(r, 0, Palette::LightCyan);
-        g->setBold(r, 0, true);
-        g->setBold(r, 1, true);
-        g->setForeColor(r, 0, PrecursorColours::Blue);
-        g->setForeColor(r, 1, PrecursorColours::Red);
-    }
+    fillRows(m_companions, rows, [](FlexGridModel &g, int r, const CompanionRow &row) {
+        g.setNumber(r, 0, row.number);
+        g.setNumber(r, 1, row.cases);
+        g.setBackColor(r, 0, Palette::LightCyan);
+        g.setBold(r, 0, true);
+        g.setBold(r, 1, true);
+        g.setForeColor(r, 0, PrecursorColours::Blue);
+        g.setForeColor(r, 1, PrecursorColours::Red);
+    });
 }
 
 void NumeriPrecursoriWindow::ComputeNumberDelays()

@@ -1,6 +1,7 @@
 #include "precursors/gui/NumeriPrecursoriWindow.h"
 
 #include "analysis/CaseViews.h"
+#include "analysis/SelectionBits.h"
 #include "platform/gui/NamedControls.h"
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
@@ -305,7 +306,7 @@ const NinetyByWheel &NumeriPrecursoriWindow::ninetyIndex()
     // Built once per draw table: a reload gives the window new lists on their next use.
     if (m_indexed != m_state.drawsPtr()) {
         m_indexed = m_state.drawsPtr();
-        m_ninety = ninetyOnEachWheel(OccurrenceIndex(*m_indexed));
+        m_ninety = OccurrenceIndex(*m_indexed).listPerWheel();
     }
     return m_ninety;
 }
@@ -317,11 +318,7 @@ int NumeriPrecursoriWindow::referenceDraw() const
 
 unsigned NumeriPrecursoriWindow::positionBits() const
 {
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions->used());
 }
 
 int NumeriPrecursoriWindow::detectionWheel() const

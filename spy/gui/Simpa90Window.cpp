@@ -15,6 +15,7 @@
 #include "analysis/gui/CaseGridView.h"
 #include "analysis/gui/DrawTab.h"
 #include "spy/gui/SpySettingsBar.h"
+#include "spy/gui/SpyWindows.h"
 #include "spy/gui/VerificationPeriodsWindow.h"
 
 #include <QHBoxLayout>
@@ -26,10 +27,6 @@
 #include <QVBoxLayout>
 
 namespace qv {
-
-namespace {
-constexpr int kSpyHelpContext = 100;
-}  // namespace
 
 Simpa90Window::Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *parent)
     : QWidget(parent), m_state(state), m_windows(windows)

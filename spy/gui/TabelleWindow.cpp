@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 namespace qv {
 
 namespace {
@@ -220,14 +222,15 @@ void TabelleWindow::QueryStoredTables()
     m_grid->autoSizeColumns();
 }
 
-void TabelleWindow::showRows(const std::vector<StoredRow> &rows)
+void TabelleWindow::showRows(const std::vector<StoredRow> &rows, std::optional<std::vector<StoredRowOutcome>> outcomes)
 {
     // Thousands of rows: the grid reads them from the list as it shows them.
     FlexGridModel *m = m_grid->grid();
     FlexGridModel::Batch batch(*m);
     keepHeaderOnly(m_grid);
-    m_rows = std::make_shared<const std::vector<StoredRow>>(rows);
-    m->setSource(std::make_shared<StoredTableRows>(m_rows));
+    auto shared = std::make_shared<const std::vector<StoredRow>>(rows);
+    m->setSource(outcomes ? std::make_shared<StoredTableRows>(std::move(shared), std::move(*outcomes))
+                          : std::make_shared<StoredTableRows>(std::move(shared)));
 }
 
 void TabelleWindow::EvaluateStoredTables(const std::vector<StoredRow> &rows)
@@ -238,11 +241,7 @@ void TabelleWindow::EvaluateStoredTables(const std::vector<StoredRow> &rows)
         qv::EvaluateStoredTables(state.draws(), m_context.cases(), m_wheels, rows, settings, &state.pb1());
     // The rows with their outcomes and colours ("CC" bold on yellow, the wheels on light
     // green, "RIT" on cyan) come from the rows' source.
-    FlexGridModel *m = m_grid->grid();
-    FlexGridModel::Batch batch(*m);
-    keepHeaderOnly(m_grid);
-    m_rows = std::make_shared<const std::vector<StoredRow>>(rows);
-    m->setSource(std::make_shared<StoredTableRows>(m_rows, std::move(outcomes)));
+    showRows(rows, std::move(outcomes));
 }
 
 void TabelleWindow::highlightNumbers(int row)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "analysis/CaseWindows.h"
+#include "spy/StoredTableEvaluation.h"
 #include "spy/StoredTables.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -56,7 +57,9 @@ public slots:
 private:
     void load();
     StoredTableFilter filter() const;
-    void showRows(const std::vector<StoredRow> &rows);
+    // Puts the rows below the header, with their outcomes once evaluated.
+    void showRows(const std::vector<StoredRow> &rows,
+                  std::optional<std::vector<StoredRowOutcome>> outcomes = std::nullopt);
     void EvaluateStoredTables(const std::vector<StoredRow> &rows);
     void highlightNumbers(int row);
     void setTitles(const QStringList &titles);
@@ -64,8 +67,6 @@ private:
     SpyWindowContext &m_context;
     QPointer<NumberBoard> m_board;
     PlayWheels m_wheels{};
-    // The rows the grid shows, shared with the grid's source.
-    std::shared_ptr<const std::vector<StoredRow>> m_rows;
     FlexGrid *m_grid = nullptr;
     QComboBox *m_counts = nullptr;
     QComboBox *m_titles = nullptr;

@@ -1,6 +1,7 @@
 #include "spy/gui/VerificationPeriodsWindow.h"
 
 #include "spy/gui/SpyColours.h"
+#include "spy/gui/SpyWindows.h"
 #include "spy/gui/VerificationPeriodsModel.h"
 #include "platform/gui/Help.h"
 
@@ -24,7 +25,7 @@ VerificationPeriodsWindow::VerificationPeriodsWindow(QWidget *parent) : QWidget(
     setObjectName(QStringLiteral("Distribuzione"));
     setWindowTitle(QStringLiteral("Controllo periodi di verifica"));
     // A window of the spy's forecasts: the spy's page explains it.
-    setHelpContext(this, 100);
+    setHelpContext(this, kSpyHelpContext);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_model = new VerificationPeriodsModel(this);

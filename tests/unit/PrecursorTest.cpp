@@ -163,7 +163,7 @@ TEST(PrecursorDelays, AgreeWithTheOccurrenceIndex)
         }
     }
 
-    const NinetyByWheel ninety = ninetyOnEachWheel(OccurrenceIndex(test::makePrecursorArchive()));
+    const NinetyByWheel ninety = OccurrenceIndex(test::makePrecursorArchive()).listPerWheel();
     const auto at26 = ninetyDelaysAt(ninety, 26);
     EXPECT_EQ(at26[BA], 1);
     EXPECT_EQ(at26[NA], 6);
