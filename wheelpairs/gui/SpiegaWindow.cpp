@@ -215,7 +215,7 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
     g->setBold(0, 0, true);
     g->setForeColor(0, 0, CaseColours::Red);
 
-    auto put = [g](int r, int value, int col = 2) { g->setText(r, col, QString::number(value)); };
+    auto put = [g](int r, int value, int col = 2) { g->setNumber(r, col, value); };
     put(1, v.n1);
     put(1, v.n2, 3);
     put(2, ReduceTo90(v.n1 + v.n2));
