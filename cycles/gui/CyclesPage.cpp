@@ -1,5 +1,6 @@
 #include "cycles/gui/CyclesPage.h"
 
+#include "analysis/SelectionBits.h"
 #include "core/AppState.h"
 #include "platform/gui/NamedControls.h"
 #include "core/Tables.h"
@@ -189,10 +190,7 @@ void CyclesPage::BuildCycles()
 {
     clearRunningColumn();
     CycleSettings s;
-    s.positions = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            s.positions |= 1U << p;
+    s.positions = positionBits(m_positions->used());
     s.wheels = m_frame.readWheels();
     s.cycleCount = m_count->currentText().toInt();
     s.cycleLength = m_length->currentText().toInt();

@@ -1,5 +1,6 @@
 #include "wheelpairs/gui/CombinazioniDiRuoteWindow.h"
 
+#include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
@@ -185,11 +186,7 @@ void CombinazioniDiRuoteWindow::load()
 
 unsigned CombinazioniDiRuoteWindow::positionBits() const
 {
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions->used());
 }
 
 DelayRange CombinazioniDiRuoteWindow::delayRange() const

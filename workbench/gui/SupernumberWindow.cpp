@@ -331,11 +331,7 @@ FlexGrid *SupernumberWindow::caseGrid()
 
 unsigned SupernumberWindow::positionBits() const
 {
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions[static_cast<std::size_t>(p)])
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions);
 }
 
 const OccurrenceIndex &SupernumberWindow::ninetyIndex()
