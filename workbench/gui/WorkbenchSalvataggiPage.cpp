@@ -255,10 +255,7 @@ void WorkbenchSalvataggiPage::LoadConfiguration()
     chooseIndex(m_window.casesList(), c->casesIndex);
     chooseIndex(m_window.monthlyList(), c->monthlyIndex);
     chooseIndex(m_window.colpiList(), c->colpiIndex);
-    PlayWheels wheels{};
-    const std::array<bool, 11> stored = ConfigurationStore::wheelsOf(c->wheels);
-    std::copy(stored.begin(), stored.end(), wheels.begin());
-    m_window.setPlayWheels(wheels);
+    m_window.setPlayWheels(ConfigurationStore::wheelsOf(c->wheels));
     m_window.precursoriPage()->SearchSingleFormations();
     m_loaded = c->forecasts;
     restoreForecasts();
