@@ -152,7 +152,6 @@ void CyclesPage::load()
 
 void CyclesPage::cycleCountChosen()
 {
-    m_table.reset();
     sizeCycleGrid(m_count->currentText().toInt());
 }
 
@@ -163,7 +162,6 @@ void CyclesPage::cycleLengthChosen()
     for (int a = 0; a <= length; ++a)
         m_elapsed->addItem(QString::number(a));
     m_elapsed->setCurrentIndex(0);
-    m_table.reset();
 }
 
 void CyclesPage::sizeCycleGrid(int rows)
@@ -197,9 +195,9 @@ void CyclesPage::BuildCycles()
     s.elapsed = m_elapsed->currentText().toInt();
     s.referenceDraw = m_frame.referenceDraw();
 
-    m_table = qv::BuildCycles(m_frame.ninety(), s);
-    m_lastRun = RunningCycle{m_table->lastEnd, s.elapsed, s.positions};
-    fillCycleGrid(*m_table);
+    const CycleTable table = qv::BuildCycles(m_frame.ninety(), s);
+    m_lastRun = RunningCycle{table.lastEnd, s.elapsed, s.positions};
+    fillCycleGrid(table);
 }
 
 void CyclesPage::fillCycleGrid(const CycleTable &t)
