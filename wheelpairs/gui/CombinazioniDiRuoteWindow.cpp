@@ -205,13 +205,14 @@ void CombinazioniDiRuoteWindow::RankWheelCombinations(int k)
     const bool showsProgress = k >= 3 && k <= 8;
     if (showsProgress)
         m_state.pb1().setMaximum(sets);
-    m_rows = qv::RankWheelCombinations(occurrenceIndex(), k, delayRange(), m_byCurrent->isChecked());
+    qv::PerWheelDelays perWheel;
+    m_rows = qv::RankWheelCombinations(occurrenceIndex(), k, delayRange(), m_byCurrent->isChecked(), &perWheel);
     if (showsProgress)
         m_state.pb1().setValue(sets);
-    showRanking();
+    showRanking(perWheel);
 }
 
-void CombinazioniDiRuoteWindow::showRanking()
+void CombinazioniDiRuoteWindow::showRanking(const qv::PerWheelDelays &perWheel)
 {
     FlexGridModel *g = m_ranking->grid();
     {
@@ -235,12 +236,16 @@ void CombinazioniDiRuoteWindow::showRanking()
         }
     }
     m_rowCount->setText(QString::number(m_rows.size()));
-    PerWheelDelays();
+    showPerWheelDelays(perWheel);
 }
 
 void CombinazioniDiRuoteWindow::PerWheelDelays()
 {
-    const qv::PerWheelDelays t = computePerWheelDelays(occurrenceIndex(), delayRange());
+    showPerWheelDelays(computePerWheelDelays(occurrenceIndex(), delayRange()));
+}
+
+void CombinazioniDiRuoteWindow::showPerWheelDelays(const qv::PerWheelDelays &t)
+{
     FlexGridModel *g = m_perWheel->grid();
     FlexGridModel::Batch batch(*g);
     for (int w = 0; w < kWheelCount; ++w) {
