@@ -15,7 +15,7 @@ unsigned hitsOf(const DrawTable &t, int d, unsigned wheels, unsigned positions,
 {
     unsigned hit = 0;
     for (int w = 0; w < kWheelCount; ++w) {
-        if (!((wheels >> w) & 1U))
+        if (!((wheels >> w) & 1U) || !t.mask(d, w).has(90))
             continue;
         for (int p = 1; p <= kPositions; ++p)
             if (((positions >> p) & 1U) && t.number(d, w, p) == 90) {

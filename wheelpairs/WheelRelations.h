@@ -15,9 +15,6 @@ public:
 
     WheelRelations();
 
-    const Table &adjacent() const { return m_adjacent; }
-    const Table &diametral() const { return m_diametral; }
-    const Table &twin() const { return m_twin; }
     bool inGmtv(int w) const { return inGroup(m_gmtv, w); }
     bool inCfrz(int w) const { return inGroup(m_cfrz, w); }
     bool inBnp(int w) const { return inGroup(m_bnp, w); }

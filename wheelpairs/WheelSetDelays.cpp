@@ -78,7 +78,7 @@ std::vector<unsigned> wheelSetsOfSize(int k)
 }
 
 std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
-                                           const DelayRange &range)
+                                           const DelayRange &range, PerWheelDelays *perWheel)
 {
     const std::size_t n = sets.size();
     std::vector<int> newest(n, 0);
@@ -97,7 +97,7 @@ std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const s
             newest[i] = d;
         }
     }
-    const PerWheelDelays perWheel = computePerWheelDelays(index, range);
+    const PerWheelDelays perWheelDelays = computePerWheelDelays(index, range);
     std::vector<WheelSetRow> rows(n);
     for (std::size_t i = 0; i < n; ++i) {
         WheelSetRow &r = rows[i];
@@ -105,15 +105,17 @@ std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const s
         r.maxDelay = maxDelay[i];
         r.currentDelay = range.lastDrawIndex - newest[i];
         for (unsigned s = sets[i]; s; s &= s - 1)
-            r.presence += perWheel.presences[static_cast<std::size_t>(std::countr_zero(s))];
+            r.presence += perWheelDelays.presences[static_cast<std::size_t>(std::countr_zero(s))];
     }
+    if (perWheel)
+        *perWheel = perWheelDelays;
     return rows;
 }
 
 std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int k, const DelayRange &range,
-                                               bool byCurrentDelay)
+                                               bool byCurrentDelay, PerWheelDelays *perWheel)
 {
-    std::vector<WheelSetRow> rows = delaysOfWheelSets(index, wheelSetsOfSize(k), range);
+    std::vector<WheelSetRow> rows = delaysOfWheelSets(index, wheelSetsOfSize(k), range, perWheel);
     if (byCurrentDelay)
         std::stable_sort(rows.begin(), rows.end(),
                          [](const WheelSetRow &a, const WheelSetRow &b) { return a.currentDelay > b.currentDelay; });

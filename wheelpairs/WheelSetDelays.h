@@ -48,13 +48,14 @@ std::vector<unsigned> wheelSetsOfSize(int k);
 
 // The delays of many sets at once, in one pass over the per-draw wheel masks: a set
 // has an occurrence in a draw when the draw's mask meets it. Rows follow the order of
-// sets; presences come from the per-wheel table.
+// sets; presences come from the per-wheel table, handed to perWheel when given.
 std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
-                                           const DelayRange &range);
+                                           const DelayRange &range, PerWheelDelays *perWheel = nullptr);
 
 // The ranking of one button: the sets of k wheels, sorted by current delay (largest
-// first, equal ones in enumeration order) when byCurrentDelay.
+// first, equal ones in enumeration order) when byCurrentDelay; perWheel, when given,
+// receives the per-wheel table of the same range.
 std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int k, const DelayRange &range,
-                                               bool byCurrentDelay);
+                                               bool byCurrentDelay, PerWheelDelays *perWheel = nullptr);
 
 }  // namespace qv

@@ -7,7 +7,6 @@ namespace qv {
 
 namespace {
 constexpr int kNumberCount = 90;
-constexpr int kWheelCount = 11;
 
 Configuration readConfiguration(db::Statement &q)
 {
@@ -44,7 +43,7 @@ std::vector<int> ConfigurationStore::numbersOf(const QString &text)
     return numbers;
 }
 
-QString ConfigurationStore::wheelsText(const std::array<bool, 11> &wheels)
+QString ConfigurationStore::wheelsText(const PlayWheels &wheels)
 {
     QString text;
     for (bool on : wheels)
@@ -52,9 +51,9 @@ QString ConfigurationStore::wheelsText(const std::array<bool, 11> &wheels)
     return text;
 }
 
-std::array<bool, 11> ConfigurationStore::wheelsOf(const QString &text)
+PlayWheels ConfigurationStore::wheelsOf(const QString &text)
 {
-    std::array<bool, 11> wheels{};
+    PlayWheels wheels{};
     for (int w = 0; w < std::min<int>(kWheelCount, static_cast<int>(text.size())); ++w)
         wheels[static_cast<std::size_t>(w)] = text[w] == QLatin1Char('1');
     return wheels;

@@ -2,11 +2,11 @@
 
 #include "workbench/Configuration.h"
 
+#include "analysis/CaseWindows.h"
 #include "platform/db/Database.h"
 
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -47,8 +47,8 @@ public:
     // The numbers a "Numeri" text marks, ascending.
     static std::vector<int> numbersOf(const QString &text);
     // "Ruote": 11 characters, "1" for a play wheel.
-    static QString wheelsText(const std::array<bool, 11> &wheels);
-    static std::array<bool, 11> wheelsOf(const QString &text);
+    static QString wheelsText(const PlayWheels &wheels);
+    static PlayWheels wheelsOf(const QString &text);
 
     // Test seam: called inside a save's transaction after each record written, with the
     // number written so far; an exception thrown from it rolls the save back.

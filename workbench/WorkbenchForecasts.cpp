@@ -4,6 +4,15 @@
 
 namespace qv {
 
+std::vector<int> forecastNumbers(const Forecast &forecast)
+{
+    std::vector<int> numbers;
+    for (int n : forecast.numbers)
+        if (n != 0)
+            numbers.push_back(n);
+    return numbers;
+}
+
 WorkbenchForecasts::WorkbenchForecasts(CaseList &cases, ForecastList &forecasts)
     : m_cases(cases), m_forecasts(forecasts)
 {

@@ -23,6 +23,9 @@ struct CaseTally {
     QString negativeText() const { return shown ? QString::number(negative()) : QString(); }
 };
 
+// The numbers of a forecast in cell order, without empty cells.
+std::vector<int> forecastNumbers(const Forecast &forecast);
+
 // What each command of the list reads from the window when it runs.
 struct WorkbenchPlay {
     const DrawTable &table;

@@ -1,5 +1,7 @@
 #include "workbench/WorkbenchMonitorFeed.h"
 
+#include "workbench/WorkbenchForecasts.h"
+
 namespace qv {
 
 MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel, int referenceDraw,
@@ -15,9 +17,7 @@ MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &fore
         if (!f.played())
             continue;
         MarkerSet set;
-        for (int n : f.numbers)
-            if (n != 0)
-                set.numbers.push_back(n);
+        set.numbers = forecastNumbers(f);
         set.minimumHits = f.sorte;
         feed.markers.push_back(std::move(set));
     }

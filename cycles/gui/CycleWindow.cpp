@@ -1,5 +1,6 @@
 #include "cycles/gui/CycleWindow.h"
 
+#include "analysis/SelectionBits.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "cycles/gui/CyclePresets.h"
@@ -79,10 +80,7 @@ void CycleWindow::referenceChanged(int draw)
 
 unsigned CycleWindow::readWheels()
 {
-    m_wheelOn = 0;
-    for (int w = 0; w < kWheelCount; ++w)
-        if (m_wheels->isSelected(w))
-            m_wheelOn |= 1U << w;
+    m_wheelOn = wheelBits(m_wheels->selection());
     return m_wheelOn;
 }
 

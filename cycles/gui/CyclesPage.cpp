@@ -1,5 +1,6 @@
 #include "cycles/gui/CyclesPage.h"
 
+#include "analysis/SelectionBits.h"
 #include "core/AppState.h"
 #include "platform/gui/NamedControls.h"
 #include "core/Tables.h"
@@ -151,7 +152,6 @@ void CyclesPage::load()
 
 void CyclesPage::cycleCountChosen()
 {
-    m_table.reset();
     sizeCycleGrid(m_count->currentText().toInt());
 }
 
@@ -162,7 +162,6 @@ void CyclesPage::cycleLengthChosen()
     for (int a = 0; a <= length; ++a)
         m_elapsed->addItem(QString::number(a));
     m_elapsed->setCurrentIndex(0);
-    m_table.reset();
 }
 
 void CyclesPage::sizeCycleGrid(int rows)
@@ -189,19 +188,16 @@ void CyclesPage::BuildCycles()
 {
     clearRunningColumn();
     CycleSettings s;
-    s.positions = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            s.positions |= 1U << p;
+    s.positions = positionBits(m_positions->used());
     s.wheels = m_frame.readWheels();
     s.cycleCount = m_count->currentText().toInt();
     s.cycleLength = m_length->currentText().toInt();
     s.elapsed = m_elapsed->currentText().toInt();
     s.referenceDraw = m_frame.referenceDraw();
 
-    m_table = qv::BuildCycles(m_frame.ninety(), s);
-    m_lastRun = RunningCycle{m_table->lastEnd, s.elapsed, s.positions};
-    fillCycleGrid(*m_table);
+    const CycleTable table = qv::BuildCycles(m_frame.ninety(), s);
+    m_lastRun = RunningCycle{table.lastEnd, s.elapsed, s.positions};
+    fillCycleGrid(table);
 }
 
 void CyclesPage::fillCycleGrid(const CycleTable &t)

@@ -30,9 +30,6 @@ public:
     PositionToggles *positions() const { return m_positions; }
     FlexGrid *cycleGrid() const { return m_cycles; }
     FlexGrid *runningGrid() const { return m_running; }
-    // The working values of the last analysis; nullopt before it and after a new choice
-    // of "N° Cicli" or "Durata".
-    const std::optional<CycleTable> &table() const { return m_table; }
 
 public slots:
     // "ELABORA".
@@ -47,7 +44,7 @@ private:
     void fillCycleGrid(const CycleTable &t);
     void clearRunningColumn();
 
-    // What "IN CORSO" counts from: the last analysis, kept when a list empties the table.
+    // What "IN CORSO" counts from: the last analysis, kept when "N° Cicli" or "Durata" changes.
     struct RunningCycle {
         int lastEnd = 0;
         int elapsed = 0;
@@ -55,7 +52,6 @@ private:
     };
 
     CycleFrame &m_frame;
-    std::optional<CycleTable> m_table;
     std::optional<RunningCycle> m_lastRun;
 
     PositionToggles *m_positions = nullptr;

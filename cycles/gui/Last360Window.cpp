@@ -1,5 +1,6 @@
 #include "cycles/gui/Last360Window.h"
 
+#include "analysis/SelectionBits.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
@@ -193,11 +194,7 @@ void Last360Window::drawMap(FlexGrid *map, FlexGrid *table, const MapRow *rows, 
 
 void Last360Window::BuildLast360Map()
 {
-    unsigned positions = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            positions |= 1U << p;
-    m_map = qv::BuildLast360Map(m_ninety.get(), m_state.rangeEnd, positions);
+    m_map = qv::BuildLast360Map(m_ninety.get(), m_state.rangeEnd, positionBits(m_positions->used()));
     drawMap(m_wheelMap, m_wheelTable, m_map->data(), kWheelCount, Palette::LightGreen);
     MarkWheelCoincidences();
 }

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include <bit>
-#include <map>
 
 namespace qv {
 
@@ -223,9 +222,9 @@ void MonthPage::load()
 
 void MonthPage::updateYears()
 {
-    m_years = m_yearCount->currentIndex() >= 0 ? m_yearCount->currentIndex() + 2 : 1;
+    const int years = m_yearCount->currentIndex() >= 0 ? m_yearCount->currentIndex() + 2 : 1;
     m_lastYear = m_frame.appState().draws().year(m_frame.referenceDraw());
-    m_firstYear = m_lastYear - m_years + 1;
+    m_firstYear = m_lastYear - years + 1;
     m_start->setText(QString::number(m_firstYear));
     m_end->setText(QString::number(m_lastYear));
 }
@@ -272,7 +271,6 @@ bool MonthPage::showResults(const MonthSettings &s)
         FlexGridModel::Batch batch(*counts);
         counts->setRows(1);
         counts->setRows(static_cast<int>(stored.size()) + 1);
-        std::map<int, int> drawsOfYear;
         for (int r = 1; r <= static_cast<int>(stored.size()); ++r) {
             const MonthDrawCount &row = stored[static_cast<std::size_t>(r - 1)];
             counts->setNumber(r, 1, row.year);

@@ -32,9 +32,6 @@ public:
     // The years of the range from the reference draw and the "Anni" list.
     void updateYears();
 
-    int firstYear() const { return m_firstYear; }
-    int lastYear() const { return m_lastYear; }
-
 public slots:
     // "ELABORA".
     void AnalyseMonth();
@@ -46,7 +43,6 @@ private:
 
     CycleFrame &m_frame;
     int m_currentMonth;
-    int m_years = 1;
     int m_firstYear = 0;
     int m_lastYear = 0;
 

@@ -1,5 +1,6 @@
 #include "wheelpairs/gui/AmboCardineWindow.h"
 
+#include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"
 #include "core/Tables.h"
 #include "platform/gui/NamedControls.h"
@@ -253,10 +254,7 @@ PivotAmboOptions AmboCardineWindow::options() const
     o.colpi = m_colpi->colpi();
     o.quota = m_quota->currentText().toInt();
     o.wheels = wheelBits(m_wheels->selection());
-    o.positions = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            o.positions |= 1U << p;
+    o.positions = positionBits(m_positions->used());
     o.checkAmbata = m_checkAmbata->isChecked();
     o.checkAmbi = m_checkAmbi->isChecked();
     o.checkTerzina = m_checkTerzina->isChecked();

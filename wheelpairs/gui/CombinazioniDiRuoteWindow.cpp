@@ -1,5 +1,6 @@
 #include "wheelpairs/gui/CombinazioniDiRuoteWindow.h"
 
+#include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
@@ -185,11 +186,7 @@ void CombinazioniDiRuoteWindow::load()
 
 unsigned CombinazioniDiRuoteWindow::positionBits() const
 {
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions->used());
 }
 
 DelayRange CombinazioniDiRuoteWindow::delayRange() const
@@ -208,13 +205,14 @@ void CombinazioniDiRuoteWindow::RankWheelCombinations(int k)
     const bool showsProgress = k >= 3 && k <= 8;
     if (showsProgress)
         m_state.pb1().setMaximum(sets);
-    m_rows = qv::RankWheelCombinations(occurrenceIndex(), k, delayRange(), m_byCurrent->isChecked());
+    qv::PerWheelDelays perWheel;
+    m_rows = qv::RankWheelCombinations(occurrenceIndex(), k, delayRange(), m_byCurrent->isChecked(), &perWheel);
     if (showsProgress)
         m_state.pb1().setValue(sets);
-    showRanking();
+    showRanking(perWheel);
 }
 
-void CombinazioniDiRuoteWindow::showRanking()
+void CombinazioniDiRuoteWindow::showRanking(const qv::PerWheelDelays &perWheel)
 {
     FlexGridModel *g = m_ranking->grid();
     {
@@ -238,12 +236,16 @@ void CombinazioniDiRuoteWindow::showRanking()
         }
     }
     m_rowCount->setText(QString::number(m_rows.size()));
-    PerWheelDelays();
+    showPerWheelDelays(perWheel);
 }
 
 void CombinazioniDiRuoteWindow::PerWheelDelays()
 {
-    const qv::PerWheelDelays t = computePerWheelDelays(occurrenceIndex(), delayRange());
+    showPerWheelDelays(computePerWheelDelays(occurrenceIndex(), delayRange()));
+}
+
+void CombinazioniDiRuoteWindow::showPerWheelDelays(const qv::PerWheelDelays &t)
+{
     FlexGridModel *g = m_perWheel->grid();
     FlexGridModel::Batch batch(*g);
     for (int w = 0; w < kWheelCount; ++w) {

@@ -57,7 +57,8 @@ private:
     QWidget *buildRangeRows();
     QWidget *buildRankingTab();
     void load();
-    void showRanking();
+    void showRanking(const qv::PerWheelDelays &perWheel);
+    void showPerWheelDelays(const qv::PerWheelDelays &t);
     unsigned positionBits() const;
     const OccurrenceIndex &occurrenceIndex();
 

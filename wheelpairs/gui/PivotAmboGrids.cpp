@@ -20,11 +20,6 @@ QString initials(unsigned wheels)
     return s;
 }
 
-void setNumber(FlexGridModel &g, int r, int c, int v)
-{
-    g.setText(r, c, QString::number(v));
-}
-
 // The five numbers of a wheel with its pair marked; the others only on request.
 void writeWheel(FlexGridModel &g, int r, int firstCol, const std::array<int, kPositions> &numbers, int pa, int pb,
                 const QColor &mark, bool allNumbers)
@@ -32,7 +27,7 @@ void writeWheel(FlexGridModel &g, int r, int firstCol, const std::array<int, kPo
     for (int p = 1; p <= kPositions; ++p) {
         const bool pair = p == pa || p == pb;
         if (pair || allNumbers)
-            setNumber(g, r, firstCol + p - 1, numbers[static_cast<std::size_t>(p - 1)]);
+            g.setNumber(r, firstCol + p - 1, numbers[static_cast<std::size_t>(p - 1)]);
         if (pair)
             g.setBackColor(r, firstCol + p - 1, mark);
     }
@@ -46,24 +41,24 @@ void paintColumns(FlexGridModel &g, int c1, int c2, const QColor &color)
 void writeRow(FlexGridModel &g, int r, const PivotAmboCase &c, const DrawTable &table, bool allNumbers)
 {
     const PivotAmboDerivation &v = c.values;
-    setNumber(g, r, Number, c.number);
-    setNumber(g, r, Draw, c.draw);
+    g.setNumber(r, Number, c.number);
+    g.setNumber(r, Draw, c.draw);
     g.setText(r, Date, table.date(c.draw));
-    setNumber(g, r, 4, c.draw + 1);
-    setNumber(g, r, 5, c.draw + c.colpi);
-    setNumber(g, r, FirstCode, c.firstWheel);
+    g.setNumber(r, 4, c.draw + 1);
+    g.setNumber(r, 5, c.draw + c.colpi);
+    g.setNumber(r, FirstCode, c.firstWheel);
     g.setText(r, FirstWheel, wheelAbbrev(c.firstWheel));
     writeWheel(g, r, FirstNumbers, table.wheel(c.draw, c.firstWheel), c.p1, c.p2, GeneratingColor, allNumbers);
-    setNumber(g, r, 14, c.draw);
+    g.setNumber(r, 14, c.draw);
     g.setText(r, 15, table.date(c.draw));
-    setNumber(g, r, SecondCode, c.secondWheel);
+    g.setNumber(r, SecondCode, c.secondWheel);
     g.setText(r, SecondWheel, wheelAbbrev(c.secondWheel));
     writeWheel(g, r, SecondNumbers, table.wheel(c.draw, c.secondWheel), c.q1, c.q2, DerivedColor, allNumbers);
     const int values[] = {v.n5,  v.n6,  v.n7,   v.n8,   v.n9,   v.n10,  v.a,  v.b,  v.c, v.d,
                           v.n11, v.n12, v.e[0], v.e[1], v.e[2], v.e[3], v.aa, v.v1, v.v2};
     int col = N5;
     for (int x : values)
-        setNumber(g, r, col++, x);
+        g.setNumber(r, col++, x);
     if (v.v1 == v.v2)
         g.setBackColor(r, V2, Palette::Salmon);
     if (c.ambataOnFirst)
@@ -74,11 +69,11 @@ void writeRow(FlexGridModel &g, int r, const PivotAmboCase &c, const DrawTable &
     g.setText(r, AmboV2, initials(c.amboV2Wheels));
     g.setText(r, Terzina, initials(c.terzinaWheels));
     if (c.colpo > 0)
-        setNumber(g, r, Colpo, c.colpo);
+        g.setNumber(r, Colpo, c.colpo);
     if (c.outcome == PivotAmboOutcome::Positive)
         g.setBackColor(r, Number, PositiveColor);
     else if (c.outcome == PivotAmboOutcome::Pending) {
-        setNumber(g, r, G, c.g);
+        g.setNumber(r, G, c.g);
         g.setBackColor(r, Number, PendingColor);
     }
 }

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cstdlib>
-
 namespace qv {
 
 namespace {
@@ -215,11 +213,11 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
     g->setBold(0, 0, true);
     g->setForeColor(0, 0, CaseColours::Red);
 
-    auto put = [g](int r, int value, int col = 2) { g->setText(r, col, QString::number(value)); };
+    auto put = [g](int r, int value, int col = 2) { g->setNumber(r, col, value); };
     put(1, v.n1);
     put(1, v.n2, 3);
-    put(2, ReduceTo90(v.n1 + v.n2));
-    put(3, std::abs(v.n1 - v.n2));
+    put(2, v.n3);
+    put(3, v.n4);
     put(5, v.n5);
     put(6, v.n6);
     put(7, v.n7);
@@ -232,8 +230,8 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
     put(16, v.n10);
     put(17, v.n11);
     put(18, v.n12);
-    put(19, diametral(v.n11));
-    put(20, diametral(v.n12));
+    put(19, v.n13);
+    put(20, v.n14);
     put(22, v.v1);
     put(23, v.v2);
     put(24, v.aa);
@@ -242,16 +240,14 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
     corner('B')->setText(QString::number(v.b));
     corner('C')->setText(QString::number(v.c));
     corner('D')->setText(QString::number(v.d));
-    side("AB")->setText(QString::number(cyclometricDistance(v.a, v.b)));
-    side("BC")->setText(QString::number(cyclometricDistance(v.b, v.c)));
-    side("DC")->setText(QString::number(cyclometricDistance(v.d, v.c)));
-    side("AD")->setText(QString::number(cyclometricDistance(v.a, v.d)));
+    side("AB")->setText(QString::number(v.sides[0]));
+    side("BC")->setText(QString::number(v.sides[1]));
+    side("DC")->setText(QString::number(v.sides[2]));
+    side("AD")->setText(QString::number(v.sides[3]));
 
     FlexGridModel *s = m_sorted->grid();
-    const int sortedValues[] = {v.n11, v.n12, diametral(v.n11), diametral(v.n12)};
     for (int r = 0; r < 4; ++r)
-        s->setText(r, 0, QString::number(sortedValues[r]));
-    s->sortRows(0, true, true, 0, 3);
+        s->setNumber(r, 0, v.e[static_cast<std::size_t>(r)]);
 }
 
 }  // namespace qv

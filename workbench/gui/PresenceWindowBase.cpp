@@ -1,5 +1,6 @@
 #include "workbench/gui/PresenceWindowBase.h"
 
+#include "analysis/SelectionBits.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/DrawRangeBars.h"
@@ -215,11 +216,7 @@ const OccurrenceIndex &PresenceWindowBase::occurrences()
 
 unsigned PresenceWindowBase::positionBits() const
 {
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions->isUsed(p))
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions->used());
 }
 
 void PresenceWindowBase::showTotal(int total)
@@ -250,10 +247,7 @@ void PresenceWindowBase::countPrecursors()
     PrecursorSettings s;
     s.wheel = precursorWheel();
     s.colpi = m_colpi->currentText().toInt();
-    s.positions = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_precursorPositions->isUsed(p))
-            s.positions |= 1U << p;
+    s.positions = qv::positionBits(m_precursorPositions->used());
     const PrecursorCounts counts = CountWheelPrecursors(t, listedOccurrences(), s);
     const int end = m_range->end();
 

@@ -3,6 +3,7 @@
 #include "analysis/NinetyPresenceList.h"
 #include "analysis/OccurrenceIndex.h"
 #include "analysis/ReferencePanel.h"
+#include "analysis/SelectionBits.h"
 #include "analysis/gui/ForecastArea.h"
 #include "analysis/gui/NinetyCaseGridView.h"
 #include "analysis/gui/NinetyPresenceGrid.h"
@@ -292,9 +293,7 @@ int SupernumberWindow::referenceDraw() const
 
 WorkbenchPositions SupernumberWindow::readPositions()
 {
-    const PositionToggles::Flags used = m_positionLabels->used();
-    for (int p = 1; p <= kPositions; ++p)
-        m_positions[static_cast<std::size_t>(p)] = used[static_cast<std::size_t>(p)];
+    m_positions = m_positionLabels->used();
     return m_positions;
 }
 
@@ -305,12 +304,7 @@ PlayWheels SupernumberWindow::playWheels() const
 
 unsigned SupernumberWindow::playWheelBits() const
 {
-    unsigned bits = 0;
-    const PlayWheels wheels = playWheels();
-    for (int w = 0; w < kWheelCount; ++w)
-        if (wheels[static_cast<std::size_t>(w)])
-            bits |= 1U << w;
-    return bits;
+    return wheelBits(playWheels());
 }
 
 PlayWheels SupernumberWindow::takePlayWheels()
@@ -337,11 +331,7 @@ FlexGrid *SupernumberWindow::caseGrid()
 
 unsigned SupernumberWindow::positionBits() const
 {
-    unsigned bits = 0;
-    for (int p = 1; p <= kPositions; ++p)
-        if (m_positions[static_cast<std::size_t>(p)])
-            bits |= 1U << p;
-    return bits;
+    return qv::positionBits(m_positions);
 }
 
 const OccurrenceIndex &SupernumberWindow::ninetyIndex()

@@ -20,7 +20,7 @@ namespace qv {
 namespace {
 
 // "ABB" and "AF", beside the forecast list: they fill the companions and the classes
-// windows from the listed cases.
+// windows from the listed cases, and do nothing (they read no control) without a case.
 QWidget *centreButtons(WorkbenchContext &context, QWidget *parent)
 {
     auto *box = new QWidget(parent);

@@ -8,6 +8,7 @@
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 #include "workbench/ConfigurationStore.h"
+#include "workbench/WorkbenchForecasts.h"
 #include "workbench/gui/SupernumberWindow.h"
 #include "workbench/gui/WorkbenchPrecursoriPage.h"
 
@@ -138,13 +139,7 @@ void WorkbenchSalvataggiPage::SaveConfiguration()
     c.wheels = ConfigurationStore::wheelsText(m_window.playWheels());
     for (int i = 0; i < forecasts.size(); ++i) {
         const Forecast &f = forecasts.at(i);
-        c.forecasts.push_back({ForecastList::idOf(i), f.sorte, f.covered, [&f] {
-                                   std::vector<int> numbers;
-                                   for (int n : f.numbers)
-                                       if (n != 0)
-                                           numbers.push_back(n);
-                                   return numbers;
-                               }()});
+        c.forecasts.push_back({ForecastList::idOf(i), f.sorte, f.covered, forecastNumbers(f)});
     }
     AppState &state = m_window.appState();
     ConfigurationStore::SaveResult result;
@@ -255,10 +250,7 @@ void WorkbenchSalvataggiPage::LoadConfiguration()
     chooseIndex(m_window.casesList(), c->casesIndex);
     chooseIndex(m_window.monthlyList(), c->monthlyIndex);
     chooseIndex(m_window.colpiList(), c->colpiIndex);
-    PlayWheels wheels{};
-    const std::array<bool, 11> stored = ConfigurationStore::wheelsOf(c->wheels);
-    std::copy(stored.begin(), stored.end(), wheels.begin());
-    m_window.setPlayWheels(wheels);
+    m_window.setPlayWheels(ConfigurationStore::wheelsOf(c->wheels));
     m_window.precursoriPage()->SearchSingleFormations();
     m_loaded = c->forecasts;
     restoreForecasts();

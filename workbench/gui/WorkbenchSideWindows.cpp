@@ -20,8 +20,6 @@ void registerWorkbenchSideWindows(WindowRegistry &windows)
 
 void showCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel)
 {
-    if (cases.empty())
-        return;
     const CaseDrawCompanions companions = countCaseDrawCompanions(table, cases, wheel);
     if (auto *w = qobject_cast<SimpaticiWindow *>(windows.show(WindowName::Companions)))
         w->showCompanions(companions);
@@ -30,8 +28,6 @@ void showCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, con
 void RunClassAnalyses(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel,
                       int referenceDraw, int playCount, FormazioniWindow::BoardMarker marker)
 {
-    if (cases.empty())
-        return;
     auto *w = qobject_cast<FormazioniWindow *>(windows.show(WindowName::Classes));
     if (!w)
         return;

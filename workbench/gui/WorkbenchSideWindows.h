@@ -13,13 +13,13 @@ class WindowRegistry;
 void registerWorkbenchSideWindows(WindowRegistry &windows);
 
 // "ABB": the company of the 90 in the case draws on the wheel, into the companions
-// window, which comes to the front. Nothing happens without a case.
+// window, which comes to the front. Called only with cases listed.
 void showCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel);
 
 // "AF": the decades, cadences and figures of every case window and of the current
 // window (the playCount draws up to the reference draw) into the classes window, which
-// comes to the front; marker puts a class on the workbench's board. Nothing happens
-// without a case.
+// comes to the front; marker puts a class on the workbench's board. Called only with
+// cases listed.
 void RunClassAnalyses(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel,
                       int referenceDraw, int playCount, FormazioniWindow::BoardMarker marker);
 
