@@ -4,6 +4,7 @@
 #include "platform/gui/NamedControls.h"
 #include "analysis/CaseViews.h"
 #include "analysis/SelectionBits.h"
+#include "analysis/gui/PageControls.h"
 #include "analysis/gui/CaseColours.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
@@ -340,18 +341,7 @@ AmbataFormula MetodinoWindow::formula() const
 void MetodinoWindow::showReferenceDraw(int draw)
 {
     const ReferenceDisplay display = referenceDrawDisplay(m_state.draws(), draw, positionBits(m_positions->used()));
-    FlexGridModel *strip = m_wheels->grid();
-    {
-        FlexGridModel::Batch batch(*strip);
-        for (int w = 0; w < kWheelCount; ++w) {
-            const WheelNinetyMark mark = display.wheels[static_cast<std::size_t>(w)];
-            strip->setBold(0, w, mark != WheelNinetyMark::None);
-            strip->setForeColor(0, w,
-                                mark == WheelNinetyMark::Ticked     ? CaseColours::Red
-                                : mark == WheelNinetyMark::Unticked ? CaseColours::Blue
-                                                                    : CaseColours::Black);
-        }
-    }
+    markStripNinety(*m_wheels->grid(), display);
     FlexGridModel *g = m_drawGrid->grid();
     {
         FlexGridModel::Batch batch(*g);

@@ -1,5 +1,6 @@
 #include "analysis/gui/PageControls.h"
 
+#include "analysis/gui/CaseColours.h"
 #include "core/AppState.h"
 #include "platform/gui/FlexGrid.h"
 
@@ -52,6 +53,19 @@ PlayWheels takeStripWheels(const PlayWheels &wheels, AppState &state)
     for (int w = 0; w < kWheelCount; ++w)
         state.wheelSelected[static_cast<std::size_t>(w)] = wheels[static_cast<std::size_t>(w)];
     return wheels;
+}
+
+void markStripNinety(FlexGridModel &strip, const ReferenceDisplay &display)
+{
+    FlexGridModel::Batch batch(strip);
+    for (int w = 0; w < kWheelCount; ++w) {
+        const WheelNinetyMark mark = display.wheels[static_cast<std::size_t>(w)];
+        strip.setBold(0, w, mark != WheelNinetyMark::None);
+        strip.setForeColor(0, w,
+                           mark == WheelNinetyMark::Ticked     ? CaseColours::Red
+                           : mark == WheelNinetyMark::Unticked ? CaseColours::Blue
+                                                               : CaseColours::Black);
+    }
 }
 
 PlayWheels sharedPlayWheels(const AppState &state)

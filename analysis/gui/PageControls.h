@@ -2,6 +2,7 @@
 
 #include "platform/gui/Buttons.h"
 
+#include "analysis/CaseViews.h"
 #include "analysis/CaseWindows.h"
 #include "platform/gui/FlexGrid.h"
 
@@ -57,6 +58,9 @@ template <class Item, class Fill> void fillRows(FlexGrid *grid, const std::vecto
 // Commands that read a window's play-wheel strip first write it to the shared
 // play-wheel flags, then run on those wheels.
 PlayWheels takeStripWheels(const PlayWheels &strip, AppState &state);
+// Marks on a wheel strip where the reference draw holds the 90: the wheel's caption in
+// bold, red at a ticked position, blue at another one, black where it has no 90.
+void markStripNinety(FlexGridModel &strip, const ReferenceDisplay &display);
 // The shared play-wheel flags as the strip, the case listing or another window last
 // wrote them (the group counts, the board forecast and the presences read these).
 PlayWheels sharedPlayWheels(const AppState &state);

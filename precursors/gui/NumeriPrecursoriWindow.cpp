@@ -335,18 +335,7 @@ void NumeriPrecursoriWindow::referenceChanged(int draw)
 {
     const DrawTable &table = m_state.draws();
     const ReferenceDisplay display = referenceDrawDisplay(table, draw, positionBits());
-    {
-        FlexGridModel *g = m_wheels->grid();
-        FlexGridModel::Batch batch(*g);
-        for (int w = 0; w < kWheelCount; ++w) {
-            const WheelNinetyMark mark = display.wheels[static_cast<std::size_t>(w)];
-            g->setBold(0, w, mark != WheelNinetyMark::None);
-            g->setForeColor(0, w,
-                            mark == WheelNinetyMark::Ticked     ? PrecursorColours::Red
-                            : mark == WheelNinetyMark::Unticked ? PrecursorColours::Blue
-                                                                : PrecursorColours::Black);
-        }
-    }
+    markStripNinety(*m_wheels->grid(), display);
     const std::array<int, kWheelCount> delays = ninetyDelaysAt(ninetyIndex(), draw);
     FlexGridModel *g = m_ninetyDelays->grid();
     FlexGridModel::Batch batch(*g);

@@ -1,5 +1,6 @@
 #include "spy/gui/SpySettingsBar.h"
 
+#include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "platform/gui/NamedControls.h"
 #include "core/Tables.h"
@@ -240,18 +241,7 @@ CaseSearchSettings SpySettingsBar::settings() const
 
 void SpySettingsBar::showReference(const ReferenceDisplay &display)
 {
-    FlexGridModel *g = m_wheels->grid();
-    {
-        FlexGridModel::Batch batch(*g);
-        for (int w = 0; w < kWheelCount; ++w) {
-            const WheelNinetyMark mark = display.wheels[static_cast<std::size_t>(w)];
-            g->setBold(0, w, mark != WheelNinetyMark::None);
-            g->setForeColor(0, w,
-                            mark == WheelNinetyMark::Ticked     ? SpyColours::Red
-                            : mark == WheelNinetyMark::Unticked ? SpyColours::Blue
-                                                                : SpyColours::Black);
-        }
-    }
+    markStripNinety(*m_wheels->grid(), display);
     setElencoColor(display.ninetyAtTickedPosition ? Palette::DarkOrange : Palette::Yellow);
     setLabelColor(display.holdsNinety ? SpyColours::Yellow : SpyColours::buttonFace());
 }
