@@ -1,5 +1,6 @@
 #include "workbench/gui/FormazioniWindow.h"
 
+#include "analysis/gui/PageControls.h"
 #include "core/DrawTable.h"
 #include "core/Tables.h"
 #include "platform/gui/Buttons.h"
@@ -137,14 +138,8 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
 void FormazioniWindow::showCounts(const DrawTable &table, NumberClass family, const std::vector<ClassCountRow> &perCase,
                                   const ClassCountRow &now, double expected)
 {
-    FlexGridModel *m = caseGrid(family)->grid();
-    {
-        FlexGridModel::Batch batch(*m);
-        m->setRows(1);
-        m->setRows(1 + static_cast<int>(perCase.size()));
-        for (int i = 0; i < static_cast<int>(perCase.size()); ++i)
-            writeRow(m, i + 1, table, family, perCase[static_cast<std::size_t>(i)], expected);
-    }
+    fillRows(caseGrid(family), perCase,
+             [&](FlexGridModel &m, int r, const ClassCountRow &row) { writeRow(&m, r, table, family, row, expected); });
     FlexGridModel *n = nowGrid(family)->grid();
     FlexGridModel::Batch batch(*n);
     n->setRows(1);

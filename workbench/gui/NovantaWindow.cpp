@@ -96,28 +96,20 @@ void NovantaWindow::ListMultiWheelPresences()
     m_listing = listPresences(t, occurrences(), s);
     const PresenceListing &l = m_listing;
 
-    FlexGridModel *m = m_list->grid();
-    {
-        FlexGridModel::Batch batch(*m);
-        m->setRows(1);
-        m->setRows(1 + static_cast<int>(l.rows.size()));
-        for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
-            const PresenceRow &row = l.rows[static_cast<std::size_t>(i)];
-            const int r = i + 1;
-            m->setNumber(r, Draw, row.draw);
-            m->setText(r, Date, t.date(row.draw));
-            if (!row.hasOccurrence())
-                continue;
-            m->setNumber(r, Progr, row.progr);
-            m->setBackColor(r, Progr, Palette::SelectGreen);
-            for (unsigned w = row.wheels; w; w &= w - 1) {
-                const int c = FirstWheel + std::countr_zero(w);
-                m->setText(r, c, QStringLiteral("90"));
-                m->setBackColor(r, c, Palette::SelectGreen);
-            }
-            m->setNumber(r, WheelCount, std::popcount(row.wheels));
+    fillRows(m_list, l.rows, [&t](FlexGridModel &m, int r, const PresenceRow &row) {
+        m.setNumber(r, Draw, row.draw);
+        m.setText(r, Date, t.date(row.draw));
+        if (!row.hasOccurrence())
+            return;
+        m.setNumber(r, Progr, row.progr);
+        m.setBackColor(r, Progr, Palette::SelectGreen);
+        for (unsigned w = row.wheels; w; w &= w - 1) {
+            const int c = FirstWheel + std::countr_zero(w);
+            m.setText(r, c, QStringLiteral("90"));
+            m.setBackColor(r, c, Palette::SelectGreen);
         }
-    }
+        m.setNumber(r, WheelCount, std::popcount(row.wheels));
+    });
     showTotal(l.total);
     showCompanions(l, s.wheels, true);
 

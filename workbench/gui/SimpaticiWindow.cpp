@@ -1,5 +1,6 @@
 #include "workbench/gui/SimpaticiWindow.h"
 
+#include "analysis/gui/PageControls.h"
 #include "core/NumberFormat.h"
 #include "core/Tables.h"
 #include "platform/gui/FlexGrid.h"
@@ -26,25 +27,19 @@ FlexGrid *companionGrid(const QString &name, const QString &format, QWidget *par
 // Rows in the order given; the count only when above 0, the share as a bar and as text.
 void fill(FlexGrid *grid, const std::vector<CompanionRow> &rows, bool pairs)
 {
-    FlexGridModel *m = grid->grid();
-    FlexGridModel::Batch batch(*m);
-    m->setRows(1);
-    m->setRows(1 + static_cast<int>(rows.size()));
     const int pres = pairs ? 3 : 2;
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const CompanionRow &row = rows[static_cast<std::size_t>(i)];
-        const int r = i + 1;
-        m->setNumber(r, 1, row.first);
+    fillRows(grid, rows, [pairs, pres](FlexGridModel &m, int r, const CompanionRow &row) {
+        m.setNumber(r, 1, row.first);
         if (pairs)
-            m->setNumber(r, 2, row.second);
+            m.setNumber(r, 2, row.second);
         if (row.count > 0)
-            m->setNumber(r, pres, row.count);
+            m.setNumber(r, pres, row.count);
         // Without any company to measure against the share has no value: left empty.
         if (row.percent >= 0) {
-            m->setFlood(r, pres + 1, row.percent);
-            m->setText(r, pres + 1, formatNumber(row.percent, u"0.0"));
+            m.setFlood(r, pres + 1, row.percent);
+            m.setText(r, pres + 1, formatNumber(row.percent, u"0.0"));
         }
-    }
+    });
 }
 
 }  // namespace

@@ -112,26 +112,18 @@ void UnaRuotaWindow::ListWheelPresences()
     const PresenceListing l = qv::ListWheelPresences(t, occurrences(), first, last, wheel, positionBits());
     m_listed = occurrencesOf(l, 1U << wheel);
 
-    FlexGridModel *m = m_list->grid();
-    {
-        FlexGridModel::Batch batch(*m);
-        m->setRows(1);
-        m->setRows(1 + static_cast<int>(l.rows.size()));
-        for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
-            const PresenceRow &row = l.rows[static_cast<std::size_t>(i)];
-            const int r = i + 1;
-            m->setNumber(r, Progr, row.progr);
-            m->setNumber(r, Draw, row.draw);
-            m->setText(r, Date, t.date(row.draw));
-            m->setText(r, Num, QStringLiteral("90"));
-            if (row.gap >= 0)
-                m->setNumber(r, Gap, row.gap);
-            m->setBackColor(r, Progr, Palette::SelectGreen);
-            m->setBackColor(r, Num, Palette::SelectGreen);
-            const int gap = std::max(row.gap, 0);
-            m->setFlood(r, Date, gapBarPercent(gap, l.largestGap), gapColour(gapClassOf(gap)));
-        }
-    }
+    fillRows(m_list, l.rows, [&](FlexGridModel &m, int r, const PresenceRow &row) {
+        m.setNumber(r, Progr, row.progr);
+        m.setNumber(r, Draw, row.draw);
+        m.setText(r, Date, t.date(row.draw));
+        m.setText(r, Num, QStringLiteral("90"));
+        if (row.gap >= 0)
+            m.setNumber(r, Gap, row.gap);
+        m.setBackColor(r, Progr, Palette::SelectGreen);
+        m.setBackColor(r, Num, Palette::SelectGreen);
+        const int gap = std::max(row.gap, 0);
+        m.setFlood(r, Date, gapBarPercent(gap, l.largestGap), gapColour(gapClassOf(gap)));
+    });
     showTotal(l.total);
     showCompanions(l, 1U << wheel, false);
 

@@ -102,28 +102,20 @@ void WorkbenchListingPage::ListSignalChecks()
     const int distance = m_sums.chosenDistance();
     m_rows = qv::ListSignalChecks(t, m_context.cases(), m_context.forecasts(), m_context.detectionWheel(),
                                   m_context.appState().playCount, sum, distance);
-    FlexGridModel *m = m_listing->grid();
-    FlexGridModel::Batch batch(*m);
-    m->setRows(1);
-    m->setRows(1 + static_cast<int>(m_rows.size()));
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
-        writeRow(m, i + 1, t, m_rows[static_cast<std::size_t>(i)], sum, distance);
+    fillRows(m_listing, m_rows,
+             [&](FlexGridModel &m, int r, const SignalRow &row) { writeRow(&m, r, t, row, sum, distance); });
 }
 
 void WorkbenchListingPage::FilterCaseHeaders()
 {
     const DrawTable &t = m_context.draws();
     const std::vector<SignalRow> headers = qv::FilterCaseHeaders(m_rows);
-    FlexGridModel *m = m_summary->grid();
-    FlexGridModel::Batch batch(*m);
-    m->setRows(1);
-    m->setRows(1 + static_cast<int>(headers.size()));
-    for (int i = 0; i < static_cast<int>(headers.size()); ++i) {
-        writeRow(m, i + 1, t, headers[static_cast<std::size_t>(i)], 0, 0);
+    fillRows(m_summary, headers, [&t](FlexGridModel &m, int r, const SignalRow &row) {
+        writeRow(&m, r, t, row, 0, 0);
         // Only the case cell keeps its background in the summary.
         for (int c = Draw; c < ColCount; ++c)
-            m->resetBackColor(i + 1, c);
-    }
+            m.resetBackColor(r, c);
+    });
 }
 
 }  // namespace qv

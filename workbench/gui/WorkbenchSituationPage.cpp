@@ -98,16 +98,11 @@ void WorkbenchSituationPage::ListCurrentSignals()
     const DrawTable &t = m_context.draws();
     const std::vector<CurrentSignalRow> rows = qv::ListCurrentSignals(
         t, m_context.forecasts(), m_context.detectionWheel(), m_bar->draw(), m_context.appState().playCount);
-    FlexGridModel *m = m_signals->grid();
-    FlexGridModel::Batch batch(*m);
-    m->setRows(1);
-    m->setRows(1 + static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const CurrentSignalRow &row = rows[static_cast<std::size_t>(i)];
-        m->setNumber(i + 1, 1, row.draw);
-        m->setText(i + 1, 2, t.date(row.draw));
-        m->setText(i + 1, 3, row.numbers);
-    }
+    fillRows(m_signals, rows, [&t](FlexGridModel &m, int r, const CurrentSignalRow &row) {
+        m.setNumber(r, 1, row.draw);
+        m.setText(r, 2, t.date(row.draw));
+        m.setText(r, 3, row.numbers);
+    });
 }
 
 }  // namespace qv

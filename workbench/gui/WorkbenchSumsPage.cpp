@@ -65,14 +65,10 @@ void WorkbenchSumsPage::chooseDistance(int row)
 
 void WorkbenchSumsPage::fill(FlexGrid *grid, const std::vector<PairValueCount> &rows)
 {
-    FlexGridModel *m = grid->grid();
-    FlexGridModel::Batch batch(*m);
-    m->setRows(1);
-    m->setRows(1 + static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        m->setNumber(i + 1, 0, rows[static_cast<std::size_t>(i)].value);
-        m->setNumber(i + 1, 1, rows[static_cast<std::size_t>(i)].cases);
-    }
+    fillRows(grid, rows, [](FlexGridModel &m, int r, const PairValueCount &row) {
+        m.setNumber(r, 0, row.value);
+        m.setNumber(r, 1, row.cases);
+    });
 }
 
 void WorkbenchSumsPage::choose(FlexGrid *grid, int row, int &chosen)
