@@ -17,6 +17,8 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 #include "platform/gui/NamedControls.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,6 +75,7 @@ Stats90Window::Stats90Window(AppState &state, QWidget *parent) : QWidget(parent)
 {
     setObjectName(WindowName::AllAbout90);
     setWindowTitle(QStringLiteral("Tutto sul 90"));
+    setHelpContext(this, HelpTopic::AllAbout90);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
     load();

@@ -16,6 +16,8 @@
 #include "wheelpairs/gui/PivotAmboGrids.h"
 #include "wheelpairs/gui/SpiegaWindow.h"
 #include "platform/gui/WaitCursor.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,6 +50,7 @@ AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, Q
 {
     setObjectName(QStringLiteral("AmboCardine"));
     setWindowTitle(QStringLiteral("Ambo Cardine"));
+    setHelpContext(this, HelpTopic::PivotAmbo);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
     m_results = new FlexGrid(this, QStringLiteral("Fg1"));
