@@ -165,6 +165,7 @@ QWidget *Stats90Window::buildRangeArea()
     for (int p = 1; p <= kPositions; ++p)
         presets->addWidget(m_positions->control(p));
     presets->addStretch(1);
+    presets->addWidget(helpButton(area, HelpTopic::AllAbout90));
     grid->addLayout(presets, 2, 0, 1, 5);
     return area;
 }

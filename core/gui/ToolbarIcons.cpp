@@ -162,8 +162,8 @@ void drawAbsentNumbers(QPainter &p, const Colours &col)
     // The glass, with the sand run down: numbers that keep the player waiting.
     p.setPen(pen(col(kInk), 1.6));
     p.setBrush(col(QColor(0xe8, 0xf4, 0xff)));
-    p.drawPolygon(QPolygonF({QPointF(8, 5), QPointF(24, 5), QPointF(17.5, 16), QPointF(24, 27), QPointF(8, 27),
-                             QPointF(14.5, 16)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(8, 5), QPointF(24, 5), QPointF(17.5, 16), QPointF(24, 27), QPointF(8, 27), QPointF(14.5, 16)}));
     p.setPen(Qt::NoPen);
     p.setBrush(col(kGold.darker(115)));
     p.drawPolygon(QPolygonF({QPointF(16, 17.5), QPointF(22.5, 26), QPointF(9.5, 26)}));

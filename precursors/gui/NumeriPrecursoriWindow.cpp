@@ -180,6 +180,7 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     commandRow->addWidget(copy);
     commandRow->addWidget(print);
     commandRow->addStretch(1);
+    commandRow->addWidget(helpButton(band, HelpTopic::Precursors));
     grid->addLayout(commandRow, 1, 0);
     return band;
 }

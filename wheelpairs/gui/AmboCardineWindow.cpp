@@ -216,6 +216,7 @@ QWidget *AmboCardineWindow::buildCommands()
     h->addWidget(copy);
     h->addWidget(print);
     h->addStretch(1);
+    h->addWidget(helpButton(row, HelpTopic::PivotAmbo));
 
     connect(m_run, &QPushButton::clicked, this, &AmboCardineWindow::FindPivotAmboCases);
     connect(m_detail, &QToolButton::clicked, this, &AmboCardineWindow::ShowCaseDetail);
