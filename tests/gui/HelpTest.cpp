@@ -295,8 +295,19 @@ private slots:
             emit wheels->cellClicked(row, 0);
         w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
         QTest::qWait(100);
-        const int topic = w->property("helpContext").toInt();
-        QVERIFY(w->grab().save(QDir(out).filePath(QStringLiteral("%1.png").arg(topic))));
+        QVERIFY(w->grab().save(QDir(out).filePath(QStringLiteral("%1.png").arg(w->property("helpContext").toInt()))));
+
+        // The precursors listed, ranked, and the first one studied.
+        w = windows.show(qv::WindowName::Precursors);
+        QVERIFY(w);
+        w->show();
+        w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        auto *ranking = w->findChild<qv::FlexGrid *>(QStringLiteral("FgSim"));
+        ranking->setCurrentCell(1, 1);
+        emit ranking->cellClicked(1, 1);
+        QTest::qWait(100);
+        QVERIFY(w->grab().save(QDir(out).filePath(QStringLiteral("%1.png").arg(w->property("helpContext").toInt()))));
     }
 
 private:
