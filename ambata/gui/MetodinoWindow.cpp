@@ -16,6 +16,8 @@
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +67,7 @@ MetodinoWindow::MetodinoWindow(AppState &state, QWidget *parent) : QWidget(paren
 {
     setObjectName(QStringLiteral("Metodino"));
     setWindowTitle(QStringLiteral("Ambata Magica"));
+    setHelpContext(this, HelpTopic::AmbataMethod);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
     load();

@@ -17,6 +17,8 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 #include "platform/gui/NamedControls.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,6 +75,7 @@ Stats90Window::Stats90Window(AppState &state, QWidget *parent) : QWidget(parent)
 {
     setObjectName(WindowName::AllAbout90);
     setWindowTitle(QStringLiteral("Tutto sul 90"));
+    setHelpContext(this, HelpTopic::AllAbout90);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
     load();
@@ -162,6 +165,7 @@ QWidget *Stats90Window::buildRangeArea()
     for (int p = 1; p <= kPositions; ++p)
         presets->addWidget(m_positions->control(p));
     presets->addStretch(1);
+    presets->addWidget(helpButton(area, HelpTopic::AllAbout90));
     grid->addLayout(presets, 2, 0, 1, 5);
     return area;
 }

@@ -1,6 +1,7 @@
 #include "core/gui/MainWindow.h"
 
 #include "core/Tables.h"
+#include "core/gui/ToolbarIcons.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Buttons.h"
@@ -16,6 +17,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace qv {
 
@@ -152,24 +155,24 @@ QWidget *MainWindow::buildStrip()
         const char *name;
         const QString &window;
         const char *tooltip;
-        QStyle::StandardPixmap icon;
+        std::optional<ToolbarIcon> icon;
     };
     const ToolbarButton buttons[] = {
-        {"Command1", WindowName::Archive, "Gestione archivio", QStyle::SP_DriveHDIcon},
-        {"Command8", WindowName::Spy, "Modulo spia", QStyle::SP_FileDialogContentsView},
-        {"Command10", WindowName::Cycles, "Modulo cicli", QStyle::SP_BrowserReload},
-        {"Command9", WindowName::Precursors, "Numeri precursori", QStyle::SP_CustomBase},
-        {"Command7", WindowName::Last360, "Ultime 360 estrazioni", QStyle::SP_FileDialogListView},
-        {"Command11", WindowName::AmbataMethod, "Ambata Magica", QStyle::SP_DialogApplyButton},
-        {"Command12", WindowName::AllAbout90, "Tutto sul 90", QStyle::SP_MessageBoxInformation},
-        {"Command5", WindowName::WheelCombinations, "Combinazioni di ruote", QStyle::SP_FileDialogDetailedView},
-        {"Command14", WindowName::AbsentNumbers, "Numeri assenti", QStyle::SP_DialogDiscardButton},
-        {"Command15", WindowName::PivotAmbo, "Ambo Cardine", QStyle::SP_CommandLink},
-        {"Command2", WindowName::MiniDrawList, "Mini elenco estrazioni", QStyle::SP_FileIcon},
+        {"Command1", WindowName::Archive, "Gestione archivio", ToolbarIcon::Archive},
+        {"Command8", WindowName::Spy, "Modulo spia", ToolbarIcon::Spy},
+        {"Command10", WindowName::Cycles, "Modulo cicli", ToolbarIcon::Cycles},
+        {"Command9", WindowName::Precursors, "Numeri precursori", std::nullopt},
+        {"Command7", WindowName::Last360, "Ultime 360 estrazioni", ToolbarIcon::Last360},
+        {"Command11", WindowName::AmbataMethod, "Ambata Magica", ToolbarIcon::AmbataMethod},
+        {"Command12", WindowName::AllAbout90, "Tutto sul 90", ToolbarIcon::AllAbout90},
+        {"Command5", WindowName::WheelCombinations, "Combinazioni di ruote", ToolbarIcon::WheelCombinations},
+        {"Command14", WindowName::AbsentNumbers, "Numeri assenti", ToolbarIcon::AbsentNumbers},
+        {"Command15", WindowName::PivotAmbo, "Ambo Cardine", ToolbarIcon::PivotAmbo},
+        {"Command2", WindowName::MiniDrawList, "Mini elenco estrazioni", ToolbarIcon::MiniDrawList},
     };
     for (const ToolbarButton &s : buttons) {
         QToolButton *b = addWindowButton(QLatin1String(s.name), s.window, QString::fromUtf8(s.tooltip));
-        if (s.icon == QStyle::SP_CustomBase) {
+        if (!s.icon) {
             // The precursor button is known by its caption rather than an icon.
             b->setText(QStringLiteral("NP"));
             // Disabled, it is grey, so that the cyan face means it can be pressed.
@@ -178,7 +181,7 @@ QWidget *MainWindow::buildStrip()
                                             " QToolButton:disabled { background-color: #d8d8d8; color: #a0a0a0; }")
                                  .arg(Palette::BrightCyan.name()));
         } else {
-            b->setIcon(standardButtonIcon(s.icon));
+            b->setIcon(toolbarIcon(*s.icon));
         }
         row->addWidget(b);
     }

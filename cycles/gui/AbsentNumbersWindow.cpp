@@ -8,11 +8,14 @@
 #include "cycles/AbsentNumbers.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace qv {
 
@@ -28,6 +31,7 @@ AbsentNumbersWindow::AbsentNumbersWindow(AppState &state, QWidget *parent) : QWi
 {
     setObjectName(QStringLiteral("UltimePresenze"));
     setWindowTitle(QStringLiteral("Elenco numeri assenti"));
+    setHelpContext(this, HelpTopic::AbsentNumbers);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_bar = new ReferenceDrawBar(state, NavPresets::ultimePresenzeReferenceBar(), this);
@@ -57,6 +61,7 @@ AbsentNumbersWindow::AbsentNumbersWindow(AppState &state, QWidget *parent) : QWi
     top->addWidget(m_wheels->selectAllLabel());
     top->addWidget(m_wheels->clearLabel());
     top->addWidget(run);
+    top->addWidget(helpButton(this, HelpTopic::AbsentNumbers));
     m_wheels->setFixedHeight(26);
     m_wheels->setFixedWidth(11 * 36 + 4);
     m_board->setFixedHeight(90);

@@ -6,12 +6,15 @@
 #include "cycles/gui/CyclePresets.h"
 #include "cycles/gui/CyclesPage.h"
 #include "cycles/gui/MonthPage.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace qv {
 
@@ -20,6 +23,7 @@ CycleWindow::CycleWindow(AppState &state, int currentMonth, QWidget *parent)
 {
     setObjectName(QStringLiteral("CcliTop"));
     setWindowTitle(QStringLiteral("Il numero 90 nei cicli"));
+    setHelpContext(this, HelpTopic::Cycles);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_bar = new ReferenceDrawBar(state, NavPresets::ccliTopDrawBar(), this);
@@ -48,6 +52,7 @@ CycleWindow::CycleWindow(AppState &state, int currentMonth, QWidget *parent)
     top->addWidget(m_wheels);
     top->addWidget(m_wheels->selectAllLabel());
     top->addWidget(m_wheels->clearLabel());
+    top->addWidget(helpButton(this, HelpTopic::Cycles));
     m_wheels->setFixedHeight(26);
     for (int w = 0; w < kWheelCount; ++w)
         m_wheels->grid()->setColWidthTwips(w, 540);

@@ -4,6 +4,8 @@
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -16,6 +18,7 @@ DelayTableWindow::DelayTableWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frm_Ritardi"));
     setWindowTitle(QStringLiteral("Ritardo dei numeri"));
+    setHelpContext(this, HelpTopic::DelayTable);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_table = new FlexGrid(this, QStringLiteral("Fgg1"));
@@ -39,6 +42,7 @@ DelayTableWindow::DelayTableWindow(QWidget *parent) : QWidget(parent)
     buttons->addWidget(marked);
     buttons->addWidget(copy);
     buttons->addStretch(1);
+    buttons->addWidget(helpButton(this, HelpTopic::DelayTable));
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);

@@ -8,6 +8,8 @@
 #include "core/gui/PositionToggles.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace qv {
 
@@ -60,6 +63,7 @@ Last360Window::Last360Window(AppState &state, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("UndiciRuote"));
     setWindowTitle(QStringLiteral("Ultime 360 estrazioni"));
+    setHelpContext(this, HelpTopic::Last360);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
     load();
@@ -110,6 +114,7 @@ void Last360Window::buildLayout()
     for (int p = 1; p <= kPositions; ++p)
         top->addWidget(m_positions->label(p));
     top->addWidget(buildMap);
+    top->addWidget(helpButton(this, HelpTopic::Last360));
 
     auto *wheelSide = new QVBoxLayout;
     wheelSide->addWidget(m_wheelTable, 1);

@@ -2,12 +2,14 @@
 
 #include "platform/ProgramFiles.h"
 
+#include "platform/gui/Buttons.h"
 #include "platform/gui/HelpViewer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QToolButton>
 #include <QWidget>
 
 namespace qv {
@@ -84,6 +86,14 @@ void setHelpContext(QWidget *widget, int context)
 {
     installHelpKey();
     widget->setProperty("helpContext", context);
+}
+
+QToolButton *helpButton(QWidget *parent, int context)
+{
+    QToolButton *b =
+        iconButton(parent, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
+    QObject::connect(b, &QToolButton::clicked, b, [b, context] { HelpButton(b, context); });
+    return b;
 }
 
 void installHelpKey()

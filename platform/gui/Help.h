@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QToolButton;
 class QWidget;
 
 namespace qv {
@@ -25,6 +26,10 @@ void HelpButton(QWidget *widget, int context);
 // Gives widget (a window, or a page of one) its help topic from the start, so that F1
 // opens the page before any help button was pressed. Installs the F1 key.
 void setHelpContext(QWidget *widget, int context);
+
+// A small "?" button (tooltip "Help in linea") for parent's window: a press opens the
+// page of context, like the help buttons of the main window.
+QToolButton *helpButton(QWidget *parent, int context);
 
 // Makes F1 open the help page of the nearest window (the focus widget or one of its
 // parents) whose "helpContext" property is set. Installed once; HelpButton installs

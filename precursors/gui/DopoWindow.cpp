@@ -19,6 +19,8 @@
 #include "analysis/gui/PageControls.h"
 #include "analysis/gui/ReferencePanelView.h"
 #include "precursors/gui/DopoForecastBox.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +53,7 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
 {
     setObjectName(WindowName::Followers);
     setWindowTitle(QStringLiteral("Numeri estratti dopo il 90"));
+    setHelpContext(this, HelpTopic::Followers);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_tabs = new QTabWidget(this);

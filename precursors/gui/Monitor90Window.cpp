@@ -9,6 +9,8 @@
 #include "precursors/gui/MonitorStripDelegate.h"
 #include "precursors/gui/MonitorStripModel.h"
 #include "precursors/gui/PrecursorColours.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace qv {
 
@@ -50,6 +53,7 @@ Monitor90Window::Monitor90Window(AppState &state, QWidget *parent) : QWidget(par
 {
     setObjectName(QStringLiteral("Monitor90"));
     setWindowTitle(QStringLiteral("Monitor spaziometrico"));
+    setHelpContext(this, HelpTopic::Monitor);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
     load();
@@ -160,6 +164,7 @@ void Monitor90Window::buildLayout()
     titleRow->addWidget(title, 1);
     titleRow->addWidget(showDraw);
     titleRow->addWidget(restore);
+    titleRow->addWidget(helpButton(this, HelpTopic::Monitor));
     auto *strip = new QHBoxLayout;
     strip->addWidget(m_view);
     strip->addLayout(drawPanel);

@@ -19,6 +19,8 @@
 #include "precursors/PrecursorCaseGrid.h"
 #include "precursors/PrecursorDelays.h"
 #include "precursors/gui/PrecursorColours.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +59,7 @@ NumeriPrecursoriWindow::NumeriPrecursoriWindow(AppState &state, WindowRegistry *
 {
     setObjectName(QStringLiteral("NumeriPrecursori"));
     setWindowTitle(QStringLiteral("Numeri precursori"));
+    setHelpContext(this, HelpTopic::Precursors);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     buildLayout();
     load();
@@ -177,6 +180,7 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     commandRow->addWidget(copy);
     commandRow->addWidget(print);
     commandRow->addStretch(1);
+    commandRow->addWidget(helpButton(band, HelpTopic::Precursors));
     grid->addLayout(commandRow, 1, 0);
     return band;
 }

@@ -4,6 +4,7 @@
 #include "spy/gui/SpyWindows.h"
 #include "spy/gui/VerificationPeriodsModel.h"
 #include "platform/gui/Help.h"
+#include "core/gui/HelpTopics.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -25,7 +26,7 @@ VerificationPeriodsWindow::VerificationPeriodsWindow(QWidget *parent) : QWidget(
     setObjectName(QStringLiteral("Distribuzione"));
     setWindowTitle(QStringLiteral("Controllo periodi di verifica"));
     // A window of the spy's forecasts: the spy's page explains it.
-    setHelpContext(this, kSpyHelpContext);
+    setHelpContext(this, HelpTopic::VerificationPeriods);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_model = new VerificationPeriodsModel(this);

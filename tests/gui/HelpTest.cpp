@@ -1,20 +1,32 @@
 // The help window: context pages, the missing-page message, F1, and the help book
 // shipped with the program.
+#include "app/AllWindows.h"
+#include "core/AppState.h"
+#include "core/DrawLoader.h"
+#include "core/StartUp.h"
+#include "core/gui/WindowNames.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/FlexGrid.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/HelpViewer.h"
+#include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace {
 void writePage(const QString &folder, int context, const QString &title)
@@ -32,6 +44,33 @@ QUrl pageAfterF1(QWidget *window, QLineEdit *edit)
     QTest::keyClick(edit, Qt::Key_F1);
     return qv::HelpViewer::existing()->source();
 }
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+// The demo archive and program database of a build, copied to a temporary folder and
+// loaded as at a normal start.
+struct DemoState {
+    QTemporaryDir dir;
+    qv::AppState state{dir.path()};
+    bool ok = true;
+    explicit DemoState(const QString &build)
+    {
+        for (const char *name : {"Db90.db", "ArchivioDemo.db"})
+            ok = ok && QFile::copy(build + QStringLiteral("/app/") + QLatin1String(name),
+                                   QDir(dir.path()).filePath(QLatin1String(name)));
+        if (!ok)
+            return;
+        qv::OpenProgramDatabase(state);
+        state.archivePath = QDir(dir.path()).filePath(QStringLiteral("ArchivioDemo.db"));
+        ok = qv::OpenArchiveDatabase(state);
+        state.firstModelDraw = 1;
+        qv::NullProgress progress;
+        qv::LoadDrawTableAtStart(state, progress);
+    }
+};
 }  // namespace
 
 class HelpTest : public QObject {
@@ -161,6 +200,114 @@ private slots:
         const QString build = qEnvironmentVariable("QV_BUILD_DIR");
         if (!build.isEmpty())
             QVERIFY(QFile::exists(build + QStringLiteral("/app/help/530.html")));
+    }
+
+    // Every window the registry can show has a page of its own in the shipped book: its
+    // topic is set from the start, the page names the window and the index links it, and
+    // F1 pressed inside the window opens that page.
+    void everyRegisteredWindowHasAPageOfItsOwn()
+    {
+        const QString build = qEnvironmentVariable("QV_BUILD_DIR");
+        if (build.isEmpty())
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        DemoState demo(build);
+        QVERIFY(demo.ok);
+        qv::AppState &state = demo.state;
+        qv::FakePrompter prompter;
+
+        qv::WindowRegistry windows(state);
+        QStringList names;
+        connect(&windows, &qv::WindowRegistry::registered, this, [&names](const QString &n) { names << n; });
+        qv::registerAllWindows(windows);
+        QVERIFY(names.size() >= 20);
+
+        const QString book = qv::test::sourceDir() + QStringLiteral("/data/help");
+        qv::setHelpBookFolder(book);
+        const QString indexText = readText(book + QStringLiteral("/index.html"));
+        int helpButtons = 0;
+        std::map<int, QString> owners = {{530, QStringLiteral("INIZIO")}, {550, QStringLiteral("Container")}};
+        for (const QString &name : names) {
+            QWidget *w = windows.show(name);
+            QVERIFY2(w, qPrintable(name));
+            bool ok = false;
+            const int context = w->property("helpContext").toInt(&ok);
+            QVERIFY2(ok && context > 0, qPrintable(name));
+            const auto [owner, fresh] = owners.emplace(context, name);
+            QVERIFY2(fresh,
+                     qPrintable(QStringLiteral("%1 shares page %2 with %3").arg(name).arg(context).arg(owner->second)));
+
+            const QString page = QStringLiteral("%1.html").arg(context);
+            const QString html = readText(qv::helpPagePath(context));
+            QVERIFY2(html.contains(QStringLiteral("lang=\"it\"")), qPrintable(name + QStringLiteral(": ") + page));
+            QVERIFY2(indexText.contains(QStringLiteral("href=\"%1\"").arg(page)), qPrintable(page));
+            const QString title = w->windowTitle().trimmed();
+            if (!title.isEmpty())
+                QVERIFY2(html.contains(title), qPrintable(page + QStringLiteral(" does not name ") + title));
+
+            // F1 reaches the window's page from a control deep inside it.
+            QWidget *inner = w;
+            for (QWidget *child : w->findChildren<QWidget *>())
+                if (child->focusPolicy() != Qt::NoFocus) {
+                    inner = child;
+                    break;
+                }
+            qv::openHelp(550);
+            QTest::keyClick(inner, Qt::Key_F1);
+            QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(context)));
+            // So does the window's "?" button, where it has room for one.
+            if (auto *help = w->findChild<QAbstractButton *>(QStringLiteral("CmDHelp"))) {
+                ++helpButtons;
+                qv::openHelp(550);
+                help->click();
+                QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(context)));
+            }
+            w->close();
+            // A closed window goes at the next turn of the event loop, while the state it
+            // reads still lives.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(helpButtons >= 8);
+        QVERIFY(prompter.shown().empty());
+        qv::setHelpBookFolder(m_dir.path());
+    }
+
+    // Not a check: with QV_HELP_PICTURES naming a folder it pictures windows of the help
+    // book on the demo archive, as "<topic>.png", for data/help.
+    void picturesForTheHelpBook()
+    {
+        const QString out = qEnvironmentVariable("QV_HELP_PICTURES");
+        const QString build = qEnvironmentVariable("QV_BUILD_DIR");
+        if (out.isEmpty() || build.isEmpty())
+            QSKIP("QV_HELP_PICTURES names no folder for the pictures");
+        DemoState demo(build);
+        QVERIFY(demo.ok);
+        qv::FakePrompter prompter;
+        qv::WindowRegistry windows(demo.state);
+        qv::registerAllWindows(windows);
+        QWidget *w = windows.show(qv::WindowName::Last360);
+        QVERIFY(w);
+        w->show();
+        w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        // Two wheels picked for the strip, and the first wheel's map by position.
+        auto *wheels = w->findChild<qv::FlexGrid *>(QStringLiteral("Fg2"));
+        QVERIFY(wheels);
+        for (int row : {1, 5})
+            emit wheels->cellClicked(row, 0);
+        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        QTest::qWait(100);
+        QVERIFY(w->grab().save(QDir(out).filePath(QStringLiteral("%1.png").arg(w->property("helpContext").toInt()))));
+
+        // The precursors listed, ranked, and the first one studied.
+        w = windows.show(qv::WindowName::Precursors);
+        QVERIFY(w);
+        w->show();
+        w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        auto *ranking = w->findChild<qv::FlexGrid *>(QStringLiteral("FgSim"));
+        ranking->setCurrentCell(1, 1);
+        emit ranking->cellClicked(1, 1);
+        QTest::qWait(100);
+        QVERIFY(w->grab().save(QDir(out).filePath(QStringLiteral("%1.png").arg(w->property("helpContext").toInt()))));
     }
 
 private:

@@ -67,6 +67,23 @@ double iconInk(const QIcon &icon, QSize size, QIcon::Mode mode, const QColor &fa
     return ink;
 }
 
+// The share of an icon's area drawn in strong ink: opaque pixels far from the button face
+// they lie on. A pale or washed-out picture has little of it.
+double strongInkShare(const QIcon &icon, QSize size, const QColor &face)
+{
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    int strong = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            const int distance =
+                std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) + std::abs(c.blue() - face.blue());
+            if (c.alpha() >= 192 && distance >= 240)
+                ++strong;
+        }
+    return double(strong) / (image.width() * image.height());
+}
+
 // A window that remembers how often one was made.
 QWidget *countedWindow(int &made)
 {
@@ -207,6 +224,27 @@ private slots:
             QVERIFY2(on > 1.5 * off, qPrintable(b->objectName()));
         }
         QVERIFY(icons >= 10);
+    }
+
+    // Every window button of the toolbar draws its picture in strong ink, and no two
+    // buttons share a picture.
+    void toolbarIconsAreBoldAndDistinct()
+    {
+        Started s(10);
+        const QColor face = s.main->palette().color(QPalette::Button);
+        QList<QImage> seen;
+        for (const char *name : {"Command1", "Command8", "Command10", "Command7", "Command11", "Command12", "Command5",
+                                 "Command14", "Command15", "Command2"}) {
+            QToolButton *b = s.button(name);
+            QVERIFY2(!b->icon().isNull(), name);
+            const double share = strongInkShare(b->icon(), b->iconSize(), face);
+            QVERIFY2(
+                share >= 0.2,
+                qPrintable(QStringLiteral("%1 (%2): %3").arg(QLatin1String(name), b->accessibleName()).arg(share)));
+            const QImage image = b->icon().pixmap(b->iconSize()).toImage();
+            QVERIFY2(!seen.contains(image), name);
+            seen << image;
+        }
     }
 
     void progressBarsClampTheirValues()

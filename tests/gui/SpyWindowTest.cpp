@@ -489,7 +489,7 @@ private slots:
         QVERIFY(r.windows.show(WindowName::MiniDrawList));
         const std::pair<QWidget *, int> presses[] = {
             {r.find<QComboBox>("ComboC"), 100},
-            {r.windows.find(WindowName::VerificationPeriods)->findChild<QWidget *>(QStringLiteral("Fg1")), 100},
+            {r.windows.find(WindowName::VerificationPeriods)->findChild<QWidget *>(QStringLiteral("Fg1")), 120},
             {r.windows.find(WindowName::MiniDrawList)->findChild<QScrollBar *>(QStringLiteral("hs1")), 610},
             {r.main->findChild<QToolButton *>(QStringLiteral("Command8")), 550},
         };

@@ -16,6 +16,8 @@
 #include "wheelpairs/gui/PivotAmboGrids.h"
 #include "wheelpairs/gui/SpiegaWindow.h"
 #include "platform/gui/WaitCursor.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,6 +50,7 @@ AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, Q
 {
     setObjectName(QStringLiteral("AmboCardine"));
     setWindowTitle(QStringLiteral("Ambo Cardine"));
+    setHelpContext(this, HelpTopic::PivotAmbo);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
     m_results = new FlexGrid(this, QStringLiteral("Fg1"));
@@ -213,6 +216,7 @@ QWidget *AmboCardineWindow::buildCommands()
     h->addWidget(copy);
     h->addWidget(print);
     h->addStretch(1);
+    h->addWidget(helpButton(row, HelpTopic::PivotAmbo));
 
     connect(m_run, &QPushButton::clicked, this, &AmboCardineWindow::FindPivotAmboCases);
     connect(m_detail, &QToolButton::clicked, this, &AmboCardineWindow::ShowCaseDetail);

@@ -11,6 +11,8 @@
 #include "wheelpairs/gui/SelectedWheelsPage.h"
 #include "analysis/Binomial.h"
 #include "analysis/gui/CaseColours.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -52,6 +54,7 @@ CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *p
 {
     setObjectName(QStringLiteral("CombinazioniDiRuote"));
     setWindowTitle(QStringLiteral("Combinazioni di ruote"));
+    setHelpContext(this, HelpTopic::WheelCombinations);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_tabs = new QTabWidget(this);
@@ -108,6 +111,7 @@ QWidget *CombinazioniDiRuoteWindow::buildRangeRows()
     h->addWidget(m_positions);
     h->addWidget(m_positions->selectAllLabel());
     h->addWidget(m_positions->clearLabel());
+    h->addWidget(helpButton(box, HelpTopic::WheelCombinations));
     return box;
 }
 

@@ -3,11 +3,14 @@
 #include "core/Tables.h"
 #include "platform/gui/FlexGrid.h"
 #include "analysis/gui/CaseColours.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace qv {
 
@@ -95,6 +98,7 @@ SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Spiega"));
     setWindowTitle(QStringLiteral("Dettagli estrazione selezionata"));
+    setHelpContext(this, HelpTopic::CaseDetail);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_steps = new FlexGrid(this, QStringLiteral("Fg1"));
@@ -145,6 +149,7 @@ SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
     lower->addLayout(sortedCaptions);
     lower->addWidget(m_sorted);
     lower->addStretch(1);
+    lower->addWidget(helpButton(this, HelpTopic::CaseDetail), 0, Qt::AlignBottom);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_steps, 1);

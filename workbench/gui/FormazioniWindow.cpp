@@ -5,6 +5,8 @@
 #include "core/Tables.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -88,6 +90,7 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Formazioni"));
     setWindowTitle(QStringLiteral("Analisi formazioni classiche"));
+    setHelpContext(this, HelpTopic::Classes);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     struct Column {

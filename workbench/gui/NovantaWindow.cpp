@@ -10,6 +10,8 @@
 #include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"
 #include "platform/gui/FlexGrid.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -32,6 +34,7 @@ NovantaWindow::NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *
 {
     setObjectName(QStringLiteral("Novanta"));
     setWindowTitle(QStringLiteral(" "));
+    setHelpContext(this, HelpTopic::ManyWheels);
     m_wheels = new WheelSelectionGrid(state, SelectionPresets::novantaWheels(), this);
     m_precursorWheels = new WheelSelectionGrid(state, SelectionPresets::novantaPrecursorWheel(), this);
     m_onlyOccurrences = new QCheckBox(QStringLiteral("Presenze"), this);

@@ -4,6 +4,8 @@
 #include "core/NumberFormat.h"
 #include "core/Tables.h"
 #include "platform/gui/FlexGrid.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -48,6 +50,7 @@ SimpaticiWindow::SimpaticiWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Simpatici"));
     setWindowTitle(QStringLiteral("Abbinamenti"));
+    setHelpContext(this, HelpTopic::Companions);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     m_numbers = companionGrid(QStringLiteral("Fg1"), QStringLiteral("   |Num|Pres|%                       "), this);
     m_pairs = companionGrid(QStringLiteral("Fg2"), QStringLiteral("   |N1 |N2 |Pres|%                       "), this);

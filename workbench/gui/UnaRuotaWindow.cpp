@@ -6,6 +6,8 @@
 #include "core/gui/DrawRangeBars.h"
 #include "analysis/gui/PageControls.h"
 #include "platform/gui/FlexGrid.h"
+#include "core/gui/HelpTopics.h"
+#include "platform/gui/Help.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -53,6 +55,7 @@ UnaRuotaWindow::UnaRuotaWindow(AppState &state, WindowRegistry *windows, QWidget
 {
     setObjectName(QStringLiteral("UnaRuota"));
     setWindowTitle(QStringLiteral("Una ruota"));
+    setHelpContext(this, HelpTopic::OneWheel);
     m_wheel = pickList(QStringLiteral("ComboR1"), wheelItems(), 0);
     m_precursorWheel = pickList(QStringLiteral("ComboR2"), wheelItems(), 0);
     m_list = resultGrid(QStringLiteral("fG2"),
