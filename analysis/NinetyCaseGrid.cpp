@@ -57,6 +57,9 @@ QString ninetyCaseCellText(const CaseList &list, int caseIndex, int column, cons
         const CaseRecord &c = list.cases[static_cast<std::size_t>(caseIndex)];
         return QString::number(table.number(c.draw, list.detectionWheel, p));
     }
+    // Handed cases arrive as draws alone: the sending window writes no rank, so "N°" stays blank.
+    if (column == NinetyCaseColumn::Number && list.detectionWheel < 0)
+        return {};
     return caseCellText(list, caseIndex, column, table);
 }
 

@@ -15,6 +15,7 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/Buttons.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
@@ -97,8 +98,7 @@ void MetodinoWindow::buildLayout()
     layout->setSpacing(4);
     layout->addWidget(buildSettings());
     layout->addWidget(split, 1);
-    setMinimumSize(1000, 600);
-    resize(1200, 720);
+    openAtLeastAtLayoutSize(this, 1200, 720);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &MetodinoWindow::showReferenceDraw);
     connect(m_elenco, &QPushButton::clicked, this, &MetodinoWindow::ListCases);
@@ -180,6 +180,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     m_formulaGrid = new FlexGrid(box, QStringLiteral("FgX"));
     MetodinoGrids::setUpFormulaGrid(*m_formulaGrid->grid());
     m_formulaGrid->setFixedHeight(64);
+    keepColumnsInSight(m_formulaGrid);
     m_fixed = namedList(QStringLiteral("ComboFix"), box);
     boldBlue(m_fixed);
     m_fixed->setMaxVisibleItems(20);
@@ -188,12 +189,14 @@ QWidget *MetodinoWindow::buildFormulaArea()
     connect(compute, &QPushButton::clicked, this, &MetodinoWindow::ComputeFormulaOnWindow);
     m_fiveDraws = new FlexGrid(box, QStringLiteral("Fg5"));
     MetodinoGrids::setUpFiveDrawGrid(*m_fiveDraws->grid());
+    keepColumnsInSight(m_fiveDraws);
 
     auto *verify = boldButton(QStringLiteral("Command4"), QStringLiteral("PREVISIONI"), Palette::Green, box);
     connect(verify, &QPushButton::clicked, this, &MetodinoWindow::ForecastAndVerify);
     m_totals = new FlexGrid(box, QStringLiteral("FgStat"));
     MetodinoGrids::setUpTotalsGrid(*m_totals->grid());
     m_totals->setFixedHeight(80);
+    keepColumnsInSight(m_totals);
     m_companions = new FlexGrid(box, QStringLiteral("FgAmbi"));
     MetodinoGrids::setUpCompanionGrid(*m_companions->grid());
     auto *describe =

@@ -14,6 +14,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Buttons.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 #include "platform/gui/NamedControls.h"
@@ -104,9 +105,8 @@ void Stats90Window::buildLayout()
     m_tabs->addTab(buildListTab(), QStringLiteral("Elenco"));
     m_tabs->addTab(buildLastDelaysTab(), QStringLiteral("Ultimi ritardi"));
     layout->addWidget(m_tabs, 1);
-    // The design size; the window may grow so that the chart and grids show more.
-    setMinimumSize(825, 568);
-    resize(900, 640);
+    // The design size, grown where the grids need more room to show their columns whole.
+    openAtLeastAtLayoutSize(this, 900, 640);
 }
 
 QWidget *Stats90Window::buildRangeArea()
@@ -180,6 +180,8 @@ QWidget *Stats90Window::buildGeneralTab()
     m_occurrences = new FlexGrid(page, QStringLiteral("FG1"));
     m_histogram = new FlexGrid(page, QStringLiteral("fg3"));
     Stats90Grids::setUpDistributionGrids(*m_occurrences->grid(), *m_histogram->grid());
+    for (FlexGrid *g : {m_main, m_occurrences, m_histogram})
+        keepColumnsInSight(g);
     m_chart = new Stats90DelayChart(page);
 
     m_wheels = new WheelSelectionGrid(m_state, SelectionPresets::ambateFrmNNWheels(), page);

@@ -16,7 +16,6 @@ ReferenceBarPreset archivioDrawBar()
     p.index.button = button(u"Command42_1", u"Ricerca per numero indice");
     p.index.lowerBound = 20;
     p.date.button = button(u"Command59", u"Ricerca per data");
-    p.date.viaModelOrder = true;
     return p;
 }
 
@@ -33,7 +32,6 @@ ReferenceBarPreset miniElencoDrawBar()
     // The bar follows draws added while the list is open, so their indices are accepted.
     p.index.raisesMaximum = true;
     p.date.button = button(u"Command42_1", u"Cerca estrazione per data");
-    p.date.viaModelOrder = true;
     return p;
 }
 

@@ -20,7 +20,8 @@ void DateSearch::search()
     const auto answer = Prompter::instance().input(
         QStringLiteral("Data ?"), m_setup.titled ? QStringLiteral("Ricerca per data GG/MM/AAAA") : QString());
     const DrawTable &t = m_state.draws();
-    const int d = answer ? findDrawByDate(t, *answer, limitOf(t, m_setup.limit), m_setup.viaModelOrder) : 0;
+    // The bar holds draw indices, so the draws themselves are searched, whatever the model start.
+    const int d = answer ? findDrawByDate(t, *answer, limitOf(t, m_setup.limit), false) : 0;
     if (d >= 1) {
         moveBarTo(m_bar, d);
         return;

@@ -14,7 +14,6 @@ struct DateSearchSetup {
     ButtonSetup button;
     bool titled = true;                          // "Ricerca per data GG/MM/AAAA" as the box title
     DrawLimit limit = DrawLimit::LastDrawIndex;  // searched draws 1..limit
-    bool viaModelOrder = false;                  // search the model archive's places instead
     bool firstOnMiss = false;                    // after "Data non trovata" the bar goes to 1
     bool present() const { return button.present(); }
 };

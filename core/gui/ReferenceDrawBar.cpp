@@ -44,11 +44,12 @@ void ReferenceDrawBar::followReload()
 {
     const int last = std::max(1, m_state.draws().drawCount());
     const int before = value();
-    // A smaller maximum moves a value beyond it, and that change runs the reaction.
+    // A smaller maximum moves a value beyond it, and that change runs the reaction; a
+    // value that stays runs it too, since the draw under it may have been corrected.
     if (maximum() > last)
         setMaximum(last);
     if (value() == before)
-        showLabels(before);
+        react(before);
 }
 
 void ReferenceDrawBar::load()

@@ -64,8 +64,8 @@ signals:
 private:
     void react(int v);
     void showLabels(int v);
-    // After a reload: a value beyond the new last draw moves to it (its reaction runs),
-    // and the labels show the dates of the new table.
+    // After a reload: a value beyond the new last draw moves to it, and the reaction runs
+    // once either way, so labels and panels show the reloaded draw.
     void followReload();
 
     AppState &m_state;

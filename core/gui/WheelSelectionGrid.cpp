@@ -12,7 +12,7 @@ WheelSelectionGrid::WheelSelectionGrid(AppState &state, const WheelGridPreset &p
     shapeStrip(this, kWheelCount);
     if (preset.labels.present()) {
         m_selectAll =
-            makeSelectAllLabel(preset.labels.selectAllName, preset.labels.selectAllTip, Palette::SelectAllFace, parent);
+            makeSelectAllLabel(preset.labels.selectAllName, preset.labels.selectAllTip, preset.selectAllFace, parent);
         m_clear = makeSelectAllLabel(preset.labels.clearName, preset.labels.clearTip, Palette::White, parent);
         connect(m_selectAll, &ColorLabel::clicked, this, &WheelSelectionGrid::selectAll);
         connect(m_clear, &ColorLabel::clicked, this, &WheelSelectionGrid::clearAll);

@@ -19,6 +19,7 @@ enum class WheelsAtLoad { None, BariOnly, All };
 struct WheelGridPreset {
     QString gridName;
     QColor selectionColor = Palette::SelectGreen;
+    QColor selectAllFace = Palette::SelectAllFace;  // the face of the "Seleziona tutti" label
     SelectionReaction reaction = SelectionReaction::None;
     SelectAllSetup labels;
     WheelsAtLoad atLoad = WheelsAtLoad::None;

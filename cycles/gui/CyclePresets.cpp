@@ -35,7 +35,6 @@ ReferenceBarPreset ccliTopDrawBar()
     p.index.button = button(u"Command42_2", u"Ricerca per numero estrazione");
     p.index.lowerBound = 20;
     p.date.button = button(u"Command42_1", u"Ricera per data");
-    p.date.viaModelOrder = true;
     return p;
 }
 
@@ -49,7 +48,10 @@ WheelGridPreset ultimePresenzeWheels()
 }
 WheelGridPreset ccliTopWheels()
 {
-    return stripWheels(Palette::SelectYellow, SelectionReaction::None, WheelsAtLoad::BariOnly);
+    // The cycles window's select-all label wears the selection yellow, not the usual green face.
+    WheelGridPreset p = stripWheels(Palette::SelectYellow, SelectionReaction::None, WheelsAtLoad::BariOnly);
+    p.selectAllFace = Palette::SelectYellow;
+    return p;
 }
 PositionTogglesPreset undiciRuotePositions()
 {

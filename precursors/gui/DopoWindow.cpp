@@ -9,6 +9,7 @@
 #include "core/gui/WheelSelectionGrid.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "analysis/CaseSearch.h"
 #include "analysis/OccurrenceIndex.h"
@@ -88,8 +89,7 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
     layout->addWidget(buildTopRow());
     layout->addWidget(buildPlayRow());
     layout->addWidget(split, 1);
-    setMinimumSize(900, 560);
-    resize(1180, 700);
+    openAtLeastAtLayoutSize(this, 1180, 700);
 
     connect(listNinety, &QPushButton::clicked, this, &DopoWindow::ListNinetyDraws);
     connect(m_forecastBox, &DopoForecastBox::rankRequested, this, &DopoWindow::RankFollowers);
@@ -185,6 +185,7 @@ QWidget *DopoWindow::buildMapArea()
                         QStringLiteral("Pres"), QStringLiteral("CC")},
                        1, area);
     m_sim->grid()->setRows(17);
+    keepColumnsInSight(m_sim);
     m_ranking = resultGrid(QStringLiteral("Fg_CC"),
                            QStringLiteral("CC   |N1 |N2 |N3 |N4 |N5 |N6 |N7 ").split(QLatin1Char('|')), 1, area);
     m_ranking->hide();

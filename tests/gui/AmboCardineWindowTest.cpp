@@ -193,6 +193,17 @@ private slots:
         for (int i = 0; i < 4; ++i)
             sorted << view->sorted()->grid()->text(i, 0);
         QCOMPARE(sorted, texts({"12", "33", "57", "78"}));
+        // Each of E1..E4 faces the row of the sorted grid that holds its value.
+        QTest::qWait(0);
+        for (int i = 0; i < 4; ++i) {
+            auto *caption = view->findChild<QLabel *>(QStringLiteral("LblE%1").arg(i + 1));
+            QVERIFY(caption);
+            QCOMPARE(caption->text(), QStringLiteral("E%1").arg(i + 1));
+            const QRect cell = view->sorted()->visualRect(view->sorted()->grid()->index(i, 0));
+            const QPoint middle = caption->mapTo(view, caption->rect().center());
+            const QRect row(view->sorted()->viewport()->mapTo(view, cell.topLeft()), cell.size());
+            QVERIFY2(middle.y() >= row.top() && middle.y() <= row.bottom(), qPrintable(caption->text()));
+        }
 
         // The next press shows only the other case.
         QPointer<SpiegaWindow> first = view;

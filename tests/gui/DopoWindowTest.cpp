@@ -175,12 +175,17 @@ private slots:
         QVERIFY(handCasesToFollowers(road.windows, CaseHandOver{{20, 10}, 5}));
         FlexGridModel *cases = road.grid("FgV");
         QCOMPARE(cases->rows(), 3);
-        QCOMPARE(cases->text(2, 0), QStringLiteral("2"));
+        QCOMPARE(cases->text(2, 0), QString());  // the sender writes no rank
         QCOMPARE(cases->text(2, 1), QStringLiteral("10"));
         QCOMPARE(cases->text(2, 3), QStringLiteral("11"));
         QCOMPARE(cases->text(2, 5), QStringLiteral("15"));
         QCOMPARE(cases->text(2, 23), QString());
         QCOMPARE(dopo->requestedCases(), 0);  // only "CERCA 90" sets it
+        // Uncovered handed cases are counted as such, whatever "CERCA 90" last asked for.
+        road.click("Cmd_VerificaPrevisioni");
+        QCOMPARE(road.find<ColorLabel>("Lbl_T")->text(), QStringLiteral("0"));
+        QCOMPARE(road.find<ColorLabel>("Lbl_S")->text(), QStringLiteral("2"));
+        QCOMPARE(road.find<ColorLabel>("Lbl_T")->backColor(), kWhite);
 
         road.playOn({BA, CA});
         road.click("Command3");  // "1 AMBATA"

@@ -297,10 +297,9 @@ void ReferenceDrawBarTest::dateSearch_data()
         row("unknown date", 1, QStringLiteral("01/01/1999"), 0);
         row("empty", 1, QString(), 0);
         row("cancel", 1, std::nullopt, 0);
-        // A draw before the model archive is found only by the plain searches.
-        row("before the model archive", 5, dateOf(3), p.date.viaModelOrder ? 0 : 3);
-        if (!p.date.viaModelOrder)
-            row("beyond lastDrawIndex", 1, dateOf(29), 0, 28);
+        // A draw before the model archive is found: every search reads the draws themselves.
+        row("before the model archive", 5, dateOf(3), 3);
+        row("beyond lastDrawIndex", 1, dateOf(29), 0, 28);
     }
 }
 
@@ -365,12 +364,13 @@ void ReferenceDrawBarTest::reloadMovesValueBeyondLastDraw_data()
     QTest::addColumn<int>("reactions");
     QTest::addRow("newest draw deleted") << 30 << 29 << 29 << 1;
     QTest::addRow("value far beyond") << 28 << 12 << 12 << 1;
-    QTest::addRow("value still inside") << 10 << 29 << 10 << 0;
-    QTest::addRow("draws added") << 30 << 33 << 30 << 0;
+    QTest::addRow("value still inside") << 10 << 29 << 10 << 1;
+    QTest::addRow("draws added") << 30 << 33 << 30 << 1;
 }
 
 // A draw deleted from the archive must not stay a window's reference: a reload moves
-// a value beyond the new last draw to it, and the window reacts as to any change.
+// a value beyond the new last draw to it, and the window reacts as to any change. A
+// value that stays reacts as well: its draw may have been corrected.
 void ReferenceDrawBarTest::reloadMovesValueBeyondLastDraw()
 {
     QFETCH(int, before);

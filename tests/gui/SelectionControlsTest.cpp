@@ -155,6 +155,7 @@ void SelectionControlsTest::wheelGridInstances_data()
     QTest::addColumn<QString>("clear");
     QTest::addColumn<QString>("atLoad");  // the wheels selected once the window has opened
     QTest::addColumn<QString>("hidden");  // "strip", "labels" or nothing: what the user never sees
+    QTest::addColumn<QColor>("face");
     const auto shared = int(SelectionReaction::RewriteShared), own = int(SelectionReaction::RebuildOwn),
                none = int(SelectionReaction::None);
     const QColor green = Palette::SelectGreen, yellow = Palette::SelectYellow;
@@ -167,6 +168,7 @@ void SelectionControlsTest::wheelGridInstances_data()
         const char *selectAll, *clear;
         QString atLoad;
         const char *hidden = "";
+        QColor face = Palette::SelectAllFace;  // of the select-all label
     };
     const Row rows[] = {
         {0, "FgRG", green, shared, "Label22", "Label21", QStringLiteral("BA")},
@@ -175,7 +177,7 @@ void SelectionControlsTest::wheelGridInstances_data()
         {3, "FgRG", green, shared, "Label22", "Label21", all},
         {4, "FgRG", green, none, "Label22", "Label21", QString()},
         {5, "FgRG", green, none, "Label22", "Label21", QStringLiteral("BA")},
-        {6, "FgR", yellow, none, "Label6", "Label9", QStringLiteral("BA")},
+        {6, "FgR", yellow, none, "Label6", "Label9", QStringLiteral("BA"), "", yellow},
         {7, "FgR", yellow, none, "Label6", "Label9", QStringLiteral("BA")},
         {8, "FgR", green, own, "Label6", "Label9", all},
         {9, "FgR", green, none, "Label6", "Label1", QString(), "strip"},
@@ -186,7 +188,7 @@ void SelectionControlsTest::wheelGridInstances_data()
     for (const Row &r : rows)
         QTest::addRow("%s", wheelPresets()[r.preset].name)
             << r.preset << QString::fromLatin1(r.grid) << r.colour << r.reaction << QString::fromLatin1(r.selectAll)
-            << QString::fromLatin1(r.clear) << r.atLoad << QString::fromLatin1(r.hidden);
+            << QString::fromLatin1(r.clear) << r.atLoad << QString::fromLatin1(r.hidden) << r.face;
 }
 
 void SelectionControlsTest::wheelGridInstances()
@@ -199,6 +201,7 @@ void SelectionControlsTest::wheelGridInstances()
     QFETCH(QString, clear);
     QFETCH(QString, atLoad);
     QFETCH(QString, hidden);
+    QFETCH(QColor, face);
     const WheelGridPreset p = wheelPresets()[preset].make();
     qv::test::StateFixture fx;
     QWidget parent;
@@ -209,6 +212,7 @@ void SelectionControlsTest::wheelGridInstances()
     QCOMPARE(int(p.reaction), reaction);
     QVERIFY(parent.findChild<ColorLabel *>(selectAll));
     QVERIFY(parent.findChild<ColorLabel *>(clear));
+    QCOMPARE(parent.findChild<ColorLabel *>(selectAll)->backColor(), face);
     QCOMPARE(g->isHidden(), hidden == u"strip");
     QCOMPARE(parent.findChild<ColorLabel *>(selectAll)->isHidden(), !hidden.isEmpty());
     QCOMPARE(parent.findChild<ColorLabel *>(clear)->isHidden(), !hidden.isEmpty());
@@ -274,7 +278,6 @@ void SelectionControlsTest::wheelGridSelectAllAndClear()
     QVERIFY(all && none);
     QCOMPARE(all->toolTip(), QStringLiteral("Seleziona tutti"));
     QCOMPARE(none->toolTip(), QStringLiteral("Deseleziona"));
-    QCOMPARE(all->backColor(), Palette::SelectAllFace);
     QCOMPARE(none->backColor(), Palette::White);
 
     QTest::mouseClick(all, Qt::LeftButton);

@@ -79,7 +79,6 @@ struct RefRow {
     Btn index;
     int indexFrom;
     Btn date;
-    bool viaModelOrder;
 };
 
 const std::vector<RefRow> &refRows()
@@ -91,15 +90,15 @@ const std::vector<RefRow> &refRows()
     const char *del = "%1 del %2";
     static const std::vector<RefRow> rows{
         {"Simpa90", simpa90ReferenceBar, "hFine", "labend", del, "Label44", 30, false, false, ultima, 28, perIndice, 1,
-         perData, false},
-        {"Dopo", dopoReferenceBar, "hFine", "labend", del, nullptr, 30, false, false, ultima, 28, perIndice, 1, perData,
-         false},
+         perData},
+        {"Dopo", dopoReferenceBar, "hFine", "labend", del, nullptr, 30, false, false, ultima, 28, perIndice, 1,
+         perData},
         {"NumeriPrecursori", numeriPrecursoriReferenceBar, "hFine", "labend", del, nullptr, 30, false, false, ultima,
-         28, perIndice, 1, perData, false},
+         28, perIndice, 1, perData},
         {"Metodino", metodinoReferenceBar, "hFine", "labend", del, nullptr, 30, true, false, ultima, 28, perIndice, 1,
-         perData, false},
+         perData},
         {"UndiciRuote", undiciRuoteReferenceBar, "hFine", "labend", del, nullptr, 28, true, false, ultima, 28,
-         perIndice, 1, perData, false},
+         perIndice, 1, perData},
         {"UltimePresenze",
          ultimePresenzeReferenceBar,
          "hFine",
@@ -113,10 +112,9 @@ const std::vector<RefRow> &refRows()
          0,
          {},
          0,
-         {},
-         false},
+         {}},
         {"Supernumber", supernumberReferenceBar, "hFine", "labend", del, "Label4", 30, false, false, ultima, 28,
-         perIndice, 1, perData, false},
+         perIndice, 1, perData},
         {"Supernumber test",
          supernumberTestBar,
          "HSTest",
@@ -130,8 +128,7 @@ const std::vector<RefRow> &refRows()
          28,
          {"Command46", "Seleziona per numero indice"},
          1,
-         {},
-         false},
+         {}},
         {"CcliTop",
          ccliTopDrawBar,
          "hs1",
@@ -145,8 +142,7 @@ const std::vector<RefRow> &refRows()
          28,
          {"Command42_2", "Ricerca per numero estrazione"},
          20,
-         {"Command42_1", "Ricera per data"},
-         true},
+         {"Command42_1", "Ricera per data"}},
         // The list's "Ultima estrazione" button is made to move the bar, as its tooltip says.
         {"Estrazioni_minielenco",
          miniElencoDrawBar,
@@ -161,8 +157,7 @@ const std::vector<RefRow> &refRows()
          28,
          {"Command42_0", "Ricerca per numero indice"},
          1,
-         {"Command42_1", "Cerca estrazione per data"},
-         true},
+         {"Command42_1", "Cerca estrazione per data"}},
         {"archivio",
          archivioDrawBar,
          "HScrestrazione",
@@ -176,8 +171,7 @@ const std::vector<RefRow> &refRows()
          30,
          {"Command42_1", "Ricerca per numero indice"},
          20,
-         {"Command59", "Ricerca per data"},
-         true},
+         {"Command59", "Ricerca per data"}},
     };
     return rows;
 }
@@ -546,7 +540,7 @@ void ToolkitInstancesTest::referenceBarButtons()
         QCOMPARE(prompter.shown().back().title, QStringLiteral("Scelta estrazione"));
     }
 
-    if (r.date.name && !r.viaModelOrder) {
+    if (r.date.name) {
         // The plain searches stop at the last re-read draw.
         prompter.clear();
         w.bar->setValue(20);
@@ -557,7 +551,7 @@ void ToolkitInstancesTest::referenceBarButtons()
     }
 
     if (r.date.name) {
-        // A draw before the model archive is found only by the searches of the draws themselves.
+        // A draw before the model archive is found all the same: the bar holds draw indices.
         prompter.clear();
         RefWindow later(r, qv::test::table(30, -1, 5));
         later.bar->setValue(20);
@@ -565,8 +559,8 @@ void ToolkitInstancesTest::referenceBarButtons()
         later.button(r.date)->click();
         QCOMPARE(prompter.shown().front().text, QStringLiteral("Data ?"));
         QCOMPARE(prompter.shown().front().title, QStringLiteral("Ricerca per data GG/MM/AAAA"));
-        QCOMPARE(later.bar->value(), r.viaModelOrder ? 20 : 3);
-        QCOMPARE(prompter.messageTexts().size(), r.viaModelOrder ? 1 : 0);
+        QCOMPARE(later.bar->value(), 3);
+        QCOMPARE(prompter.messageTexts().size(), 0);
     }
 }
 

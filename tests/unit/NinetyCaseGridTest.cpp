@@ -90,7 +90,7 @@ TEST(NinetyCaseGrid, PrecursorWindowsOfTheWorkbenchListLieBeforeTheCase)
                  {"End", 1, Col::End, QStringLiteral("30")}});
 }
 
-TEST(NinetyCaseGrid, HandedCasesCarryTheirWindowsButNoCaseDraw)
+TEST(NinetyCaseGrid, HandedCasesCarryTheirWindowsButNoRankOrCaseDraw)
 {
     const DrawTable table = gridArchive();
     const CaseList workbench = ListSignalCases(table, settings(40, 5));
@@ -100,7 +100,7 @@ TEST(NinetyCaseGrid, HandedCasesCarryTheirWindowsButNoCaseDraw)
     const CaseList handed = handedCaseList(handOver);
     EXPECT_EQ(handed.requestedCases, 3);
     expectCells(handed, table,
-                {{"rank", 1, Col::Number, QStringLiteral("2")},
+                {{"no rank: the sender writes none", 1, Col::Number, QString()},
                  {"draw", 1, Col::Draw, QStringLiteral("31")},
                  {"window after the case", 1, Col::Start, QStringLiteral("32")},
                  {"Fine", 1, Col::Fine, QStringLiteral("38")},

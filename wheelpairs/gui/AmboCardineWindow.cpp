@@ -10,6 +10,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Buttons.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 #include "platform/gui/Prompter.h"
@@ -57,7 +58,7 @@ AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, Q
     PivotAmboGrids::setUpResultGrid(*m_results->grid());
     m_tallies = new FlexGrid(this, QStringLiteral("FgK"));
     PivotAmboGrids::setUpTallyGrid(*m_tallies->grid());
-    m_tallies->setFixedWidth(FlexGrid::twipsToPixels(1500) + 8);
+    keepColumnsInSight(m_tallies);
     m_caseCount = new QLabel(this);
     m_caseCount->setObjectName(QStringLiteral("Label1"));
     m_caseCount->setAlignment(Qt::AlignCenter);
@@ -83,7 +84,7 @@ AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, Q
     layout->addWidget(buildOptions());
     layout->addWidget(buildCommands());
     layout->addLayout(lower, 1);
-    setMinimumSize(1073, 560);
+    openAtLeastAtLayoutSize(this, 1073, 560);
 
     connect(m_results, &FlexGrid::cellDoubleClicked, this, &AmboCardineWindow::resultDoubleClicked);
     load();

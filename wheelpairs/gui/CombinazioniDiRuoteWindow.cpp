@@ -6,6 +6,7 @@
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "wheelpairs/gui/WheelPairPresets.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
 #include "wheelpairs/gui/SelectedWheelsPage.h"
@@ -67,7 +68,7 @@ CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *p
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(buildRangeRows());
     layout->addWidget(m_tabs, 1);
-    setMinimumSize(980, 620);
+    openAtLeastAtLayoutSize(this, 980, 620);
 
     connect(m_selected->elaboraButton(), &QPushButton::clicked, this,
             &CombinazioniDiRuoteWindow::AnalyseSelectedWheels);

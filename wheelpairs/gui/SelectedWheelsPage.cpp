@@ -8,6 +8,7 @@
 #include "core/gui/ColorLabel.h"
 #include "wheelpairs/gui/WheelPairPresets.h"
 #include "core/gui/WheelSelectionGrid.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 
 #include <QGridLayout>
@@ -80,6 +81,7 @@ SelectedWheelsPage::SelectedWheelsPage(AppState &state, QWidget *parent) : QWidg
             g->setColWidthTwips(c, 45);
     }
     m_strip->setFixedHeight(48);
+    keepColumnsInSight(m_strip);
 
     m_stats = resultGrid(QStringLiteral("FgStat"),
                          {QString(), QStringLiteral("18"), QStringLiteral("36"), QStringLiteral("90"),

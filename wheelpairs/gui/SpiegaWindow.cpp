@@ -1,6 +1,7 @@
 #include "wheelpairs/gui/SpiegaWindow.h"
 
 #include "core/Tables.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "analysis/gui/CaseColours.h"
 #include "core/gui/HelpTopics.h"
@@ -12,11 +13,15 @@
 #include <QVBoxLayout>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
 constexpr int kStepRows = 25;
+// The room a grid keeps beside a cell's text, in pixels.
+constexpr int kCellPadding = 10;
 
 const QColor kCornerColor = Palette::Yellow;
 
@@ -74,6 +79,12 @@ const char *const kSymbols[] = {"N1, N2", "N3",  "N4",  "N3, N4", "N5",         
                                 "N9",     "",    "",    "A",      "B",           "D",  "C",  "N10",
                                 "N11",    "N12", "N13", "N14",    "E1,E2,E3,E4", "V1", "V2", "Ambata"};
 
+QString detectionCaption(int firstWheel, int secondWheel)
+{
+    return QStringLiteral("Ruote di rilevazione: ") + wheelAbbrev(firstWheel) + QLatin1Char(' ') +
+           wheelAbbrev(secondWheel);
+}
+
 QLabel *boxLabel(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
@@ -112,7 +123,11 @@ SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
         s->setFixedCols(0);
         s->setColAlignment(0, Qt::AlignCenter);
     }
-    m_sorted->setFixedWidth(60);
+    // Wide enough for two digits and never a scroll bar: it always shows its four numbers whole.
+    m_sorted->grid()->setColWidthTwips(0, 465);
+    m_sorted->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sorted->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sorted->setFixedSize(m_sorted->fullSize());
 
     auto *square = new QGridLayout;
     square->addWidget(caption(QStringLiteral("A"), this), 0, 1);
@@ -140,22 +155,52 @@ SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
         l->setFont(f);
         l->setMinimumSize(44, 32);
     }
+    // Each caption faces its row of the sorted grid: as tall as the row, stacked without
+    // spacing from the grid's inner top edge.
     auto *sortedCaptions = new QVBoxLayout;
-    for (const char *e : {"E1", "E2", "E3", "E4"})
-        sortedCaptions->addWidget(caption(QString::fromLatin1(e), this));
+    sortedCaptions->setSpacing(0);
+    sortedCaptions->setContentsMargins(0, m_sorted->frameWidth(), 0, 0);
+    for (int r = 0; r < 4; ++r) {
+        QLabel *l = caption(QStringLiteral("E%1").arg(r + 1), this);
+        l->setObjectName(QStringLiteral("LblE%1").arg(r + 1));
+        l->setFixedHeight(m_sorted->rowHeight(r));
+        sortedCaptions->addWidget(l);
+    }
+    sortedCaptions->addStretch(1);
+    auto *sortedBox = new QHBoxLayout;
+    sortedBox->setSpacing(4);
+    sortedBox->addLayout(sortedCaptions);
+    sortedBox->addWidget(m_sorted, 0, Qt::AlignTop);
     auto *lower = new QHBoxLayout;
     lower->addLayout(square);
     lower->addSpacing(12);
-    lower->addLayout(sortedCaptions);
-    lower->addWidget(m_sorted);
+    lower->addLayout(sortedBox);
     lower->addStretch(1);
     lower->addWidget(helpButton(this, HelpTopic::CaseDetail), 0, Qt::AlignBottom);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_steps, 1);
     layout->addLayout(lower);
-    resize(FlexGrid::twipsToPixels(4740), FlexGrid::twipsToPixels(8220));
     formatSteps();
+    fitSteps();
+    // The designed client area, grown where the steps need more room at this font.
+    openAtLeastAtLayoutSize(this, FlexGrid::twipsToPixels(4740), FlexGrid::twipsToPixels(8220));
+}
+
+void SpiegaWindow::fitSteps()
+{
+    // The header names the case's two wheels: column 0 opens wide enough for any pair, so
+    // the window never grows or scrolls when a case is shown.
+    QFont bold = m_steps->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (int w1 = 0; w1 < kWheelCount; ++w1)
+        for (int w2 = 0; w2 < kWheelCount; ++w2)
+            widest = std::max(widest, metrics.horizontalAdvance(detectionCaption(w1, w2)));
+    FlexGridModel *g = m_steps->grid();
+    g->setColWidthTwips(0, std::max(g->colWidthTwips(0), (widest + kCellPadding) * 15));
+    m_steps->setMinimumSize(m_steps->fullSize());
 }
 
 QLabel *SpiegaWindow::corner(char name) const
@@ -212,9 +257,7 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
         g->setText(r, 2, QString());
         g->setText(r, 3, QString());
     }
-    g->setText(0, 0,
-               QStringLiteral("Ruote di rilevazione: ") + wheelAbbrev(c.firstWheel) + QLatin1Char(' ') +
-                   wheelAbbrev(c.secondWheel));
+    g->setText(0, 0, detectionCaption(c.firstWheel, c.secondWheel));
     g->setBold(0, 0, true);
     g->setForeColor(0, 0, CaseColours::Red);
 

@@ -28,6 +28,7 @@ public:
 
 private:
     void formatSteps();
+    void fitSteps();
 
     FlexGrid *m_steps = nullptr;
     FlexGrid *m_sorted = nullptr;

@@ -9,6 +9,7 @@
 #include "core/gui/WheelSelectionGrid.h"
 #include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
@@ -49,6 +50,7 @@ NovantaWindow::NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *
     listHeader << QStringLiteral("NR");
     m_list = resultGrid(QStringLiteral("fG2"), listHeader, 1, this);
     m_stats = resultGrid(QStringLiteral("Fg1"), statHeader, 1, this);
+    keepColumnsInSight(m_stats);
     m_stats->grid()->setRows(4);
     const QString statNames[] = {QStringLiteral("Rit Att"), QStringLiteral("Pres"), QStringLiteral("Freq")};
     for (int r = CurrentDelay; r <= Spacing; ++r)

@@ -11,6 +11,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "analysis/gui/PageControls.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 
 #include <QComboBox>
@@ -87,6 +88,8 @@ PresenceWindowBase::PresenceWindowBase(AppState &state, WindowRegistry *windows,
                     QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
                    1, this);
     m_next = resultGrid(QStringLiteral("FgCV"), {QStringLiteral("Ruota"), QStringLiteral("Colpi")}, 1, this);
+    for (FlexGrid *g : {m_companions, m_precursors, m_situation, m_next})
+        keepColumnsInSight(g);
     m_next->grid()->setRows(12);
     for (int w = 0; w < kWheelCount; ++w) {
         m_next->grid()->setText(w + 1, 0, wheelAbbrev(w));

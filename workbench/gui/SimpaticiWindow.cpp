@@ -3,6 +3,7 @@
 #include "analysis/gui/PageControls.h"
 #include "core/NumberFormat.h"
 #include "core/Tables.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
@@ -60,7 +61,10 @@ SimpaticiWindow::SimpaticiWindow(QWidget *parent) : QWidget(parent)
     layout->addWidget(new QLabel(QStringLiteral("Abbinamenti per terno"), this), 0, 1);
     layout->addWidget(m_numbers, 1, 0);
     layout->addWidget(m_pairs, 1, 1);
-    setFixedSize(6390 / 15, 6000 / 15);
+    for (FlexGrid *g : {m_numbers, m_pairs})
+        keepColumnsInSight(g);
+    // The designed size, widened where the two lists need it to show their columns whole.
+    setFixedSize(QSize(6390 / 15, 6000 / 15).expandedTo(minimumSizeHint()));
 }
 
 void SimpaticiWindow::showCompanions(const CaseDrawCompanions &companions)

@@ -5,6 +5,7 @@
 #include "core/Tables.h"
 #include "core/gui/DrawRangeBars.h"
 #include "analysis/gui/PageControls.h"
+#include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
@@ -66,6 +67,8 @@ UnaRuotaWindow::UnaRuotaWindow(AppState &state, WindowRegistry *windows, QWidget
     for (int w = 0; w < kWheelCount; ++w)
         statHeader << wheelAbbrev(w);
     m_stats = resultGrid(QStringLiteral("Fg1"), statHeader, 1, this);
+    for (FlexGrid *g : {m_list, m_stats})
+        keepColumnsInSight(g);
     m_stats->grid()->setRows(5);
     const QString statNames[] = {QStringLiteral("Rit Att"), QStringLiteral("Rit Max"), QStringLiteral("Pres"),
                                  QStringLiteral("Freq")};
