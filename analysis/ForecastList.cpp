@@ -1,5 +1,7 @@
 #include "analysis/ForecastList.h"
 
+#include "core/NumberFormat.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -94,9 +96,8 @@ const QStringList &ForecastList::sorteChoices()
 
 int ForecastList::sorteFromText(const QString &text)
 {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok && v > 0 ? v : 0;
+    const std::optional<int> v = typedWholeNumber(text, kForecastNumbers);
+    return v && *v > 0 ? *v : 0;
 }
 
 int sorteForCandidate(const ForecastCandidate &c, int searchSorte)

@@ -98,7 +98,8 @@ public:
 
     // The Sorte column's drop-down list: a blank entry and 1 to 5.
     static const QStringList &sorteChoices();
-    // The Sorte cell's text as a number: blank or no number reads 0.
+    // The Sorte cell's text as a number: blank or no number reads 0, larger values than
+    // 10 read 10 however many digits they have.
     static int sorteFromText(const QString &text);
 
 private:

@@ -5,6 +5,7 @@
 #include "core/WheelField.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -166,16 +167,26 @@ QString decodeUpdateBytes(const QByteArray &bytes)
 UpdateFileText readUpdateFile(const QString &path)
 {
     UpdateFileText out;
-    QFile file(path);
-    if (file.size() > kMaxUpdateBytes) {
-        out.message = QStringLiteral("Il file %1 è troppo grande: %2 byte, al massimo %3.")
-                          .arg(path)
-                          .arg(file.size())
-                          .arg(kMaxUpdateBytes);
+    const auto tooLarge = [&out, &path] {
+        out.message = QStringLiteral("Il file %1 è troppo grande: più di %2 byte.").arg(path).arg(kMaxUpdateBytes);
+        return out;
+    };
+    // A device or a pipe reports no size worth checking and may never end (or never
+    // answer): only a regular file is read, a link judged by what it points to.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        out.message = QStringLiteral("Impossibile leggere %1: non è un file di testo ordinario.").arg(path);
         return out;
     }
+    QFile file(path);
+    if (file.size() > kMaxUpdateBytes)
+        return tooLarge();
     if (file.open(QIODevice::ReadOnly)) {
-        out.text = decodeUpdateBytes(file.readAll());
+        // The size read above may be stale or wrong: the read itself stops past the cap.
+        const QByteArray bytes = file.read(kMaxUpdateBytes + 1);
+        if (bytes.size() > kMaxUpdateBytes)
+            return tooLarge();
+        out.text = decodeUpdateBytes(bytes);
         out.ok = file.error() == QFileDevice::NoError;
     }
     if (!out.ok)

@@ -1,5 +1,6 @@
 #include "core/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -35,6 +36,26 @@ QString formatNumber(double value, QStringView pattern)
     if (percent)
         text += QLatin1Char('%');
     return text;
+}
+
+std::optional<int> typedWholeNumber(QStringView text, int cap)
+{
+    text = text.trimmed();
+    bool negative = false;
+    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))) {
+        negative = text.front() == QLatin1Char('-');
+        text = text.mid(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    cap = std::max(cap, 0);
+    long long value = 0;  // at most cap, so ten times it plus a digit still fits
+    for (const QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return std::nullopt;
+        value = std::min<long long>(cap, value * 10 + (ch.unicode() - u'0'));
+    }
+    return static_cast<int>(negative ? -value : value);
 }
 
 }  // namespace qv

@@ -21,6 +21,15 @@ Configuration readConfiguration(db::Statement &q)
     return c;
 }
 
+// A name is shown on one row of a list: no line break nor any other control character.
+bool isOneLine(const QString &name)
+{
+    return std::none_of(name.cbegin(), name.cend(), [](QChar ch) {
+        const QChar::Category cat = ch.category();
+        return cat == QChar::Other_Control || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph;
+    });
+}
+
 const QString kSelectConfiguration =
     QStringLiteral("SELECT IdConfig, Configurazione, NE, Mesi, Mensile, Colpi, Ruote FROM Configurazioni ");
 }  // namespace
@@ -62,8 +71,17 @@ PlayWheels ConfigurationStore::wheelsOf(const QString &text)
 ConfigurationStore::SaveResult ConfigurationStore::save(const Configuration &c)
 {
     SaveResult result;
-    if (c.name.trimmed().isEmpty()) {
+    const QString name = c.name.trimmed();
+    if (name.isEmpty()) {
         result.status = SaveStatus::EmptyName;
+        return result;
+    }
+    if (name.size() > kMaxNameLength) {
+        result.status = SaveStatus::NameTooLong;
+        return result;
+    }
+    if (!isOneLine(name)) {
+        result.status = SaveStatus::NameNotOneLine;
         return result;
     }
     if (c.forecasts.empty()) {
@@ -72,15 +90,18 @@ ConfigurationStore::SaveResult ConfigurationStore::save(const Configuration &c)
     }
     try {
         db::Transaction transaction(m_db);
-        db::Statement exists = m_db.prepare(QStringLiteral("SELECT 1 FROM Configurazioni WHERE Configurazione = ?1"));
-        exists.bind(1, c.name);
-        if (exists.step()) {
-            result.status = SaveStatus::DuplicateName;
-            return result;
+        // The column's own collation folds ASCII letters only: names are compared here,
+        // with every letter folded.
+        db::Statement names = m_db.prepare(QStringLiteral("SELECT Configurazione FROM Configurazioni"));
+        while (names.step()) {
+            if (names.text(0).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+                result.status = SaveStatus::DuplicateName;
+                return result;
+            }
         }
         db::Statement insert = m_db.prepare(QStringLiteral("INSERT INTO Configurazioni (Configurazione, NE, Mesi, "
                                                            "Mensile, Colpi, Ruote) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
-        insert.bind(1, c.name)
+        insert.bind(1, name)
             .bind(2, qint64{c.referenceDraw})
             .bind(3, qint64{c.casesIndex})
             .bind(4, qint64{c.monthlyIndex})

@@ -21,7 +21,7 @@ class ConfigurationStore {
 public:
     static constexpr int kMaxNameLength = 60;
 
-    enum class SaveStatus { Saved, EmptyName, NoForecasts, DuplicateName, Failed };
+    enum class SaveStatus { Saved, EmptyName, NameTooLong, NameNotOneLine, NoForecasts, DuplicateName, Failed };
     struct [[nodiscard]] SaveResult {
         SaveStatus status = SaveStatus::Failed;
         std::int64_t id = 0;  // the new key when saved
@@ -31,9 +31,11 @@ public:
 
     explicit ConfigurationStore(db::Database &db) : m_db(db) {}
 
-    // Stores the configuration and all its forecasts, every number of each. Refuses an
-    // empty name, a configuration without forecasts and a name already present
-    // (ignoring case); any other failure rolls everything back and says why.
+    // Stores the configuration under its name without surrounding blanks, with all its
+    // forecasts, every number of each. Refuses an empty name, a name longer than
+    // kMaxNameLength or holding a line break or another control character, a
+    // configuration without forecasts and a name already present (ignoring case for
+    // every letter); any other failure rolls everything back and says why.
     SaveResult save(const Configuration &configuration);
     // Every configuration in order of name, without forecasts.
     std::vector<Configuration> list() const;

@@ -20,14 +20,15 @@ std::vector<FormationCandidate> RankUncoveredPrecursors(const DrawTable &table, 
     std::vector<FormationCandidate> rows;
     rows.reserve(90);
     NumberMask listed;
+    // A ranking row has no search score (-1): its add is never refused for scoring 0.
     for (const AmbataRow &r : ranked) {
-        rows.push_back({r.covered, {r.prog}});
+        rows.push_back({r.covered, {r.prog}, -1});
         listed.set(r.prog);
     }
     // Numbers that no window holds close the list with 0, in ascending order.
     for (int n = 1; n <= 90; ++n)
         if (!listed.has(n))
-            rows.push_back({0, {n}});
+            rows.push_back({0, {n}, -1});
     return rows;
 }
 

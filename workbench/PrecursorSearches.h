@@ -13,7 +13,8 @@ namespace qv {
 
 // "1": every number 1..90 with the uncovered cases in whose window (draws up to the
 // reference draw) it stands on a play wheel, a case counting once; most cases first,
-// equal counts in ascending order of the number. Always 90 rows, one number each.
+// equal counts in ascending order of the number. Always 90 rows, one number each, with
+// no search score (-1).
 std::vector<FormationCandidate> RankUncoveredPrecursors(const DrawTable &table, const CaseList &cases,
                                                         const PlayWheels &wheels, int referenceDraw);
 

@@ -1,5 +1,7 @@
 #include "workbench/WorkbenchForecasts.h"
 
+#include "core/NumberFormat.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -125,11 +127,8 @@ int WorkbenchForecasts::restore(const std::vector<Forecast> &rows, const Workben
 
 int WorkbenchForecasts::sorteOfText(const QString &text)
 {
-    bool ok = false;
-    const long long v = text.trimmed().toLongLong(&ok);
-    if (!ok || v <= 0)
-        return 0;
-    return static_cast<int>(std::min<long long>(v, kForecastNumbers));
+    const std::optional<int> v = typedWholeNumber(text, kForecastNumbers);
+    return v && *v > 0 ? *v : 0;
 }
 
 bool WorkbenchForecasts::setSorte(int row, const QString &text)

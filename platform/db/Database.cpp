@@ -4,12 +4,23 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace qv::db {
 
 namespace {
+// A write that found no room is told in the program's words whatever the system said:
+// SQLite reports a short write as SQLITE_FULL and some file systems as an I/O error.
 QString errText(sqlite3 *db)
 {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    if (!db)
+        return QString();
+    const int code = sqlite3_extended_errcode(db);
+    const int system = sqlite3_system_errno(db);
+    if ((code & 0xFF) == SQLITE_FULL ||
+        ((code & 0xFF) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT || system == EFBIG)))
+        return QStringLiteral("disco pieno: non c'è spazio per scrivere nel database");
+    return QString::fromUtf8(sqlite3_errmsg(db));
 }
 }  // namespace
 
@@ -90,8 +101,10 @@ void Database::exec(const QString &sql)
     if (!m_db)
         throw DbError(QStringLiteral("Database non aperto"));
     char *err = nullptr;
-    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = err ? QString::fromUtf8(err) : errText(m_db);
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const bool ioFailure = (rc & 0xFF) == SQLITE_FULL || (rc & 0xFF) == SQLITE_IOERR;
+        const QString msg = err && !ioFailure ? QString::fromUtf8(err) : errText(m_db);
         sqlite3_free(err);
         throw DbError(msg);
     }

@@ -69,9 +69,11 @@ void DopoWindow::setMapColumnWidth()
     bool ok = false;
     const double typed = m_widthText->text().trimmed().toDouble(&ok);
     // A text that is no positive number would hide the map's columns: it changes nothing.
+    // A huge one is held to the widest column before it is rounded, so it never overflows.
     if (!ok || !(typed > 0))
         return;
-    const int twips = std::clamp(static_cast<int>(std::lround(typed)), kNarrowestColumn, kWidestColumn);
+    const double held = std::clamp(typed, double{kNarrowestColumn}, double{kWidestColumn});
+    const int twips = static_cast<int>(std::lround(held));
     FlexGridModel *g = m_map->grid();
     const int last = std::min(m_caseCount->currentText().toInt(), g->cols() - 1);
     FlexGridModel::Batch batch(*g);

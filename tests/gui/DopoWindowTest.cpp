@@ -154,6 +154,10 @@ private slots:
         // Command2 sets the case columns' width from Text1, within what the map can show.
         auto *width = road.find<QLineEdit>("Text1");
         for (const auto &[typed, twips] : {std::pair{QStringLiteral("333.4"), 333},
+                                           {QStringLiteral("99999999999999999999"), 1500},
+                                           {QStringLiteral("333.4"), 333},
+                                           {QStringLiteral("inf"), 1500},
+                                           {QStringLiteral("333.4"), 333},
                                            {QStringLiteral("9000"), 1500},
                                            {QStringLiteral("Text1"), 1500},
                                            {QStringLiteral("-5"), 1500}}) {

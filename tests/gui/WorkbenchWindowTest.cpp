@@ -34,6 +34,8 @@
 #include <QValidator>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace qv;
 
 namespace {
@@ -227,6 +229,24 @@ private slots:
         QCOMPARE(z->rows(), 2);
         QCOMPARE(z->text(1, 1), QStringLiteral("1"));  // one number: ambata
         QCOMPARE(z->text(1, 2), QStringLiteral("3"));
+    }
+
+    void searchedFormationThatScoredNothingIsNotAdded()
+    {
+        Workbench b;
+        b.search(28);
+        b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+        b.find<QComboBox>("ComboN")->setCurrentText(QStringLiteral("2"));
+        QTest::mouseClick(b.find<QPushButton>("Command10"), Qt::LeftButton);  // "2"
+        const std::vector<FormationCandidate> &rows = b.w->precursoriPage()->rows();
+        const auto zero = std::find_if(rows.begin(), rows.end(), [](const auto &r) { return r.score == 0; });
+        QVERIFY(zero != rows.end() && rows.front().score > 0);
+        FlexGrid *cc = b.find<FlexGrid>("Fg_CC");
+        FlexGridModel *z = b.grid("Fg_ZZ");
+        Workbench::doubleClickRow(cc, static_cast<int>(zero - rows.begin()) + 1);
+        QCOMPARE(z->rows(), 1);
+        Workbench::doubleClickRow(cc, 1);
+        QCOMPARE(z->rows(), 2);
     }
 
     void configurationIsSavedListedAndReloaded()

@@ -1,6 +1,7 @@
 #include "archive/ArchiveStore.h"
 #include "archive/ArchiveTexts.h"
 #include "tests/support/ArchiveStoreFixtures.h"
+#include "tests/support/FullDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,23 @@ TEST_F(StoreFixture, FailureInsideTheTransactionLeavesTheArchiveAsItWas)
     // The connection is usable again afterwards.
     store.setWriteHook({});
     EXPECT_TRUE(store.saveDraw(QDate(2024, 1, 9), randomNumbers(random)).ok());
+}
+
+TEST_F(StoreFixture, FullDiskIsToldInItalianAndKeepsTheArchive)
+{
+    stopDatabaseGrowth(archive.db());
+    // Saves fill the room left in the last pages until one finds none.
+    QDate date(2024, 2, 1);
+    ArchiveWriteResult full;
+    for (int i = 0; i < 1000; ++i, date = date.addDays(1)) {
+        full = store.saveDraw(date, randomNumbers(random));
+        if (!full.ok())
+            break;
+    }
+    ASSERT_EQ(full.status, ArchiveWriteResult::Status::Failed);
+    EXPECT_TRUE(full.message.contains(QStringLiteral("disco pieno"))) << full.message.toStdString();
+    EXPECT_FALSE(readStoredDraw(archive.db(), date.toString(Qt::ISODate)));
+    EXPECT_EQ(storedCount(archive.db()), 3 + date.toJulianDay() - QDate(2024, 2, 1).toJulianDay());
 }
 
 TEST_F(StoreFixture, DatabaseErrorIsNotReportedAsADuplicate)

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -143,6 +146,35 @@ TEST(UpdateText, AFileAboveTheCapIsRefusedBeforeItIsRead)
     EXPECT_TRUE(read.message.contains(QStringLiteral("troppo grande"))) << read.message.toStdString();
 }
 
+TEST(UpdateText, OnlyARegularFileIsReadAndNeverPastTheCap)
+{
+    QTemporaryDir dir;
+    // A link to an endless device reports size 0; a pipe with no writer would block the open.
+    const QString endless = dir.filePath(QStringLiteral("zeri.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+    const QString pipe = dir.filePath(QStringLiteral("tubo.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("cartella.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString &path : {endless, pipe, folder}) {
+        const UpdateFileText read = readUpdateFile(path);
+        EXPECT_FALSE(read.ok) << path.toStdString();
+        EXPECT_TRUE(read.text.isEmpty());
+        EXPECT_TRUE(read.message.contains(QStringLiteral("non è un file di testo ordinario")))
+            << read.message.toStdString();
+    }
+    // A link to a regular file is read like the file.
+    QFile exact(dir.filePath(QStringLiteral("giusto.txt")));
+    ASSERT_TRUE(exact.open(QIODevice::WriteOnly));
+    ASSERT_EQ(exact.write(QByteArray(kMaxUpdateBytes, 'a')), kMaxUpdateBytes);
+    exact.close();
+    const QString linked = dir.filePath(QStringLiteral("collegato.txt"));
+    ASSERT_TRUE(QFile::link(exact.fileName(), linked));
+    const UpdateFileText read = readUpdateFile(linked);
+    EXPECT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.text.size(), kMaxUpdateBytes);
+}
+
 TEST(UpdateText, RepeatedDateIsKeptOnceOrRefusedWhenItDisagrees)
 {
     QString other = kRecord;
@@ -196,6 +228,12 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreTakenAndNoneIsRewritten)
         {" https://www.example.it/pagina?x=1 ", "https://www.example.it/pagina?x=1"},
         {"http://www.example.it:8080", "http://www.example.it:8080"},
         {"http://www.example.it:99999", nullptr},
+        {"http://www.example.it:0", nullptr},
+        {"www.example.it:080", nullptr},
+        {"http://www.example.it:/pagina", nullptr},
+        {"http://utente@www.example.it:8081/a:b", "http://utente@www.example.it:8081/a:b"},
+        {"http://[::1]:8080", "http://[::1]:8080"},
+        {"http://[::1]:00", nullptr},
         {"http://www.exa\nmple.it", nullptr},
         {"http://www.example.it/a b", nullptr},
         {"file:///etc/passwd", nullptr},

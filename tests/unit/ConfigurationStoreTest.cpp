@@ -1,5 +1,6 @@
 #include "core/ProgramDatabase.h"
 #include "tests/support/ArchiveFixture.h"
+#include "tests/support/FullDatabase.h"
 #include "workbench/ConfigurationStore.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ TEST_F(ConfigStoreFixture, SaveListLoadAndDeleteRoundTrip)
 TEST_F(ConfigStoreFixture, RefusedSavesWriteNothing)
 {
     ASSERT_TRUE(store.save(sample(QStringLiteral("Prima"))).saved());
+    ASSERT_TRUE(store.save(sample(QStringLiteral("Città"))).saved());
     Configuration empty = sample(QStringLiteral("Vuota"));
     empty.forecasts.clear();
     struct Case {
@@ -77,14 +79,49 @@ TEST_F(ConfigStoreFixture, RefusedSavesWriteNothing)
     const Case cases[] = {
         {"same name", sample(QStringLiteral("Prima")), ConfigurationStore::SaveStatus::DuplicateName},
         {"same name in other case", sample(QStringLiteral("PRIMA")), ConfigurationStore::SaveStatus::DuplicateName},
+        {"same name with a blank after", sample(QStringLiteral("Prima ")),
+         ConfigurationStore::SaveStatus::DuplicateName},
+        {"accented letter in other case", sample(QStringLiteral("CITTÀ")),
+         ConfigurationStore::SaveStatus::DuplicateName},
         {"blank name", sample(QStringLiteral("  ")), ConfigurationStore::SaveStatus::EmptyName},
+        {"61 characters", sample(QString(61, QLatin1Char('x'))), ConfigurationStore::SaveStatus::NameTooLong},
+        {"10 kB", sample(QString(10000, QLatin1Char('x'))), ConfigurationStore::SaveStatus::NameTooLong},
+        {"line break", sample(QStringLiteral("Riga\nseconda")), ConfigurationStore::SaveStatus::NameNotOneLine},
+        {"paragraph break", sample(QStringLiteral("Riga\u2029seconda")),
+         ConfigurationStore::SaveStatus::NameNotOneLine},
         {"no forecast", empty, ConfigurationStore::SaveStatus::NoForecasts},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(store.save(c.c).status, c.status) << c.what;
-        EXPECT_EQ(rows("Configurazioni"), 1) << c.what;
-        EXPECT_EQ(rows("ConfigNumeri"), 3) << c.what;
+        EXPECT_EQ(rows("Configurazioni"), 2) << c.what;
+        EXPECT_EQ(rows("ConfigNumeri"), 6) << c.what;
     }
+}
+
+TEST_F(ConfigStoreFixture, NameIsStoredWithoutSurroundingBlanksUpToTheLimit)
+{
+    const QString longest(ConfigurationStore::kMaxNameLength, QChar(0x00E8));
+    const auto saved = store.save(sample(QStringLiteral("  ") + longest + QStringLiteral(" \t")));
+    ASSERT_TRUE(saved.saved()) << saved.error.toStdString();
+    EXPECT_EQ(store.load(saved.id)->name, longest);
+}
+
+TEST_F(ConfigStoreFixture, FullDiskIsToldInItalianAndKeepsWhatWasSaved)
+{
+    ASSERT_TRUE(store.save(sample(QStringLiteral("Prima"))).saved());
+    test::stopDatabaseGrowth(db);
+    // Saves fill the room left in the last pages until one finds none.
+    int saved = 1;
+    ConfigurationStore::SaveResult full;
+    for (; saved < 1000; ++saved) {
+        full = store.save(sample(QStringLiteral("Piena %1").arg(saved)));
+        if (!full.saved())
+            break;
+    }
+    ASSERT_EQ(full.status, ConfigurationStore::SaveStatus::Failed);
+    EXPECT_TRUE(full.error.startsWith(QStringLiteral("disco pieno"))) << full.error.toStdString();
+    EXPECT_EQ(rows("Configurazioni"), saved);
+    EXPECT_EQ(rows("ConfigNumeri"), 3 * saved);
 }
 
 TEST_F(ConfigStoreFixture, FailureMidSaveLeavesNothingBehind)

@@ -343,6 +343,8 @@ TEST(ForecastList, SorteChoicesAndEdits)
     EXPECT_EQ(ForecastList::sorteFromText(QString()), 0);
     EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("3")), 3);
     EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("x")), 0);
+    EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("50")), 10);
+    EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("99999999999999999999")), 10);
     EXPECT_EQ(sorteForCandidate(candidate({7}), 3), 1);
     EXPECT_EQ(sorteForCandidate(candidate({7, 12}), 3), 3);
 

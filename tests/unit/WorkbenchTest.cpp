@@ -167,7 +167,16 @@ TEST(WorkbenchForecasts, TypedSorteAndForecastsThatDoNotPlay)
         const char *text;
         int sorte;
     };
-    const Case table[] = {{"", 0}, {"0", 0}, {"3", 3}, {"12", 10}, {"99999999999", 10}, {"x", 0}};
+    const Case table[] = {{"", 0},
+                          {"0", 0},
+                          {"3", 3},
+                          {" +4 ", 4},
+                          {"12", 10},
+                          {"99999999999", 10},
+                          {"99999999999999999999", 10},
+                          {"-99999999999999999999", 0},
+                          {"3.5", 0},
+                          {"x", 0}};
     for (const Case &c : table)
         EXPECT_EQ(WorkbenchForecasts::sorteOfText(QString::fromLatin1(c.text)), c.sorte) << c.text;
 

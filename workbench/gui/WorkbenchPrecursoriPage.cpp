@@ -105,6 +105,8 @@ void WorkbenchPrecursoriPage::AddForecast()
     const FormationCandidate &row = m_rows[static_cast<std::size_t>(r - 1)];
     ForecastCandidate candidate;
     candidate.setNumbers(row.numbers);
+    // A searched formation that scored nothing covers nothing: the list refuses it.
+    candidate.score = row.score;
     m_context.addCandidate(candidate);
 }
 

@@ -160,6 +160,16 @@ void WorkbenchSalvataggiPage::SaveConfiguration()
         prompter.message(QStringLiteral("Attenzione, inserire la denominazione della configurazione."), kNotice,
                          MsgIcon::Critical);
         break;
+    case ConfigurationStore::SaveStatus::NameTooLong:
+        prompter.message(QStringLiteral("Attenzione, la denominazione della configurazione supera i %1 caratteri.")
+                             .arg(ConfigurationStore::kMaxNameLength),
+                         kNotice, MsgIcon::Critical);
+        break;
+    case ConfigurationStore::SaveStatus::NameNotOneLine:
+        prompter.message(QStringLiteral("Attenzione, la denominazione della configurazione deve stare su una riga: "
+                                        "niente a capo né caratteri di controllo."),
+                         kNotice, MsgIcon::Critical);
+        break;
     case ConfigurationStore::SaveStatus::NoForecasts:
     case ConfigurationStore::SaveStatus::Failed:
         prompter.message(QStringLiteral("Attenzione, configurazione non memorizzata: ") + result.error, kNotice,
