@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -112,6 +113,34 @@ private slots:
         QCOMPARE(perWheel->text(1, 2), QStringLiteral("289"));
         QCOMPARE(perWheel->text(1, 3), QStringLiteral("10"));
         QCOMPARE(perWheel->text(11, 3), QStringLiteral("400"));  // the 90 of draw 30 is before the range
+    }
+
+    // Every ranking button lists C(11, k) sets, as often as it is pressed; the sets of
+    // 3 to 8 wheels, the long ones, show their progress on Pb1 and the others leave it.
+    void everyRankingButtonListsItsSetsAndShowsProgress()
+    {
+        CombinationsRoad r;
+        auto *pb1 = r.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QVERIFY(pb1);
+        const struct {
+            const char *button;
+            int sets;
+        } buttons[] = {{"Command19", 11}, {"Command1", 55},   {"Command3", 165},  {"Command11", 330},
+                       {"Command6", 462}, {"Command14", 462}, {"Command15", 330}, {"Command16", 165},
+                       {"Command17", 55}, {"Command18", 11},  {"Command20", 1}};
+        for (int pass = 0; pass < 2; ++pass)
+            for (int k = 1; k <= 11; ++k) {
+                const auto &b = buttons[k - 1];
+                pb1->setRange(0, 1);
+                pb1->setValue(0);
+                r.click(b.button);
+                QCOMPARE(r.find<QLabel>("Label1")->text(), QString::number(b.sets));
+                QCOMPARE(r.ranking()->rows(), b.sets + 1);
+                QCOMPARE(r.wheelsOfRow(b.sets).size(), k);
+                const bool long_ = k >= 3 && k <= 8;
+                QCOMPARE(pb1->maximum(), long_ ? b.sets : 1);
+                QCOMPARE(pb1->value(), long_ ? b.sets : 0);
+            }
     }
 
     void selectedRowIsAnalysedOnTheOtherTab()

@@ -145,6 +145,12 @@ private slots:
             QCOMPARE(z->text(n, 1), counted ? QStringLiteral("8") : QString());
             QCOMPARE(z->backColor(n, 1) == kGreen, counted);
         }
+        // A second "ELABORA" leaves no running count beside its cycles, which are the same.
+        r.click("Command3");
+        QCOMPARE(r.column("FgZ", 1).join(QString()), QString());
+        QCOMPARE(r.column("FgCN22", 5), (strings({"", "1", "1", "2", "", ""})));
+        r.click("Command20");
+        QCOMPARE(z->text(81, 1), QStringLiteral("8"));
 
         // A new "Durata" or "N° Cicli" drops the working values; "IN CORSO" keeps
         // counting from the last analysis, never from draw 1. Moving the bar changes nothing.

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -160,6 +161,52 @@ private slots:
             width->setText(typed);
             road.click("Command2");
             QCOMPARE(map->colWidthTwips(100), twips);
+        }
+    }
+
+    // Each control that "CERCA 90" reads, moved off its load value, changes the list;
+    // a second search shows the same list, never rows of the first one.
+    void searchFollowsEveryControlItReads()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const DopoRoad &)> apply;
+            QStringList caseDraws;
+            QString firstEnd;
+        } rows[] = {
+            {"as loaded", [](const DopoRoad &) {}, {u"37"_qs, u"20"_qs, u"10"_qs}, u"42"_qs},
+            {"position 1 off",
+             [](const DopoRoad &r) { QTest::mouseClick(r.find<ColorLabel>("LblPN_1"), Qt::LeftButton); },
+             {},
+             {}},
+            {"position 2 off",
+             [](const DopoRoad &r) { QTest::mouseClick(r.find<ColorLabel>("LblPN_2"), Qt::LeftButton); },
+             {u"37"_qs, u"20"_qs, u"10"_qs},
+             u"42"_qs},
+            {"Cagliari detects", [](const DopoRoad &r) { r.find<QComboBox>("ComboR1")->setCurrentIndex(CA); }, {}, {}},
+            {"reference 30",
+             [](const DopoRoad &r) { r.find<ReferenceDrawBar>("hFine")->setValue(30); },
+             {u"20"_qs, u"10"_qs},
+             u"25"_qs},
+            {"Colpi 3",
+             [](const DopoRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); },
+             {u"37"_qs, u"20"_qs, u"10"_qs},
+             u"40"_qs},
+        };
+        for (const auto &row : rows) {
+            DopoRoad road;
+            road.open();
+            row.apply(road);
+            for (int pass = 0; pass < 2; ++pass) {
+                road.click("Command26");
+                FlexGridModel *cases = road.grid("FgV");
+                QStringList draws;
+                for (int r = 1; r < cases->rows(); ++r)
+                    draws << cases->text(r, 1);
+                QVERIFY2(draws == row.caseDraws, row.change);
+                if (!row.caseDraws.isEmpty())
+                    QVERIFY2(cases->text(1, 4) == row.firstEnd, row.change);
+            }
         }
     }
 

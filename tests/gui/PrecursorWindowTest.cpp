@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -155,6 +156,33 @@ private slots:
         QCOMPARE(sim->text(1, 4), QStringLiteral("2"));
     }
 
+    // The pair rankings walk the first number of every pair on Pb1, each time they run;
+    // "1" is quick and leaves the bar alone.
+    void pairRankingsMoveTheProgressBar()
+    {
+        PrecursorRoad r;
+        r.press("Command1");
+        auto *pb1 = r.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QVERIFY(pb1);
+        const struct {
+            const char *button;
+            int rows, maximum, value;
+        } runs[] = {
+            {"Command3", 4006, 89, 89},  // "2"
+            {"Command4", 4006, 89, 89},  // "AMBI"
+            {"Command2", 91, 1, 0},      // "1"
+        };
+        for (int pass = 0; pass < 2; ++pass)
+            for (const auto &run : runs) {
+                pb1->setRange(0, 1);
+                pb1->setValue(0);
+                r.press(run.button);
+                QCOMPARE(r.grid("FgSim")->rows(), run.rows);
+                QCOMPARE(pb1->maximum(), run.maximum);
+                QCOMPARE(pb1->value(), run.value);
+            }
+    }
+
     void referenceDrawShowsTheNinetyAndItsDelays()
     {
         PrecursorRoad r;
@@ -184,15 +212,23 @@ private slots:
         r.press("Command1");
         QCOMPARE(r.grid("Fg1")->text(1, 1), QStringLiteral("20"));  // 25 is no case without position 2
 
-        // "G" reads the delays on the play wheels, "R" on the detection wheel.
+        // "G" reads the delays on the play wheels, "R" on the detection wheel. Cagliari
+        // detects and plays nothing, so the two readings differ.
         r.find<QScrollBar>("hFine")->setValue(26);
-        r.find<QRadioButton>("Option2")->setChecked(true);
-        r.press("Command6");
-        QCOMPARE(r.grid("Fg7")->text(90, 1), QStringLiteral("6"));  // 25 (position 2) unticked: the 90s of 20
-        r.find<QRadioButton>("OptionR")->setChecked(true);
         r.find<QComboBox>("ComboR")->setCurrentIndex(1);
-        r.press("Command6");
-        QVERIFY(r.grid("Fg7")->text(90, 1).isEmpty());  // Cagliari's 90 comes after the reference draw
+        const struct {
+            const char *option;
+            QString delayOf90;
+        } readings[] = {
+            {"Option2", QStringLiteral("6")},  // 25 (position 2) unticked: the 90s of 20
+            {"OptionR", QString()},            // Cagliari's 90 comes after the reference draw
+            {"Option2", QStringLiteral("6")},
+        };
+        for (const auto &reading : readings) {
+            r.find<QRadioButton>(reading.option)->setChecked(true);
+            r.press("Command6");
+            QCOMPARE(r.grid("Fg7")->text(90, 1), reading.delayOf90);
+        }
     }
 };
 

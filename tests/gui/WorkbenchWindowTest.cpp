@@ -161,6 +161,36 @@ private slots:
         QCOMPARE(b.w->cases().cases[0].start, 26);
     }
 
+    // The position labels reach "CERCA 90" and the reference panel alike; a second search
+    // lists the same cases.
+    void positionsReachTheSearchAndTheReferencePanel()
+    {
+        const struct {
+            std::vector<int> off;
+            std::vector<int> caseDraws;
+            QString bariDelayAt29;
+        } rows[] = {
+            {{}, {28, 20, 12, 3}, u"1"_qs},
+            {{5}, {20, 12, 3}, u"9"_qs},
+            {{5, 4}, {12, 3}, u"17"_qs},
+        };
+        for (const auto &row : rows) {
+            Workbench b;
+            for (int p : row.off)
+                QTest::mouseClick(b.find<ColorLabel>(QStringLiteral("LblPN_%1").arg(p).toLatin1().constData()),
+                                  Qt::LeftButton);
+            for (int pass = 0; pass < 2; ++pass) {
+                b.search(30);
+                std::vector<int> draws;
+                for (const CaseRecord &c : b.w->cases().cases)
+                    draws.push_back(c.draw);
+                QCOMPARE(draws, row.caseDraws);
+            }
+            b.w->referenceBar()->setValue(29);
+            QCOMPARE(b.grid("FgRRR")->text(1, 1), row.bariDelayAt29);
+        }
+    }
+
     void boardForecastIsVerifiedOnEveryCase()
     {
         Workbench b;
