@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -141,6 +142,40 @@ private slots:
                 QCOMPARE(pb1->maximum(), long_ ? b.sets : 1);
                 QCOMPARE(pb1->value(), long_ ? b.sets : 0);
             }
+    }
+
+    // The positions and both ends of the range reach the ranking and its per-wheel table:
+    // Bari's 90s at 100 and 390 (position 1), the Nazionale's at 30.
+    void rankingFollowsThePositionsAndTheRange()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const CombinationsRoad &)> apply;
+            QString bariPresences, bariDelay, nazionaleDelay;
+        } rows[] = {
+            {"as loaded", [](const CombinationsRoad &) {}, u"2"_qs, u"10"_qs, u"400"_qs},
+            {"position 1 off", [](const CombinationsRoad &r) { r.window->positions()->clickPosition(1); }, u"0"_qs,
+             u"400"_qs, u"400"_qs},
+            {"from 101", [](const CombinationsRoad &r) { r.window->range()->startBar()->setValue(101); }, u"1"_qs,
+             u"10"_qs, u"400"_qs},
+            // The current delay runs to the archive's last draw, whatever the range's end.
+            {"to 389", [](const CombinationsRoad &r) { r.window->range()->endBar()->setValue(389); }, u"1"_qs,
+             u"300"_qs, u"400"_qs},
+            {"from 1", [](const CombinationsRoad &r) { r.window->range()->startBar()->setValue(1); }, u"2"_qs, u"10"_qs,
+             u"370"_qs},
+        };
+        for (const auto &row : rows) {
+            CombinationsRoad r;
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command1");
+                QCOMPARE(r.ranking()->rows(), 56);
+                FlexGridModel *perWheel = r.find<FlexGrid>("FgRu")->grid();
+                QVERIFY2(perWheel->text(1, 1) == row.bariPresences, row.change);
+                QVERIFY2(perWheel->text(1, 3) == row.bariDelay, row.change);
+                QVERIFY2(perWheel->text(11, 3) == row.nazionaleDelay, row.change);
+            }
+        }
     }
 
     void selectedRowIsAnalysedOnTheOtherTab()
