@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -113,6 +114,46 @@ private slots:
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines[4].startsWith(QStringLiteral("4\t3\t") + test::fixtureDate(3) + QStringLiteral("\t-2\t2\t2\t")));
+    }
+
+    // Each control that "ELENCO" reads, moved off its value, changes the case list or
+    // the pending mark of its newest case; a second list shows the same rows.
+    void elencoFollowsEveryControlItReads()
+    {
+        const QStringList all{u"25"_qs, u"20"_qs, u"12"_qs, u"3"_qs};
+        const QStringList from20{u"20"_qs, u"12"_qs, u"3"_qs};
+        const struct {
+            const char *change;
+            std::function<void(const PrecursorRoad &)> apply;
+            QStringList caseDraws;
+            QString firstStart;
+            bool firstPending;
+        } rows[] = {
+            {"as loaded", [](const PrecursorRoad &) {}, all, u"20"_qs, true},
+            {"Colpi 3", [](const PrecursorRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); }, all, u"22"_qs,
+             true},
+            {"position 2 off", [](const PrecursorRoad &r) { r.find<QCheckBox>("Ch_P_2")->click(); }, from20, u"15"_qs,
+             false},
+            {"reference 21", [](const PrecursorRoad &r) { r.find<QScrollBar>("hFine")->setValue(21); }, from20,
+             u"15"_qs, true},
+            // Case 25 is played in 26..30, all of them drawn by the archive's last draw.
+            {"search to the last draw", [](const PrecursorRoad &r) { r.find<QCheckBox>("Ch_Fine")->click(); }, all,
+             u"20"_qs, false},
+        };
+        for (const auto &row : rows) {
+            PrecursorRoad r;
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.press("Command1");
+                FlexGridModel *g = r.grid("Fg1");
+                QStringList draws;
+                for (int i = 1; i < g->rows(); ++i)
+                    draws << g->text(i, 1);
+                QVERIFY2(draws == row.caseDraws, row.change);
+                QVERIFY2(g->text(1, 3) == row.firstStart, row.change);
+                QVERIFY2((g->backColor(1, 0) == kYellow) == row.firstPending, row.change);
+            }
+        }
     }
 
     void rankingRowShowsDetailAlertAndCaseMarks()
