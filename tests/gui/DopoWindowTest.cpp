@@ -210,6 +210,43 @@ private slots:
         }
     }
 
+    // "1 AMBATA" counts the cases each number followed on the play wheels chosen now,
+    // within the Colpi of the search; a second count shows the same rows.
+    void singlesFollowThePlayWheelsAndColpi()
+    {
+        constexpr int FI = 2;
+        const struct {
+            std::vector<int> wheels;
+            int colpi;
+            QStringList casesOf7To9;
+        } rows[] = {
+            {{BA}, 5, {u"2"_qs, u"2"_qs, QString()}},   {{CA}, 5, {u"1"_qs, QString(), u"1"_qs}},
+            {{FI}, 5, {QString(), u"1"_qs, QString()}}, {{BA, CA, FI}, 5, {u"2"_qs, u"3"_qs, u"1"_qs}},
+            {{BA}, 6, {u"2"_qs, u"2"_qs, u"1"_qs}},  // 9 in draw 16, the sixth after case 10
+        };
+        for (const auto &row : rows) {
+            DopoRoad road;
+            road.open();
+            road.find<QComboBox>("ComboC")->setCurrentIndex(row.colpi - 1);
+            road.click("Command26");
+            auto *strip = road.find<WheelSelectionGrid>("FgRG");
+            strip->clearAll();
+            for (int w : row.wheels)
+                strip->clickWheel(w);
+            for (int pass = 0; pass < 2; ++pass) {
+                road.click("Command3");
+                FlexGridModel *sim = road.grid("FgSim");
+                QStringList counts{QString(), QString(), QString()};  // a number without a case may be left out
+                for (int r = 1; r < sim->rows(); ++r) {
+                    const int n = sim->text(r, 1).toInt();
+                    if (n >= 7 && n <= 9 && sim->text(r, 2).isEmpty())
+                        counts[n - 7] = sim->text(r, 5);
+                }
+                QCOMPARE(counts, row.casesOf7To9);
+            }
+        }
+    }
+
     void handedCasesShowWithTheirEndAndAreCounted()
     {
         DopoRoad road;
