@@ -259,6 +259,41 @@ private slots:
         QCOMPARE(z->text(1, 2), QStringLiteral("3"));
     }
 
+    // "1" counts the cases of the last search whose window holds a number on the play
+    // wheels chosen now; a second count shows the same rows.
+    void singleRankingFollowsThePlayWheelsAndTheSearch()
+    {
+        PlayWheels bari{}, napoli{};
+        bari[0] = true;
+        napoli[5] = true;
+        const struct {
+            PlayWheels wheels;
+            int reference;
+            QStringList casesOf7_12_45;
+        } rows[] = {
+            {bari, 28, {u"3"_qs, u"3"_qs, u"2"_qs}},
+            {napoli, 28, {u"0"_qs, u"0"_qs, u"0"_qs}},
+            {bari, 20, {u"2"_qs, u"2"_qs, u"1"_qs}},
+        };
+        for (const auto &row : rows) {
+            Workbench b;
+            b.search(row.reference);
+            b.w->setPlayWheels(row.wheels);
+            b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+            for (int pass = 0; pass < 2; ++pass) {
+                QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);
+                FlexGridModel *cc = b.grid("Fg_CC");
+                QCOMPARE(cc->rows(), 91);
+                QStringList counts;
+                for (int n : {7, 12, 45})
+                    for (int r = 1; r < cc->rows(); ++r)
+                        if (cc->text(r, 1) == QString::number(n))
+                            counts << cc->text(r, 0);
+                QCOMPARE(counts, row.casesOf7_12_45);
+            }
+        }
+    }
+
     void configurationIsSavedListedAndReloaded()
     {
         Workbench b;
