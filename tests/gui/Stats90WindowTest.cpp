@@ -234,6 +234,35 @@ private slots:
         }
     }
 
+    // "ELENCO" of the second tab lists the 90s of the wheel chosen in the list, at the
+    // ticked positions within the range; a second list shows the same rows.
+    void elencoFollowsTheWheelThePositionsAndTheRange()
+    {
+        const struct {
+            const char *change;
+            int wheelRow;
+            std::function<void(const Stats90Road &)> apply;
+            int rows;
+        } rows[] = {
+            {"Bari", 0, [](const Stats90Road &) {}, 4},
+            {"Cagliari", 1, [](const Stats90Road &) {}, 1},
+            {"Venezia", 9, [](const Stats90Road &) {}, 14},
+            {"Bari, position 5 off", 0, [](const Stats90Road &r) { r.click("Ch_P_5"); }, 3},
+            {"Bari from 11", 0, [](const Stats90Road &r) { r.win->range()->startBar()->setValue(11); }, 3},
+            {"Bari to 29", 0, [](const Stats90Road &r) { r.win->range()->endBar()->setValue(29); }, 3},
+        };
+        for (const auto &row : rows) {
+            Stats90Road r;
+            row.apply(r);
+            r.win->tabs()->setCurrentIndex(1);
+            r.find<QListWidget>("List1")->setCurrentRow(row.wheelRow);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command2");
+                QVERIFY2(r.grid("FgUna")->rows() == row.rows, row.change);
+            }
+        }
+    }
+
     // With every wheel cleared the table is still completed, without a message.
     void noWheelSelectedStillCompletesTheTable()
     {
