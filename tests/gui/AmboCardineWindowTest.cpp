@@ -2,6 +2,8 @@
 #include "core/AppState.h"
 #include "core/gui/DrawRangeBars.h"
 #include "core/gui/MainWindow.h"
+#include "core/gui/PositionSelectionGrid.h"
+#include "core/gui/WheelSelectionGrid.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
@@ -13,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -154,6 +158,47 @@ private slots:
         QCOMPARE(g->rows(), 2);
         QCOMPARE(g->text(1, 1), QStringLiteral("20"));
         QCOMPARE(r.tallies(), texts({"0", "0", "0", "0", "0", "1", "0"}));
+    }
+
+    // Each option that the search reads, moved off its load value, changes what it finds
+    // or how a case ends; a second run shows the same rows.
+    void everyOptionReachesTheSearch()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const PivotRoad &)> apply;
+            QStringList caseDraws;
+            bool positiveAt30;
+        } rows[] = {
+            {"as loaded", [](const PivotRoad &) {}, texts({"38", "30", "20"}), true},
+            {"no even pairs", [](const PivotRoad &r) { r.find<QCheckBox>("ChPP")->setChecked(false); }, {}, false},
+            {"position 3 off", [](const PivotRoad &r) { r.window->positions()->clickPosition(3); }, texts({"30", "20"}),
+             true},
+            {"Genova off", [](const PivotRoad &r) { r.window->wheels()->clickWheel(GE); }, texts({"30", "20"}), true},
+            {"Colpi 1", [](const PivotRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(0); },
+             texts({"38", "30", "20"}), false},
+            {"ambata not checked", [](const PivotRoad &r) { r.find<QCheckBox>("Ch1")->setChecked(false); },
+             texts({"38", "30", "20"}), false},
+        };
+        for (const auto &row : rows) {
+            PivotRoad r;
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.run();
+                FlexGridModel *g = r.grid("Fg1");
+                QStringList draws;
+                int row30 = 0;
+                for (int i = 1; i < g->rows(); ++i) {
+                    draws << g->text(i, 1);
+                    if (g->text(i, 1) == QStringLiteral("30"))
+                        row30 = i;
+                }
+                QVERIFY2(draws == row.caseDraws, row.change);
+                const QString count = draws.isEmpty() ? QString() : QString::number(draws.size());
+                QVERIFY2(r.find<QLabel>("Label1")->text() == count, row.change);
+                QVERIFY2((row30 && g->backColor(row30, 0) == kGreen) == row.positiveAt30, row.change);
+            }
+        }
     }
 
     void runWithoutCasesClearsTheTallies()

@@ -15,12 +15,14 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -112,6 +114,68 @@ private slots:
         QCOMPARE(perWheel->text(1, 2), QStringLiteral("289"));
         QCOMPARE(perWheel->text(1, 3), QStringLiteral("10"));
         QCOMPARE(perWheel->text(11, 3), QStringLiteral("400"));  // the 90 of draw 30 is before the range
+    }
+
+    // Every ranking button lists C(11, k) sets, as often as it is pressed; the sets of
+    // 3 to 8 wheels, the long ones, show their progress on Pb1 and the others leave it.
+    void everyRankingButtonListsItsSetsAndShowsProgress()
+    {
+        CombinationsRoad r;
+        auto *pb1 = r.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QVERIFY(pb1);
+        const struct {
+            const char *button;
+            int sets;
+        } buttons[] = {{"Command19", 11}, {"Command1", 55},   {"Command3", 165},  {"Command11", 330},
+                       {"Command6", 462}, {"Command14", 462}, {"Command15", 330}, {"Command16", 165},
+                       {"Command17", 55}, {"Command18", 11},  {"Command20", 1}};
+        for (int pass = 0; pass < 2; ++pass)
+            for (int k = 1; k <= 11; ++k) {
+                const auto &b = buttons[k - 1];
+                pb1->setRange(0, 1);
+                pb1->setValue(0);
+                r.click(b.button);
+                QCOMPARE(r.find<QLabel>("Label1")->text(), QString::number(b.sets));
+                QCOMPARE(r.ranking()->rows(), b.sets + 1);
+                QCOMPARE(r.wheelsOfRow(b.sets).size(), k);
+                const bool long_ = k >= 3 && k <= 8;
+                QCOMPARE(pb1->maximum(), long_ ? b.sets : 1);
+                QCOMPARE(pb1->value(), long_ ? b.sets : 0);
+            }
+    }
+
+    // The positions and both ends of the range reach the ranking and its per-wheel table:
+    // Bari's 90s at 100 and 390 (position 1), the Nazionale's at 30.
+    void rankingFollowsThePositionsAndTheRange()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const CombinationsRoad &)> apply;
+            QString bariPresences, bariDelay, nazionaleDelay;
+        } rows[] = {
+            {"as loaded", [](const CombinationsRoad &) {}, u"2"_qs, u"10"_qs, u"400"_qs},
+            {"position 1 off", [](const CombinationsRoad &r) { r.window->positions()->clickPosition(1); }, u"0"_qs,
+             u"400"_qs, u"400"_qs},
+            {"from 101", [](const CombinationsRoad &r) { r.window->range()->startBar()->setValue(101); }, u"1"_qs,
+             u"10"_qs, u"400"_qs},
+            // The current delay runs to the archive's last draw, whatever the range's end.
+            {"to 389", [](const CombinationsRoad &r) { r.window->range()->endBar()->setValue(389); }, u"1"_qs,
+             u"300"_qs, u"400"_qs},
+            {"from 1", [](const CombinationsRoad &r) { r.window->range()->startBar()->setValue(1); }, u"2"_qs, u"10"_qs,
+             u"370"_qs},
+        };
+        for (const auto &row : rows) {
+            CombinationsRoad r;
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command1");
+                QCOMPARE(r.ranking()->rows(), 56);
+                FlexGridModel *perWheel = r.find<FlexGrid>("FgRu")->grid();
+                QVERIFY2(perWheel->text(1, 1) == row.bariPresences, row.change);
+                QVERIFY2(perWheel->text(1, 3) == row.bariDelay, row.change);
+                QVERIFY2(perWheel->text(11, 3) == row.nazionaleDelay, row.change);
+            }
+        }
     }
 
     void selectedRowIsAnalysedOnTheOtherTab()

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -145,6 +146,12 @@ private slots:
             QCOMPARE(z->text(n, 1), counted ? QStringLiteral("8") : QString());
             QCOMPARE(z->backColor(n, 1) == kGreen, counted);
         }
+        // A second "ELABORA" leaves no running count beside its cycles, which are the same.
+        r.click("Command3");
+        QCOMPARE(r.column("FgZ", 1).join(QString()), QString());
+        QCOMPARE(r.column("FgCN22", 5), (strings({"", "1", "1", "2", "", ""})));
+        r.click("Command20");
+        QCOMPARE(z->text(81, 1), QStringLiteral("8"));
 
         // A new "Durata" or "N° Cicli" drops the working values; "IN CORSO" keeps
         // counting from the last analysis, never from draw 1. Moving the bar changes nothing.
@@ -159,6 +166,35 @@ private slots:
 
         QTest::mouseClick(r.find<QToolButton>("Command19"), Qt::LeftButton);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("N°\tPr\n1\t\n")));
+    }
+
+    // The reference draw and the cycle settings reach "ELABORA": each change moves the
+    // first cycle or the number of rows, and a second run shows the same rows.
+    void elaboraFollowsTheReferenceAndTheCycleSettings()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const CycleRoad &)> apply;
+            int rows;
+            QString firstStart;
+        } rows[] = {
+            {"as set", [](const CycleRoad &) {}, 7, u"51"_qs},
+            {"reference 54", [](const CycleRoad &r) { r.window->bar()->setValue(54); }, 7, u"41"_qs},
+            {"nothing running", [](const CycleRoad &r) { r.choose("ComboAttuale", QStringLiteral("0")); }, 7, u"55"_qs},
+            {"3 cycles", [](const CycleRoad &r) { r.choose("ComboCicli", QStringLiteral("3")); }, 4, u"51"_qs},
+        };
+        for (const auto &row : rows) {
+            CycleRoad r;
+            r.choose("ComboCicli", QStringLiteral("6"));
+            r.choose("ComboDurata", QStringLiteral("10"));
+            r.choose("ComboAttuale", QStringLiteral("4"));
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command3");
+                QVERIFY2(r.grid("FgCN22")->rows() == row.rows, row.change);
+                QVERIFY2(r.grid("FgCN22")->text(1, 1) == row.firstStart, row.change);
+            }
+        }
     }
 
     void inCorsoWithNothingRunningOnlyEmptiesItsColumn()

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -164,6 +165,89 @@ private slots:
             width->setText(typed);
             road.click("Command2");
             QCOMPARE(map->colWidthTwips(100), twips);
+        }
+    }
+
+    // Each control that "CERCA 90" reads, moved off its load value, changes the list;
+    // a second search shows the same list, never rows of the first one.
+    void searchFollowsEveryControlItReads()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const DopoRoad &)> apply;
+            QStringList caseDraws;
+            QString firstEnd;
+        } rows[] = {
+            {"as loaded", [](const DopoRoad &) {}, {u"37"_qs, u"20"_qs, u"10"_qs}, u"42"_qs},
+            {"position 1 off",
+             [](const DopoRoad &r) { QTest::mouseClick(r.find<ColorLabel>("LblPN_1"), Qt::LeftButton); },
+             {},
+             {}},
+            {"position 2 off",
+             [](const DopoRoad &r) { QTest::mouseClick(r.find<ColorLabel>("LblPN_2"), Qt::LeftButton); },
+             {u"37"_qs, u"20"_qs, u"10"_qs},
+             u"42"_qs},
+            {"Cagliari detects", [](const DopoRoad &r) { r.find<QComboBox>("ComboR1")->setCurrentIndex(CA); }, {}, {}},
+            {"reference 30",
+             [](const DopoRoad &r) { r.find<ReferenceDrawBar>("hFine")->setValue(30); },
+             {u"20"_qs, u"10"_qs},
+             u"25"_qs},
+            {"Colpi 3",
+             [](const DopoRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); },
+             {u"37"_qs, u"20"_qs, u"10"_qs},
+             u"40"_qs},
+        };
+        for (const auto &row : rows) {
+            DopoRoad road;
+            road.open();
+            row.apply(road);
+            for (int pass = 0; pass < 2; ++pass) {
+                road.click("Command26");
+                FlexGridModel *cases = road.grid("FgV");
+                QStringList draws;
+                for (int r = 1; r < cases->rows(); ++r)
+                    draws << cases->text(r, 1);
+                QVERIFY2(draws == row.caseDraws, row.change);
+                if (!row.caseDraws.isEmpty())
+                    QVERIFY2(cases->text(1, 4) == row.firstEnd, row.change);
+            }
+        }
+    }
+
+    // "1 AMBATA" counts the cases each number followed on the play wheels chosen now,
+    // within the Colpi of the search; a second count shows the same rows.
+    void singlesFollowThePlayWheelsAndColpi()
+    {
+        constexpr int FI = 2;
+        const struct {
+            std::vector<int> wheels;
+            int colpi;
+            QStringList casesOf7To9;
+        } rows[] = {
+            {{BA}, 5, {u"2"_qs, u"2"_qs, QString()}},   {{CA}, 5, {u"1"_qs, QString(), u"1"_qs}},
+            {{FI}, 5, {QString(), u"1"_qs, QString()}}, {{BA, CA, FI}, 5, {u"2"_qs, u"3"_qs, u"1"_qs}},
+            {{BA}, 6, {u"2"_qs, u"2"_qs, u"1"_qs}},  // 9 in draw 16, the sixth after case 10
+        };
+        for (const auto &row : rows) {
+            DopoRoad road;
+            road.open();
+            road.find<QComboBox>("ComboC")->setCurrentIndex(row.colpi - 1);
+            road.click("Command26");
+            auto *strip = road.find<WheelSelectionGrid>("FgRG");
+            strip->clearAll();
+            for (int w : row.wheels)
+                strip->clickWheel(w);
+            for (int pass = 0; pass < 2; ++pass) {
+                road.click("Command3");
+                FlexGridModel *sim = road.grid("FgSim");
+                QStringList counts{QString(), QString(), QString()};  // a number without a case may be left out
+                for (int r = 1; r < sim->rows(); ++r) {
+                    const int n = sim->text(r, 1).toInt();
+                    if (n >= 7 && n <= 9 && sim->text(r, 2).isEmpty())
+                        counts[n - 7] = sim->text(r, 5);
+                }
+                QCOMPARE(counts, row.casesOf7To9);
+            }
         }
     }
 

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -115,6 +116,39 @@ private slots:
         QCOMPARE(r.cell("Fg12", 2, 1), QStringLiteral("0"));
         QCOMPARE(r.cell("Fg12", 3, 1), QString());
         QCOMPARE(r.cell("Fg12", 3, 2), QStringLiteral("0"));
+    }
+
+    // Each position box and the end draw reach both maps; each map, built twice, shows
+    // the same marks.
+    void mapsFollowThePositionsAndTheEndDraw()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const MapRoad &)> apply;
+            std::vector<int> bariMarks, bariPosition1Marks;
+        } rows[] = {
+            {"as loaded", [](const MapRoad &) {}, {0, 50, 300}, {50, 300}},
+            {"position 2 off",
+             [](const MapRoad &r) { QTest::mouseClick(r.find<ColorLabel>("LblPN_2"), Qt::LeftButton); },
+             {50, 300},
+             {50, 300}},
+            {"position 1 off",
+             [](const MapRoad &r) { QTest::mouseClick(r.find<ColorLabel>("LblPN_1"), Qt::LeftButton); },
+             {0},
+             {50, 300}},
+            {"ending at 450", [](const MapRoad &r) { r.window->bar()->setValue(450); }, {0, 250}, {0, 250}},
+        };
+        for (const auto &row : rows) {
+            MapRoad r;
+            row.apply(r);
+            r.find<QComboBox>("Combo1")->setCurrentIndex(0);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command1");
+                QVERIFY2(r.marked("fg1", 1) == row.bariMarks, row.change);
+                r.click("Command3");
+                QVERIFY2(r.marked("Fg11", 1) == row.bariPosition1Marks, row.change);
+            }
+        }
     }
 
     void theStripMarksTheDrawsOfTheSelectedWheels()

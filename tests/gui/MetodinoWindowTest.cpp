@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -218,6 +219,49 @@ private slots:
         QCOMPARE(lines.value(6), QStringLiteral("Colpi di gioco: 3"));
         QCOMPARE(lines.value(10), QStringLiteral("Ruote gioco:  BA NA"));
         QCOMPARE(lines.value(19), QStringLiteral("2° Estrazione: 0     2° Estratto: 3"));
+    }
+
+    // Each control that "ELENCO" reads, moved off the hand-worked settings, changes the
+    // list; a second list shows the same rows.
+    void elencoFollowsEveryControlItReads()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const Road &)> apply;
+            QStringList caseDraws, firstWindow;
+        } rows[] = {
+            {"as worked", [](const Road &) {}, {u"30"_qs, u"20"_qs, u"10"_qs}, {u"31"_qs, u"33"_qs, u"33"_qs}},
+            {"Colpi 2",
+             [](const Road &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(1); },
+             {u"30"_qs, u"20"_qs, u"10"_qs},
+             {u"31"_qs, u"32"_qs, u"32"_qs}},
+            {"position 1 off", [](const Road &r) { r.find<QCheckBox>("Ch_P_1")->setChecked(false); }, {}, {}},
+            {"Napoli detects",
+             [](const Road &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(NA); },
+             {u"35"_qs},
+             {u"36"_qs, u"35"_qs, u"35"_qs}},
+            {"reference 25",
+             [](const Road &r) { r.window->bar()->setValue(25); },
+             {u"20"_qs, u"10"_qs},
+             {u"21"_qs, u"23"_qs, u"23"_qs}},
+        };
+        for (const auto &row : rows) {
+            Road r(handWorked());
+            r.window->bar()->setValue(35);
+            r.find<QComboBox>("ComboC")->setCurrentIndex(2);
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command3");
+                const FlexGridModel *g = r.grid("Fg1");
+                QStringList draws;
+                for (int i = 1; i < g->rows(); ++i)
+                    draws << g->text(i, 1);
+                QVERIFY2(draws == row.caseDraws, row.change);
+                QVERIFY2(r.find<QLabel>("LBL_NC")->text() == QString::number(draws.size()), row.change);
+                if (!draws.isEmpty())
+                    QVERIFY2(rowTexts(g, 1, 3, 5) == row.firstWindow, row.change);
+            }
+        }
     }
 
     void caseOnTheSearchEndHasAnEmptyWindow()

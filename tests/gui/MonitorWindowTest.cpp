@@ -84,6 +84,10 @@ private slots:
         QAbstractItemModelTester tester(strip);
 
         QCOMPARE(strip->rowCount(), 5);
+        // Each case keeps the start of its window: Colpi 5 before its draw.
+        const char *starts[] = {"20", "15", "7", "-2"};
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(strip->text(row, 3), QLatin1String(starts[row - 1]));
         QCOMPARE(strip->text(1, 0), QStringLiteral("001 4"));
         QCOMPARE(strip->text(4, 0), QStringLiteral("004 0"));
         QCOMPARE(strip->backColor(1, 0), kGreen);  // every window holds 12: marked in the case grid

@@ -79,6 +79,45 @@ private slots:
         QCOMPARE(prec->text(1, 1), QStringLiteral("2"));
     }
 
+    // A second run on other wheels shows what a first run on them shows: nothing of the
+    // earlier run stays in any grid.
+    void aRunAfterAnotherShowsOnlyItsOwnRows()
+    {
+        const auto snapshot = [](const PresenceRoad &r) {
+            QStringList cells;
+            for (const char *name : {"fG2", "Fg1", "Fg3", "FgPrec"}) {
+                const FlexGridModel *g = r.grid(name);
+                cells << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(g->rows());
+                for (int row = 1; row < g->rows(); ++row)
+                    for (int c = 0; c < g->cols(); ++c)
+                        cells << g->text(row, c);
+            }
+            return cells;
+        };
+        // Only Napoli, or every wheel, listed with "Presenze" and counted.
+        const auto run = [](const PresenceRoad &r, bool napoliOnly) {
+            auto *w = qobject_cast<NovantaWindow *>(r.window);
+            if (napoliOnly) {
+                w->wheels()->clearAll();
+                w->wheels()->clickWheel(test::kNapoli);
+            }
+            r.find<QCheckBox>("Check1")->setChecked(true);
+            r.click("Command1");
+            r.click("Command6");
+        };
+        PresenceRoad fresh;
+        fresh.setUp(fresh.windows.show(WindowName::ManyWheels));
+        run(fresh, true);
+        const QStringList expected = snapshot(fresh);
+
+        PresenceRoad r;
+        r.setUp(r.windows.show(WindowName::ManyWheels));
+        run(r, false);
+        QVERIFY(snapshot(r) != expected);
+        run(r, true);
+        QCOMPARE(snapshot(r), expected);
+    }
+
     void noWheelSelectedFindsNothing()
     {
         PresenceRoad r;

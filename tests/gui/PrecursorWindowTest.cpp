@@ -18,12 +18,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -114,6 +116,46 @@ private slots:
         QVERIFY(lines[4].startsWith(QStringLiteral("4\t3\t") + test::fixtureDate(3) + QStringLiteral("\t-2\t2\t2\t")));
     }
 
+    // Each control that "ELENCO" reads, moved off its value, changes the case list or
+    // the pending mark of its newest case; a second list shows the same rows.
+    void elencoFollowsEveryControlItReads()
+    {
+        const QStringList all{u"25"_qs, u"20"_qs, u"12"_qs, u"3"_qs};
+        const QStringList from20{u"20"_qs, u"12"_qs, u"3"_qs};
+        const struct {
+            const char *change;
+            std::function<void(const PrecursorRoad &)> apply;
+            QStringList caseDraws;
+            QString firstStart;
+            bool firstPending;
+        } rows[] = {
+            {"as loaded", [](const PrecursorRoad &) {}, all, u"20"_qs, true},
+            {"Colpi 3", [](const PrecursorRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); }, all, u"22"_qs,
+             true},
+            {"position 2 off", [](const PrecursorRoad &r) { r.find<QCheckBox>("Ch_P_2")->click(); }, from20, u"15"_qs,
+             false},
+            {"reference 21", [](const PrecursorRoad &r) { r.find<QScrollBar>("hFine")->setValue(21); }, from20,
+             u"15"_qs, true},
+            // Case 25 is played in 26..30, all of them drawn by the archive's last draw.
+            {"search to the last draw", [](const PrecursorRoad &r) { r.find<QCheckBox>("Ch_Fine")->click(); }, all,
+             u"20"_qs, false},
+        };
+        for (const auto &row : rows) {
+            PrecursorRoad r;
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.press("Command1");
+                FlexGridModel *g = r.grid("Fg1");
+                QStringList draws;
+                for (int i = 1; i < g->rows(); ++i)
+                    draws << g->text(i, 1);
+                QVERIFY2(draws == row.caseDraws, row.change);
+                QVERIFY2(g->text(1, 3) == row.firstStart, row.change);
+                QVERIFY2((g->backColor(1, 0) == kYellow) == row.firstPending, row.change);
+            }
+        }
+    }
+
     void rankingRowShowsDetailAlertAndCaseMarks()
     {
         PrecursorRoad r;
@@ -155,6 +197,33 @@ private slots:
         QCOMPARE(sim->text(1, 4), QStringLiteral("2"));
     }
 
+    // The pair rankings walk the first number of every pair on Pb1, each time they run;
+    // "1" is quick and leaves the bar alone.
+    void pairRankingsMoveTheProgressBar()
+    {
+        PrecursorRoad r;
+        r.press("Command1");
+        auto *pb1 = r.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QVERIFY(pb1);
+        const struct {
+            const char *button;
+            int rows, maximum, value;
+        } runs[] = {
+            {"Command3", 4006, 89, 89},  // "2"
+            {"Command4", 4006, 89, 89},  // "AMBI"
+            {"Command2", 91, 1, 0},      // "1"
+        };
+        for (int pass = 0; pass < 2; ++pass)
+            for (const auto &run : runs) {
+                pb1->setRange(0, 1);
+                pb1->setValue(0);
+                r.press(run.button);
+                QCOMPARE(r.grid("FgSim")->rows(), run.rows);
+                QCOMPARE(pb1->maximum(), run.maximum);
+                QCOMPARE(pb1->value(), run.value);
+            }
+    }
+
     void referenceDrawShowsTheNinetyAndItsDelays()
     {
         PrecursorRoad r;
@@ -184,15 +253,23 @@ private slots:
         r.press("Command1");
         QCOMPARE(r.grid("Fg1")->text(1, 1), QStringLiteral("20"));  // 25 is no case without position 2
 
-        // "G" reads the delays on the play wheels, "R" on the detection wheel.
+        // "G" reads the delays on the play wheels, "R" on the detection wheel. Cagliari
+        // detects and plays nothing, so the two readings differ.
         r.find<QScrollBar>("hFine")->setValue(26);
-        r.find<QRadioButton>("Option2")->setChecked(true);
-        r.press("Command6");
-        QCOMPARE(r.grid("Fg7")->text(90, 1), QStringLiteral("6"));  // 25 (position 2) unticked: the 90s of 20
-        r.find<QRadioButton>("OptionR")->setChecked(true);
         r.find<QComboBox>("ComboR")->setCurrentIndex(1);
-        r.press("Command6");
-        QVERIFY(r.grid("Fg7")->text(90, 1).isEmpty());  // Cagliari's 90 comes after the reference draw
+        const struct {
+            const char *option;
+            QString delayOf90;
+        } readings[] = {
+            {"Option2", QStringLiteral("6")},  // 25 (position 2) unticked: the 90s of 20
+            {"OptionR", QString()},            // Cagliari's 90 comes after the reference draw
+            {"Option2", QStringLiteral("6")},
+        };
+        for (const auto &reading : readings) {
+            r.find<QRadioButton>(reading.option)->setChecked(true);
+            r.press("Command6");
+            QCOMPARE(r.grid("Fg7")->text(90, 1), reading.delayOf90);
+        }
     }
 };
 

@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -167,6 +168,42 @@ private slots:
         r.find<QCheckBox>("Ch_Fine")->setChecked(true);
         QTest::mouseClick(r.find<QPushButton>("Command18"), Qt::LeftButton);
         QCOMPARE(context->searchEnd(), 60);
+    }
+
+    // Each list control, moved off the hand-worked settings, changes the case list; a
+    // second list shows the same rows.
+    void elencoFollowsEveryListControl()
+    {
+        const QStringList all{u"60"_qs, u"57"_qs, u"50"_qs, u"40"_qs, u"30"_qs, u"10"_qs};
+        const struct {
+            const char *change;
+            std::function<void(const SpyRoad &)> apply;
+            QStringList caseDraws;
+            QString thirdFine;
+        } rows[] = {
+            {"as worked", [](const SpyRoad &) {}, all, u"55"_qs},
+            {"5 cases", [](const SpyRoad &r) { r.find<QComboBox>("ComboPresenze")->setCurrentIndex(0); }, all.mid(0, 5),
+             u"55"_qs},
+            {"position 1 off", [](const SpyRoad &r) { r.find<QCheckBox>("Ch_P_1")->setChecked(false); }, {}, {}},
+            {"Cagliari detects", [](const SpyRoad &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(1); }, {}, {}},
+            {"reference 45", [](const SpyRoad &r) { r.spy->settingsBar()->bar()->setValue(45); }, all.mid(3), u"15"_qs},
+            {"Colpi 3", [](const SpyRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); }, all, u"53"_qs},
+        };
+        for (const auto &row : rows) {
+            SpyRoad r;
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.elenco();
+                FlexGridModel *g = r.grid("Fg1");
+                QStringList draws;
+                for (int i = 1; i < g->rows(); ++i)
+                    draws << g->text(i, CaseColumn::Draw);
+                QVERIFY2(draws == row.caseDraws, row.change);
+                QVERIFY2(r.find<QLabel>("LBL_NC")->text() == QString::number(draws.size()), row.change);
+                if (draws.size() >= 3)
+                    QVERIFY2(g->text(3, CaseColumn::Fine) == row.thirdFine, row.change);
+            }
+        }
     }
 
     // "2" counts on the play wheels as the list or another window last wrote them, not on

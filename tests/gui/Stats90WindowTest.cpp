@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -202,6 +203,64 @@ private slots:
         r.click("Command9");
         QCOMPARE(r.grid("FG1")->rows(), 1);
         QVERIFY(chart->isEmpty());
+    }
+
+    // "ELABORA" reads the positions and both ends of the range: each change below moves
+    // Bari's row (90 at 10 position 1, 15 position 3, 30 position 5), and a second run
+    // shows the same row.
+    void elaboraFollowsThePositionsAndTheRange()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const Stats90Road &)> apply;
+            QString delay, presences;
+        } rows[] = {
+            {"as loaded", [](const Stats90Road &) {}, u"10"_qs, u"3"_qs},
+            {"position 5 off", [](const Stats90Road &r) { r.click("Ch_P_5"); }, u"25"_qs, u"2"_qs},
+            {"position 1 off", [](const Stats90Road &r) { r.click("Ch_P_1"); }, u"10"_qs, u"2"_qs},
+            {"range from 11", [](const Stats90Road &r) { r.win->range()->startBar()->setValue(11); }, u"10"_qs,
+             u"2"_qs},
+            {"range to 29", [](const Stats90Road &r) { r.win->range()->endBar()->setValue(29); }, u"14"_qs, u"2"_qs},
+        };
+        for (const auto &row : rows) {
+            Stats90Road r;
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command9");
+                FlexGridModel *g = r.grid("fg2");
+                QVERIFY2(g->text(1, 1) == row.delay, row.change);
+                QVERIFY2(g->text(1, 5) == row.presences, row.change);
+            }
+        }
+    }
+
+    // "ELENCO" of the second tab lists the 90s of the wheel chosen in the list, at the
+    // ticked positions within the range; a second list shows the same rows.
+    void elencoFollowsTheWheelThePositionsAndTheRange()
+    {
+        const struct {
+            const char *change;
+            int wheelRow;
+            std::function<void(const Stats90Road &)> apply;
+            int rows;
+        } rows[] = {
+            {"Bari", 0, [](const Stats90Road &) {}, 4},
+            {"Cagliari", 1, [](const Stats90Road &) {}, 1},
+            {"Venezia", 9, [](const Stats90Road &) {}, 14},
+            {"Bari, position 5 off", 0, [](const Stats90Road &r) { r.click("Ch_P_5"); }, 3},
+            {"Bari from 11", 0, [](const Stats90Road &r) { r.win->range()->startBar()->setValue(11); }, 3},
+            {"Bari to 29", 0, [](const Stats90Road &r) { r.win->range()->endBar()->setValue(29); }, 3},
+        };
+        for (const auto &row : rows) {
+            Stats90Road r;
+            row.apply(r);
+            r.win->tabs()->setCurrentIndex(1);
+            r.find<QListWidget>("List1")->setCurrentRow(row.wheelRow);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command2");
+                QVERIFY2(r.grid("FgUna")->rows() == row.rows, row.change);
+            }
+        }
     }
 
     // With every wheel cleared the table is still completed, without a message.

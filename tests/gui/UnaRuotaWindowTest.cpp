@@ -76,6 +76,40 @@ private slots:
         QVERIFY(r.windows.find(WindowName::Companions));
     }
 
+    // A second run on other settings shows what a first run on them shows: nothing of
+    // the earlier run stays in any grid.
+    void aRunAfterAnotherShowsOnlyItsOwnRows()
+    {
+        const auto snapshot = [](const PresenceRoad &r) {
+            QStringList cells;
+            for (const char *name : {"fG2", "Fg1", "Fg3", "FgPrec", "FgSA", "FgCV"}) {
+                const FlexGridModel *g = r.grid(name);
+                cells << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(g->rows());
+                for (int row = 1; row < g->rows(); ++row)
+                    for (int c = 0; c < g->cols(); ++c)
+                        cells << g->text(row, c);
+            }
+            return cells;
+        };
+        const auto run = [](const PresenceRoad &r, int wheel, int precursorWheel) {
+            r.find<QComboBox>("ComboR1")->setCurrentIndex(wheel);
+            r.find<QComboBox>("ComboR2")->setCurrentIndex(precursorWheel);
+            r.click("Command1");
+            r.click("Command6");
+        };
+        PresenceRoad fresh;
+        fresh.setUp(fresh.windows.show(WindowName::OneWheel));
+        run(fresh, test::kNapoli, test::kBari);
+        const QStringList expected = snapshot(fresh);
+
+        PresenceRoad r;
+        r.setUp(r.windows.show(WindowName::OneWheel));
+        run(r, test::kBari, test::kFirenze);
+        QVERIFY(snapshot(r) != expected);
+        run(r, test::kNapoli, test::kBari);
+        QCOMPARE(snapshot(r), expected);
+    }
+
     void aRangeWithoutOccurrenceLeavesTheFiguresEmpty()
     {
         PresenceRoad r;

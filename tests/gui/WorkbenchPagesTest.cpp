@@ -143,6 +143,21 @@ private slots:
         QCOMPARE(decades->text(1, 6), QStringLiteral("1"));
         QCOMPARE(decades->backColor(1, 6), Palette::Orange);
         QCOMPARE(classes->nowGrid(NumberClass::Figure)->grid()->text(1, 1), QStringLiteral("20"));
+
+        // The current window is the Colpi draws that end at the reference draw: 11..13
+        // hold 7 90 2 3 in decade 0 and nothing in decade 2, which draw 10 would add to.
+        p.w->referenceBar()->setValue(13);
+        for (int pass = 0; pass < 2; ++pass) {
+            p.click("Command52");
+            FlexGridModel *now = classes->nowGrid(NumberClass::Decade)->grid();
+            QCOMPARE(now->rows(), 2);
+            QCOMPARE(now->text(1, 1), QStringLiteral("13"));
+            const QStringList counts{now->text(1, 3), now->text(1, 4), now->text(1, 5),
+                                     now->text(1, 6), now->text(1, 7), now->text(1, 8)};
+            QCOMPARE(counts, (QStringList{u"4"_qs, u"3"_qs, u"0"_qs, u"5"_qs, u"2"_qs, u"1"_qs}));
+        }
+        p.w->referenceBar()->setValue(20);
+        p.click("Command52");
         QVERIFY(classes->caseGrid(NumberClass::Figure)->grid()->colHidden(3));
 
         FlexGrid *figures = classes->caseGrid(NumberClass::Figure);

@@ -163,6 +163,36 @@ private slots:
         QCOMPARE(b.w->cases().cases[0].start, 26);
     }
 
+    // The position labels reach "CERCA 90" and the reference panel alike; a second search
+    // lists the same cases.
+    void positionsReachTheSearchAndTheReferencePanel()
+    {
+        const struct {
+            std::vector<int> off;
+            std::vector<int> caseDraws;
+            QString bariDelayAt29;
+        } rows[] = {
+            {{}, {28, 20, 12, 3}, u"1"_qs},
+            {{5}, {20, 12, 3}, u"9"_qs},
+            {{5, 4}, {12, 3}, u"17"_qs},
+        };
+        for (const auto &row : rows) {
+            Workbench b;
+            for (int p : row.off)
+                QTest::mouseClick(b.find<ColorLabel>(QStringLiteral("LblPN_%1").arg(p).toLatin1().constData()),
+                                  Qt::LeftButton);
+            for (int pass = 0; pass < 2; ++pass) {
+                b.search(30);
+                std::vector<int> draws;
+                for (const CaseRecord &c : b.w->cases().cases)
+                    draws.push_back(c.draw);
+                QCOMPARE(draws, row.caseDraws);
+            }
+            b.w->referenceBar()->setValue(29);
+            QCOMPARE(b.grid("FgRRR")->text(1, 1), row.bariDelayAt29);
+        }
+    }
+
     void boardForecastIsVerifiedOnEveryCase()
     {
         Workbench b;
@@ -247,6 +277,41 @@ private slots:
         QCOMPARE(z->rows(), 1);
         Workbench::doubleClickRow(cc, 1);
         QCOMPARE(z->rows(), 2);
+    }
+
+    // "1" counts the cases of the last search whose window holds a number on the play
+    // wheels chosen now; a second count shows the same rows.
+    void singleRankingFollowsThePlayWheelsAndTheSearch()
+    {
+        PlayWheels bari{}, napoli{};
+        bari[0] = true;
+        napoli[5] = true;
+        const struct {
+            PlayWheels wheels;
+            int reference;
+            QStringList casesOf7_12_45;
+        } rows[] = {
+            {bari, 28, {u"3"_qs, u"3"_qs, u"2"_qs}},
+            {napoli, 28, {u"0"_qs, u"0"_qs, u"0"_qs}},
+            {bari, 20, {u"2"_qs, u"2"_qs, u"1"_qs}},
+        };
+        for (const auto &row : rows) {
+            Workbench b;
+            b.search(row.reference);
+            b.w->setPlayWheels(row.wheels);
+            b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+            for (int pass = 0; pass < 2; ++pass) {
+                QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);
+                FlexGridModel *cc = b.grid("Fg_CC");
+                QCOMPARE(cc->rows(), 91);
+                QStringList counts;
+                for (int n : {7, 12, 45})
+                    for (int r = 1; r < cc->rows(); ++r)
+                        if (cc->text(r, 1) == QString::number(n))
+                            counts << cc->text(r, 0);
+                QCOMPARE(counts, row.casesOf7_12_45);
+            }
+        }
     }
 
     void configurationIsSavedListedAndReloaded()
