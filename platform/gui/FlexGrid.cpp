@@ -5,6 +5,7 @@
 #include "platform/gui/FlexGridAccessible.h"
 #include "platform/gui/FlexGridDelegate.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
@@ -123,6 +124,21 @@ QTableView *FlexGrid::makePane()
             [this](const QModelIndex &i) { emit cellDoubleClicked(i.row(), i.column()); });
     v->hide();
     return v;
+}
+
+void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // QTableView names the new current cell by a child number, and the cells of a grid
+    // are no children: the cell is handed over instead, made as the table makes it.
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+        if (QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr) {
+            QAccessibleEvent event(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    QAbstractItemView::currentChanged(current, previous);
 }
 
 bool FlexGrid::eventFilter(QObject *watched, QEvent *event)

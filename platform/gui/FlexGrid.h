@@ -66,6 +66,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Tells a screen reader the new current cell as the cell itself.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void updateGeometries() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

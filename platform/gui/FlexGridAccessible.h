@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QTableView>
 
 namespace qv {
@@ -22,15 +23,57 @@ public:
 // hold up to 9999 rows of a dozen columns; announcing each cell as a child of its own
 // kept the program frozen for minutes with the accessibility bus on, so the cells are
 // not children, and neither are a FlexGrid's frozen panes (they only repaint its
-// cells). Every named table view of the program answers so, FlexGrid or not.
-class FlexGridAccessible : public ChildlessAccessible {
+// cells). The cells are read through the table interface instead: counts, headers,
+// texts and selection come from the model when asked, and a cell object is made only
+// for a cell asked for (then kept in QAccessible's cache until the grid goes).
+// Rows and columns are numbered as in the model: the fixed rows are column headers
+// and the fixed columns row headers. Every named table view of the program answers
+// so, FlexGrid or not (a plain view has no fixed cells; its header texts describe it).
+class FlexGridAccessible : public ChildlessAccessible, public QAccessibleTableInterface {
 public:
     explicit FlexGridAccessible(QTableView *grid);
+    ~FlexGridAccessible() override;
 
     QString text(QAccessible::Text t) const override;
+    void *interface_cast(QAccessible::InterfaceType t) override;
+    // The current cell while the grid has the focus.
+    QAccessibleInterface *focusChild() const override;
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface *> selectedCells() const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int selectedColumnCount() const override;
+    int selectedRowCount() const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override;
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int column) const override;
+    bool isRowSelected(int row) const override;
+    bool selectRow(int row) override;
+    bool selectColumn(int column) override;
+    bool unselectRow(int row) override;
+    bool unselectColumn(int column) override;
+    void modelChange(QAccessibleTableModelChangeEvent *event) override;
+
+    // Header rows and columns: the model's fixed cells when it is a grid's model.
+    static int fixedRows(const QTableView *view);
+    static int fixedCols(const QTableView *view);
 
     // Installed at start and by the first FlexGrid built (for tests); idempotent.
     static void installFactory();
+
+private:
+    QTableView *view() const { return static_cast<QTableView *>(widget()); }
+    bool select(const QModelIndex &index, QItemSelectionModel::SelectionFlags how);
+    void forgetCells();
+
+    // Cells handed out so far, by position; QAccessible's cache owns them.
+    mutable QHash<quint64, QAccessible::Id> m_cells;
 };
 
 }  // namespace qv

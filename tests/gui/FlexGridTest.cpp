@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -77,6 +78,123 @@ private slots:
         for (QTableView *pane : {g.frozenRowsPane(), g.frozenColsPane(), g.frozenCornerPane()})
             QCOMPARE(QAccessible::queryAccessibleInterface(pane)->childCount(), 0);
         QAccessible::setActive(false);
+    }
+
+    // The cells are read through the table interface, on demand and always from the
+    // model: counts, header cells and descriptions, a cell's text and role, the current
+    // cell, a text written after the cell was asked for, and a cell the grid lost.
+    void tableInterfaceReadsTheGridFromItsModel()
+    {
+        FlexGrid g(nullptr, QStringLiteral("FgT"));
+        fill(g, 4, 3);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
+        QAccessibleTableInterface *table = iface->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(table->columnDescription(2), QStringLiteral("H2"));
+        QCOMPARE(table->rowDescription(3), QStringLiteral("3.0"));
+        QCOMPARE(iface->childCount(), 0);
+
+        const struct {
+            int row, col;
+            const char *text;
+            QAccessible::Role role;
+            const char *columnHeader;  // nullptr: the cell has none
+            const char *rowHeader;
+        } cases[] = {
+            {0, 0, "H0", QAccessible::ColumnHeader, nullptr, nullptr},
+            {0, 2, "H2", QAccessible::ColumnHeader, nullptr, nullptr},
+            {2, 0, "2.0", QAccessible::RowHeader, "H0", nullptr},
+            {2, 1, "2.1", QAccessible::Cell, "H1", "2.0"},
+            {3, 2, "3.2", QAccessible::Cell, "H2", "3.0"},
+        };
+        for (const auto &k : cases) {
+            QAccessibleInterface *cell = table->cellAt(k.row, k.col);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Name), QString::fromLatin1(k.text));
+            QCOMPARE(cell->role(), k.role);
+            QCOMPARE(cell->parent(), iface);
+            QCOMPARE(table->cellAt(k.row, k.col), cell);
+            QAccessibleTableCellInterface *place = cell->tableCellInterface();
+            QCOMPARE(place->rowIndex(), k.row);
+            QCOMPARE(place->columnIndex(), k.col);
+            const QList<QAccessibleInterface *> columnHeaders = place->columnHeaderCells();
+            const QList<QAccessibleInterface *> rowHeaders = place->rowHeaderCells();
+            QCOMPARE(columnHeaders.size(), k.columnHeader ? 1 : 0);
+            QCOMPARE(rowHeaders.size(), k.rowHeader ? 1 : 0);
+            if (k.columnHeader)
+                QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QString::fromLatin1(k.columnHeader));
+            if (k.rowHeader)
+                QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QString::fromLatin1(k.rowHeader));
+        }
+        for (auto [r, c] : {std::pair{4, 0}, {0, 3}, {-1, 0}})
+            QVERIFY(!table->cellAt(r, c));
+
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.setFocus();
+        g.setCurrentCell(3, 1);
+        QAccessibleInterface *current = iface->focusChild();
+        QVERIFY(current);
+        QCOMPARE(current, table->cellAt(3, 1));
+        QCOMPARE(current->text(QAccessible::Name), QStringLiteral("3.1"));
+        QVERIFY(current->state().focused);
+        QVERIFY(!table->cellAt(2, 1)->state().focused);
+
+        QAccessibleInterface *cell = table->cellAt(2, 1);
+        g.grid()->setText(2, 1, QStringLiteral("nuovo"));
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("nuovo"));
+        g.grid()->setRows(2);
+        QCOMPARE(table->rowCount(), 2);
+        QVERIFY(!table->cellAt(2, 1));
+        QVERIFY(table->cellAt(1, 1));
+    }
+
+    // A screen reader selects rows and columns only as the grid itself lets the user:
+    // not at all in a grid without selection, never a column in a grid of whole rows.
+    void tableInterfaceSelectsAsTheGridAllows()
+    {
+        const struct {
+            QAbstractItemView::SelectionMode mode;
+            QAbstractItemView::SelectionBehavior behavior;
+            bool row, column;  // whether selectRow(2) and selectColumn(1) are done
+            int cells;         // cells selected after both
+        } cases[] = {
+            {QAbstractItemView::NoSelection, QAbstractItemView::SelectItems, false, false, 0},
+            {QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectItems, true, true, 6},
+            {QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows, true, false, 3},
+            {QAbstractItemView::SingleSelection, QAbstractItemView::SelectItems, false, false, 0},
+        };
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        for (const auto &k : cases) {
+            FlexGrid g(nullptr, QStringLiteral("FgS"));
+            fill(g, 4, 3);
+            g.setSelectionMode(k.mode);
+            g.setSelectionBehavior(k.behavior);
+            QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
+
+            QCOMPARE(table->selectRow(2), k.row);
+            QCOMPARE(table->isRowSelected(2), k.row);
+            QCOMPARE(table->selectedRows(), k.row ? QList<int>{2} : QList<int>{});
+            QCOMPARE(table->selectedCellCount(), k.row ? 3 : 0);
+            QCOMPARE(table->cellAt(2, 1)->tableCellInterface()->isSelected(), k.row);
+            QCOMPARE(table->cellAt(2, 1)->state().selected, k.row);
+            QVERIFY(!table->cellAt(1, 1)->tableCellInterface()->isSelected());
+
+            QCOMPARE(table->selectColumn(1), k.column);
+            QCOMPARE(table->selectedColumns(), k.column ? QList<int>{1} : QList<int>{});
+            QCOMPARE(table->selectedCellCount(), k.cells);
+
+            QCOMPARE(table->unselectRow(2), k.mode != QAbstractItemView::NoSelection);
+            QVERIFY(!table->isRowSelected(2));
+        }
     }
 
     // A designed width is a minimum: a column widens to its widest text (one long

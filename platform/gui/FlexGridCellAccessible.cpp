@@ -1,0 +1,162 @@
+#include "platform/gui/FlexGridCellAccessible.h"
+
+#include "platform/gui/FlexGridAccessible.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+QAccessibleInterface *tableOf(QTableView *view)
+{
+    return view ? QAccessible::queryAccessibleInterface(view) : nullptr;
+}
+
+QAccessibleTableInterface *cellsOf(QTableView *view)
+{
+    QAccessibleInterface *table = tableOf(view);
+    return table ? table->tableInterface() : nullptr;
+}
+}  // namespace
+
+FlexGridCellAccessible::FlexGridCellAccessible(QTableView *view, int row, int column)
+    : m_view(view), m_row(row), m_column(column)
+{
+}
+
+QModelIndex FlexGridCellAccessible::index() const
+{
+    return m_view && m_view->model() ? m_view->model()->index(m_row, m_column) : QModelIndex();
+}
+
+bool FlexGridCellAccessible::isValid() const
+{
+    return index().isValid();
+}
+
+QWindow *FlexGridCellAccessible::window() const
+{
+    return m_view ? m_view->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *FlexGridCellAccessible::parent() const
+{
+    return tableOf(m_view);
+}
+
+QString FlexGridCellAccessible::text(QAccessible::Text t) const
+{
+    const QModelIndex i = index();
+    if (!i.isValid())
+        return QString();
+    switch (t) {
+    case QAccessible::Name:
+        return i.data(Qt::DisplayRole).toString();
+    case QAccessible::Description:
+        return i.data(Qt::ToolTipRole).toString();
+    default:
+        return QString();
+    }
+}
+
+QRect FlexGridCellAccessible::rect() const
+{
+    const QModelIndex i = index();
+    if (!i.isValid())
+        return QRect();
+    const QRect cell = m_view->visualRect(i);
+    if (cell.isEmpty())
+        return QRect();
+    return QRect(m_view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+QAccessible::Role FlexGridCellAccessible::role() const
+{
+    if (m_row < FlexGridAccessible::fixedRows(m_view))
+        return QAccessible::ColumnHeader;
+    if (m_column < FlexGridAccessible::fixedCols(m_view))
+        return QAccessible::RowHeader;
+    return QAccessible::Cell;
+}
+
+QAccessible::State FlexGridCellAccessible::state() const
+{
+    QAccessible::State s;
+    const QModelIndex i = index();
+    if (!i.isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    if (m_view->isRowHidden(m_row) || m_view->isColumnHidden(m_column)) {
+        s.invisible = true;
+    } else {
+        const QRect cell = m_view->visualRect(i);
+        s.offscreen = !m_view->isVisible() || !cell.intersects(m_view->viewport()->rect());
+    }
+    const QAbstractItemView::SelectionMode mode = m_view->selectionMode();
+    s.selectable = mode != QAbstractItemView::NoSelection;
+    s.multiSelectable = mode == QAbstractItemView::MultiSelection;
+    s.extSelectable = mode == QAbstractItemView::ExtendedSelection;
+    s.selected = isSelected();
+    s.focusable = m_view->focusPolicy() != Qt::NoFocus;
+    s.focused = m_view->hasFocus() && m_view->currentIndex() == i;
+    const Qt::ItemFlags flags = i.flags();
+    s.editable = flags.testFlag(Qt::ItemIsEditable);
+    s.readOnly = !s.editable;
+    s.disabled = !flags.testFlag(Qt::ItemIsEnabled);
+    return s;
+}
+
+void *FlexGridCellAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface *>(this);
+    return nullptr;
+}
+
+bool FlexGridCellAccessible::isSelected() const
+{
+    const QModelIndex i = index();
+    return i.isValid() && m_view->selectionModel() && m_view->selectionModel()->isSelected(i);
+}
+
+QList<QAccessibleInterface *> FlexGridCellAccessible::columnHeaderCells() const
+{
+    QList<QAccessibleInterface *> headers;
+    QAccessibleTableInterface *cells = cellsOf(m_view);
+    const int fixed = FlexGridAccessible::fixedRows(m_view);
+    if (!cells || !isValid() || m_row < fixed)
+        return headers;
+    for (int r = 0; r < fixed; ++r)
+        if (QAccessibleInterface *h = cells->cellAt(r, m_column))
+            headers.append(h);
+    return headers;
+}
+
+QList<QAccessibleInterface *> FlexGridCellAccessible::rowHeaderCells() const
+{
+    QList<QAccessibleInterface *> headers;
+    QAccessibleTableInterface *cells = cellsOf(m_view);
+    const int fixed = FlexGridAccessible::fixedCols(m_view);
+    // A header row is headed by nothing: its corner cell captions the fixed column.
+    if (!cells || !isValid() || m_column < fixed || m_row < FlexGridAccessible::fixedRows(m_view))
+        return headers;
+    for (int c = 0; c < fixed; ++c)
+        if (QAccessibleInterface *h = cells->cellAt(m_row, c))
+            headers.append(h);
+    return headers;
+}
+
+int FlexGridCellAccessible::columnExtent() const
+{
+    return isValid() ? std::max(1, m_view->columnSpan(m_row, m_column)) : 1;
+}
+
+int FlexGridCellAccessible::rowExtent() const
+{
+    return isValid() ? std::max(1, m_view->rowSpan(m_row, m_column)) : 1;
+}
+
+}  // namespace qv

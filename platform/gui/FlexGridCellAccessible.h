@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAccessible>
+#include <QPointer>
+#include <QTableView>
+
+namespace qv {
+
+// One cell of a grid as a screen reader reads it, made only when asked for. It stands
+// for a position, not for a text: its text, look and state are read from the grid's
+// model at each question, so it never goes stale; a position the grid no longer has
+// makes it invalid.
+class FlexGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    FlexGridCellAccessible(QTableView *view, int row, int column);
+
+    bool isValid() const override;
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType t) override;
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override;
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override;
+    int rowExtent() const override;
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    QModelIndex index() const;
+
+    QPointer<QTableView> m_view;
+    int m_row;
+    int m_column;
+};
+
+}  // namespace qv
