@@ -49,19 +49,20 @@ ReferenceDisplay referenceDrawDisplay(const DrawTable &table, int draw, unsigned
     ReferenceDisplay r;
     r.view = fill(table, draw);
     r.view.caption = QString::number(draw) + QStringLiteral("  ") + table.date(draw);
-    for (int w = 0; w < kWheelCount; ++w)
-        for (int p = 1; p <= kPositions; ++p) {
-            if (r.view.numbers[w][p - 1] != 90)
-                continue;
-            r.holdsNinety = true;
-            if ((positions >> p) & 1U) {
-                r.wheels[w] = WheelNinetyMark::Ticked;
-                r.ninetyAtTickedPosition = true;
-            } else {
-                r.wheels[w] = WheelNinetyMark::Unticked;
-                r.view.marks[w][p - 1] = DrawCellMark::NinetyUnticked;
-            }
+    for (int w = 0; w < kWheelCount; ++w) {
+        // A wheel holding the 90 twice is judged by the first place it stands in.
+        const int p = table.positionOf(draw, w, 90);
+        if (p == 0)
+            continue;
+        r.holdsNinety = true;
+        if ((positions >> p) & 1U) {
+            r.wheels[w] = WheelNinetyMark::Ticked;
+            r.ninetyAtTickedPosition = true;
+        } else {
+            r.wheels[w] = WheelNinetyMark::Unticked;
+            r.view.marks[w][p - 1] = DrawCellMark::NinetyUnticked;
         }
+    }
     return r;
 }
 

@@ -98,17 +98,14 @@ OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number) : m_number(
         std::uint64_t where = 0;
         unsigned drawn = 0;
         for (int w = 0; w < kWheelCount; ++w) {
-            // Positions are read only on a wheel that holds the number; a number outside 1..90 is on none.
-            if (table.mask(d, w).has(number)) {
-                for (int p = 1; p <= kPositions; ++p) {
-                    if (table.number(d, w, p) != number)
-                        continue;
-                    where |= static_cast<std::uint64_t>(p) << (kPositionBits * w);
-                    auto &masks = m_positionMasks[static_cast<std::size_t>(d)];
-                    masks[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1U << w);
-                    masks[0] |= static_cast<std::uint16_t>(1U << w);
-                    m_wheelDraws[static_cast<std::size_t>(w)].push_back(d);
-                }
+            // A number outside 1..90 is on no wheel. A wheel that holds the number twice
+            // (archives written elsewhere can) has it at the first place it stands in.
+            if (const int p = table.positionOf(d, w, number); p != 0) {
+                where |= static_cast<std::uint64_t>(p) << (kPositionBits * w);
+                auto &masks = m_positionMasks[static_cast<std::size_t>(d)];
+                masks[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1U << w);
+                masks[0] |= static_cast<std::uint16_t>(1U << w);
+                m_wheelDraws[static_cast<std::size_t>(w)].push_back(d);
             }
             const bool wheelDrawn = table.wheelDrawn(d, w);
             if (wheelDrawn)

@@ -108,7 +108,8 @@ public:
     }
     // True when the number stands on the wheel at one of the given positions (bit p for position p).
     bool numberAt(int draw, int wheel, int n, unsigned positionBits = 0x3E) const;
-    // Position 1..5 of n on the wheel, 0 when absent.
+    // Position 1..5 of n on the wheel, 0 when absent. A wheel holding n twice (archives
+    // written elsewhere can) has it at the first place it stands in.
     int positionOf(int draw, int wheel, int n) const;
     bool wheelDrawn(int draw, int wheel) const { return !mask(draw, wheel).empty(); }
     // The wheel's five numbers in ascending order when it holds five distinct numbers

@@ -97,9 +97,9 @@ std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList 
     return rows;
 }
 
-std::vector<CompanionRow> CountNinetyCompanions(const DrawTable &table, const CaseList &cases, int detectionWheel)
+std::vector<NinetyCompanionRow> CountNinetyCompanions(const DrawTable &table, const CaseList &cases, int detectionWheel)
 {
-    std::vector<CompanionRow> rows;
+    std::vector<NinetyCompanionRow> rows;
     if (cases.empty())
         return rows;
     std::array<int, 91> counts{};
@@ -110,7 +110,7 @@ std::vector<CompanionRow> CountNinetyCompanions(const DrawTable &table, const Ca
     for (int n = 1; n <= 89; ++n)
         rows.push_back({n, counts[static_cast<std::size_t>(n)]});
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const CompanionRow &a, const CompanionRow &b) { return a.cases > b.cases; });
+                     [](const NinetyCompanionRow &a, const NinetyCompanionRow &b) { return a.cases > b.cases; });
     return rows;
 }
 

@@ -37,14 +37,15 @@ std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList 
                                          PrecursorRankingKind kind, ProgressSink *progress = nullptr);
 
 // A row of the companions grid "fG2": a number 1..89 and the cases whose own draw holds it.
-struct CompanionRow {
+struct NinetyCompanionRow {
     int number = 0;
     int cases = 0;
-    friend bool operator==(const CompanionRow &, const CompanionRow &) = default;
+    friend bool operator==(const NinetyCompanionRow &, const NinetyCompanionRow &) = default;
 };
 
 // "Numeri sortiti col 90": for every number 1..89, the cases whose draw holds it on the
 // detection wheel; sorted most first (equal counts by number). Empty without cases.
-std::vector<CompanionRow> CountNinetyCompanions(const DrawTable &table, const CaseList &cases, int detectionWheel);
+std::vector<NinetyCompanionRow> CountNinetyCompanions(const DrawTable &table, const CaseList &cases,
+                                                      int detectionWheel);
 
 }  // namespace qv

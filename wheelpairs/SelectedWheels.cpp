@@ -1,6 +1,7 @@
 #include "wheelpairs/SelectedWheels.h"
 
 #include "analysis/SelectionBits.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,19 +11,20 @@ namespace qv {
 namespace {
 
 // Bit w when wheel w holds the 90 at a used position in draw d; every hit by position.
+// A wheel that holds the 90 twice counts once, at the first place it stands in.
 unsigned hitsOf(const DrawTable &t, int d, unsigned wheels, unsigned positions,
                 std::array<int, kPositions + 1> *byPosition)
 {
     unsigned hit = 0;
     for (int w = 0; w < kWheelCount; ++w) {
-        if (!((wheels >> w) & 1U) || !t.mask(d, w).has(90))
+        if (!((wheels >> w) & 1U))
             continue;
-        for (int p = 1; p <= kPositions; ++p)
-            if (((positions >> p) & 1U) && t.number(d, w, p) == 90) {
-                hit |= 1U << w;
-                if (byPosition)
-                    ++(*byPosition)[static_cast<std::size_t>(p)];
-            }
+        const int p = t.positionOf(d, w, 90);
+        if (p == 0 || !((positions >> p) & 1U))
+            continue;
+        hit |= 1U << w;
+        if (byPosition)
+            ++(*byPosition)[static_cast<std::size_t>(p)];
     }
     return hit;
 }
@@ -38,8 +40,10 @@ SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels
     a.wheelCount = std::popcount(wheels);
     a.positionCount = std::popcount(positions);
     a.distanceCounts.assign(static_cast<std::size_t>(std::max(t.drawCount(), 1)) + 1, 0);
-    const int first = std::max(1, start);
-    const int last = std::min(end, t.drawCount());
+    const DrawRange range = clampToTable(t, start, end);
+    const int first = range.first;
+    const int last = range.last;
+    end = last;
 
     std::vector<OccurrenceRow> ascending;
     for (int d = first; d <= last; ++d)

@@ -47,6 +47,8 @@ struct SelectedWheelsAnalysis {
     bool empty() const { return rows.empty(); }
 };
 
+// start..end is cut to 1..drawCount first; the end draw of the strip and of the windows
+// is the end of that cut range. A wheel holding the 90 twice counts at its first place.
 SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &table, unsigned wheels, unsigned positions, int start,
                                              int end);
 

@@ -50,7 +50,8 @@ CaseList playWindowsAfter(const CaseList &cases, int playCount)
     CaseList out = cases;
     for (CaseRecord &c : out.cases) {
         c.start = c.draw + 1;
-        c.fine = c.draw + std::max(playCount, 0);
+        // No window is longer than an archive can be, so e + C never overflows.
+        c.fine = c.draw + std::clamp(playCount, 0, kMaxDraws);
         c.end = c.fine;
         c.covered = false;  // the rankings read every case
     }

@@ -1,5 +1,6 @@
 #include "workbench/SignalChecks.h"
 
+#include "core/DrawBounds.h"
 #include "workbench/PairSums.h"
 
 #include <algorithm>
@@ -34,8 +35,11 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
     for (const Forecast &f : forecasts.items())
         sets.push_back(f.set());
 
+    wheel = clampWheel(wheel);
+    // No case looks back further than the table holds.
+    playCount = std::clamp(playCount, 0, table.drawCount());
     std::vector<SignalRow> rows;
-    rows.reserve(static_cast<std::size_t>(cases.size()) * static_cast<std::size_t>(1 + std::max(playCount, 0)));
+    rows.reserve(static_cast<std::size_t>(cases.size()) * static_cast<std::size_t>(1 + playCount));
     for (int i = 0; i < cases.size(); ++i) {
         const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
         const std::size_t headerAt = rows.size();
@@ -46,10 +50,9 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
         header.positive = c.covered;
         rows.push_back(header);
 
-        for (int j = 1; j <= playCount; ++j) {
-            const int d = c.draw - j;
-            if (d < 1 || d > table.drawCount())
-                continue;
+        const DrawRange back = playCount > 0 ? clampBackFrom(table, c.draw - 1, playCount - 1) : DrawRange{};
+        for (int d = back.last; d >= back.first; --d) {
+            const int j = c.draw - d;
             SignalRow row;
             row.draw = d;
             row.back = j;
@@ -91,9 +94,9 @@ std::vector<CurrentSignalRow> ListCurrentSignals(const DrawTable &table, const F
                                                  int testDraw, int playCount)
 {
     std::vector<CurrentSignalRow> rows;
-    for (int d = testDraw; d >= testDraw - std::max(playCount, 0); --d) {
-        if (d < 1 || d > table.drawCount())
-            continue;
+    wheel = clampWheel(wheel);
+    const DrawRange range = clampBackFrom(table, testDraw, playCount);
+    for (int d = range.last; d >= range.first; --d) {
         CurrentSignalRow row;
         row.draw = d;
         for (const Forecast &f : forecasts.items()) {

@@ -32,7 +32,7 @@ struct SignalRow {
 // e - 1, e - 2, ..., each with the numbers of every forecast (active or not) that stand
 // on the wheel in at least the forecast's sorte, and the pairs of the chosen sum and
 // distance (0 = none chosen: no marks). A forecast without a sorte asks for nothing.
-// Draws below 1 hold no draw and are not listed.
+// Draws below 1 hold no draw and are not listed. The wheel is cut to 0..10.
 std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &cases, const ForecastList &forecasts,
                                         int wheel, int playCount, int chosenSum, int chosenDistance);
 
@@ -48,7 +48,8 @@ struct CurrentSignalRow {
 };
 
 // The test draw and the playCount draws before it, newest first, with the forecasts
-// that hit them on the wheel. Draws outside 1..drawCount are not listed.
+// that hit them on the wheel. Draws outside 1..drawCount are not listed, and only those
+// inside are visited, whatever the count. The wheel is cut to 0..10.
 std::vector<CurrentSignalRow> ListCurrentSignals(const DrawTable &table, const ForecastList &forecasts, int wheel,
                                                  int testDraw, int playCount);
 

@@ -1,24 +1,30 @@
 #include "workbench/WorkbenchCases.h"
 
 #include "analysis/CaseSearch.h"
+#include "core/DrawBounds.h"
+
+#include <algorithm>
 
 namespace qv {
 
 CaseList listWorkbenchCases(const DrawTable &table, const WorkbenchSearch &search)
 {
+    const int wheel = clampWheel(search.detectionWheel);
+    // A window longer than the table reads nothing more, and keeps e - C clear of overflow.
+    const int playCount = std::clamp(search.playCount, 0, table.drawCount());
     CaseSearchSettings settings;
     settings.referenceDraw = search.referenceDraw;
-    settings.detectionWheel = search.detectionWheel;
-    settings.playWheels = 1U << search.detectionWheel;
+    settings.detectionWheel = wheel;
+    settings.playWheels = 1U << wheel;
     settings.positions = search.positions;
     settings.requestedCases = search.requestedCases;
-    settings.playCount = search.playCount;
+    settings.playCount = playCount;
     settings.avoidOverlaps = false;
     CaseList cases = ListSignalCases(table, settings);
     // The window's values hold even when nothing was found.
     cases.requestedCases = search.requestedCases;
-    cases.playCount = search.playCount;
-    cases.detectionWheel = search.detectionWheel;
+    cases.playCount = playCount;
+    cases.detectionWheel = wheel;
     cases.referenceDraw = search.referenceDraw;
     return cases;
 }

@@ -154,8 +154,8 @@ void NumeriPrecursoriWindow::drawRanking()
 void NumeriPrecursoriWindow::CountNinetyCompanions()
 {
     takeWheels();
-    const std::vector<CompanionRow> rows = qv::CountNinetyCompanions(m_state.draws(), m_cases, detectionWheel());
-    fillRows(m_companions, rows, [](FlexGridModel &g, int r, const CompanionRow &row) {
+    const std::vector<NinetyCompanionRow> rows = qv::CountNinetyCompanions(m_state.draws(), m_cases, detectionWheel());
+    fillRows(m_companions, rows, [](FlexGridModel &g, int r, const NinetyCompanionRow &row) {
         g.setNumber(r, 0, row.number);
         g.setNumber(r, 1, row.cases);
         g.setBackColor(r, 0, Palette::LightCyan);

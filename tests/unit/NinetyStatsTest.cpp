@@ -95,7 +95,8 @@ TEST(NinetyStatsTest, WheelRowsMatchTheHandCounts)
          false, false},
     };
     for (const Case &c : cases) {
-        const NinetyStatsRow &r = f.run(c.first, c.last, c.positions).wheels[static_cast<std::size_t>(c.wheel)];
+        // A copy: the statistics are a temporary that ends with this statement.
+        const NinetyStatsRow r = f.run(c.first, c.last, c.positions).wheels[static_cast<std::size_t>(c.wheel)];
         EXPECT_EQ(texts(r), c.cells) << c.what;
         EXPECT_EQ(r.marginNegative, c.marginRed) << c.what;
         EXPECT_EQ(r.validShort, c.validRed) << c.what;

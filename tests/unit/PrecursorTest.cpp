@@ -113,10 +113,10 @@ TEST(PrecursorRanking, FastCountsEqualTheWalkOnAFullArchive)
 TEST(PrecursorRanking, CompanionsOfTheNinetyOnTheDetectionWheel)
 {
     const DrawTable t = test::makePrecursorArchive();
-    const std::vector<CompanionRow> rows = CountNinetyCompanions(t, handCases(t), BA);
+    const std::vector<NinetyCompanionRow> rows = CountNinetyCompanions(t, handCases(t), BA);
     ASSERT_EQ(rows.size(), 89U);  // never a row for the 90
-    const std::vector<CompanionRow> top{{84, 4}, {85, 4}, {83, 3}, {81, 2}, {82, 2}, {5, 1}, {1, 0}};
-    EXPECT_EQ(std::vector<CompanionRow>(rows.begin(), rows.begin() + 7), top);
+    const std::vector<NinetyCompanionRow> top{{84, 4}, {85, 4}, {83, 3}, {81, 2}, {82, 2}, {5, 1}, {1, 0}};
+    EXPECT_EQ(std::vector<NinetyCompanionRow>(rows.begin(), rows.begin() + 7), top);
 
     EXPECT_TRUE(CountNinetyCompanions(t, CaseList(), BA).empty());
 }

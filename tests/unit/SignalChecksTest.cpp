@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <tuple>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -112,4 +115,34 @@ TEST(SignalChecks, CurrentSignalsListTheTestDrawAndTheDrawsBeforeIt)
     // Near the archive's start only the draws that exist are listed.
     EXPECT_EQ(ListCurrentSignals(f.table, f.forecasts, 0, 2, 3),
               (std::vector<CurrentSignalRow>{{2, QStringLiteral("/ 7")}, {1, {}}}));
+}
+
+// A wheel outside Bari .. Nazionale reads as the nearest of them, and a count or a test
+// draw beyond the archive visits only the draws it holds.
+TEST(SignalChecks, SettingsOutsideTheArchiveAreCut)
+{
+    const Fixture f;
+    struct Case {
+        int wheel, testDraw, playCount;
+        int sameWheel, sameTestDraw, samePlayCount;
+    };
+    const Case cases[] = {
+        {-3, 11, 2, 0, 11, 2},    {11, 11, 2, 10, 11, 2}, {0, 15, INT_MAX, 0, 15, 14}, {0, INT_MAX, INT_MAX, 0, 15, 14},
+        {0, INT_MIN, 5, 0, 0, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wheel << ' ' << c.testDraw << ' ' << c.playCount);
+        EXPECT_EQ(ListCurrentSignals(f.table, f.forecasts, c.wheel, c.testDraw, c.playCount),
+                  ListCurrentSignals(f.table, f.forecasts, c.sameWheel, c.sameTestDraw, c.samePlayCount));
+    }
+    EXPECT_EQ(ListCurrentSignals(f.table, f.forecasts, 0, INT_MAX, INT_MAX).size(), 15U);
+
+    const auto listing = [&f](int wheel, int playCount) {
+        std::vector<std::tuple<int, int, QString>> out;
+        for (const SignalRow &r : ListSignalChecks(f.table, f.cases, f.forecasts, wheel, playCount, 90, 5))
+            out.emplace_back(r.draw, r.back, r.found);
+        return out;
+    };
+    EXPECT_EQ(listing(-1, 3), listing(0, 3));
+    EXPECT_EQ(listing(0, INT_MAX), listing(0, 15));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <climits>
 #include <tuple>
 
 using namespace qv;
@@ -178,6 +179,23 @@ TEST(SelectedWheels, StripAndWindowStatistics)
     for (const WindowStatistic &w : early.windows)
         EXPECT_EQ(std::make_pair(w.first, w.last), std::make_pair(1, 10));
     EXPECT_NEAR(early.windows[0].expected, 0.2, 1e-12);
+}
+
+// A range reaching past either end of the archive reads as the archive itself.
+TEST(SelectedWheels, ARangeBeyondTheArchiveIsCutToIt)
+{
+    test::SpyArchiveBuilder b(400);
+    b.ninety(30, BA).ninety(390, BA, 2).ninety(390, TO, 5);
+    const DrawTable t = b.build();
+    const SelectedWheelsAnalysis inside = AnalyseSelectedWheels(t, 0x7FF, 0x3E, 1, 400);
+    const SelectedWheelsAnalysis beyond = AnalyseSelectedWheels(t, 0x7FF, 0x3E, INT_MIN, INT_MAX);
+    ASSERT_EQ(beyond.rows.size(), inside.rows.size());
+    EXPECT_EQ(beyond.rows[0].draw, 390);
+    EXPECT_EQ(beyond.positionHits, inside.positionHits);
+    EXPECT_EQ(beyond.stripColumns, (std::vector<int>{10}));
+    for (std::size_t i = 0; i < beyond.windows.size(); ++i)
+        EXPECT_EQ(std::tie(beyond.windows[i].first, beyond.windows[i].last, beyond.windows[i].hits),
+                  std::tie(inside.windows[i].first, inside.windows[i].last, inside.windows[i].hits));
 }
 
 }  // namespace

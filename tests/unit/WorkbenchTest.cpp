@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace qv;
 
 namespace {
@@ -79,6 +81,32 @@ TEST(WorkbenchCases, PrecursorWindowsBackFromTheReference)
             EXPECT_EQ(r.end, r.draw - 1) << c.what;
             EXPECT_FALSE(r.cut || r.pending) << c.what;
         }
+    }
+}
+
+// A wheel outside Bari .. Nazionale is read as the nearest of them, and a window longer
+// than the archive as the whole archive.
+TEST(WorkbenchCases, SettingsOutsideTheArchiveAreCut)
+{
+    test::SpyArchiveBuilder builder(6);
+    builder.ninety(5, 0).ninety(4, 10);
+    const DrawTable t = builder.build();
+    struct Case {
+        WorkbenchSearch search;
+        int wheel, draw, start;
+    };
+    const Case table[] = {
+        {{-1, 6, 12, 2, kAllPositions}, 0, 5, 3},
+        {{40, 6, 12, 2, kAllPositions}, 10, 4, 2},
+        {{11, 6, 12, INT_MAX, kAllPositions}, 10, 4, 4 - 6},
+    };
+    for (const Case &c : table) {
+        SCOPED_TRACE(c.search.detectionWheel);
+        const CaseList list = listWorkbenchCases(t, c.search);
+        EXPECT_EQ(list.detectionWheel, c.wheel);
+        EXPECT_EQ(draws(list), std::vector<int>{c.draw});
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(list.cases[0].start, c.start);
     }
 }
 
