@@ -56,14 +56,6 @@ int OccurrenceList::delayAt(int d, int first) const
     return delayFrom(newest, d);
 }
 
-std::optional<int> OccurrenceList::currentDelay(int d, int first) const
-{
-    const int newest = newestAtOrBefore(d);
-    if (newest < std::max(first, 1))
-        return std::nullopt;
-    return delayFrom(newest, d);
-}
-
 LargestDelay OccurrenceList::largestDelay(int first, int last) const
 {
     first = std::max(first, 1);

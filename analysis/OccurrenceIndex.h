@@ -86,7 +86,11 @@ public:
     int delayAt(int d, int first = 1) const;
     // The delay at draw d of the newest occurrence within first..d; empty when the
     // number never came out there. Unlike delayAt, d is not clamped to the table.
-    std::optional<int> currentDelay(int d, int first = 1) const;
+    std::optional<int> currentDelay(int d, int first = 1) const
+    {
+        const int newest = newestAtOrBefore(d);
+        return newest >= std::max(first, 1) ? std::optional<int>(delayFrom(newest, d)) : std::nullopt;
+    }
     // The largest gap between consecutive occurrences inside first..last, without the
     // stretch before the first occurrence and without the delay at last.
     LargestDelay largestDelay(int first, int last) const;
