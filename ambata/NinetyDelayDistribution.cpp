@@ -19,7 +19,7 @@ DelayDistribution ninetyDelayDistribution(const OccurrenceIndex &index, const Dr
         o.draw = d;
         o.date = table.date(d);
         if (previous != 0) {
-            o.delay = d - previous - 1;
+            o.delay = gapBetween(previous, d);
             dist.maxDelay = std::max(dist.maxDelay, o.delay);
         }
         previous = d;

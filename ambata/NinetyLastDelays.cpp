@@ -1,6 +1,7 @@
 #include "ambata/NinetyLastDelays.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
 
@@ -12,18 +13,20 @@ LastDelays LastTenDelays(const OccurrenceIndex &index, int last, unsigned positi
     for (int w = 0; w < kWheelCount; ++w) {
         LastDelaysRow &row = table.wheels[static_cast<std::size_t>(w)];
         const OccurrenceList &list = lists[static_cast<std::size_t>(w)];
-        int newer = list.newestAtOrBefore(last);
-        if (newer == 0)
+        const std::optional<int> current = list.currentDelay(last);
+        if (!current)
             continue;
         row.hasCurrent = true;
-        row.currentDelay = last - newer;
+        row.currentDelay = *current;
+        int newer = list.newestAtOrBefore(last);
         for (int k = 1; k <= kLastDelayCount; ++k) {
             const int older = list.newestAtOrBefore(newer - 1);
             if (older == 0)
                 break;
-            row.delays.push_back(newer - older - 1);
+            row.delays.push_back(gapBetween(older, newer));
+            // The span counts the eleventh newest occurrence itself.
             if (k == kLastDelayCount)
-                row.spanDraws = last - older + 1;
+                row.spanDraws = delayFrom(older, last) + 1;
             newer = older;
         }
         if (!row.delays.empty())

@@ -21,7 +21,7 @@ void fillDelays(NinetyStatsRow &row, const OccurrenceList &list, const DrawTable
     if (in.empty())
         return;
     const int newest = in.back();
-    row.currentDelay = last - newest;
+    row.currentDelay = delayFrom(newest, last);
     row.currentDate = table.date(newest);
     const LargestDelay largest = list.largestDelay(first, last);
     row.maxDelay = largest.delay;

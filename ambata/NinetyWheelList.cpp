@@ -31,9 +31,9 @@ NinetyWheelList ListNinetyOnWheel(const OccurrenceIndex &index, const DrawTable 
     for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
         NinetyDrawRow row = drawRow(index, table, wheel, *it, positions);
         if (newer == 0) {
-            row.delay = last - *it;
+            row.delay = delayFrom(*it, last);
         } else {
-            row.delay = newer - *it - 1;
+            row.delay = gapBetween(*it, newer);
             list.maxDelay = std::max(list.maxDelay, row.delay);
         }
         newer = *it;

@@ -2,6 +2,7 @@
 
 #include "analysis/BitSlice.h"
 #include "analysis/Binomial.h"
+#include "analysis/OccurrenceIndex.h"
 
 #include <algorithm>
 #include <array>
@@ -99,6 +100,12 @@ int LastOccurrenceIndex::scan(std::size_t fromWord, std::size_t toWord)
             return m_lastDraw - static_cast<int>(slot / m_wheels.size());
         }
     return 0;
+}
+
+std::optional<int> LastOccurrenceIndex::delay(std::span<const int> numbers)
+{
+    const int d = newestDraw(numbers);
+    return d > 0 ? std::optional<int>(delayFrom(d, m_lastDraw)) : std::nullopt;
 }
 
 int LastOccurrenceIndex::newestDraw(std::span<const int> numbers)

@@ -6,6 +6,7 @@
 #include "analysis/NumberSlotRows.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // numbers (ascending, distinct, 1..90); 0 when no draw does. Builds the k-subset
     // table on its first need.
     int newestDraw(std::span<const int> numbers);
+    // The delay at lastDraw of that draw; empty when no draw holds the numbers.
+    std::optional<int> delay(std::span<const int> numbers);
 
 private:
     int scan(std::size_t fromWord, std::size_t toWord);

@@ -53,7 +53,7 @@ int OccurrenceList::delayAt(int d, int first) const
     const int newest = newestAtOrBefore(d);
     if (newest < first)
         return std::max(0, d - first + 1);
-    return d - newest;
+    return delayFrom(newest, d);
 }
 
 LargestDelay OccurrenceList::largestDelay(int first, int last) const
@@ -68,7 +68,7 @@ LargestDelay OccurrenceList::largestDelay(int first, int last) const
     if (it == end)
         return best;
     for (auto prev = it++; it != end; prev = it++) {
-        const int gap = *it - *prev - 1;
+        const int gap = gapBetween(*prev, *it);
         if (gap > best.delay || best.draw == 0)
             best = {gap, *it};
     }
@@ -83,7 +83,7 @@ std::vector<int> OccurrenceList::delays(int first, int last) const
         return out;
     out.reserve(in.size() - 1);
     for (std::size_t i = 1; i < in.size(); ++i)
-        out.push_back(in[i] - in[i - 1] - 1);
+        out.push_back(gapBetween(in[i - 1], in[i]));
     return out;
 }
 
@@ -167,6 +167,14 @@ OccurrenceList OccurrenceIndex::listOn(int wheel, unsigned positions) const
     return list(1U << wheel, positions);
 }
 
+int OccurrenceIndex::newestBefore(int d, unsigned wheels, unsigned positions) const
+{
+    for (int t = std::min(d - 1, m_drawCount); t >= 1; --t)
+        if ((wheelMask(t, positions) & wheels) != 0)
+            return t;
+    return 0;
+}
+
 int OccurrenceIndex::drawnAnyCount(unsigned wheels, int first, int last) const
 {
     wheels &= kAllWheelBits;
@@ -210,6 +218,14 @@ std::array<OccurrenceList, kWheelCount> OccurrenceIndex::listPerWheel(unsigned p
     for (int w = 0; w < kWheelCount; ++w)
         lists[static_cast<std::size_t>(w)] = OccurrenceList(std::move(draws[static_cast<std::size_t>(w)]), m_drawCount);
     return lists;
+}
+
+int newestOnWheelBefore(const DrawTable &table, int number, int wheel, int d)
+{
+    for (int t = std::min(d - 1, table.drawCount()); t >= 1; --t)
+        if (table.positionOf(t, wheel, number) != 0)
+            return t;
+    return 0;
 }
 
 }  // namespace qv

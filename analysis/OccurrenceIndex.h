@@ -4,10 +4,52 @@
 #include "core/DrawTable.h"
 
 #include <array>
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qv {
+
+// The program's one rule for measuring a number's occurrences; every delay and gap shown
+// anywhere is computed through these, and every window only decides how it shows a
+// number that never came out.
+
+// The delay at draw d of an occurrence in draw `occurrence` (at or before d): the draws
+// after it up to d, 0 when d is the occurrence itself.
+constexpr int delayFrom(int occurrence, int d)
+{
+    return d - occurrence;
+}
+
+// The gap between two occurrences older < newer: the draws strictly between them.
+constexpr int gapBetween(int older, int newer)
+{
+    return newer - older - 1;
+}
+
+// How the delay tables store "never came out" when they keep a plain number.
+inline constexpr int kNeverDrawn = -1;
+
+// Occurrences met one at a time in draw order, for scans that follow many series at once:
+// the newest so far and the largest gap between consecutive ones (the stretch before the
+// first occurrence is no gap).
+struct OccurrenceRun {
+    int newest = 0;  // 0 before the first occurrence
+    int largestGap = 0;
+
+    void add(int draw)
+    {
+        if (newest != 0)
+            largestGap = std::max(largestGap, gapBetween(newest, draw));
+        newest = draw;
+    }
+    // The delay at draw d of the newest occurrence; empty before the first one.
+    std::optional<int> delayAt(int d) const
+    {
+        return newest != 0 ? std::optional<int>(delayFrom(newest, d)) : std::nullopt;
+    }
+};
 
 // The largest gap between two consecutive occurrences of a range.
 struct LargestDelay {
@@ -42,6 +84,13 @@ public:
     // number came out in d). With no occurrence in first..d it is d - first + 1, the
     // draws looked at. d outside 1..drawCount answers 0.
     int delayAt(int d, int first = 1) const;
+    // The delay at draw d of the newest occurrence within first..d; empty when the
+    // number never came out there. Unlike delayAt, d is not clamped to the table.
+    std::optional<int> currentDelay(int d, int first = 1) const
+    {
+        const int newest = newestAtOrBefore(d);
+        return newest >= std::max(first, 1) ? std::optional<int>(delayFrom(newest, d)) : std::nullopt;
+    }
     // The largest gap between consecutive occurrences inside first..last, without the
     // stretch before the first occurrence and without the delay at last.
     LargestDelay largestDelay(int first, int last) const;
@@ -83,6 +132,9 @@ public:
     std::array<OccurrenceList, kWheelCount> listPerWheel(unsigned positions = kAllPositionBits) const;
     // The same for one wheel.
     OccurrenceList listOn(int wheel, unsigned positions = kAllPositionBits) const;
+    // The newest draw before d in which one of the wheels holds the number at one of the
+    // positions, walked back from d (cheap when it is near); 0 when none.
+    int newestBefore(int d, unsigned wheels, unsigned positions = kAllPositionBits) const;
 
 private:
     bool valid(int d) const { return d >= 1 && d <= m_drawCount; }
@@ -101,5 +153,9 @@ private:
     // Per wheel, running count of drawn draws 0..d (index 0 = 0).
     std::vector<std::vector<int>> m_drawnRunning;
 };
+
+// The newest draw before d in which the wheel holds the number, read straight from the
+// table for a single look-up where no index is at hand; 0 when none.
+int newestOnWheelBefore(const DrawTable &table, int number, int wheel, int d);
 
 }  // namespace qv

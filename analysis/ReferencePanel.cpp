@@ -6,6 +6,13 @@
 
 namespace qv {
 
+PanelNumberMark ninetyMark(int n, int position, unsigned positions)
+{
+    if (n != 90)
+        return PanelNumberMark::Plain;
+    return ((positions >> position) & 1U) != 0 ? PanelNumberMark::NinetySelected : PanelNumberMark::NinetyUnselected;
+}
+
 ReferencePanelData computeReferencePanel(const DrawTable &table, const OccurrenceIndex &index, int referenceDraw,
                                          unsigned positions)
 {
@@ -21,17 +28,12 @@ ReferencePanelData computeReferencePanel(const DrawTable &table, const Occurrenc
             const int n = table.number(reference, w, p);
             const auto pi = static_cast<std::size_t>(p - 1);
             panel.numbers[static_cast<std::size_t>(w)][pi] = n;
-            PanelNumberMark mark = PanelNumberMark::Plain;
-            if (n == 90)
-                mark = ((positions >> p) & 1U) ? PanelNumberMark::NinetySelected : PanelNumberMark::NinetyUnselected;
-            panel.marks[static_cast<std::size_t>(w)][pi] = mark;
+            panel.marks[static_cast<std::size_t>(w)][pi] = ninetyMark(n, p, positions);
         }
         const OccurrenceList &occurrences = lists[static_cast<std::size_t>(w)];
         PanelWheelDelays &d = panel.wheels[static_cast<std::size_t>(w)];
-        if (const int e = occurrences.newestAtOrBefore(reference); e > 0)
-            d.delayAtReference = reference - e;
-        if (const int e = occurrences.newestAtOrBefore(last); e > 0)
-            d.delayAtLast = last - e;
+        d.delayAtReference = occurrences.currentDelay(reference).value_or(kNeverDrawn);
+        d.delayAtLast = occurrences.currentDelay(last).value_or(kNeverDrawn);
         d.presences = reference < last ? occurrences.count(reference + 1, last) : 0;
     }
     return panel;

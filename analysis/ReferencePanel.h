@@ -18,9 +18,9 @@ enum class PanelNumberMark {
 
 // The delays and later presences of the 90 on one wheel, counting selected positions only.
 struct PanelWheelDelays {
-    int delayAtReference = -1;  // "Rit S": reference draw minus the newest occurrence at or before it; -1 none
-    int delayAtLast = -1;       // "Rit U": the same at the archive's last draw; -1 none
-    int presences = 0;          // "Pres": draws after the reference draw holding the 90
+    int delayAtReference = kNeverDrawn;  // "Rit S": the delay at the reference draw
+    int delayAtLast = kNeverDrawn;       // "Rit U": the delay at the archive's last draw
+    int presences = 0;                   // "Pres": draws after the reference draw holding the 90
 };
 
 // The reference-draw panel of the followers window and of the workbench: the numbers of
@@ -33,6 +33,10 @@ struct ReferencePanelData {
     std::array<std::array<PanelNumberMark, kPositions>, kWheelCount> marks{};
     std::array<PanelWheelDelays, kWheelCount> wheels{};
 };
+
+// How a cell of a shown draw marks number n standing at position p: the 90 by whether
+// its position is one of the selected ones (bit p), every other number plain.
+PanelNumberMark ninetyMark(int n, int position, unsigned positions);
 
 // The panel at a reference draw (clamped to 1..lastDrawIndex) for the selected positions
 // (bit p for position p). The index must be built on the same table.

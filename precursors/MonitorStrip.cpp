@@ -1,5 +1,6 @@
 #include "precursors/MonitorStrip.h"
 
+#include "analysis/OccurrenceIndex.h"
 #include "analysis/SetCoverage.h"
 
 #include <algorithm>
@@ -12,10 +13,8 @@ namespace {
 // there is none.
 int gapBefore(const DrawTable &table, int d, int wheel)
 {
-    for (int t = std::min(d - 1, table.drawCount()); t >= 1; --t)
-        if (table.positionOf(t, wheel, 90) != 0)
-            return d - t - 1;
-    return 0;
+    const int previous = newestOnWheelBefore(table, 90, wheel, d);
+    return previous != 0 ? gapBetween(previous, d) : 0;
 }
 
 // Cells 0..length-1 that stand for real draws get the colour.
@@ -42,7 +41,7 @@ MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
         row.source = feed.cases[static_cast<std::size_t>(r)];
         const bool oldest = r == n - 1;
         row.delay = oldest ? gapBefore(table, row.source.draw, feed.wheel)
-                           : row.source.draw - feed.cases[static_cast<std::size_t>(r + 1)].draw - 1;
+                           : gapBetween(feed.cases[static_cast<std::size_t>(r + 1)].draw, row.source.draw);
         if (row.delay >= (oldest ? std::max(feed.shortestOldestGap, 1) : 1))
             paint(row, row.delay, MonitorCell::Gap);
         paint(row, feed.playCount, MonitorCell::Window);
@@ -71,7 +70,7 @@ MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
     }
 
     const int newest = feed.cases.front().draw;
-    strip.currentDelay = feed.referenceDraw - newest;
+    strip.currentDelay = delayFrom(newest, feed.referenceDraw);
     strip.headerCells = std::clamp(strip.currentDelay, 0, kStripCells);
     return strip;
 }

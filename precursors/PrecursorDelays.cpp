@@ -23,7 +23,7 @@ std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDra
                 const int n = table.number(t, w, p);
                 if (n < 1 || n > 90 || !((positions >> p) & 1U) || delays[static_cast<std::size_t>(n)] != kNeverDrawn)
                     continue;
-                delays[static_cast<std::size_t>(n)] = referenceDraw - t;
+                delays[static_cast<std::size_t>(n)] = delayFrom(t, referenceDraw);
                 --missing;
             }
         }
@@ -33,10 +33,9 @@ std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDra
 std::array<int, kWheelCount> ninetyDelaysAt(const NinetyByWheel &ninety, int draw)
 {
     std::array<int, kWheelCount> delays;
-    for (int w = 0; w < kWheelCount; ++w) {
-        const int last = ninety[static_cast<std::size_t>(w)].newestAtOrBefore(draw);
-        delays[static_cast<std::size_t>(w)] = last >= 1 ? draw - last : kNeverDrawn;
-    }
+    for (int w = 0; w < kWheelCount; ++w)
+        delays[static_cast<std::size_t>(w)] =
+            ninety[static_cast<std::size_t>(w)].currentDelay(draw).value_or(kNeverDrawn);
     return delays;
 }
 

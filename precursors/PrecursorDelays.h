@@ -7,8 +7,6 @@
 
 namespace qv {
 
-inline constexpr int kNeverDrawn = -1;
-
 // The delay of every number 1..90 at a reference draw: the reference draw minus the
 // newest draw at or before it in which the number stands on one of the wheels (bit w)
 // at one of the positions (bit p); 0 when it stands in the reference draw itself,

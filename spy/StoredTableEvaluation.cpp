@@ -32,8 +32,7 @@ std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const
     const CaseWindows windows(table, cases, tablePlayWheels,
                               {settings.uncoveredOnly ? CaseFilter::Uncovered : CaseFilter::All, kNoDrawLimit});
     WindowBitRows slotBits(windows);
-    const int lastDraw = table.lastDrawIndex();
-    LastOccurrenceIndex newest(table, tablePlayWheels, sorte, lastDraw);
+    LastOccurrenceIndex newest(table, tablePlayWheels, sorte, table.lastDrawIndex());
     std::vector<StoredRowOutcome> out(rows.size());
     if (progress)
         progress->setMaximum(static_cast<double>(rows.size()));
@@ -42,8 +41,7 @@ std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const
             progress->setValue(static_cast<double>(r + 1));
         const std::vector<int> numbers = distinctNumbers(rows[r].composition);
         slotBits.addCoverage(maskOf(numbers), sorte, out[r]);
-        if (const int d = newest.newestDraw(numbers); d > 0)
-            out[r].delay = lastDraw - d;
+        out[r].delay = newest.delay(numbers);
     }
     return out;
 }

@@ -16,38 +16,45 @@ int lastDraw(const OccurrenceIndex &index, const DelayRange &r)
     return std::min(index.drawCount(), r.end);
 }
 
+// A set or wheel that never held the 90 in the range shows the whole archive as its delay.
+int shownCurrentDelay(const OccurrenceRun &run, const DelayRange &r)
+{
+    return run.delayAt(r.lastDrawIndex).value_or(r.lastDrawIndex);
+}
+
 }  // namespace
 
 DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range)
 {
     DelayStats s;
+    OccurrenceRun run;
     const int last = lastDraw(index, range);
     for (int d = firstDraw(range); d <= last; ++d)
         if (index.wheelMask(d, range.positions) & wheels) {
-            if (!s.occurrences.empty())
-                s.maxDelay = std::max(s.maxDelay, d - s.occurrences.back() - 1);
+            run.add(d);
             s.occurrences.push_back(d);
         }
-    s.currentDelay = range.lastDrawIndex - (s.occurrences.empty() ? 0 : s.occurrences.back());
+    s.maxDelay = run.largestGap;
+    s.currentDelay = shownCurrentDelay(run, range);
     return s;
 }
 
 PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range)
 {
     PerWheelDelays t;
-    std::array<int, kWheelCount> newest{};
+    std::array<OccurrenceRun, kWheelCount> runs{};
     const int last = lastDraw(index, range);
     for (int d = firstDraw(range); d <= last; ++d) {
         for (unsigned m = index.wheelMask(d, range.positions); m; m &= m - 1) {
             const auto w = static_cast<std::size_t>(std::countr_zero(m));
             ++t.presences[w];
-            if (newest[w] != 0)
-                t.maxDelay[w] = std::max(t.maxDelay[w], d - newest[w] - 1);
-            newest[w] = d;
+            runs[w].add(d);
         }
     }
-    for (std::size_t w = 0; w < kWheelCount; ++w)
-        t.currentDelay[w] = range.lastDrawIndex - newest[w];
+    for (std::size_t w = 0; w < kWheelCount; ++w) {
+        t.maxDelay[w] = runs[w].largestGap;
+        t.currentDelay[w] = shownCurrentDelay(runs[w], range);
+    }
     return t;
 }
 
@@ -81,29 +88,23 @@ std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const s
                                            const DelayRange &range, PerWheelDelays *perWheel)
 {
     const std::size_t n = sets.size();
-    std::vector<int> newest(n, 0);
-    std::vector<int> maxDelay(n, 0);
+    std::vector<OccurrenceRun> runs(n);
     const int last = lastDraw(index, range);
     for (int d = firstDraw(range); d <= last; ++d) {
         const unsigned m = index.wheelMask(d, range.positions);
         if (m == 0)
             continue;
-        for (std::size_t i = 0; i < n; ++i) {
-            if ((sets[i] & m) == 0)
-                continue;
-            // The first occurrence opens no gap: the stretch before it is not a delay.
-            if (newest[i] != 0)
-                maxDelay[i] = std::max(maxDelay[i], d - newest[i] - 1);
-            newest[i] = d;
-        }
+        for (std::size_t i = 0; i < n; ++i)
+            if ((sets[i] & m) != 0)
+                runs[i].add(d);
     }
     const PerWheelDelays perWheelDelays = computePerWheelDelays(index, range);
     std::vector<WheelSetRow> rows(n);
     for (std::size_t i = 0; i < n; ++i) {
         WheelSetRow &r = rows[i];
         r.wheels = sets[i];
-        r.maxDelay = maxDelay[i];
-        r.currentDelay = range.lastDrawIndex - newest[i];
+        r.maxDelay = runs[i].largestGap;
+        r.currentDelay = shownCurrentDelay(runs[i], range);
         for (unsigned s = sets[i]; s; s &= s - 1)
             r.presence += perWheelDelays.presences[static_cast<std::size_t>(std::countr_zero(s))];
     }

@@ -19,7 +19,7 @@ struct DelayRange {
 struct DelayStats {
     std::vector<int> occurrences;  // the draws holding the 90 on a wheel of the set, oldest first
     int maxDelay = 0;              // draws strictly between two consecutive occurrences, at most
-    int currentDelay = 0;          // lastDrawIndex minus the newest occurrence (minus 0 when none)
+    int currentDelay = 0;          // the delay at lastDrawIndex; lastDrawIndex itself when none
     int count() const { return static_cast<int>(occurrences.size()); }
 };
 

@@ -25,7 +25,7 @@ PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &ind
             const int w = std::countr_zero(m);
             WheelPresenceStats &st = out.stats[static_cast<std::size_t>(w)];
             if (st.presences++ == 0)
-                st.currentDelay = s.last - d;
+                st.currentDelay = delayFrom(d, s.last);
             ++out.total;
             for (int q = 1; q <= kPositions; ++q)
                 ++out.companions[static_cast<std::size_t>(w)][static_cast<std::size_t>(table.number(d, w, q))];
@@ -48,16 +48,14 @@ PresenceListing ListWheelPresences(const DrawTable &table, const OccurrenceIndex
     s.positions = positions;
     PresenceListing out = listPresences(table, index, s);
     std::vector<PresenceRow> &rows = out.rows;
+    // This listing's gap counts the occurrence itself: its delay measured at the draw of the next one.
     for (std::size_t r = 0; r + 1 < rows.size(); ++r)
-        rows[r].gap = rows[r].draw - rows[r + 1].draw;
+        rows[r].gap = delayFrom(rows[r + 1].draw, rows[r].draw);
     if (!rows.empty()) {
         const int oldest = rows.back().draw;
         // Usually a few dozen draws back: walked on the index rather than listing the wheel.
-        for (int d = oldest - 1; d >= 1; --d)
-            if (index.wheelMask(d, positions) & s.wheels) {
-                rows.back().gap = oldest - d;
-                break;
-            }
+        if (const int previous = index.newestBefore(oldest, s.wheels, positions); previous != 0)
+            rows.back().gap = delayFrom(previous, oldest);
     }
     for (const PresenceRow &r : rows)
         out.largestGap = std::max(out.largestGap, r.gap);
@@ -140,7 +138,7 @@ std::array<int, kWheelCount> drawsToNextNinety(const OccurrenceIndex &index, int
     for (int d = std::max(last + 1, 1); d <= end && waiting != 0; ++d)
         for (unsigned met = index.wheelMask(d) & waiting; met; met &= met - 1) {
             const int w = std::countr_zero(met);
-            out[static_cast<std::size_t>(w)] = d - last;
+            out[static_cast<std::size_t>(w)] = delayFrom(last, d);
             waiting &= ~(1U << w);
         }
     return out;

@@ -23,17 +23,17 @@ struct PresenceSettings {
 // One listed draw, newest first.
 struct PresenceRow {
     int draw = 0;
-    unsigned wheels = 0;  // studied wheels holding the 90 at an enabled position
-    int progr = 0;        // running number of the draws with an occurrence (1 = newest); 0 for others
-    int gap = -1;         // one wheel: draws back to the previous occurrence; -1 when there is none
+    unsigned wheels = 0;    // studied wheels holding the 90 at an enabled position
+    int progr = 0;          // running number of the draws with an occurrence (1 = newest); 0 for others
+    int gap = kNeverDrawn;  // one wheel: draws back to the previous occurrence, kNeverDrawn when none
     bool hasOccurrence() const { return wheels != 0; }
 };
 
 // The figures of one wheel over the range.
 struct WheelPresenceStats {
     int presences = 0;
-    int currentDelay = -1;  // last minus the newest occurrence; -1 without one
-    double spacing = -1;    // (last - first) / presences; -1 without presence
+    int currentDelay = kNeverDrawn;  // the delay at last; kNeverDrawn without an occurrence
+    double spacing = -1;             // (last - first) / presences; -1 without presence
 };
 
 struct PresenceListing {

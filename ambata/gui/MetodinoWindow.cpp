@@ -179,6 +179,8 @@ QWidget *MetodinoWindow::buildFormulaArea()
     auto *box = new QWidget(this);
     m_formulaGrid = new FlexGrid(box, QStringLiteral("FgX"));
     MetodinoGrids::setUpFormulaGrid(*m_formulaGrid->grid());
+    showFormula();
+    connect(m_formulaGrid->grid(), &FlexGridModel::cellEdited, this, &MetodinoWindow::formulaCellEdited);
     m_formulaGrid->setFixedHeight(64);
     keepColumnsInSight(m_formulaGrid);
     m_fixed = namedList(QStringLiteral("ComboFix"), box);
@@ -327,21 +329,37 @@ int MetodinoWindow::fixedNumber() const
     return std::max(0, m_fixed->currentIndex());
 }
 
-AmbataFormula MetodinoWindow::formula() const
+void MetodinoWindow::formulaCellEdited(int row, int col)
 {
     using namespace MetodinoGrids::FormulaCol;
-    const FlexGridModel *g = m_formulaGrid->grid();
-    AmbataFormula f;
-    const auto pick = [g](int col, int low, int high, int fallback) {
-        const int v = static_cast<int>(g->value(1, col));
-        return v >= low && v <= high ? v : fallback;
-    };
-    f.e1 = pick(E1, 0, kFormulaOffsets - 1, 0);
-    f.p1 = pick(P1, 1, kPositions, 1);
-    f.e2 = pick(E2, 0, kFormulaOffsets - 1, 0);
-    f.p2 = pick(P2, 1, kPositions, 2);
-    f.op = parseOperator(g->text(1, Oper)).value_or(FormulaOperator::Plus);
-    return f;
+    if (row != 1)
+        return;
+    const QString text = m_formulaGrid->grid()->text(1, col);
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    const auto within = [&](int low, int high) { return ok && v >= low && v <= high; };
+    if (col == E1 && within(0, kFormulaOffsets - 1))
+        m_formula.e1 = v;
+    else if (col == P1 && within(1, kPositions))
+        m_formula.p1 = v;
+    else if (col == E2 && within(0, kFormulaOffsets - 1))
+        m_formula.e2 = v;
+    else if (col == P2 && within(1, kPositions))
+        m_formula.p2 = v;
+    else if (col == Oper)
+        m_formula.op = parseOperator(text).value_or(m_formula.op);
+}
+
+void MetodinoWindow::showFormula()
+{
+    using namespace MetodinoGrids::FormulaCol;
+    FlexGridModel *f = m_formulaGrid->grid();
+    FlexGridModel::Batch batch(*f);
+    f->setNumber(1, E1, m_formula.e1);
+    f->setNumber(1, P1, m_formula.p1);
+    f->setNumber(1, E2, m_formula.e2);
+    f->setNumber(1, P2, m_formula.p2);
+    f->setText(1, Oper, operatorText(m_formula.op));
 }
 
 void MetodinoWindow::showReferenceDraw(int draw)

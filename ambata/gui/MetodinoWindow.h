@@ -47,8 +47,8 @@ public:
     const std::optional<AmbataVerification> &verification() const { return m_verification; }
     int positiveCases() const { return m_positiveCases; }
     int detectionWheel() const;
-    // Formula row 1 of "FgX"; cells that hold no valid choice read as the load's values.
-    AmbataFormula formula() const;
+    // The formula "FgX" shows: the load's, then as the user picks it or a ranked one is loaded.
+    const AmbataFormula &formula() const { return m_formula; }
     int fixedNumber() const;
 
 public slots:
@@ -80,6 +80,9 @@ private:
     QWidget *buildSearchArea();
     void load();
     void showReferenceDraw(int draw);
+    // A pick in a formula cell of "FgX" changes the formula; a choice it does not know leaves it.
+    void formulaCellEdited(int row, int col);
+    void showFormula();
     PlayWheels takePlayWheels();
     void drawCases();
     void runVerification(int fixedNumber);
@@ -87,6 +90,7 @@ private:
 
     AppState &m_state;
     CaseList m_cases;
+    AmbataFormula m_formula;
     std::optional<AmbataVerification> m_verification;
     std::vector<FormulaRow> m_formulas;  // the ranked list as "Fg8" shows it
     bool m_formulaListStarted = false;   // "Fg8" has its 200 rows

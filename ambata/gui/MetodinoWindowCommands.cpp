@@ -108,9 +108,9 @@ void MetodinoWindow::DescribeMethodToClipboard()
     report.colpiText = m_colpi->currentText();
     report.positions = positionBits(m_positions->used());
     report.playWheels = wheelBits(m_wheels->selection());
-    const FlexGridModel *g = m_formulaGrid->grid();
-    const AmbataFormulaTexts texts{g->text(1, E1), g->text(1, P1), g->text(1, Oper),
-                                   g->text(1, E2), g->text(1, P2), m_fixed->currentText()};
+    const AmbataFormulaTexts texts{QString::number(m_formula.e1), QString::number(m_formula.p1),
+                                   operatorText(m_formula.op),    QString::number(m_formula.e2),
+                                   QString::number(m_formula.p2), m_fixed->currentText()};
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(describeAmbataMethod(report, texts));
@@ -162,12 +162,8 @@ void MetodinoWindow::loadFormula(int row)
         return;
     using namespace MetodinoGrids::FormulaCol;
     const FormulaRow &r = m_formulas[static_cast<std::size_t>(row - 1)];
-    FlexGridModel *f = m_formulaGrid->grid();
-    f->setNumber(1, E1, r.formula.e1);
-    f->setNumber(1, P1, r.formula.p1);
-    f->setNumber(1, E2, r.formula.e2);
-    f->setNumber(1, P2, r.formula.p2);
-    f->setText(1, Oper, operatorText(r.formula.op));
+    m_formula = r.formula;
+    showFormula();
     m_fixed->setCurrentIndex(r.fixedNumber);
     FlexGridModel *list = m_formulaList->grid();
     FlexGridModel::Batch batch(*list);

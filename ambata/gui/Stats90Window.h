@@ -79,6 +79,7 @@ private:
 
     AppState &m_state;
     OccurrenceIndexCache m_index{m_state};
+    bool m_statsComputed = false;  // "ELABORA" has filled the main table
 
     DrawRangeBars *m_range = nullptr;
     PositionToggles *m_positions = nullptr;

@@ -42,6 +42,7 @@ void Stats90Window::ComputeNinetyStats()
     m_chart->clear();
     const NinetyStats stats = qv::ComputeNinetyStats(index(kNinety), m_state.draws(), input);
     Stats90Grids::fillMainTable(*m_main->grid(), stats);
+    m_statsComputed = true;
     // Dates and the combined rows' names are wider than the headers.
     m_main->autoSizeColumns();
 }
@@ -51,7 +52,7 @@ void Stats90Window::ShowDelayDistribution(int row)
     FlexGridModel *g = m_main->grid();
     // Only the wheel rows of a computed table have a distribution; the combined rows and
     // an empty table leave everything as it is.
-    if (row < 1 || row > kWheelCount || g->text(row, 0).isEmpty())
+    if (!m_statsComputed || row < 1 || row > kWheelCount)
         return;
     g->setBackColor(1, 0, g->rows() - 1, 0, Palette::White);
     g->setBackColor(row, 0, kMarkedRow);

@@ -23,7 +23,9 @@ void setBoldFont(FlexGrid *g, double points)
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QColor numberColour(PanelNumberMark m)
+}  // namespace
+
+QColor panelNumberColour(PanelNumberMark m)
 {
     switch (m) {
     case PanelNumberMark::NinetySelected:
@@ -35,8 +37,6 @@ QColor numberColour(PanelNumberMark m)
     }
     return Palette::White;
 }
-
-}  // namespace
 
 ReferencePanelView::ReferencePanelView(QWidget *parent, bool wheelLabels) : QWidget(parent)
 {
@@ -92,7 +92,7 @@ void ReferencePanelView::showPanel(const ReferencePanelData &panel)
         for (int p = 1; p <= kPositions; ++p) {
             const auto pi = static_cast<std::size_t>(p - 1);
             n->setNumber(w + 1, p, panel.numbers[wi][pi]);
-            n->setBackColor(w + 1, p, numberColour(panel.marks[wi][pi]));
+            n->setBackColor(w + 1, p, panelNumberColour(panel.marks[wi][pi]));
         }
         const PanelWheelDelays &delays = panel.wheels[wi];
         const auto writeDelay = [&](int col, int delay) {

@@ -2,11 +2,16 @@
 
 #include "analysis/ReferencePanel.h"
 
+#include <QColor>
 #include <QWidget>
 
 namespace qv {
 
 class FlexGrid;
+
+// The back colour of a number cell of a shown draw: green for the 90 at a selected
+// position, yellow for it at one left out, white otherwise.
+QColor panelNumberColour(PanelNumberMark m);
 
 // The reference-draw panel of the followers window and the workbench: "FgEstratti"
 // (the reference draw on every wheel, the 90 marked) beside "FgRRR" (per wheel "Rit S",

@@ -29,6 +29,7 @@ DelayTableWindow::DelayTableWindow(QWidget *parent) : QWidget(parent)
     g->setFixedCols(1);
     for (int c = 1; c < g->cols(); ++c)
         g->setColAlignment(c, Qt::AlignCenter);
+    m_marked.assign(static_cast<std::size_t>(g->rows()), false);
 
     auto *all = commandButton(QStringLiteral("Command1"), QStringLiteral("T"), QStringLiteral("Visualizza tutti"),
                               QStyle::SP_ArrowRight, this);
@@ -61,12 +62,25 @@ void DelayTableWindow::showAllRows()
         g->setRowHidden(r, false);
 }
 
+void DelayTableWindow::setRowMarked(int row, bool marked)
+{
+    if (row < 1 || row >= static_cast<int>(m_marked.size()))
+        return;
+    m_marked[static_cast<std::size_t>(row)] = marked;
+    m_table->grid()->setBackColor(row, 1, marked ? Palette::SelectGreen : Palette::White);
+}
+
+bool DelayTableWindow::rowMarked(int row) const
+{
+    return row >= 1 && row < static_cast<int>(m_marked.size()) && m_marked[static_cast<std::size_t>(row)];
+}
+
 void DelayTableWindow::showMarkedRows()
 {
     FlexGridModel *g = m_table->grid();
     FlexGridModel::Batch batch(*g);
     for (int r = 1; r < g->rows(); ++r)
-        g->setRowHidden(r, g->backColor(r, 1) != Palette::SelectGreen);
+        g->setRowHidden(r, !rowMarked(r));
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace qv {
 
 class FlexGrid;
@@ -16,14 +18,20 @@ public:
 
     FlexGrid *table() const { return m_table; }
 
+    // Marks a row of numbers (1..) for the filter and paints its number cell green;
+    // rows out of the table are ignored.
+    void setRowMarked(int row, bool marked);
+    bool rowMarked(int row) const;
+
 public slots:
     // "T": every row.
     void showAllRows();
-    // Only the rows whose number cell is green.
+    // Only the marked rows, whose number cell is green.
     void showMarkedRows();
 
 private:
     FlexGrid *m_table = nullptr;  // Fgg1
+    std::vector<bool> m_marked;   // by row; the header row is never marked
 };
 
 }  // namespace qv

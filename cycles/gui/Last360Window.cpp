@@ -218,11 +218,7 @@ void Last360Window::MarkWheelCoincidences()
         strip->resetBackColor(0, c);
     if (!m_map)
         return;
-    unsigned wheels = 0;
-    for (int w = 0; w < kWheelCount; ++w)
-        if (m_wheelTable->grid()->backColor(w + 1, 0) == Palette::SelectGreen)
-            wheels |= 1U << w;
-    const auto counts = countCoincidences(*m_map, wheels);
+    const auto counts = countCoincidences(*m_map, m_chosenWheels);
     for (int c = 0; c < kMapColumns; ++c) {
         const int n = counts[static_cast<std::size_t>(c)];
         if (n > 0)
@@ -234,17 +230,24 @@ void Last360Window::wheelRowClicked(int row)
 {
     if (row < 1 || row > kWheelCount)
         return;
-    FlexGridModel *g = m_wheelTable->grid();
-    g->setBackColor(row, 0, g->backColor(row, 0) == Palette::SelectGreen ? Palette::White : Palette::SelectGreen);
+    m_chosenWheels ^= 1U << (row - 1);
+    paintChosenWheels();
     MarkWheelCoincidences();
 }
 
 void Last360Window::resetWheels()
 {
-    FlexGridModel *g = m_wheelTable->grid();
-    for (int w = 1; w <= kWheelCount; ++w)
-        g->setBackColor(w, 0, Palette::White);
+    m_chosenWheels = 0;
+    paintChosenWheels();
     MarkWheelCoincidences();
+}
+
+void Last360Window::paintChosenWheels()
+{
+    FlexGridModel *g = m_wheelTable->grid();
+    FlexGridModel::Batch batch(*g);
+    for (int w = 0; w < kWheelCount; ++w)
+        g->setBackColor(w + 1, 0, (m_chosenWheels >> w & 1U) != 0 ? Palette::SelectGreen : Palette::White);
 }
 
 }  // namespace qv

@@ -43,12 +43,15 @@ private:
     void buildLayout();
     void load();
     void wheelRowClicked(int row);
+    // Paints the wheel names of the wheel table from the chosen wheels.
+    void paintChosenWheels();
     // Base colours, the blue hits, the block header and the delay and presence table.
     void drawMap(FlexGrid *map, FlexGrid *table, const MapRow *rows, int count, const QColor &oddRows);
 
     AppState &m_state;
     OccurrenceIndexCache m_ninety;
     std::optional<std::array<MapRow, kWheelCount>> m_map;  // the wheel map as last built
+    unsigned m_chosenWheels = 0;                           // bit w: wheel w picked in the wheel table
 
     ReferenceDrawBar *m_bar = nullptr;       // hFine
     PositionToggles *m_positions = nullptr;  // LblPN

@@ -36,20 +36,20 @@ int MonthCellGrid::valueAt(int row, int col)
     return v <= kLastValue ? v : 0;
 }
 
-void MonthCellGrid::paint(int value, const QColor &colour)
+template <class Wanted> void MonthCellGrid::select(Wanted wanted)
 {
-    grid()->setBackColor((value - 1) / kCols, (value - 1) % kCols, colour);
+    for (int v = 1; v <= kLastValue; ++v)
+        m_selection[static_cast<std::size_t>(v)] = wanted(v);
+    paintSelection();
 }
 
-std::array<bool, 32> MonthCellGrid::selection() const
+void MonthCellGrid::paintSelection()
 {
-    std::array<bool, 32> flags{};
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            if (grid()->backColor(r, c) == m_selected)
-                flags[static_cast<std::size_t>(valueAt(r, c))] = true;
-    flags[0] = false;
-    return flags;
+    FlexGridModel::Batch batch(*grid());
+    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+    for (int v = 1; v <= kLastValue; ++v)
+        if (m_selection[static_cast<std::size_t>(v)])
+            grid()->setBackColor((v - 1) / kCols, (v - 1) % kCols, m_selected);
 }
 
 void MonthCellGrid::clickCell(int row, int col, bool firstN)
@@ -58,41 +58,31 @@ void MonthCellGrid::clickCell(int row, int col, bool firstN)
     if (v == 0)
         return;
     if (firstN) {
-        FlexGridModel::Batch batch(*grid());
-        grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
-        for (int k = 1; k <= v; ++k)
-            paint(k, m_selected);
+        select([v](int k) { return k <= v; });
         return;
     }
-    paint(v, grid()->backColor(row, col) == m_selected ? Palette::White : m_selected);
+    m_selection[static_cast<std::size_t>(v)] = !m_selection[static_cast<std::size_t>(v)];
+    paintSelection();
 }
 
 void MonthCellGrid::selectAll()
 {
-    FlexGridModel::Batch batch(*grid());
-    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, m_selected);
-    grid()->setBackColor(kRows - 1, 1, kRows - 1, kCols - 1, Palette::White);
+    select([](int) { return true; });
 }
 
 void MonthCellGrid::clearAll()
 {
-    grid()->setBackColor(0, 0, kRows - 1, kCols - 1, Palette::White);
+    select([](int) { return false; });
 }
 
 void MonthCellGrid::selectEven()
 {
-    FlexGridModel::Batch batch(*grid());
-    clearAll();
-    for (int v = 2; v <= kLastValue; v += 2)
-        paint(v, m_selected);
+    select([](int v) { return v % 2 == 0; });
 }
 
 void MonthCellGrid::selectOdd()
 {
-    FlexGridModel::Batch batch(*grid());
-    clearAll();
-    for (int v = 1; v <= kLastValue; v += 2)
-        paint(v, m_selected);
+    select([](int v) { return v % 2 == 1; });
 }
 
 }  // namespace qv

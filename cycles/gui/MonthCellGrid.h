@@ -9,9 +9,8 @@
 namespace qv {
 
 // A grid of the values 1..31 of a month (the places within the month, or the days): 1..30
-// in three rows of ten and 31 alone in the fourth row. A value is selected while its
-// cell's back colour equals the grid's selection colour exactly; the nine empty cells
-// never count.
+// in three rows of ten and 31 alone in the fourth row. The selection is kept by value
+// and painted in the grid's selection colour; the nine empty cells never count.
 class MonthCellGrid : public FlexGrid {
     Q_OBJECT
 public:
@@ -20,8 +19,8 @@ public:
     // The value a cell holds; 0 for the empty cells.
     static int valueAt(int row, int col);
 
-    // Flags by value 0..31, read from the colours.
-    std::array<bool, 32> selection() const;
+    // Flags by value 0..31 ([0] always false).
+    std::array<bool, 32> selection() const { return m_selection; }
 
     // A click with firstN selects exactly the values 1..n of the clicked cell; without
     // it the clicked cell toggles. Empty cells do nothing.
@@ -32,9 +31,12 @@ public:
     void selectOdd();   // 1..31
 
 private:
-    void paint(int value, const QColor &colour);
+    // Selects exactly the values for which wanted(v) holds, and paints them.
+    template <class Wanted> void select(Wanted wanted);
+    void paintSelection();
 
     QColor m_selected;
+    std::array<bool, 32> m_selection{};
 };
 
 }  // namespace qv

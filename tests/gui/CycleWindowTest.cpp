@@ -8,6 +8,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "cycles/gui/CycleWindow.h"
 #include "cycles/gui/CycleWindows.h"
+#include "cycles/gui/MonthCellGrid.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/CycleFixtures.h"
@@ -290,6 +291,9 @@ private slots:
         auto *places = r.find<FlexGrid>("FgEM");
         emit places->cellClicked(3, 4);  // empty
         QCOMPARE(selected("FgEM", kCyan), range(1, 31, 1));
+        // The selection is kept by value: a cell repainted by anything else stays selected.
+        places->grid()->setBackColor(0, 4, Palette::White);
+        QVERIFY(r.find<MonthCellGrid>("FgEM")->selection()[5]);
         emit places->cellClicked(0, 1);
         QCOMPARE(selected("FgEM", kCyan).front(), 1);
         QCOMPARE(selected("FgEM", kCyan)[1], 3);

@@ -3,6 +3,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "cycles/gui/CycleWindows.h"
+#include "cycles/gui/DelayTableWindow.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 
@@ -39,9 +40,15 @@ private slots:
         QCOMPARE(g->cols(), 13);
         QCOMPARE(g->text(0, 1), QStringLiteral("Num"));
         QCOMPARE(g->text(0, 12), QStringLiteral("NZ"));
-        g->setBackColor(3, 1, Palette::SelectGreen);
-        g->setBackColor(7, 1, Palette::SelectGreen);
-        g->setBackColor(8, 1, Palette::Green);  // another green is not the mark
+        auto *table = qobject_cast<DelayTableWindow *>(window);
+        QVERIFY(table);
+        table->setRowMarked(3, true);
+        table->setRowMarked(7, true);
+        table->setRowMarked(9, true);
+        table->setRowMarked(9, false);
+        QCOMPARE(g->backColor(3, 1), Palette::SelectGreen);
+        QCOMPARE(g->backColor(9, 1), Palette::White);
+        g->setBackColor(8, 1, Palette::SelectGreen);  // a painted cell alone is not the mark
 
         QTest::mouseClick(window->findChild<QToolButton *>(QStringLiteral("Command4")), Qt::LeftButton);
         for (int r = 0; r < g->rows(); ++r)

@@ -185,6 +185,11 @@ private slots:
 
         r.pickFormula(4, QStringLiteral("3"));
         QCOMPARE(r.grid("FgX")->text(1, 4), QStringLiteral("3"));
+        QCOMPARE(r.window->formula().p2, 3);
+        // Only a pick changes the formula; text written into a cell otherwise does not.
+        r.grid("FgX")->setText(1, 1, QStringLiteral("4"));
+        QCOMPARE(r.window->formula().e1, 0);
+        r.grid("FgX")->setText(1, 1, QStringLiteral("0"));
         r.click("Command4");
         QCOMPARE(r.window->positiveCases(), 2);
         // Ambata, BA .. NZ of the played wheels, C, N° Est.

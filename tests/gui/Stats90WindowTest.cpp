@@ -128,7 +128,13 @@ private slots:
     void elaboraAndTheDelayChart()
     {
         Stats90Road r;
-        QCOMPARE(r.start(), 1);           // fewer than 1800 draws: the range starts at draw 1
+        QCOMPARE(r.start(), 1);  // fewer than 1800 draws: the range starts at draw 1
+        // Before "ELABORA" a wheel row has no distribution, whatever its cell shows.
+        r.grid("fg2")->setText(1, 0, u"Bari"_qs);
+        emit r.find<FlexGrid>("fg2")->cellClicked(1, 0);
+        QVERIFY(r.win->chart()->isEmpty());
+        QVERIFY(r.grid("fg2")->backColor(1, 0) != kYellow);
+
         r.win->wheels()->clickWheel(10);  // Nazionale out of "Selezionate"
         r.click("Command9");
         QVERIFY(r.prompter.shown().empty());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace qv;
 
@@ -104,6 +105,49 @@ TEST(OccurrenceIndex, AnswersLikeTheStraightforwardScan)
         EXPECT_EQ(got.delay, want.delay);
         EXPECT_EQ(got.draw, want.draw);
     }
+}
+
+// Every way of asking for a delay answers "never drawn" the same way and agrees with the
+// scan: the list, the walk back on the index, the walk back on the table and a run fed
+// one occurrence at a time.
+TEST(OccurrenceIndex, EveryDelayQueryAgreesOnTheScanAndOnNeverDrawn)
+{
+    const DrawTable t = smallArchive();
+    const OccurrenceIndex index(t);
+    struct Row {
+        unsigned wheels;
+        unsigned positions;
+    };
+    const Row rows[] = {{1U << 0, kAllPositionBits},
+                        {1U << 5, 1U << 1 | 1U << 5},
+                        {1U << 0 | 1U << 5, 1U << 3},
+                        {1U << 7, kAllPositionBits}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.wheels);
+        const OccurrenceList list = index.list(r.wheels, r.positions);
+        const std::vector<int> all = scanOccurrences(t, r.wheels, r.positions);
+        OccurrenceRun run;
+        for (int d = 1; d <= 13; ++d) {
+            int before = 0;
+            for (int o : all)
+                if (o < d)
+                    before = o;
+            EXPECT_EQ(index.newestBefore(d, r.wheels, r.positions), before) << d;
+            for (int first : {1, 4}) {
+                const int newest = list.newestAtOrBefore(d);
+                const std::optional<int> want = newest >= first ? std::optional<int>(d - newest) : std::optional<int>();
+                EXPECT_EQ(list.currentDelay(d, first), want) << d << " from " << first;
+            }
+            if (d <= 12 && std::find(all.begin(), all.end(), d) != all.end())
+                run.add(d);
+        }
+        EXPECT_EQ(run.largestGap, list.largestDelay(1, 12).delay);
+        EXPECT_EQ(run.delayAt(12), list.currentDelay(12));
+    }
+    // The table walk of one wheel, where no index is at hand.
+    for (int d = 0; d <= 14; ++d)
+        EXPECT_EQ(newestOnWheelBefore(t, 90, 5, d), d > 9 ? 9 : d > 6 ? 6 : 0) << d;
+    EXPECT_EQ(newestOnWheelBefore(t, 90, 7, 12), 0);
 }
 
 TEST(OccurrenceIndex, QueriesOutsideTheTableAndUndrawnWheels)

@@ -1,6 +1,8 @@
 #include "workbench/gui/WorkbenchSituationPage.h"
 
+#include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"
+#include "analysis/gui/ReferencePanelView.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "core/gui/FirstLastButtons.h"
@@ -75,7 +77,7 @@ void WorkbenchSituationPage::casesListed()
 void WorkbenchSituationPage::ShowTestDraw(int draw)
 {
     const DrawTable &t = m_context.draws();
-    const WorkbenchPositions used = m_context.positions();
+    const unsigned used = positionBits(m_context.positions());
     FlexGridModel *m = m_test->grid();
     {
         FlexGridModel::Batch batch(*m);
@@ -83,10 +85,7 @@ void WorkbenchSituationPage::ShowTestDraw(int draw)
             for (int p = 1; p <= kPositions; ++p) {
                 const int n = t.number(draw, w, p);
                 m->setNumber(w + 1, p, n);
-                m->setBackColor(
-                    w + 1, p,
-                    n != 90 ? Palette::White
-                            : (used[static_cast<std::size_t>(p)] ? Palette::SelectGreen : Palette::SelectYellow));
+                m->setBackColor(w + 1, p, panelNumberColour(ninetyMark(n, p, used)));
             }
     }
     if (m_auto->isChecked())
