@@ -214,7 +214,7 @@ QWidget *AmboCardineWindow::buildCommands()
     h->addWidget(print);
     h->addStretch(1);
 
-    connect(m_run, &QPushButton::clicked, this, &AmboCardineWindow::FindPivotAmboCases);
+    connect(m_run, &QPushButton::clicked, this, &AmboCardineWindow::onFindPivotAmboCases);
     connect(m_detail, &QToolButton::clicked, this, &AmboCardineWindow::ShowCaseDetail);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_results); });
     connect(print, &QToolButton::clicked, this,
@@ -261,7 +261,7 @@ PivotAmboOptions AmboCardineWindow::options() const
     return o;
 }
 
-void AmboCardineWindow::FindPivotAmboCases()
+void AmboCardineWindow::onFindPivotAmboCases()
 {
     const PivotAmboOptions o = options();
     PivotAmboRun run;
