@@ -25,12 +25,6 @@ inline std::vector<FormationCandidate> CountPairCoverage(const std::vector<Forma
 {
     return countFormationCoverage(formations, windows, 2, rowsKept);
 }
-// After "TERNI": a case counts at three numbers.
-inline std::vector<FormationCandidate> CountTripleCoverage(const std::vector<Formation> &formations,
-                                                           const CaseWindows &windows, int rowsKept = kCandidateRows)
-{
-    return countFormationCoverage(formations, windows, 3, rowsKept);
-}
 
 // "2": every pair a < b of 1..90 (4005 rows) with the times the two came out together on
 // a play wheel in one draw of the uncovered windows up to referenceDraw, most first

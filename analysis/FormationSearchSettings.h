@@ -59,15 +59,6 @@ struct FormationSearchSettings {
         s.score = FormationScore::Single;
         return s;
     }
-    // The followers window's set search (pairs over its windows up to searchEnd).
-    static FormationSearchSettings followerPairs(int setSize, int searchEnd)
-    {
-        FormationSearchSettings s;
-        s.formationSize = setSize;
-        s.countScope.lastDraw = searchEnd;
-        s.coverageScope.lastDraw = searchEnd;
-        return s;
-    }
 };
 
 }  // namespace qv

@@ -113,7 +113,7 @@ struct DopoWithCases {
         window->findChild<QComboBox *>(QStringLiteral("ComboPresenze"))->setCurrentText(QStringLiteral("200"));
         window->findChild<QComboBox *>(QStringLiteral("ComboC"))->setCurrentText(QStringLiteral("20"));
         window->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selectAll();
-        window->ListFollowerCases();
+        window->onListFollowerCases();
     }
 };
 

@@ -160,13 +160,13 @@ void BM_PrecursorWindow(benchmark::State &st)
     window.findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selectAll();
     window.resize(1200, 720);
     window.show();
-    window.ListPrecursorCases();
+    window.onListPrecursorCases();
     const bool pairs = st.range(0) != 0;
     for (auto _ : st) {
         if (pairs)
             window.RankPrecursorPairsEither();
         else
-            window.ListPrecursorCases();
+            window.onListPrecursorCases();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window.grab());
     }

@@ -194,7 +194,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     keepColumnsInSight(m_fiveDraws);
 
     auto *verify = boldButton(QStringLiteral("Command4"), QStringLiteral("PREVISIONI"), Palette::Green, box);
-    connect(verify, &QPushButton::clicked, this, &MetodinoWindow::ForecastAndVerify);
+    connect(verify, &QPushButton::clicked, this, &MetodinoWindow::onForecastAndVerify);
     m_totals = new FlexGrid(box, QStringLiteral("FgStat"));
     MetodinoGrids::setUpTotalsGrid(*m_totals->grid());
     m_totals->setFixedHeight(80);
@@ -272,7 +272,7 @@ QWidget *MetodinoWindow::buildSearchArea()
         b->setToolTip(QString::fromUtf16(s.tip));
         b->setAccessibleName(QString::fromUtf16(s.tip));
         const FormulaOperator op = s.op;
-        connect(b, &QPushButton::clicked, this, [this, op] { SearchFormulas(op); });
+        connect(b, &QPushButton::clicked, this, [this, op] { onSearchFormulas(op); });
         buttons->addWidget(b);
     }
     m_append = new QCheckBox(QStringLiteral("Aggiunge"), box);
@@ -280,7 +280,7 @@ QWidget *MetodinoWindow::buildSearchArea()
     buttons->addWidget(m_append);
     auto *rank = new QPushButton(QStringLiteral("ELABORA FISSI"), box);
     rank->setObjectName(QStringLiteral("Command5"));
-    connect(rank, &QPushButton::clicked, this, &MetodinoWindow::RankFixedNumbers);
+    connect(rank, &QPushButton::clicked, this, &MetodinoWindow::onRankFixedNumbers);
     buttons->addWidget(rank);
     m_fixedList = new FlexGrid(box, QStringLiteral("FgFix"));
     MetodinoGrids::setUpFixedList(*m_fixedList->grid());

@@ -57,7 +57,7 @@ public slots:
     // "Esegue calcolo": the formula on the five-draw window.
     void ComputeFormulaOnWindow();
     // "PREVISIONI".
-    void ForecastAndVerify();
+    void onForecastAndVerify();
     // The method description on the clipboard.
     void DescribeMethodToClipboard();
     // Double-click on a companion.
@@ -65,9 +65,9 @@ public slots:
     // Double-click on a 90 of the reference draw.
     void ShowFiveDrawWindow(int row, int col);
     // The three search buttons.
-    void SearchFormulas(qv::FormulaOperator op);
+    void onSearchFormulas(qv::FormulaOperator op);
     // "ELABORA FISSI".
-    void RankFixedNumbers();
+    void onRankFixedNumbers();
     // Double-click on a ranked formula.
     void loadFormula(int row);
     // Click on a ranked fixed number.

@@ -69,7 +69,7 @@ void MetodinoWindow::runVerification(int fixed)
     m_positiveCases = m_verification->totals.positive;
 }
 
-void MetodinoWindow::ForecastAndVerify()
+void MetodinoWindow::onForecastAndVerify()
 {
     if (m_cases.empty()) {
         m_positiveCases = 0;
@@ -123,7 +123,7 @@ void MetodinoWindow::logTime(bool clear)
     m_timeLog->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
-void MetodinoWindow::SearchFormulas(FormulaOperator op)
+void MetodinoWindow::onSearchFormulas(FormulaOperator op)
 {
     if (m_cases.empty())
         return;
@@ -144,7 +144,7 @@ void MetodinoWindow::SearchFormulas(FormulaOperator op)
     logTime(false);
 }
 
-void MetodinoWindow::RankFixedNumbers()
+void MetodinoWindow::onRankFixedNumbers()
 {
     AmbataMethod method;
     method.formula = formula();
@@ -153,7 +153,7 @@ void MetodinoWindow::RankFixedNumbers()
     MetodinoGrids::drawFixedList(*m_fixedList->grid(), qv::RankFixedNumbers(m_state.draws(), m_cases, method));
     // The case grid and the totals then show the run of the fixed number the list
     // holds, so that what they show matches the formula and "Fisso" beside them.
-    ForecastAndVerify();
+    onForecastAndVerify();
 }
 
 void MetodinoWindow::loadFormula(int row)

@@ -190,7 +190,7 @@ QWidget *Stats90Window::buildGeneralTab()
     bold.setBold(true);
     elabora->setFont(bold);
     elabora->setStyleSheet(QStringLiteral("QPushButton { background: rgb(255,255,128); }"));
-    connect(elabora, &QPushButton::clicked, this, &Stats90Window::ComputeNinetyStats);
+    connect(elabora, &QPushButton::clicked, this, &Stats90Window::onComputeNinetyStats);
     auto *copy = iconButton(page, QStringLiteral("Command20"), QStringLiteral("Copia grid principale"),
                             QStyle::SP_DialogSaveButton);
     connect(copy, &QToolButton::clicked, this, [this] { copyGrid(m_main); });
@@ -231,12 +231,12 @@ QWidget *Stats90Window::buildListTab()
     m_wheelChoice->setObjectName(QStringLiteral("List1"));
     m_wheelChoice->setMaximumWidth(140);
     auto *list90 = commandButton(QStringLiteral("Command2"), QStringLiteral("ELENCO 90"), {}, {}, page);
-    connect(list90, &QPushButton::clicked, this, &Stats90Window::ListNinetyOnWheel);
+    connect(list90, &QPushButton::clicked, this, &Stats90Window::onListNinetyOnWheel);
 
     auto *frame = new QGroupBox(QStringLiteral("Il 90 nelle 5 posizioni"), page);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto *count = commandButton(QStringLiteral("Command4"), QStringLiteral("ELENCO"), {}, {}, frame);
-    connect(count, &QPushButton::clicked, this, &Stats90Window::CountNinetyByPosition);
+    connect(count, &QPushButton::clicked, this, &Stats90Window::onCountNinetyByPosition);
     m_positionCounts = new FlexGrid(frame, QStringLiteral("Fg5"));
     Stats90Grids::setUpPositionCounts(*m_positionCounts->grid());
     m_positionCounts->autoSizeColumns();
@@ -269,7 +269,7 @@ QWidget *Stats90Window::buildLastDelaysTab()
     m_lastDelays = new FlexGrid(page, QStringLiteral("FgZ"));
     Stats90Grids::setUpLastDelays(*m_lastDelays->grid());
     auto *elabora = commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), {}, {}, page);
-    connect(elabora, &QPushButton::clicked, this, &Stats90Window::LastTenDelays);
+    connect(elabora, &QPushButton::clicked, this, &Stats90Window::onLastTenDelays);
     auto *copy = iconButton(page, QStringLiteral("Command5"), QStringLiteral("Copia grid principale"),
                             QStyle::SP_DialogSaveButton);
     connect(copy, &QToolButton::clicked, this, [this] { copyGrid(m_lastDelays); });

@@ -49,15 +49,15 @@ public:
 
 public slots:
     // "ELABORA" of the tab "Generale": the main table.
-    void ComputeNinetyStats();
+    void onComputeNinetyStats();
     // A click on a wheel row of the main table: its occurrences, delays and chart.
     void ShowDelayDistribution(int row);
     // "ELENCO 90": the draws with the 90 on the chosen wheel.
-    void ListNinetyOnWheel();
+    void onListNinetyOnWheel();
     // "ELENCO" of the frame "Il 90 nelle 5 posizioni".
-    void CountNinetyByPosition();
+    void onCountNinetyByPosition();
     // "ELABORA" of the tab "Ultimi ritardi".
-    void LastTenDelays();
+    void onLastTenDelays();
     // Start presets: a fixed start draw or the last n draws up to the end.
     void presetStartAt(int draw);
     void presetLastDraws(int n);

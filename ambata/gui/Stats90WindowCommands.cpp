@@ -27,7 +27,7 @@ const QColor kMarkedRow = Palette::SelectYellow;
 
 }  // namespace
 
-void Stats90Window::ComputeNinetyStats()
+void Stats90Window::onComputeNinetyStats()
 {
     const PlayWheels selected = takeStripWheels(m_wheels->selection(), m_state);
     m_state.setWindowValue(studiedNumberKey(), kNinety);
@@ -64,7 +64,7 @@ void Stats90Window::ShowDelayDistribution(int row)
     m_chart->setDistribution(dist);
 }
 
-void Stats90Window::ListNinetyOnWheel()
+void Stats90Window::onListNinetyOnWheel()
 {
     const NinetyWheelList list = qv::ListNinetyOnWheel(index(kNinety), m_state.draws(), chosenWheel(), m_range->start(),
                                                        m_range->end(), positionBits());
@@ -72,7 +72,7 @@ void Stats90Window::ListNinetyOnWheel()
     m_wheelList->autoSizeColumns();
 }
 
-void Stats90Window::CountNinetyByPosition()
+void Stats90Window::onCountNinetyByPosition()
 {
     const NinetyWheelList list = qv::CountNinetyByPosition(index(kNinety), m_state.draws(), chosenWheel(),
                                                            m_range->start(), m_range->end(), positionBits());
@@ -82,7 +82,7 @@ void Stats90Window::CountNinetyByPosition()
     m_total->setText(QString::number(list.total));
 }
 
-void Stats90Window::LastTenDelays()
+void Stats90Window::onLastTenDelays()
 {
     Stats90Grids::fillLastDelays(*m_lastDelays->grid(),
                                  qv::LastTenDelays(index(kNinety), m_range->end(), positionBits()));

@@ -26,8 +26,6 @@ public:
     void clearHits();  // header row only
     void showHits(const std::vector<HitAfterReference> &hits);
 
-    FlexGrid *drawGrid() const { return m_draw; }
-    FlexGrid *hitsGrid() const { return m_hits; }
     QLabel *caption() const { return m_caption; }
 
 private:

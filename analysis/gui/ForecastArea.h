@@ -57,8 +57,6 @@ public:
     int currentForecast() const;
 
     FlexGrid *forecastGrid() const { return m_forecasts; }
-    FlexGrid *outcomeGrid() const { return m_outcomes; }
-    FlexGrid *hitGrid() const { return m_hits; }
 
 signals:
     void removeRequested();                 // Cmd_Rimuove

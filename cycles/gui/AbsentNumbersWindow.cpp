@@ -73,7 +73,7 @@ AbsentNumbersWindow::AbsentNumbersWindow(AppState &state, QWidget *parent) : QWi
     layout->addWidget(m_board);
     resize(900, 560);
 
-    connect(run, &QPushButton::clicked, this, &AbsentNumbersWindow::ListAbsentNumbers);
+    connect(run, &QPushButton::clicked, this, &AbsentNumbersWindow::onListAbsentNumbers);
     connect(m_list, &FlexGrid::cellClicked, this, [this](int row, int) { ShowAbsentRow(row); });
     load();
 }
@@ -100,7 +100,7 @@ void AbsentNumbersWindow::clearBoard()
     m_board->grid()->setBackColor(0, 0, 2, kBoardCols - 1, Palette::White);
 }
 
-void AbsentNumbersWindow::ListAbsentNumbers()
+void AbsentNumbersWindow::onListAbsentNumbers()
 {
     clearBoard();
     for (int w = 0; w < kWheelCount; ++w)

@@ -25,7 +25,7 @@ public:
 public slots:
     // "ELABORAZIONE": the list from the shared end draw, which any window's end bar may
     // have moved last.
-    void ListAbsentNumbers();
+    void onListAbsentNumbers();
     // A click on a row of the list: the row and its numbers on the board.
     void ShowAbsentRow(int row);
 

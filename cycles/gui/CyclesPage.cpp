@@ -117,7 +117,7 @@ CyclesPage::CyclesPage(CycleFrame &frame, QWidget *parent) : QWidget(parent), m_
     layout->addLayout(right);
     m_running->setFixedWidth(130);
 
-    connect(m_build, &QPushButton::clicked, this, &CyclesPage::BuildCycles);
+    connect(m_build, &QPushButton::clicked, this, &CyclesPage::onBuildCycles);
     connect(m_runningButton, &QPushButton::clicked, this, &CyclesPage::ShowRunningCycle);
     connect(copyCycles, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_cycles); });
     connect(copyRunning, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_running); });
@@ -184,7 +184,7 @@ void CyclesPage::clearRunningColumn()
     }
 }
 
-void CyclesPage::BuildCycles()
+void CyclesPage::onBuildCycles()
 {
     clearRunningColumn();
     CycleSettings s;

@@ -33,7 +33,7 @@ public:
 
 public slots:
     // "ELABORA".
-    void BuildCycles();
+    void onBuildCycles();
     // "IN CORSO".
     void ShowRunningCycle();
 

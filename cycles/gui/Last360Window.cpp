@@ -150,9 +150,9 @@ void Last360Window::buildLayout()
     layout->addLayout(lower, 2);
     resize(1000, 620);
 
-    connect(buildMap, &QPushButton::clicked, this, &Last360Window::BuildLast360Map);
+    connect(buildMap, &QPushButton::clicked, this, &Last360Window::onBuildLast360Map);
     connect(marks, &QPushButton::clicked, this, &Last360Window::MarkWheelCoincidences);
-    connect(buildDetail, &QPushButton::clicked, this, &Last360Window::BuildPositionDetail);
+    connect(buildDetail, &QPushButton::clicked, this, &Last360Window::onBuildPositionDetail);
     connect(reset, &ColorLabel::clicked, this, &Last360Window::resetWheels);
     connect(m_wheelTable, &FlexGrid::cellClicked, this, [this](int row, int) { wheelRowClicked(row); });
 }
@@ -197,14 +197,14 @@ void Last360Window::drawMap(FlexGrid *map, FlexGrid *table, const MapRow *rows, 
     g->setMergeRow(0, true);
 }
 
-void Last360Window::BuildLast360Map()
+void Last360Window::onBuildLast360Map()
 {
     m_map = qv::BuildLast360Map(m_ninety.get(), m_state.rangeEnd, positionBits(m_positions->used()));
     drawMap(m_wheelMap, m_wheelTable, m_map->data(), kWheelCount, Palette::LightGreen);
     MarkWheelCoincidences();
 }
 
-void Last360Window::BuildPositionDetail()
+void Last360Window::onBuildPositionDetail()
 {
     const auto map = qv::BuildPositionDetail(m_ninety.get(), m_state.rangeEnd, m_detailWheel->currentIndex());
     drawMap(m_positionMap, m_positionTable, map.data(), kPositions, Palette::LightCyan);

@@ -31,11 +31,11 @@ public:
 
 public slots:
     // "ELABORA" of the wheel map; ends by marking the coincidences.
-    void BuildLast360Map();
+    void onBuildLast360Map();
     // The strip under the map for the wheels selected in the wheel table.
     void MarkWheelCoincidences();
     // "ELABORA" of the position map of the wheel chosen in "Dettaglio per posizione".
-    void BuildPositionDetail();
+    void onBuildPositionDetail();
     // "Resetta ruote".
     void resetWheels();
 

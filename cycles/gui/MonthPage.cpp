@@ -201,7 +201,7 @@ void MonthPage::buildLayout()
     connect(allDays, &ColorLabel::clicked, m_days, &MonthCellGrid::selectAll);
     connect(noDays, &ColorLabel::clicked, m_days, &MonthCellGrid::clearAll);
     connect(m_yearCount, &QComboBox::currentIndexChanged, this, &MonthPage::updateYears);
-    connect(analyse, &QPushButton::clicked, this, &MonthPage::AnalyseMonth);
+    connect(analyse, &QPushButton::clicked, this, &MonthPage::onAnalyseMonth);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_numbers); });
 }
 
@@ -229,7 +229,7 @@ void MonthPage::updateYears()
     m_end->setText(QString::number(m_lastYear));
 }
 
-void MonthPage::AnalyseMonth()
+void MonthPage::onAnalyseMonth()
 {
     MonthSettings s;
     s.places = m_places->selection();

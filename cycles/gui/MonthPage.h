@@ -34,7 +34,7 @@ public:
 
 public slots:
     // "ELABORA".
-    void AnalyseMonth();
+    void onAnalyseMonth();
 
 private:
     void buildLayout();

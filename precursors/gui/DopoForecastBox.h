@@ -28,8 +28,6 @@ public:
     int currentForecast() const;
 
     FlexGrid *forecastGrid() const { return m_grid; }
-    ColorLabel *coveredLabel() const { return m_covered; }
-    ColorLabel *uncoveredLabel() const { return m_uncovered; }
 
 signals:
     void rankRequested();    // Command27

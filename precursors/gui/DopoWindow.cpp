@@ -92,9 +92,9 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
     openAtLeastAtLayoutSize(this, 1180, 700);
 
     connect(listNinety, &QPushButton::clicked, this, &DopoWindow::ListNinetyDraws);
-    connect(m_forecastBox, &DopoForecastBox::rankRequested, this, &DopoWindow::RankFollowers);
-    connect(m_forecastBox, &DopoForecastBox::verifyRequested, this, &DopoWindow::VerifyFollowerForecasts);
-    connect(m_forecastBox, &DopoForecastBox::removeRequested, this, &DopoWindow::RemoveForecast);
+    connect(m_forecastBox, &DopoForecastBox::rankRequested, this, &DopoWindow::onRankFollowers);
+    connect(m_forecastBox, &DopoForecastBox::verifyRequested, this, &DopoWindow::onVerifyFollowerForecasts);
+    connect(m_forecastBox, &DopoForecastBox::removeRequested, this, &DopoWindow::onRemoveForecast);
 
     load();
 }
@@ -142,7 +142,7 @@ QWidget *DopoWindow::buildTopRow()
     h->addWidget(search);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DopoWindow::ShowReferenceDrawNinety);
-    connect(search, &QPushButton::clicked, this, &DopoWindow::ListFollowerCases);
+    connect(search, &QPushButton::clicked, this, &DopoWindow::onListFollowerCases);
     connect(m_caseCount, &QComboBox::activated, this, &DopoWindow::shapeMap);
     return row;
 }
@@ -265,7 +265,7 @@ void DopoWindow::ShowReferenceDrawNinety(int draw)
     m_panel->showPanel(computeReferencePanel(m_state.draws(), occurrenceIndex(), draw, positionBits()));
 }
 
-void DopoWindow::ListFollowerCases()
+void DopoWindow::onListFollowerCases()
 {
     setWindowValue("detectionWheel", m_wheel->currentIndex());
     setWindowValue("requestedCases", m_caseCount->currentText().toInt());

@@ -58,13 +58,13 @@ public:
 
 public slots:
     void ShowReferenceDrawNinety(int draw);  // change of hFine
-    void ListFollowerCases();                // "CERCA 90"
+    void onListFollowerCases();              // "CERCA 90"
     void MapFollowerSingles();               // "1 AMBATA"
     void MapFollowerPairs();                 // "2 AMBATE"
     void ListNinetyDraws();                  // "ELABORA" of the page "Presenze"
-    void RankFollowers();                    // the green "ELABORA"
-    void VerifyFollowerForecasts();          // "Visualizza sfaldamenti"
-    void RemoveForecast();                   // "Rimuove riga selezionata"
+    void onRankFollowers();                  // the green "ELABORA"
+    void onVerifyFollowerForecasts();        // "Visualizza sfaldamenti"
+    void onRemoveForecast();                 // "Rimuove riga selezionata"
     void shapeMap();                         // a value chosen in "N° Casi"
     void setMapColumnWidth();                // Command2 with the width in Text1
 

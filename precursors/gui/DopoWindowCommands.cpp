@@ -134,7 +134,7 @@ void DopoWindow::ListNinetyDraws()
     m_presences->fill(ListNinetyPresences(m_state.draws(), occurrenceIndex(), positionBits()), m_state.draws());
 }
 
-void DopoWindow::RankFollowers()
+void DopoWindow::onRankFollowers()
 {
     m_searchEnd = followerSearchEnd(m_endAtReference->isChecked(), m_bar->draw(), m_state.draws());
     const std::vector<FollowerRankRow> rows = qv::RankFollowers(m_state.draws(), m_cases, playWheelBits());
@@ -144,7 +144,7 @@ void DopoWindow::RankFollowers()
     });
 }
 
-void DopoWindow::VerifyFollowerForecasts()
+void DopoWindow::onVerifyFollowerForecasts()
 {
     const auto coverage =
         qv::VerifyFollowerForecasts(m_cases, m_forecasts, m_state.draws(), m_searchEnd, playWheelBits());
@@ -155,7 +155,7 @@ void DopoWindow::VerifyFollowerForecasts()
     m_forecastBox->showCoverage(coverage->covered, coverage->uncovered, coverage->allCovered);
 }
 
-void DopoWindow::RemoveForecast()
+void DopoWindow::onRemoveForecast()
 {
     if (!qv::RemoveForecast(m_forecasts, m_cases, m_forecastBox->currentForecast()))
         return;

@@ -24,7 +24,7 @@
 
 namespace qv {
 
-void NumeriPrecursoriWindow::ListPrecursorCases()
+void NumeriPrecursoriWindow::onListPrecursorCases()
 {
     clearDetail();
     m_state.playCount = m_colpi->colpi();
@@ -51,8 +51,8 @@ void NumeriPrecursoriWindow::ListPrecursorCases()
     if (m_cases.empty())
         return;
     m_count->setText(QString::number(m_cases.size()));
-    CountNinetyCompanions();
-    ComputeNumberDelays();
+    onCountNinetyCompanions();
+    onComputeNumberDelays();
 }
 
 void NumeriPrecursoriWindow::drawCases()
@@ -151,7 +151,7 @@ void NumeriPrecursoriWindow::drawRanking()
     });
 }
 
-void NumeriPrecursoriWindow::CountNinetyCompanions()
+void NumeriPrecursoriWindow::onCountNinetyCompanions()
 {
     takeWheels();
     const std::vector<NinetyCompanionRow> rows = qv::CountNinetyCompanions(m_state.draws(), m_cases, detectionWheel());
@@ -166,7 +166,7 @@ void NumeriPrecursoriWindow::CountNinetyCompanions()
     });
 }
 
-void NumeriPrecursoriWindow::ComputeNumberDelays()
+void NumeriPrecursoriWindow::onComputeNumberDelays()
 {
     const unsigned playWheels = takeWheels();
     const unsigned wheels = m_onPlayWheels->isChecked() ? playWheels : 1U << detectionWheel();
@@ -184,7 +184,7 @@ void NumeriPrecursoriWindow::ComputeNumberDelays()
     }
 }
 
-void NumeriPrecursoriWindow::ShowPrecursorDetail()
+void NumeriPrecursoriWindow::onShowPrecursorDetail()
 {
     const int row = m_rankGrid->row();
     if (row < 1 || row > static_cast<int>(m_ranking.size()))

@@ -97,7 +97,7 @@ void NumeriPrecursoriWindow::buildLayout()
     resize(1180, 720);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &NumeriPrecursoriWindow::referenceChanged);
-    connect(m_elenco, &QPushButton::clicked, this, &NumeriPrecursoriWindow::ListPrecursorCases);
+    connect(m_elenco, &QPushButton::clicked, this, &NumeriPrecursoriWindow::onListPrecursorCases);
     connect(m_lastDelayGrid, &FlexGrid::cellDoubleClicked, this,
             [this](int, int col) { delayStripDoubleClicked(col); });
 }
@@ -192,7 +192,7 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     m_rankRows = new RowHighlight(m_rankGrid, 1, 4);
     connect(m_rankGrid, &FlexGrid::cellClicked, this, [this](int row, int) {
         if (row >= 1)
-            ShowPrecursorDetail();
+            onShowPrecursorDetail();
     });
 
     auto *ambate = new QGroupBox(QStringLiteral("Ambate"), band);
@@ -221,7 +221,7 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     auto *companionsButton = iconButton(band, QStringLiteral("Command5"), QStringLiteral("Numeri sortiti col 90"),
                                         QStyle::SP_FileDialogContentsView);
     m_companions = formatGrid(QStringLiteral("fG2"), QStringLiteral("Num|Pres"), 0, band);
-    connect(companionsButton, &QToolButton::clicked, this, &NumeriPrecursoriWindow::CountNinetyCompanions);
+    connect(companionsButton, &QToolButton::clicked, this, &NumeriPrecursoriWindow::onCountNinetyCompanions);
     auto *companionsBox = new QVBoxLayout;
     auto *companionsTop = new QHBoxLayout;
     companionsTop->addWidget(namedLabel(QStringLiteral("Label10"), QStringLiteral("Sortiti col 90"), band));
@@ -236,7 +236,7 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     m_onPlayWheels = new QRadioButton(QStringLiteral("G"), band);
     m_onPlayWheels->setObjectName(QStringLiteral("Option2"));
     m_delays = formatGrid(QStringLiteral("Fg7"), QStringLiteral("Num|Rit"), 0, band);
-    connect(delaysButton, &QPushButton::clicked, this, &NumeriPrecursoriWindow::ComputeNumberDelays);
+    connect(delaysButton, &QPushButton::clicked, this, &NumeriPrecursoriWindow::onComputeNumberDelays);
     auto *delaysBox = new QVBoxLayout;
     auto *delaysTop = new QHBoxLayout;
     delaysTop->addWidget(delaysButton);

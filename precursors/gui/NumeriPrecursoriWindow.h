@@ -50,14 +50,14 @@ public:
 
 public slots:
     // "ELENCO": lists the cases, then the companions and the delays.
-    void ListPrecursorCases();
+    void onListPrecursorCases();
     void RankPrecursorSingles();      // "1"
     void RankPrecursorPairsEither();  // "2"
     void RankPrecursorPairsBoth();    // "AMBI"
-    void CountNinetyCompanions();     // "Numeri sortiti col 90"
-    void ComputeNumberDelays();       // "RITARDI "
+    void onCountNinetyCompanions();   // "Numeri sortiti col 90"
+    void onComputeNumberDelays();     // "RITARDI "
     // A click on a ranking row: detail, presences, alert and case marks.
-    void ShowPrecursorDetail();
+    void onShowPrecursorDetail();
     // "Monitor spaziometrico": the cases and the current precursor to the monitor.
     void MonitorFeed();
     void copyCaseGrid();   // "Copia tabella"

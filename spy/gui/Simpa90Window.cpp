@@ -84,16 +84,16 @@ void Simpa90Window::buildLayout()
 
     connect(m_settings->bar(), &ReferenceDrawBar::drawChanged, this, &Simpa90Window::referenceChanged);
     connect(m_settings->reloadButton(), &QToolButton::clicked, m_settings->bar(), &ReferenceDrawBar::rerun);
-    connect(m_settings->elencoButton(), &QPushButton::clicked, this, &Simpa90Window::ListSpyCases);
+    connect(m_settings->elencoButton(), &QPushButton::clicked, this, &Simpa90Window::onListSpyCases);
 
     connect(m_caseView, &CaseGridView::caseClicked, this, &Simpa90Window::caseClicked);
     connect(m_caseView, &CaseGridView::showSelectedRequested, this, &Simpa90Window::showSelectedDraw);
-    connect(m_caseView, &CaseGridView::hitsAfterReferenceRequested, this, &Simpa90Window::ListHitsAfterReference);
+    connect(m_caseView, &CaseGridView::hitsAfterReferenceRequested, this, &Simpa90Window::onListHitsAfterReference);
     connect(m_caseView, &CaseGridView::periodsRequested, this, &Simpa90Window::FillVerificationPeriods);
 
-    connect(m_forecastArea, &ForecastArea::verifyRequested, this, &Simpa90Window::VerifyForecasts);
-    connect(m_forecastArea, &ForecastArea::removeRequested, this, &Simpa90Window::RemoveForecast);
-    connect(m_forecastArea, &ForecastArea::reportRequested, this, &Simpa90Window::CopyMethodDescription);
+    connect(m_forecastArea, &ForecastArea::verifyRequested, this, &Simpa90Window::onVerifyForecasts);
+    connect(m_forecastArea, &ForecastArea::removeRequested, this, &Simpa90Window::onRemoveForecast);
+    connect(m_forecastArea, &ForecastArea::reportRequested, this, &Simpa90Window::onCopyMethodDescription);
     connect(m_forecastArea, &ForecastArea::toggleRequested, this, [this](int row) {
         if (m_forecasts.toggle(row))
             redrawForecasts();

@@ -58,14 +58,14 @@ public:
 
 public slots:
     // "ELENCO": lists the cases and empties what belonged to the previous list.
-    void ListSpyCases();
+    void onListSpyCases();
     // "Elabora previsione": verifies every active forecast on every case.
-    void VerifyForecasts();
-    void RemoveForecast();
+    void onVerifyForecasts();
+    void onRemoveForecast();
     // "Elenca previsoni sfaldate.": the hits after the reference draw, tab "Estrazione".
-    void ListHitsAfterReference();
+    void onListHitsAfterReference();
     // The method report on the clipboard.
-    void CopyMethodDescription();
+    void onCopyMethodDescription();
     // "Visualizza estrazione selezionata": the mini draw list at the current case's draw.
     void showSelectedDraw();
     // "Visualizza evoluzione dei colpi di gioco": the verification-periods window.

@@ -30,7 +30,7 @@
 
 namespace qv {
 
-void Simpa90Window::ListSpyCases()
+void Simpa90Window::onListSpyCases()
 {
     m_drawTab->clearHits();
     m_space->clearForListing();
@@ -62,7 +62,7 @@ void Simpa90Window::ListSpyCases()
     m_caseView->setDrawsInvolved(QString::number(m_cases.drawsInvolved()));
 }
 
-void Simpa90Window::VerifyForecasts()
+void Simpa90Window::onVerifyForecasts()
 {
     if (m_cases.empty())
         return;
@@ -89,7 +89,7 @@ bool Simpa90Window::addCandidate(const ForecastCandidate &candidate, int sorte)
     if (!result.added())
         return false;
     if (m_settings->autoVerify()) {
-        VerifyForecasts();
+        onVerifyForecasts();
     } else {
         redrawCases();
     }
@@ -97,7 +97,7 @@ bool Simpa90Window::addCandidate(const ForecastCandidate &candidate, int sorte)
     return true;
 }
 
-void Simpa90Window::RemoveForecast()
+void Simpa90Window::onRemoveForecast()
 {
     if (!qv::RemoveForecast(m_forecasts, m_cases, m_forecastArea->currentForecast()))
         return;
@@ -107,10 +107,10 @@ void Simpa90Window::RemoveForecast()
         redrawForecasts();
         return;
     }
-    VerifyForecasts();
+    onVerifyForecasts();
 }
 
-void Simpa90Window::ListHitsAfterReference()
+void Simpa90Window::onListHitsAfterReference()
 {
     const auto hits = qv::ListHitsAfterReference(m_cases, m_forecasts, m_state.draws(), referenceDraw(),
                                                  m_state.playCount, wheelBits(m_state.wheelSelected));
@@ -120,7 +120,7 @@ void Simpa90Window::ListHitsAfterReference()
     m_candidateTabs->setCurrentWidget(m_drawTab);
 }
 
-void Simpa90Window::CopyMethodDescription()
+void Simpa90Window::onCopyMethodDescription()
 {
     MethodReport report;
     report.referenceCaption = m_settings->referenceLabel()->text();

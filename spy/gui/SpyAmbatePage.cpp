@@ -40,9 +40,9 @@ SpyAmbatePage::SpyAmbatePage(SpyWindowContext &context, QWidget *parent) : QWidg
     layout->addWidget(m_grid, 2, 0, 1, 3);
     layout->setRowStretch(2, 1);
 
-    connect(single, &QPushButton::clicked, this, &SpyAmbatePage::RankSingleNumbers);
-    connect(pairs, &QPushButton::clicked, this, &SpyAmbatePage::RankNumberPairsEither);
-    connect(m_add, &QPushButton::clicked, this, &SpyAmbatePage::AddAmbataForecast);
+    connect(single, &QPushButton::clicked, this, &SpyAmbatePage::onRankSingleNumbers);
+    connect(pairs, &QPushButton::clicked, this, &SpyAmbatePage::onRankNumberPairsEither);
+    connect(m_add, &QPushButton::clicked, this, &SpyAmbatePage::onAddAmbataForecast);
 }
 
 bool SpyAmbatePage::descending() const
@@ -59,13 +59,13 @@ void SpyAmbatePage::casesListed()
     }
 }
 
-void SpyAmbatePage::RankSingleNumbers()
+void SpyAmbatePage::onRankSingleNumbers()
 {
     const PlayWheels wheels = takeStripWheels(m_context);
     showRanking(qv::RankSingleNumbers(m_context.appState().draws(), m_context.cases(), wheels, descending()));
 }
 
-void SpyAmbatePage::RankNumberPairsEither()
+void SpyAmbatePage::onRankNumberPairsEither()
 {
     AppState &state = m_context.appState();
     const PlayWheels wheels = takeStripWheels(m_context);
@@ -90,7 +90,7 @@ void SpyAmbatePage::showRanking(const std::vector<AmbataRow> &rows)
     });
 }
 
-void SpyAmbatePage::AddAmbataForecast()
+void SpyAmbatePage::onAddAmbataForecast()
 {
     const int r = m_grid->row();
     if (r < 1 || r > static_cast<int>(m_rows.size()))

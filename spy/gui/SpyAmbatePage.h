@@ -29,9 +29,9 @@ public:
     void casesListed() override;
 
 public slots:
-    void RankSingleNumbers();      // "1 AMBATA"
-    void RankNumberPairsEither();  // "2 AMBATE"
-    void AddAmbataForecast();      // Command14, or a double-click on a ranked row
+    void onRankSingleNumbers();      // "1 AMBATA"
+    void onRankNumberPairsEither();  // "2 AMBATE"
+    void onAddAmbataForecast();      // Command14, or a double-click on a ranked row
 
 private:
     void showRanking(const std::vector<AmbataRow> &rows);

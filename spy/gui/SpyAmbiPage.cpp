@@ -53,9 +53,9 @@ SpyAmbiPage::SpyAmbiPage(SpyWindowContext &context, QWidget *parent) : QWidget(p
     layout->addWidget(m_grid, 1, 0, 1, 7);
     layout->setRowStretch(1, 1);
 
-    connect(pairs, &QPushButton::clicked, this, &SpyAmbiPage::SearchPairFormations);
+    connect(pairs, &QPushButton::clicked, this, &SpyAmbiPage::onSearchPairFormations);
     connect(triples, &QPushButton::clicked, this, &SpyAmbiPage::SearchTripleFormations);
-    connect(every, &QPushButton::clicked, this, &SpyAmbiPage::CountAllPairs);
+    connect(every, &QPushButton::clicked, this, &SpyAmbiPage::onCountAllPairs);
     connect(m_add, &QPushButton::clicked, this, &SpyAmbiPage::AddForecast);
     connect(copy, &QPushButton::clicked, this, &SpyAmbiPage::copyCandidates);
 }
@@ -73,7 +73,7 @@ void SpyAmbiPage::casesListed()
     }
 }
 
-void SpyAmbiPage::SearchPairFormations()
+void SpyAmbiPage::onSearchPairFormations()
 {
     const PlayWheels wheels = takeStripWheels(m_context);
     search(FormationSearchSettings::spyPairs(formationSize(), m_context.refreshSearchEnd()), wheels);
@@ -94,7 +94,7 @@ void SpyAmbiPage::search(const FormationSearchSettings &settings, const PlayWhee
     showCandidates(result);
 }
 
-void SpyAmbiPage::CountAllPairs()
+void SpyAmbiPage::onCountAllPairs()
 {
     // "2" keeps the play wheels and the search end as they were last written.
     const AppState &state = m_context.appState();

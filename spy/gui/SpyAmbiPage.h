@@ -29,9 +29,9 @@ public:
     void casesListed() override;
 
 public slots:
-    void SearchPairFormations();    // "AMBI"
+    void onSearchPairFormations();  // "AMBI"
     void SearchTripleFormations();  // "TERNI"
-    void CountAllPairs();           // "2"
+    void onCountAllPairs();         // "2"
     void AddForecast();             // Cmd_aggiunge, or a double-click on a candidate
     void copyCandidates();          // Command11
 

@@ -57,12 +57,12 @@ SpyFormazioniPage::SpyFormazioniPage(SpyWindowContext &context, QWidget *parent)
 
     // Every pick builds the family once, the one already shown included (which empties its
     // counts); the load builds its choice itself.
-    connect(m_family, &QComboBox::activated, this, &SpyFormazioniPage::BuildNumberGroups);
-    connect(count, &QPushButton::clicked, this, &SpyFormazioniPage::RankGroupCoverage);
-    connect(add, &QPushButton::clicked, this, &SpyFormazioniPage::AddGroupForecast);
+    connect(m_family, &QComboBox::activated, this, &SpyFormazioniPage::onBuildNumberGroups);
+    connect(count, &QPushButton::clicked, this, &SpyFormazioniPage::onRankGroupCoverage);
+    connect(add, &QPushButton::clicked, this, &SpyFormazioniPage::onAddGroupForecast);
     // The load chooses the decades, which fills the grid.
     m_family->setCurrentIndex(0);
-    BuildNumberGroups();
+    onBuildNumberGroups();
 }
 
 int SpyFormazioniPage::sorte() const
@@ -86,7 +86,7 @@ void SpyFormazioniPage::clearCounts()
             m->setText(r, c, QString());
 }
 
-void SpyFormazioniPage::BuildNumberGroups()
+void SpyFormazioniPage::onBuildNumberGroups()
 {
     const int index = m_family->currentIndex();
     if (index < 0 || index >= static_cast<int>(kGroupFamilies.size()))
@@ -104,7 +104,7 @@ void SpyFormazioniPage::BuildNumberGroups()
     });
 }
 
-void SpyFormazioniPage::RankGroupCoverage()
+void SpyFormazioniPage::onRankGroupCoverage()
 {
     FlexGridModel *m = m_grid->grid();
     const AppState &state = m_context.appState();
@@ -120,7 +120,7 @@ void SpyFormazioniPage::RankGroupCoverage()
     }
 }
 
-void SpyFormazioniPage::AddGroupForecast()
+void SpyFormazioniPage::onAddGroupForecast()
 {
     const int r = m_grid->row();
     if (r < 1 || r > static_cast<int>(m_groups.size()))

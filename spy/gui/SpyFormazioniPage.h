@@ -32,9 +32,9 @@ public:
     void casesListed() override;
 
 public slots:
-    void BuildNumberGroups();  // a choice in Combo1
-    void RankGroupCoverage();  // "ELABORA"
-    void AddGroupForecast();   // Command17, or a double-click on a group
+    void onBuildNumberGroups();  // a choice in Combo1
+    void onRankGroupCoverage();  // "ELABORA"
+    void onAddGroupForecast();   // Command17, or a double-click on a group
 
 private:
     void clearCounts();

@@ -39,7 +39,7 @@ SpyNumeriPage::SpyNumeriPage(SpyWindowContext &context, QWidget *parent) : QWidg
     layout->setRowStretch(1, 1);
     layout->setRowStretch(2, 1);
 
-    connect(count, &QPushButton::clicked, this, &SpyNumeriPage::CountPositivePresences);
+    connect(count, &QPushButton::clicked, this, &SpyNumeriPage::onCountPositivePresences);
 }
 
 void SpyNumeriPage::casesListed()
@@ -48,7 +48,7 @@ void SpyNumeriPage::casesListed()
     keepHeaderOnly(m_hit);
 }
 
-void SpyNumeriPage::CountPositivePresences()
+void SpyNumeriPage::onCountPositivePresences()
 {
     const AppState &state = m_context.appState();
     const PositivePresences p = qv::CountPositivePresences(state.draws(), m_context.cases(), sharedPlayWheels(state));

@@ -25,7 +25,7 @@ public:
     void casesListed() override;
 
 public slots:
-    void CountPositivePresences();  // "PRESENZE NUMERI NELLE ESTRAZIONI POSITIVE"
+    void onCountPositivePresences();  // "PRESENZE NUMERI NELLE ESTRAZIONI POSITIVE"
 
 private:
     static void fill(FlexGrid *grid, const std::vector<NumberPresence> &presences);

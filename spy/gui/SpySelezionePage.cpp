@@ -55,7 +55,7 @@ SpySelezionePage::SpySelezionePage(SpyWindowContext &context, QWidget *parent) :
     layout->addWidget(tables, 5, 1);
     layout->setColumnStretch(0, 1);
 
-    connect(add, &QPushButton::clicked, this, &SpySelezionePage::AddBoardNumbersForecast);
+    connect(add, &QPushButton::clicked, this, &SpySelezionePage::onAddBoardNumbersForecast);
     connect(tables, &QPushButton::clicked, this, &SpySelezionePage::ExamineAllTables);
 }
 
@@ -84,7 +84,7 @@ void SpySelezionePage::casesListed()
         m_board->clear();
 }
 
-void SpySelezionePage::AddBoardNumbersForecast()
+void SpySelezionePage::onAddBoardNumbersForecast()
 {
     const AppState &state = m_context.appState();
     const std::optional<ForecastCandidate> candidate =

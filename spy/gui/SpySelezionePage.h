@@ -34,7 +34,7 @@ public:
     void casesListed() override;
 
 public slots:
-    void AddBoardNumbersForecast();  // Command2
+    void onAddBoardNumbersForecast();  // Command2
     // "Esamina tutte le tabelle": shows the tables window (made on first use) and hands
     // it the play wheels of the strip.
     void ExamineAllTables();

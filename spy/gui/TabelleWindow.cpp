@@ -118,7 +118,7 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     connect(print, &QPushButton::clicked, this, &TabelleWindow::printResults);
     connect(copy, &QPushButton::clicked, this, &TabelleWindow::copyResults);
     connect(toBoard, &QPushButton::clicked, this, &TabelleWindow::CopyRowToNumberBoard);
-    connect(run, &QPushButton::clicked, this, &TabelleWindow::QueryStoredTables);
+    connect(run, &QPushButton::clicked, this, &TabelleWindow::onQueryStoredTables);
     connect(m_grid, &FlexGrid::cellClicked, this, [this](int r, int) { highlightNumbers(r); });
     load();
     setPlayWheels(m_wheels);
@@ -203,7 +203,7 @@ StoredTableFilter TabelleWindow::filter() const
     return StoredTableFilter::selectedColumns(count);
 }
 
-void TabelleWindow::QueryStoredTables()
+void TabelleWindow::onQueryStoredTables()
 {
     std::vector<StoredRow> rows;
     try {
@@ -218,7 +218,7 @@ void TabelleWindow::QueryStoredTables()
     if (rows.empty())
         showRows(rows);
     else
-        EvaluateStoredTables(rows);
+        onEvaluateStoredTables(rows);
     m_grid->autoSizeColumns();
 }
 
@@ -233,7 +233,7 @@ void TabelleWindow::showRows(const std::vector<StoredRow> &rows, std::optional<s
                           : std::make_shared<StoredTableRows>(std::move(shared)));
 }
 
-void TabelleWindow::EvaluateStoredTables(const std::vector<StoredRow> &rows)
+void TabelleWindow::onEvaluateStoredTables(const std::vector<StoredRow> &rows)
 {
     AppState &state = m_context.appState();
     const StoredTableSettings settings{sorte(), m_uncoveredOnly->isChecked()};

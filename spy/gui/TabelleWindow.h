@@ -49,7 +49,7 @@ public:
 public slots:
     void ListTablesByColumnCount();  // a choice in Combo1
     void ListAllTables();            // "Elenco completo"
-    void QueryStoredTables();        // "ELABORA": the rows of the chosen option, then their evaluation
+    void onQueryStoredTables();      // "ELABORA": the rows of the chosen option, then their evaluation
     void CopyRowToNumberBoard();     // "Copia numeri riga selezionata"
     void copyResults();              // Command24
     void printResults();             // Command37
@@ -60,7 +60,7 @@ private:
     // Puts the rows below the header, with their outcomes once evaluated.
     void showRows(const std::vector<StoredRow> &rows,
                   std::optional<std::vector<StoredRowOutcome>> outcomes = std::nullopt);
-    void EvaluateStoredTables(const std::vector<StoredRow> &rows);
+    void onEvaluateStoredTables(const std::vector<StoredRow> &rows);
     void highlightNumbers(int row);
     void setTitles(const QStringList &titles);
 

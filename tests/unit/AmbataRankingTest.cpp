@@ -1,5 +1,4 @@
 #include "analysis/AmbataRanking.h"
-#include "analysis/CompanionCounts.h"
 #include "spy/BoardForecast.h"
 #include "spy/PositivePresences.h"
 #include "tests/support/SearchFixtures.h"
@@ -201,26 +200,4 @@ TEST(AmbataRanking, OptionsCountEveryCaseAndKeepEmptyRows)
     EXPECT_EQ(rows[8], (AmbataRow{9, 9, 0, 1}));  // the covered case now counts
     EXPECT_EQ(rows[0], (AmbataRow{1, 1, 0, 0}));  // held by no window, row kept
     EXPECT_EQ(rows[6].covered, 2);
-}
-
-TEST(CompanionCounts, NumbersBesideTheNinetyOnTheChosenWheels)
-{
-    const DrawTable t = ArchiveBuilder(6)
-                            .set(1, 0, {90, 1, 2, 3, 4})
-                            .set(2, 0, {1, 90, 5, 6, 7})
-                            .set(2, 1, {90, 1, 8, 9, 10})
-                            .set(3, 0, {1, 2, 3, 4, 5})  // no 90: adds nothing
-                            .set(4, 0, {0, 0, 0, 0, 0})  // not drawn
-                            .build();
-    const CompanionCounts bari = countCompanions(t, {1, 2, 3, 4, 0, 99}, 1U << 0);
-    EXPECT_EQ(bari.wheelDraws, 2);
-    EXPECT_EQ(bari.count(1), 2);
-    EXPECT_EQ(bari.count(5), 1);
-    EXPECT_EQ(bari.count(8), 0);
-    EXPECT_EQ(bari.count(90), 0);
-    EXPECT_EQ(bari.total, 8);
-    const CompanionCounts both = countCompanions(t, {1, 2}, 0x3);
-    EXPECT_EQ(both.wheelDraws, 3);
-    EXPECT_EQ(both.count(1), 3);
-    EXPECT_EQ(both.count(8), 1);
 }

@@ -274,7 +274,7 @@ TEST(FormationCoverage, ACaseCountsOnceAtTheThreshold)
     const std::vector<Formation> f{{0, {1, 2, 3}}, {0, {1, 2}}, {0, {4, 5, 90}}};
     EXPECT_EQ(CountPairCoverage(f, windows),
               (std::vector<FormationCandidate>{{2, {1, 2, 3}}, {2, {1, 2}}, {0, {4, 5, 90}}}));
-    EXPECT_EQ(CountTripleCoverage(f, windows),
+    EXPECT_EQ(countFormationCoverage(f, windows, 3),
               (std::vector<FormationCandidate>{{1, {1, 2, 3}}, {0, {1, 2}}, {0, {4, 5, 90}}}));
 }
 

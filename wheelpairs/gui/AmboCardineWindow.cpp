@@ -219,7 +219,7 @@ QWidget *AmboCardineWindow::buildCommands()
     h->addStretch(1);
     h->addWidget(helpButton(row, HelpTopic::PivotAmbo));
 
-    connect(m_run, &QPushButton::clicked, this, &AmboCardineWindow::FindPivotAmboCases);
+    connect(m_run, &QPushButton::clicked, this, &AmboCardineWindow::onFindPivotAmboCases);
     connect(m_detail, &QToolButton::clicked, this, &AmboCardineWindow::ShowCaseDetail);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_results); });
     connect(print, &QToolButton::clicked, this,
@@ -266,7 +266,7 @@ PivotAmboOptions AmboCardineWindow::options() const
     return o;
 }
 
-void AmboCardineWindow::FindPivotAmboCases()
+void AmboCardineWindow::onFindPivotAmboCases()
 {
     const PivotAmboOptions o = options();
     PivotAmboRun run;

@@ -47,7 +47,7 @@ public:
 
 public slots:
     // "ELABORA": the scan, its rows and the tallies.
-    void FindPivotAmboCases();
+    void onFindPivotAmboCases();
     // "Visualizza dettaglio": the detail view of the current case row.
     void ShowCaseDetail();
 

@@ -71,7 +71,7 @@ CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *p
     openAtLeastAtLayoutSize(this, 980, 620);
 
     connect(m_selected->elaboraButton(), &QPushButton::clicked, this,
-            &CombinazioniDiRuoteWindow::AnalyseSelectedWheels);
+            &CombinazioniDiRuoteWindow::onAnalyseSelectedWheels);
     load();
 }
 
@@ -123,7 +123,7 @@ QWidget *CombinazioniDiRuoteWindow::buildRankingTab()
     for (int k = 1; k <= kWheelCount; ++k) {
         QPushButton *b = pageButton(QString::fromLatin1(kRankButtons[k - 1]), QString::number(k));
         buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, k] { RankWheelCombinations(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onRankWheelCombinations(k); });
     }
     m_byCurrent = new QCheckBox(QStringLiteral("Ritardo attuale decrescente"), page);
     m_byCurrent->setObjectName(QStringLiteral("Check1"));
@@ -158,7 +158,7 @@ QWidget *CombinazioniDiRuoteWindow::buildRankingTab()
     m_perWheel->grid()->setRows(kWheelCount + 1);
     m_perWheel->setFixedWidth(220);
     QPushButton *perWheel = pageButton(QStringLiteral("Command23"), QStringLiteral("ELABORA"));
-    connect(perWheel, &QPushButton::clicked, this, &CombinazioniDiRuoteWindow::PerWheelDelays);
+    connect(perWheel, &QPushButton::clicked, this, &CombinazioniDiRuoteWindow::onPerWheelDelays);
 
     auto *rankingColumn = new QVBoxLayout;
     rankingColumn->addWidget(m_rowCount);
@@ -204,7 +204,7 @@ const OccurrenceIndex &CombinazioniDiRuoteWindow::occurrenceIndex()
     return m_index.get();
 }
 
-void CombinazioniDiRuoteWindow::RankWheelCombinations(int k)
+void CombinazioniDiRuoteWindow::onRankWheelCombinations(int k)
 {
     const int sets = static_cast<int>(binomial(kWheelCount, k));
     const bool showsProgress = k >= 3 && k <= 8;
@@ -244,7 +244,7 @@ void CombinazioniDiRuoteWindow::showRanking(const qv::PerWheelDelays &perWheel)
     showPerWheelDelays(perWheel);
 }
 
-void CombinazioniDiRuoteWindow::PerWheelDelays()
+void CombinazioniDiRuoteWindow::onPerWheelDelays()
 {
     showPerWheelDelays(computePerWheelDelays(occurrenceIndex(), delayRange()));
 }
@@ -272,10 +272,10 @@ void CombinazioniDiRuoteWindow::LoadCombinationRow()
     m_tabs->setCurrentWidget(m_selected);
 }
 
-void CombinazioniDiRuoteWindow::AnalyseSelectedWheels()
+void CombinazioniDiRuoteWindow::onAnalyseSelectedWheels()
 {
     const DelayRange r = delayRange();
-    m_selected->AnalyseSelectedWheels(r.start, r.end, r.positions);
+    m_selected->onAnalyseSelectedWheels(r.start, r.end, r.positions);
 }
 
 }  // namespace qv

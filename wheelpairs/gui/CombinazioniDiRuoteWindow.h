@@ -45,13 +45,13 @@ public:
 
 public slots:
     // Buttons "1" .. "11".
-    void RankWheelCombinations(int k);
+    void onRankWheelCombinations(int k);
     // "ELABORA" under "Dati generali".
-    void PerWheelDelays();
+    void onPerWheelDelays();
     // "ELABORA RIGA SELEZIONATA".
     void LoadCombinationRow();
     // "ELABORA" of the tab "Ruote selezionate".
-    void AnalyseSelectedWheels();
+    void onAnalyseSelectedWheels();
 
 private:
     QWidget *buildRangeRows();

@@ -134,7 +134,7 @@ void SelectedWheelsPage::selectWheels(unsigned wheels)
             m_wheels->clickWheel(w);
 }
 
-void SelectedWheelsPage::AnalyseSelectedWheels(int start, int end, unsigned positions)
+void SelectedWheelsPage::onAnalyseSelectedWheels(int start, int end, unsigned positions)
 {
     const unsigned wheels = wheelBits(m_wheels->selection());
     showAnalysis(qv::AnalyseSelectedWheels(m_state.draws(), wheels, positions, start, end));

@@ -32,7 +32,7 @@ public:
     // Selects exactly the wheels of a set (bit w for wheel w).
     void selectWheels(unsigned wheels);
     // "ELABORA" over start..end at the used positions.
-    void AnalyseSelectedWheels(int start, int end, unsigned positions);
+    void onAnalyseSelectedWheels(int start, int end, unsigned positions);
 
 private:
     void showAnalysis(const SelectedWheelsAnalysis &a);

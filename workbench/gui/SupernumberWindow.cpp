@@ -161,8 +161,8 @@ QWidget *SupernumberWindow::buildCentre()
     layout->addWidget(m_forecastArea, 1);
 
     connect(m_monitorButton, &QPushButton::clicked, this, &SupernumberWindow::FeedWorkbenchMonitor);
-    connect(m_forecastArea, &ForecastArea::verifyRequested, this, &SupernumberWindow::VerifyForecasts);
-    connect(m_forecastArea, &ForecastArea::removeRequested, this, &SupernumberWindow::RemoveForecast);
+    connect(m_forecastArea, &ForecastArea::verifyRequested, this, &SupernumberWindow::onVerifyForecasts);
+    connect(m_forecastArea, &ForecastArea::removeRequested, this, &SupernumberWindow::onRemoveForecast);
     connect(m_forecastArea, &ForecastArea::clearRequested, this, &SupernumberWindow::ClearForecasts);
     connect(m_forecastArea, &ForecastArea::toggleRequested, this, [this](int row) {
         if (m_forecasts.toggle(row))
@@ -198,7 +198,7 @@ void SupernumberWindow::buildTabs()
     auto *presenceLayout = new QVBoxLayout(m_presenceTab);
     presenceLayout->addWidget(elabora, 0, Qt::AlignLeft);
     presenceLayout->addWidget(m_presences, 1);
-    connect(elabora, &QPushButton::clicked, this, &SupernumberWindow::ListNinetyPresences);
+    connect(elabora, &QPushButton::clicked, this, &SupernumberWindow::onListNinetyPresences);
     m_upperTabs->addTab(m_referenceTab, QStringLiteral("Estrazione"));
     m_upperTabs->addTab(m_caseTab, QStringLiteral("Elenco"));
     m_upperTabs->addTab(m_presenceTab, QStringLiteral("Presenze"));
@@ -345,7 +345,7 @@ void SupernumberWindow::referenceChanged(int draw)
     m_panel->showPanel(computeReferencePanel(m_state.draws(), ninetyIndex(), draw, positionBits()));
 }
 
-void SupernumberWindow::ListNinetyPresences()
+void SupernumberWindow::onListNinetyPresences()
 {
     readPositions();
     m_presences->fill(qv::ListNinetyPresences(m_state.draws(), ninetyIndex(), positionBits()), m_state.draws());

@@ -61,7 +61,7 @@ public:
     QComboBox *monthlyList() override { return m_monthly; }
     QComboBox *headNumberList() override { return m_headNumber; }
     bool addCandidate(const ForecastCandidate &candidate) override;
-    void verifyForecasts() override { VerifyForecasts(); }
+    void verifyForecasts() override { onVerifyForecasts(); }
     void copyCaseGrid() override;
     void printCaseGrid() override;
     WindowRegistry *windows() override { return m_windows; }
@@ -97,11 +97,11 @@ public slots:
     // "CERCA 90": lists the cases of the 90 on W back from RE.
     void ListSignalCases();
     // "Visualizza sfaldamenti": verifies every active forecast on every case.
-    void VerifyForecasts();
-    void RemoveForecast();
+    void onVerifyForecasts();
+    void onRemoveForecast();
     void ClearForecasts();
     // "ELABORA" of "Presenze": every draw with the wheels that hold the 90.
-    void ListNinetyPresences();
+    void onListNinetyPresences();
     // "MONITOR SPAZIOMETRICO": the cases and the forecasts into the space-metric monitor.
     void FeedWorkbenchMonitor();
     // "Command58": the case draws, with the draws after them, into the followers window.

@@ -58,7 +58,7 @@ void SupernumberWindow::ListSignalCases()
         page->casesListed();
 }
 
-void SupernumberWindow::VerifyForecasts()
+void SupernumberWindow::onVerifyForecasts()
 {
     if (!m_book.verify(play()))
         return;
@@ -82,7 +82,7 @@ void SupernumberWindow::AddBoardForecast(const std::vector<int> &numbers, int so
     redrawForecasts();
 }
 
-void SupernumberWindow::RemoveForecast()
+void SupernumberWindow::onRemoveForecast()
 {
     bool checksOutdated = false;
     if (!m_book.remove(m_forecastArea->currentForecast(), play(), &checksOutdated))

@@ -96,7 +96,7 @@ UnaRuotaWindow::UnaRuotaWindow(AppState &state, WindowRegistry *windows, QWidget
         wheelBox,
         {{QStringLiteral("Elenco estrazioni"), listPage}, {QStringLiteral(" Distanze e somme"), new QWidget(this)}},
         m_precursorWheel, m_stats);
-    connect(listButton(), &QPushButton::clicked, this, &UnaRuotaWindow::ListWheelPresences);
+    connect(listButton(), &QPushButton::clicked, this, &UnaRuotaWindow::onListWheelPresences);
 }
 
 int UnaRuotaWindow::precursorWheel() const
@@ -109,7 +109,7 @@ std::vector<CountedOccurrence> UnaRuotaWindow::listedOccurrences() const
     return m_listed;
 }
 
-void UnaRuotaWindow::ListWheelPresences()
+void UnaRuotaWindow::onListWheelPresences()
 {
     const DrawTable &t = m_state.draws();
     const int wheel = m_wheel->currentIndex();

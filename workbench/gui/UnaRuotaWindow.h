@@ -19,7 +19,7 @@ public:
 
 public slots:
     // "RICAVA PRESENZE".
-    void ListWheelPresences();
+    void onListWheelPresences();
 
 protected:
     int precursorWheel() const override;

@@ -88,13 +88,13 @@ WorkbenchListingPage::WorkbenchListingPage(WorkbenchContext &context, const Work
     auto *summaryLayout = new QVBoxLayout(m_summaryPage);
     summaryLayout->addWidget(m_summary);
 
-    connect(verifica, &QPushButton::clicked, this, &WorkbenchListingPage::ListSignalChecks);
-    connect(filter, &QPushButton::clicked, this, &WorkbenchListingPage::FilterCaseHeaders);
+    connect(verifica, &QPushButton::clicked, this, &WorkbenchListingPage::onListSignalChecks);
+    connect(filter, &QPushButton::clicked, this, &WorkbenchListingPage::onFilterCaseHeaders);
     connect(copy, &QToolButton::clicked, this, [this] { m_context.copyCaseGrid(); });
     connect(print, &QToolButton::clicked, this, [this] { m_context.printCaseGrid(); });
 }
 
-void WorkbenchListingPage::ListSignalChecks()
+void WorkbenchListingPage::onListSignalChecks()
 {
     const DrawTable &t = m_context.draws();
     // Before any count of the sums nothing is chosen: the listing runs without those marks.
@@ -106,7 +106,7 @@ void WorkbenchListingPage::ListSignalChecks()
              [&](FlexGridModel &m, int r, const SignalRow &row) { writeRow(&m, r, t, row, sum, distance); });
 }
 
-void WorkbenchListingPage::FilterCaseHeaders()
+void WorkbenchListingPage::onFilterCaseHeaders()
 {
     const DrawTable &t = m_context.draws();
     const std::vector<SignalRow> headers = qv::FilterCaseHeaders(m_rows);

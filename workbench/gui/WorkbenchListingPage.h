@@ -28,11 +28,11 @@ public:
     const std::vector<SignalRow> &rows() const { return m_rows; }
 
     // A removal that left the listing behind rebuilds it.
-    void checksOutdated() override { ListSignalChecks(); }
+    void checksOutdated() override { onListSignalChecks(); }
 
 public slots:
-    void ListSignalChecks();   // "VERIFICA"
-    void FilterCaseHeaders();  // "Filtra presenza 90"
+    void onListSignalChecks();   // "VERIFICA"
+    void onFilterCaseHeaders();  // "Filtra presenza 90"
 
 private:
     WorkbenchContext &m_context;

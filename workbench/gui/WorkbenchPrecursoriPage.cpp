@@ -44,8 +44,8 @@ WorkbenchPrecursoriPage::WorkbenchPrecursoriPage(WorkbenchContext &context, QWid
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(1, 1);
 
-    connect(rank, &QPushButton::clicked, this, &WorkbenchPrecursoriPage::RankUncoveredPrecursors);
-    connect(search, &QPushButton::clicked, this, &WorkbenchPrecursoriPage::SearchPairFormations);
+    connect(rank, &QPushButton::clicked, this, &WorkbenchPrecursoriPage::onRankUncoveredPrecursors);
+    connect(search, &QPushButton::clicked, this, &WorkbenchPrecursoriPage::onSearchPairFormations);
 }
 
 int WorkbenchPrecursoriPage::formationSize() const
@@ -53,13 +53,13 @@ int WorkbenchPrecursoriPage::formationSize() const
     return m_size->currentText().toInt();
 }
 
-void WorkbenchPrecursoriPage::RankUncoveredPrecursors()
+void WorkbenchPrecursoriPage::onRankUncoveredPrecursors()
 {
     const PlayWheels wheels = m_context.takePlayWheels();
     show(qv::RankUncoveredPrecursors(m_context.draws(), m_context.cases(), wheels, m_context.referenceDraw()));
 }
 
-void WorkbenchPrecursoriPage::SearchPairFormations()
+void WorkbenchPrecursoriPage::onSearchPairFormations()
 {
     if (formationSize() < 2)
         return;
@@ -70,7 +70,7 @@ void WorkbenchPrecursoriPage::SearchPairFormations()
              .candidates);
 }
 
-void WorkbenchPrecursoriPage::SearchSingleFormations()
+void WorkbenchPrecursoriPage::onSearchSingleFormations()
 {
     const PlayWheels wheels = m_context.takePlayWheels();
     AppState &state = m_context.appState();

@@ -30,11 +30,11 @@ public:
 
 public slots:
     // "1"
-    void RankUncoveredPrecursors();
+    void onRankUncoveredPrecursors();
     // "2": only with QN of 2 or more.
-    void SearchPairFormations();
+    void onSearchPairFormations();
     // Run by a configuration load.
-    void SearchSingleFormations();
+    void onSearchSingleFormations();
     // The highlighted row becomes a forecast (double-click).
     void AddForecast();
 

@@ -261,7 +261,7 @@ void WorkbenchSalvataggiPage::LoadConfiguration()
     chooseIndex(m_window.monthlyList(), c->monthlyIndex);
     chooseIndex(m_window.colpiList(), c->colpiIndex);
     m_window.setPlayWheels(ConfigurationStore::wheelsOf(c->wheels));
-    m_window.precursoriPage()->SearchSingleFormations();
+    m_window.precursoriPage()->onSearchSingleFormations();
     m_loaded = c->forecasts;
     restoreForecasts();
 }

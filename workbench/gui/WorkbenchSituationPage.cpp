@@ -89,10 +89,10 @@ void WorkbenchSituationPage::ShowTestDraw(int draw)
             }
     }
     if (m_auto->isChecked())
-        ListCurrentSignals();
+        onListCurrentSignals();
 }
 
-void WorkbenchSituationPage::ListCurrentSignals()
+void WorkbenchSituationPage::onListCurrentSignals()
 {
     const DrawTable &t = m_context.draws();
     const std::vector<CurrentSignalRow> rows = qv::ListCurrentSignals(

@@ -29,7 +29,7 @@ public:
 
 public slots:
     void ShowTestDraw(int draw);
-    void ListCurrentSignals();
+    void onListCurrentSignals();
 
 private:
     WorkbenchContext &m_context;

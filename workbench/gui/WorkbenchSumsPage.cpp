@@ -23,7 +23,7 @@ WorkbenchSumsPage::WorkbenchSumsPage(WorkbenchContext &context, QWidget *parent)
     layout->addWidget(m_dists, 1, 1);
     layout->setRowStretch(1, 1);
 
-    connect(elabora, &QPushButton::clicked, this, &WorkbenchSumsPage::CountPairSums);
+    connect(elabora, &QPushButton::clicked, this, &WorkbenchSumsPage::onCountPairSums);
     connect(m_sums, &FlexGrid::cellClicked, this, [this](int row, int) { chooseSum(row); });
     connect(m_dists, &FlexGrid::cellClicked, this, [this](int row, int) { chooseDistance(row); });
 }
@@ -43,7 +43,7 @@ int WorkbenchSumsPage::chosenDistance() const
     return valueOf(m_dists, m_distRow);
 }
 
-void WorkbenchSumsPage::CountPairSums()
+void WorkbenchSumsPage::onCountPairSums()
 {
     const DrawTable &t = m_context.draws();
     const int wheel = m_context.detectionWheel();

@@ -26,7 +26,7 @@ public:
 
 public slots:
     // "ELABORA": the sums, then the distances.
-    void CountPairSums();
+    void onCountPairSums();
     // A click on a data row chooses it.
     void chooseSum(int row);
     void chooseDistance(int row);
