@@ -3,8 +3,8 @@
 #include "archive/ArchiveStore.h"
 #include "archive/UpdateText.h"
 #include "archive/YearCalendar.h"
-#include "archive/gui/ArchiveUpdatePage.h"
-#include "archive/gui/ArchiveWindow.h"
+#include "archive/gui/ArchivioAggiornamentiPage.h"
+#include "archive/gui/ArchivioWindow.h"
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
 #include "core/Tables.h"
@@ -104,12 +104,12 @@ static void BM_ArchiveUpdateCheckShown2000(benchmark::State &state)
     app.firstModelDraw = 1;
     NullProgress none;
     LoadDrawTableAtStart(app, none);
-    ArchiveWindow window(app);
+    ArchivioWindow window(app);
     window.resize(1236, 650);
     window.show();
-    window.showTab(ArchiveWindow::UpdateTab);
+    window.showTab(ArchivioWindow::UpdateTab);
     QCoreApplication::processEvents();
-    auto *page = window.findChild<ArchiveUpdatePage *>();
+    auto *page = window.findChild<ArchivioAggiornamentiPage *>();
     auto *grid = page->findChild<FlexGrid *>(QStringLiteral("FgImporta"));
     FakePrompter prompter;
     for (auto _ : state) {

@@ -9,7 +9,7 @@
 #include "workbench/PairSums.h"
 #include "workbench/SignalChecks.h"
 #include "workbench/WheelPresences.h"
-#include "workbench/gui/WorkbenchCompanionsPage.h"
+#include "workbench/gui/SupernumberSimpaticiPage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,7 +89,7 @@ void BM_AmbataAfterCases200x20WithGrid(benchmark::State &state)
     FlexGridModel grid;
     grid.setCols(6);
     for (auto _ : state)
-        WorkbenchCompanionsPage::writeAmbate(grid, countAmbateAfterCases(t, cases, 0, 20));
+        SupernumberSimpaticiPage::writeAmbate(grid, countAmbateAfterCases(t, cases, 0, 20));
 }
 BENCHMARK(BM_AmbataAfterCases200x20WithGrid)->Unit(benchmark::kMillisecond);
 
@@ -120,7 +120,7 @@ void BM_AmbiAfterCases200x20With4005RowGrid(benchmark::State &state)
     FlexGridModel grid;
     grid.setCols(6);
     for (auto _ : state)
-        WorkbenchCompanionsPage::writePairs(grid, countPairsAfterCases(t, cases, 0, 20));
+        SupernumberSimpaticiPage::writePairs(grid, countPairsAfterCases(t, cases, 0, 20));
     state.counters["rows"] = grid.rows() - 1;
 }
 BENCHMARK(BM_AmbiAfterCases200x20With4005RowGrid)->Unit(benchmark::kMillisecond);

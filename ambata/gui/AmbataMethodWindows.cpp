@@ -6,7 +6,7 @@
 
 namespace qv {
 
-void registerAmbataMethodWindow(WindowRegistry &windows)
+void registerMetodinoWindow(WindowRegistry &windows)
 {
     windows.add(WindowName::AmbataMethod, [](const WindowRegistry::Context &c) { return new MetodinoWindow(c.state); });
 }

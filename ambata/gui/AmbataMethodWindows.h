@@ -5,6 +5,6 @@ namespace qv {
 class WindowRegistry;
 
 // Registers the "Ambata Magica" window under its name.
-void registerAmbataMethodWindow(WindowRegistry &windows);
+void registerMetodinoWindow(WindowRegistry &windows);
 
 }  // namespace qv

@@ -1,15 +1,15 @@
 #include "ambata/gui/AmbataWindows.h"
 
 #include "ambata/gui/AmbataMethodWindows.h"
-#include "ambata/gui/Stats90Window.h"
+#include "ambata/gui/AmbateFrmNNWindow.h"
 #include "core/gui/WindowRegistry.h"
 
 namespace qv {
 
 void registerAmbataWindows(WindowRegistry &windows)
 {
-    registerAmbataMethodWindow(windows);
-    registerStats90Window(windows);
+    registerMetodinoWindow(windows);
+    registerAmbateFrmNNWindow(windows);
 }
 
 }  // namespace qv

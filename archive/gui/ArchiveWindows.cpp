@@ -1,7 +1,7 @@
 #include "archive/gui/ArchiveWindows.h"
 
-#include "archive/gui/ArchiveWindow.h"
-#include "archive/gui/MiniDrawListWindow.h"
+#include "archive/gui/ArchivioWindow.h"
+#include "archive/gui/EstrazioniMinielencoWindow.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 
@@ -10,8 +10,8 @@ namespace qv {
 void registerArchiveWindows(WindowRegistry &windows)
 {
     using Context = WindowRegistry::Context;
-    windows.add(WindowName::Archive, [](const Context &c) -> QWidget * { return new ArchiveWindow(c.state); });
-    windows.add(WindowName::MiniDrawList, [](const Context &c) { return new MiniDrawListWindow(c.state); });
+    windows.add(WindowName::Archive, [](const Context &c) -> QWidget * { return new ArchivioWindow(c.state); });
+    windows.add(WindowName::MiniDrawList, [](const Context &c) { return new EstrazioniMinielencoWindow(c.state); });
 }
 
 }  // namespace qv

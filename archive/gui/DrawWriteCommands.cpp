@@ -1,8 +1,8 @@
 #include "archive/gui/DrawWriteCommands.h"
 
 #include "archive/ArchiveTexts.h"
-#include "archive/gui/ArchiveWindowContext.h"
-#include "archive/gui/DrawEditorPage.h"
+#include "archive/gui/ArchivioWindowContext.h"
+#include "archive/gui/ArchivioGestionePage.h"
 #include "archive/gui/EntryBoxGrid.h"
 #include "core/AppState.h"
 #include "platform/gui/Prompter.h"
@@ -35,7 +35,7 @@ MsgIcon iconOf(ArchiveWriteResult::Status status)
 
 }  // namespace
 
-DrawWriteCommands::DrawWriteCommands(ArchiveWindowContext &context, DrawEditorPage &editor, QObject *parent)
+DrawWriteCommands::DrawWriteCommands(ArchivioWindowContext &context, ArchivioGestionePage &editor, QObject *parent)
     : QObject(parent), m_context(context), m_editor(editor)
 {
 }
@@ -74,7 +74,7 @@ void DrawWriteCommands::SaveDraw()
     if (!numbers)
         return;
     const QDate date = m_editor.calendarDate();
-    if (!confirmed(archivetext::confirmSave(DrawEditorPage::dateText(date)), archivetext::saveTitle()))
+    if (!confirmed(archivetext::confirmSave(ArchivioGestionePage::dateText(date)), archivetext::saveTitle()))
         return;
     ArchiveStore store(m_context.appState().archiveDb);
     const ArchiveWriteResult result = store.saveDraw(date, *numbers);
@@ -94,7 +94,7 @@ void DrawWriteCommands::ModifyDraw()
     const QString shown = m_editor.currentDrawDate();
     if (!confirmed(archivetext::confirmModify(shown), archivetext::saveTitle()))
         return;
-    const QDate date = DrawEditorPage::parseDate(shown);
+    const QDate date = ArchivioGestionePage::parseDate(shown);
     ArchiveStore store(m_context.appState().archiveDb);
     const ArchiveWriteResult result = store.modifyDraw(date, *numbers);
     report(result);
@@ -114,7 +114,7 @@ void DrawWriteCommands::DeleteDraw()
     if (!confirmed(archivetext::confirmDelete(shown), archivetext::deleteAskTitle()))
         return;
     ArchiveStore store(m_context.appState().archiveDb);
-    const ArchiveWriteResult result = store.deleteDraw(DrawEditorPage::parseDate(shown));
+    const ArchiveWriteResult result = store.deleteDraw(ArchivioGestionePage::parseDate(shown));
     report(result);
     if (result.ok())
         m_context.reloadAfterWrite();

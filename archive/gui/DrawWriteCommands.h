@@ -8,8 +8,8 @@
 
 namespace qv {
 
-class ArchiveWindowContext;
-class DrawEditorPage;
+class ArchivioWindowContext;
+class ArchivioGestionePage;
 
 // The three writes of the draw editor. Each checks the boxes, asks for confirmation,
 // writes through the archive store in one transaction, says what happened, and after
@@ -18,7 +18,7 @@ class DrawEditorPage;
 class DrawWriteCommands : public QObject {
     Q_OBJECT
 public:
-    DrawWriteCommands(ArchiveWindowContext &context, DrawEditorPage &editor, QObject *parent = nullptr);
+    DrawWriteCommands(ArchivioWindowContext &context, ArchivioGestionePage &editor, QObject *parent = nullptr);
 
     // Adds the boxes as a new draw under the date of the entry calendar.
     void SaveDraw();
@@ -38,8 +38,8 @@ private:
     // Shows a write's outcome with the icon that fits it.
     void report(const ArchiveWriteResult &result);
 
-    ArchiveWindowContext &m_context;
-    DrawEditorPage &m_editor;
+    ArchivioWindowContext &m_context;
+    ArchivioGestionePage &m_editor;
 };
 
 }  // namespace qv

@@ -16,7 +16,7 @@
 #include "analysis/gui/DrawTab.h"
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/SpyWindows.h"
-#include "spy/gui/VerificationPeriodsWindow.h"
+#include "spy/gui/DistribuzioneWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -21,7 +21,7 @@
 #include "analysis/gui/DrawTab.h"
 #include "spy/gui/SpyPageControls.h"
 #include "spy/gui/SpySettingsBar.h"
-#include "spy/gui/VerificationPeriodsWindow.h"
+#include "spy/gui/DistribuzioneWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -174,7 +174,7 @@ void Simpa90Window::FillVerificationPeriods()
     QWidget *w = m_windows->find(WindowName::VerificationPeriods);
     if (!w)
         w = m_windows->show(WindowName::VerificationPeriods);
-    auto *view = qobject_cast<VerificationPeriodsWindow *>(w);
+    auto *view = qobject_cast<DistribuzioneWindow *>(w);
     if (!view)
         return;
     view->fill(std::move(periods));

@@ -1,10 +1,10 @@
 #include "spy/gui/SpyCandidatePages.h"
 
-#include "spy/gui/SpyAmbatePage.h"
-#include "spy/gui/SpyAmbiPage.h"
-#include "spy/gui/SpyFormazioniPage.h"
-#include "spy/gui/SpyNumeriPage.h"
-#include "spy/gui/SpySelezionePage.h"
+#include "spy/gui/Simpa90AmbatePage.h"
+#include "spy/gui/Simpa90AmbiPage.h"
+#include "spy/gui/Simpa90FormazioniPage.h"
+#include "spy/gui/Simpa90NumeriPage.h"
+#include "spy/gui/Simpa90SelezionePage.h"
 
 namespace qv {
 
@@ -20,11 +20,11 @@ template <typename Page> Page *add(SpyCandidatePageSet &set, const QString &capt
 SpyCandidatePageSet makeSpyCandidatePages(SpyWindowContext &context, QWidget *parent)
 {
     SpyCandidatePageSet set;
-    add(set, QStringLiteral("Ambate"), new SpyAmbatePage(context, parent));
-    add(set, QStringLiteral("Ambi"), new SpyAmbiPage(context, parent));
-    add(set, QStringLiteral("Formazioni"), new SpyFormazioniPage(context, parent));
-    set.selection = add(set, QStringLiteral("Selezione"), new SpySelezionePage(context, parent));
-    add(set, QStringLiteral("Numeri"), new SpyNumeriPage(context, parent));
+    add(set, QStringLiteral("Ambate"), new Simpa90AmbatePage(context, parent));
+    add(set, QStringLiteral("Ambi"), new Simpa90AmbiPage(context, parent));
+    add(set, QStringLiteral("Formazioni"), new Simpa90FormazioniPage(context, parent));
+    set.selection = add(set, QStringLiteral("Selezione"), new Simpa90SelezionePage(context, parent));
+    add(set, QStringLiteral("Numeri"), new Simpa90NumeriPage(context, parent));
     return set;
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace qv {
 
-class SpySelezionePage;
+class Simpa90SelezionePage;
 
 // The candidate pages of the spy window's lower tab set, made in one place.
 struct SpyCandidatePageSet {
@@ -21,7 +21,7 @@ struct SpyCandidatePageSet {
     // The same pages, to be told of every new case list.
     std::vector<SpyCandidatePage *> pages;
     // The "Selezione" page: its "Mantiene selezione" and its number board.
-    SpySelezionePage *selection = nullptr;
+    Simpa90SelezionePage *selection = nullptr;
 };
 
 // Makes the five pages as children of parent (the tab set they go into).

@@ -5,7 +5,7 @@
 // pages ask of it.
 
 #include "ControlsFixture.h"
-#include "archive/gui/ArchiveWindowContext.h"
+#include "archive/gui/ArchivioWindowContext.h"
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
 #include "core/ProgramDatabase.h"
@@ -45,7 +45,7 @@ struct LoadedArchive {
     qv::db::Database otherConnection() const { return qv::db::Database::open(state.archivePath); }
 };
 
-struct RecordedContext final : qv::ArchiveWindowContext {
+struct RecordedContext final : qv::ArchivioWindowContext {
     explicit RecordedContext(qv::AppState &s) : state(s) {}
     qv::AppState &appState() override { return state; }
     bool reloadAfterWrite() override

@@ -9,7 +9,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/SpyFixtures.h"
-#include "wheelpairs/gui/SelectedWheelsPage.h"
+#include "wheelpairs/gui/CombinazioniDiRuoteRuotePage.h"
 #include "wheelpairs/gui/WheelPairWindows.h"
 #include "tests/support/MainWindowRoad.h"
 

@@ -1,6 +1,6 @@
 // The draw editor of the archive window: its boxes and keys, and the save, modify and
 // delete buttons, each checked in the archive file and in the reloaded draw table.
-#include "ArchiveWindowFixture.h"
+#include "ArchivioWindowFixture.h"
 
 #include "archive/ArchiveTexts.h"
 #include "core/Random.h"
@@ -136,14 +136,14 @@ private slots:
         QCOMPARE(w.editor()->boxes()->texts(), boxTextsOf(n));
 
         // Draw days fall on Tuesday, Thursday and Saturday; the day after one is free.
-        const QDate date = DrawEditorPage::parseDate(before.date(atTheEnd ? 30 : 15)).addDays(1);
+        const QDate date = ArchivioGestionePage::parseDate(before.date(atTheEnd ? 30 : 15)).addDays(1);
         const int index = atTheEnd ? 31 : 16;
         w.calendar()->setSelectedDate(date);
-        QSignalSpy written(w.window.get(), &ArchiveWindow::editorDrawWritten);
+        QSignalSpy written(w.window.get(), &ArchivioWindow::editorDrawWritten);
         w.prompter.answerMessage(MsgAnswer::Yes);
         w.click("Command8");
 
-        const QString shown = DrawEditorPage::dateText(date);
+        const QString shown = ArchivioGestionePage::dateText(date);
         QCOMPARE(w.prompter.messageTexts(), (QStringList{archivetext::confirmSave(shown), archivetext::saved()}));
         QCOMPARE(w.prompter.shown()[0].buttons, MsgButtons::YesNo);
         QCOMPARE(w.prompter.shown()[0].title, QStringLiteral("Salvataggio estrazione"));
@@ -191,9 +191,9 @@ private slots:
         OpenArchiveWindow w(syntheticDraws(30, 2));
         const auto before = test::readAllStoredDraws(w.state.archiveDb);
         const DrawTable &t = w.state.draws();
-        w.calendar()->setSelectedDate(DrawEditorPage::parseDate(t.date(30)).addDays(1));
+        w.calendar()->setSelectedDate(ArchivioGestionePage::parseDate(t.date(30)).addDays(1));
         if (situation == u"duplicate"_qs) {
-            w.calendar()->setSelectedDate(DrawEditorPage::parseDate(t.date(10)));
+            w.calendar()->setSelectedDate(ArchivioGestionePage::parseDate(t.date(10)));
         } else if (situation == u"typed 95"_qs) {
             w.editor()->boxes()->focusBox(7);
             QTest::keyClicks(w.box(7), u"95"_qs);
@@ -232,7 +232,7 @@ private slots:
         Numbers n = drawNumbersOf(w.state.draws(), 10);
         n[0] = {1, 2, 3, 4, 5};
         w.typeWheel(0, n[0]);
-        QSignalSpy written(w.window.get(), &ArchiveWindow::editorDrawWritten);
+        QSignalSpy written(w.window.get(), &ArchivioWindow::editorDrawWritten);
         w.prompter.answerMessage(MsgAnswer::Yes);
         w.click("Command3");
 
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(w.bar()->value(), 10);
         QCOMPARE(w.text("LBLESTRAZIONE"), date10);
         QCOMPARE(w.editor()->boxes()->texts(), boxTextsOf(n));
-        QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(date10));
+        QCOMPARE(w.calendar()->selectedDate(), ArchivioGestionePage::parseDate(date10));
         QCOMPARE(written.count(), 1);
     }
 
@@ -262,19 +262,19 @@ private slots:
     {
         OpenArchiveWindow w(syntheticDraws(30, 6));
         const auto agree = [&w](const char *step) {
-            QVERIFY2(w.selectedDate() == DrawEditorPage::dateText(w.calendar()->selectedDate()), step);
+            QVERIFY2(w.selectedDate() == ArchivioGestionePage::dateText(w.calendar()->selectedDate()), step);
         };
         agree("open");
         w.bar()->setValue(10);
         w.click("Command6");  // "Imposta data": the calendar to the draw shown
-        QCOMPARE(w.calendar()->selectedDate(), DrawEditorPage::parseDate(w.state.draws().date(10)));
+        QCOMPARE(w.calendar()->selectedDate(), ArchivioGestionePage::parseDate(w.state.draws().date(10)));
         agree("Imposta data");
         QTest::keyClick(w.calendar()->findChild<QAbstractItemView *>(), Qt::Key_Right);
         agree("keys in the calendar");
-        w.editor()->setCalendarDate(DrawEditorPage::parseDate(w.state.draws().date(20)));
+        w.editor()->setCalendarDate(ArchivioGestionePage::parseDate(w.state.draws().date(20)));
         agree("a draw shown or modified");
         w.click("Command9");
-        QCOMPARE(w.selectedDate(), DrawEditorPage::dateText(QDate::currentDate()));
+        QCOMPARE(w.selectedDate(), ArchivioGestionePage::dateText(QDate::currentDate()));
         agree("today");
     }
 
@@ -352,7 +352,7 @@ private slots:
         OpenArchiveWindow w(syntheticDraws(20, 2));
         // A record with an impossible date makes every later read of the archive fail.
         w.otherConnection().exec(QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione) VALUES ('2001-02-31')"));
-        const QDate date = DrawEditorPage::parseDate(w.state.draws().date(20)).addDays(2);
+        const QDate date = ArchivioGestionePage::parseDate(w.state.draws().date(20)).addDays(2);
         w.calendar()->setSelectedDate(date);
         w.prompter.answerMessage(MsgAnswer::Yes);
         w.click("Command8");
@@ -363,7 +363,7 @@ private slots:
                  qPrintable(texts[2]));
         QVERIFY(texts[2].contains(QStringLiteral("2001-02-31")));
         QCOMPARE(w.prompter.lastMessage().icon, MsgIcon::Critical);
-        QVERIFY(test::readStoredDraw(w.state.archiveDb, iso(DrawEditorPage::dateText(date))));
+        QVERIFY(test::readStoredDraw(w.state.archiveDb, iso(ArchivioGestionePage::dateText(date))));
         QCOMPARE(w.state.draws().drawCount(), 20);
     }
 };

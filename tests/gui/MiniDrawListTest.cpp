@@ -1,5 +1,5 @@
 #include "archive/gui/ArchiveWindows.h"
-#include "archive/gui/MiniDrawListWindow.h"
+#include "archive/gui/EstrazioniMinielencoWindow.h"
 #include "core/AppState.h"
 #include "core/gui/MainWindow.h"
 #include "core/gui/ReferenceDrawBar.h"
@@ -25,7 +25,7 @@ const QColor kGreen{0, 255, 0};
 
 // Ten draws; draw 5 holds 7 23 45 61 90 on Bari and no Napoli.
 struct MiniRoad : test::MainWindowRoad {
-    MiniDrawListWindow *mini = nullptr;
+    EstrazioniMinielencoWindow *mini = nullptr;
 
     MiniRoad()
     {
@@ -35,7 +35,7 @@ struct MiniRoad : test::MainWindowRoad {
         registerArchiveWindows(windows);
         openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command2"))->click();
-        mini = qobject_cast<MiniDrawListWindow *>(windows.find(WindowName::MiniDrawList));
+        mini = qobject_cast<EstrazioniMinielencoWindow *>(windows.find(WindowName::MiniDrawList));
     }
     QString label(const char *name) const { return mini->findChild<QLabel *>(QLatin1String(name))->text(); }
 };

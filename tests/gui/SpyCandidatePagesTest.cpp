@@ -4,12 +4,12 @@
 #include "SpyPagesFixture.h"
 #include "core/gui/NumberBoard.h"
 #include "platform/gui/RowHighlight.h"
-#include "spy/gui/SpyAmbatePage.h"
-#include "spy/gui/SpyAmbiPage.h"
+#include "spy/gui/Simpa90AmbatePage.h"
+#include "spy/gui/Simpa90AmbiPage.h"
 #include "spy/gui/SpyCandidatePages.h"
-#include "spy/gui/SpyFormazioniPage.h"
-#include "spy/gui/SpyNumeriPage.h"
-#include "spy/gui/SpySelezionePage.h"
+#include "spy/gui/Simpa90FormazioniPage.h"
+#include "spy/gui/Simpa90NumeriPage.h"
+#include "spy/gui/Simpa90SelezionePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,7 +129,7 @@ private slots:
         QFETCH(std::vector<int>, covered);
         TestSpyContext ctx;
         ctx.setShared({qv::test::kBari, qv::test::kNapoli, qv::test::kRoma});
-        SpyAmbatePage page(ctx);
+        Simpa90AmbatePage page(ctx);
         page.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(descending);
         press(&page, "Command7");
 
@@ -148,7 +148,7 @@ private slots:
     void ambataAddHandsOverTheRowWithSorteOne()
     {
         TestSpyContext ctx;
-        SpyAmbatePage page(ctx);
+        Simpa90AmbatePage page(ctx);
         FlexGrid *g = page.rankingGrid();
         doubleClickRow(g, 0);  // no ranking yet: nothing to add
         press(&page, "Command14");
@@ -194,7 +194,7 @@ private slots:
         QFETCH(int, refreshes);
         TestSpyContext ctx;
         ctx.setShared({qv::test::kBari, qv::test::kNapoli});
-        SpyAmbiPage page(ctx);
+        Simpa90AmbiPage page(ctx);
         QCOMPARE(page.formationSize(), 5);
         page.findChild<QPushButton *>(button)->click();
 
@@ -223,7 +223,7 @@ private slots:
     {
         TestSpyContext ctx;
         ctx.setShared({qv::test::kBari, qv::test::kNapoli, qv::test::kRoma});
-        SpyFormazioniPage page(ctx);
+        Simpa90FormazioniPage page(ctx);
         FlexGrid *g = page.groupGrid();
         QCOMPARE(g->grid()->rows(), 1 + 9);
         QCOMPARE(rowNumbers(g, 1, 4, 13), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}));
@@ -282,7 +282,7 @@ private slots:
         QFETCH(std::vector<int>, coveredCases);
         TestSpyContext ctx;
         ctx.setShared({qv::test::kBari, qv::test::kNapoli});
-        SpySelezionePage page(ctx);
+        Simpa90SelezionePage page(ctx);
         press(&page, "Command2");
         QVERIFY(ctx.added.empty());  // nothing picked
 
@@ -309,7 +309,7 @@ private slots:
         b.hitColpo = 3;
         b.hitDraw = 13;
         b.hitNumbers[qv::test::kNapoli] = QStringLiteral("7-12");
-        SpyNumeriPage page(ctx);
+        Simpa90NumeriPage page(ctx);
         press(&page, "Command19");
 
         const FlexGrid *all = page.playWheelGrid();

@@ -1,6 +1,6 @@
 #include "spy/gui/SpyWindows.h"
 #include "archive/gui/ArchiveWindows.h"
-#include "archive/gui/MiniDrawListWindow.h"
+#include "archive/gui/EstrazioniMinielencoWindow.h"
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
 #include "core/Tables.h"
@@ -19,7 +19,7 @@
 #include "spy/gui/SpaziogrammaView.h"
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/VerificationPeriodsModel.h"
-#include "spy/gui/VerificationPeriodsWindow.h"
+#include "spy/gui/DistribuzioneWindow.h"
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
@@ -395,7 +395,7 @@ private slots:
 
         fg1->setCurrentCell(4, 1);  // case 40
         QTest::mouseClick(r.find<QToolButton>("Command26"), Qt::LeftButton);
-        auto *mini = qobject_cast<MiniDrawListWindow *>(r.windows.find(WindowName::MiniDrawList));
+        auto *mini = qobject_cast<EstrazioniMinielencoWindow *>(r.windows.find(WindowName::MiniDrawList));
         QVERIFY(mini);
         QVERIFY(mini->isVisible());
         QCOMPARE(mini->shownDraw(), 40);
@@ -407,7 +407,7 @@ private slots:
         SpyRoad r;
         r.elenco();
         QTest::mouseClick(r.find<QToolButton>("Command28"), Qt::LeftButton);
-        auto *w = qobject_cast<VerificationPeriodsWindow *>(r.windows.find(WindowName::VerificationPeriods));
+        auto *w = qobject_cast<DistribuzioneWindow *>(r.windows.find(WindowName::VerificationPeriods));
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->model()->rowCount(), 6);

@@ -7,7 +7,7 @@
 #include "core/gui/NumberBoard.h"
 #include "platform/testing/FakePrompter.h"
 #include "spy/ClassicTables.h"
-#include "spy/gui/SpySelezionePage.h"
+#include "spy/gui/Simpa90SelezionePage.h"
 #include "tests/support/ControlsInSight.h"
 
 #include <QCheckBox>
@@ -30,7 +30,7 @@ enum Col { NC = 1, Title = 2, Riga = 3, Numeri = 4, BA = 5, NA = 10, RO = 12, CC
 struct TablesFixture {
     TestSpyContext ctx;
     FakePrompter prompter;
-    SpySelezionePage page{ctx};
+    Simpa90SelezionePage page{ctx};
 
     // The shipped tables instead of the two hand-made ones when classic is set.
     explicit TablesFixture(bool classic = false)
@@ -234,7 +234,7 @@ private slots:
     {
         TestSpyContext ctx;
         QMdiArea area;
-        auto *page = new SpySelezionePage(ctx);
+        auto *page = new Simpa90SelezionePage(ctx);
         QMdiSubWindow *spy = area.addSubWindow(page);
         area.show();
         page->findChild<QPushButton *>(QStringLiteral("Command21"))->click();

@@ -17,8 +17,8 @@
 #include "tests/support/WorkbenchFixtures.h"
 #include "workbench/gui/SupernumberWindow.h"
 #include "workbench/ConfigurationStore.h"
-#include "workbench/gui/WorkbenchPrecursoriPage.h"
-#include "workbench/gui/WorkbenchSalvataggiPage.h"
+#include "workbench/gui/SupernumberPrecursoriPage.h"
+#include "workbench/gui/SupernumberSalvataggiPage.h"
 #include "workbench/gui/WorkbenchWindows.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
-#include "wheelpairs/gui/SelectedWheelsPage.h"
+#include "wheelpairs/gui/CombinazioniDiRuoteRuotePage.h"
 #include "analysis/Binomial.h"
 #include "analysis/gui/CaseColours.h"
 #include "core/gui/HelpTopics.h"
@@ -61,7 +61,7 @@ CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *p
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->addTab(buildRankingTab(), QStringLiteral("Combinazioni di ruote"));
-    m_selected = new SelectedWheelsPage(state, m_tabs);
+    m_selected = new CombinazioniDiRuoteRuotePage(state, m_tabs);
     m_tabs->addTab(m_selected, QStringLiteral("Ruote selezionate"));
 
     auto *layout = new QVBoxLayout(this);

@@ -22,7 +22,7 @@ class DrawTable;
 class FlexGrid;
 class PositionSelectionGrid;
 class RowHighlight;
-class SelectedWheelsPage;
+class CombinazioniDiRuoteRuotePage;
 
 // "Combinazioni di ruote": ranks every set of k wheels by the delays of the 90 over
 // the chosen range, shows each wheel alone, and hands a ranked set to the tab
@@ -36,7 +36,7 @@ public:
     DrawRangeBars *range() const { return m_range; }
     PositionSelectionGrid *positions() const { return m_positions; }
     QTabWidget *tabs() const { return m_tabs; }
-    SelectedWheelsPage *selectedPage() const { return m_selected; }
+    CombinazioniDiRuoteRuotePage *selectedPage() const { return m_selected; }
     FlexGrid *ranking() const { return m_ranking; }
     const std::vector<WheelSetRow> &rankedSets() const { return m_rows; }
 
@@ -75,7 +75,7 @@ private:
     QLabel *m_rowCount = nullptr;      // Label1
     QCheckBox *m_byCurrent = nullptr;  // Check1
     RowHighlight *m_highlight = nullptr;
-    SelectedWheelsPage *m_selected = nullptr;
+    CombinazioniDiRuoteRuotePage *m_selected = nullptr;
 };
 
 }  // namespace qv

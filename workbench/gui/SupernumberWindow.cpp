@@ -21,9 +21,9 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/Help.h"
-#include "workbench/gui/WorkbenchPrecursoriPage.h"
-#include "workbench/gui/WorkbenchSalvataggiPage.h"
-#include "workbench/gui/WorkbenchSelezionePage.h"
+#include "workbench/gui/SupernumberPrecursoriPage.h"
+#include "workbench/gui/SupernumberSalvataggiPage.h"
+#include "workbench/gui/SupernumberSelezionePage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -207,9 +207,9 @@ void SupernumberWindow::buildTabs()
 
     m_lowerTabs = new QTabWidget(this);
     m_lowerTabs->setObjectName(QStringLiteral("SSTab1"));
-    m_selezione = new WorkbenchSelezionePage(m_lowerTabs);
-    m_precursori = new WorkbenchPrecursoriPage(*this, m_lowerTabs);
-    m_salvataggi = new WorkbenchSalvataggiPage(*this, m_lowerTabs);
+    m_selezione = new SupernumberSelezionePage(m_lowerTabs);
+    m_precursori = new SupernumberPrecursoriPage(*this, m_lowerTabs);
+    m_salvataggi = new SupernumberSalvataggiPage(*this, m_lowerTabs);
     m_lowerTabs->addTab(m_selezione, QStringLiteral("Selezione libera"));
     m_lowerTabs->addTab(m_precursori, QStringLiteral("Precursori"));
     m_lowerTabs->addTab(m_pageSet.sums, QStringLiteral("Somme e Distanze"));
@@ -222,7 +222,7 @@ void SupernumberWindow::buildTabs()
     m_rightTabs->addTab(m_pageSet.summary, QStringLiteral("Riepilogo"));
     m_rightTabs->addTab(m_pageSet.situation, QStringLiteral("Situazione"));
 
-    connect(m_selezione, &WorkbenchSelezionePage::addRequested, this, &SupernumberWindow::AddBoardForecast);
+    connect(m_selezione, &SupernumberSelezionePage::addRequested, this, &SupernumberWindow::AddBoardForecast);
 }
 
 void SupernumberWindow::buildLayout()

@@ -28,9 +28,9 @@ class PositionToggles;
 class ReferenceDrawBar;
 class WheelSelectionGrid;
 class WindowRegistry;
-class WorkbenchSelezionePage;
-class WorkbenchPrecursoriPage;
-class WorkbenchSalvataggiPage;
+class SupernumberSelezionePage;
+class SupernumberPrecursoriPage;
+class SupernumberSalvataggiPage;
 
 // "Quirvale", the forecast workbench: the last cases of the 90 on a detection wheel
 // before a reference draw, each with the draws that precede it, the forecast list
@@ -82,8 +82,8 @@ public:
     QTabWidget *rightTabs() const { return m_rightTabs; }
     const CaseTally &tally() const { return m_book.tally(); }
     WorkbenchForecasts &book() { return m_book; }
-    WorkbenchPrecursoriPage *precursoriPage() const { return m_precursori; }
-    WorkbenchSalvataggiPage *salvataggiPage() const { return m_salvataggi; }
+    SupernumberPrecursoriPage *precursoriPage() const { return m_precursori; }
+    SupernumberSalvataggiPage *salvataggiPage() const { return m_salvataggi; }
 
     // Paints the play-wheel strip: the given wheels green, the others white.
     void setPlayWheels(const PlayWheels &wheels);
@@ -155,9 +155,9 @@ private:
     ColorLabel *m_negative = nullptr;             // Lbl_S
     QPushButton *m_monitorButton = nullptr;       // "MONITOR SPAZIOMETRICO"
     QPushButton *m_handOverButton = nullptr;      // "Command58"
-    WorkbenchSelezionePage *m_selezione = nullptr;
-    WorkbenchPrecursoriPage *m_precursori = nullptr;
-    WorkbenchSalvataggiPage *m_salvataggi = nullptr;
+    SupernumberSelezionePage *m_selezione = nullptr;
+    SupernumberPrecursoriPage *m_precursori = nullptr;
+    SupernumberSalvataggiPage *m_salvataggi = nullptr;
 };
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include "platform/gui/Prompter.h"
 #include "workbench/WorkbenchCases.h"
 #include "workbench/WorkbenchMonitorFeed.h"
-#include "workbench/gui/WorkbenchSelezionePage.h"
+#include "workbench/gui/SupernumberSelezionePage.h"
 #include "analysis/gui/ForecastArea.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"

@@ -3,12 +3,12 @@
 #include "analysis/gui/PageControls.h"
 #include "core/Tables.h"
 #include "core/gui/NumberBoard.h"
-#include "workbench/gui/WorkbenchCompanionsPage.h"
+#include "workbench/gui/SupernumberSimpaticiPage.h"
 #include "workbench/gui/WorkbenchContext.h"
-#include "workbench/gui/WorkbenchListingPage.h"
+#include "workbench/gui/SupernumberElencoPage.h"
 #include "workbench/gui/WorkbenchSideWindows.h"
-#include "workbench/gui/WorkbenchSituationPage.h"
-#include "workbench/gui/WorkbenchSumsPage.h"
+#include "workbench/gui/SupernumberSituazionePage.h"
+#include "workbench/gui/SupernumberSommePage.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -70,11 +70,11 @@ QWidget *centreButtons(WorkbenchContext &context, QWidget *parent)
 WorkbenchPageSet makeWorkbenchPages(WorkbenchContext &context, QWidget *parent)
 {
     WorkbenchPageSet set;
-    auto *sums = new WorkbenchSumsPage(context, parent);
-    auto *listing = new WorkbenchListingPage(context, *sums, parent);
-    auto *situation = new WorkbenchSituationPage(context, parent);
+    auto *sums = new SupernumberSommePage(context, parent);
+    auto *listing = new SupernumberElencoPage(context, *sums, parent);
+    auto *situation = new SupernumberSituazionePage(context, parent);
     set.sums = sums;
-    set.companions = new WorkbenchCompanionsPage(context, parent);
+    set.companions = new SupernumberSimpaticiPage(context, parent);
     set.listing = listing;
     set.summary = listing->summaryPage();
     set.situation = situation;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace qv {
+
+class ArchivioWindowContext;
+
+// The archive window's page "Salvataggi": the three exports of the draw table (the
+// *.iii records, "DATI32.III" and the Nazionale text) and the stored Internet
+// address. Every export file is written whole or not at all, and a failure is shown.
+class ArchivioSalvataggiPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 590;
+
+    ArchivioSalvataggiPage(ArchivioWindowContext &context, QWidget *parent = nullptr);
+
+public slots:
+    // "SALVA IN FORMATO CARTAVELA 3 (Dati.iii)": the *.iii file the user chooses.
+    void ExportCartavela();
+    // "SALVA IN FORMATO RAPIDESTRO": "DATI32.III" in the folder of the settings.
+    void ExportRapidestro();
+    // "SALVA NAZIONALE FORMATO TESTO": the Nazionale text file the user chooses.
+    void ExportNational();
+    // "RENDE PREDEFINITA": stores the *.iii path shown as the default.
+    void StoreExportPath();
+    // The Internet address box: paste, clear (double-click) and "RENDE PREDEFINITO".
+    void PasteUpdateAddress();
+    void ClearUpdateAddress();
+    void StoreUpdateAddress();
+    // The address the update text is downloaded from: "RENDE PREDEFINITO" beside it.
+    void storeUpdateHost();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    QString dati32Folder() const;
+    void showStored(const QString &key, const QString &value);
+
+    ArchivioWindowContext &m_context;
+    QLabel *m_iiiPath = nullptr;        // Label13
+    QLabel *m_dati32Note = nullptr;     // Label14
+    QLineEdit *m_address = nullptr;     // Text2
+    QLineEdit *m_updateHost = nullptr;  // TxtAggiornamenti
+};
+
+}  // namespace qv

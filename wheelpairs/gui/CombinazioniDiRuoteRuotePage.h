@@ -1,0 +1,53 @@
+#pragma once
+
+#include "wheelpairs/SelectedWheels.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace qv {
+
+class AppState;
+class FlexGrid;
+class WheelSelectionGrid;
+
+// The tab "Ruote selezionate" of the wheel-combinations window: the 90 on the wheels
+// chosen in its strip, over the window's range and positions, draw by draw, with the
+// distance and position counts, the presence strip and the window statistics.
+class CombinazioniDiRuoteRuotePage : public QWidget {
+    Q_OBJECT
+public:
+    CombinazioniDiRuoteRuotePage(AppState &state, QWidget *parent);
+
+    void load();
+
+    WheelSelectionGrid *wheels() const { return m_wheels; }
+    QPushButton *elaboraButton() const { return m_run; }
+    FlexGrid *occurrences() const { return m_occurrences; }  // Fg1
+    FlexGrid *strip() const { return m_strip; }              // FgG
+    FlexGrid *statistics() const { return m_stats; }         // FgStat
+
+    // Selects exactly the wheels of a set (bit w for wheel w).
+    void selectWheels(unsigned wheels);
+    // "ELABORA" over start..end at the used positions.
+    void onAnalyseSelectedWheels(int start, int end, unsigned positions);
+
+private:
+    void showAnalysis(const SelectedWheelsAnalysis &a);
+    void clearMarks();
+    void paintRuler();
+
+    AppState &m_state;
+    WheelSelectionGrid *m_wheels = nullptr;  // FgR
+    QPushButton *m_run = nullptr;            // Command2
+    FlexGrid *m_occurrences = nullptr;       // Fg1
+    FlexGrid *m_distances = nullptr;         // FgQR
+    FlexGrid *m_positions = nullptr;         // FgQP
+    QLabel *m_total = nullptr;               // Label7
+    FlexGrid *m_strip = nullptr;             // FgG
+    FlexGrid *m_stats = nullptr;             // FgStat
+};
+
+}  // namespace qv

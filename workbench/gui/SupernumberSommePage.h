@@ -1,0 +1,46 @@
+#pragma once
+
+#include "workbench/PairSums.h"
+
+#include <QWidget>
+
+namespace qv {
+
+class FlexGrid;
+class WorkbenchContext;
+
+// Tab "Somme e Distanze": how many cases hold each pair sum and each pair distance in
+// their precursor windows, the most frequent first. The chosen row of each table (the
+// first after a count, or the one clicked) is what the signal listing marks.
+class SupernumberSommePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SupernumberSommePage(WorkbenchContext &context, QWidget *parent = nullptr);
+
+    FlexGrid *sumGrid() const { return m_sums; }        // FgSomme
+    FlexGrid *distanceGrid() const { return m_dists; }  // FgDist
+
+    // The chosen sum and distance; 0 before any count.
+    int chosenSum() const;
+    int chosenDistance() const;
+
+public slots:
+    // "ELABORA": the sums, then the distances.
+    void onCountPairSums();
+    // A click on a data row chooses it.
+    void chooseSum(int row);
+    void chooseDistance(int row);
+
+private:
+    void fill(FlexGrid *grid, const std::vector<PairValueCount> &rows);
+    static void choose(FlexGrid *grid, int row, int &chosen);
+    static int valueOf(const FlexGrid *grid, int row);
+
+    WorkbenchContext &m_context;
+    FlexGrid *m_sums = nullptr;
+    FlexGrid *m_dists = nullptr;
+    int m_sumRow = 0;  // the chosen row, 0 = none
+    int m_distRow = 0;
+};
+
+}  // namespace qv
