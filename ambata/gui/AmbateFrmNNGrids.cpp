@@ -12,7 +12,18 @@ namespace {
 constexpr int kMainRows = 20;
 constexpr int kSelectedRow = 13;
 constexpr int kAllRow = 15;
-constexpr int kLastDelayCol = 3;  // "1" of the last-delays table
+// Columns of the main table "fg2".
+namespace MainCol {
+enum : int { Wheel, CurrentDelay, CurrentDate, MaxDelay, MaxDate, Presences, Frequency, Margin, Valid, Count };
+}
+// Columns of "FgUna": the five numbers of the draw follow the date.
+namespace ListCol {
+enum : int { Wheel, Draw, Date, FirstNumber, Delay = FirstNumber + kPositions };
+}
+// Columns of "FgZ": the last ten delays follow the span.
+namespace DelayCol {
+enum : int { Wheel, Current, Span, FirstDelay };
+}
 
 const QColor kWheelListFlood = Palette::DarkOrange;
 
@@ -33,35 +44,35 @@ void markCell(FlexGridModel &g, int r, int c, StatMark mark)
 void writeRow(FlexGridModel &g, int r, const NinetyStatsRow &row)
 {
     const std::array<QString, 9> texts = row.texts();
-    for (int c = 0; c < 9; ++c)
+    for (int c = 0; c < MainCol::Count; ++c)
         g.setText(r, c, texts[static_cast<std::size_t>(c)]);
     if (row.marginNegative)
-        g.setForeColor(r, 7, CaseColours::Red);
+        g.setForeColor(r, MainCol::Margin, CaseColours::Red);
     if (row.validShort)
-        g.setForeColor(r, 8, CaseColours::Red);
+        g.setForeColor(r, MainCol::Valid, CaseColours::Red);
 }
 
 }  // namespace
 
 void setUpMainTable(FlexGridModel &g)
 {
-    g.setCols(9);
+    g.setCols(MainCol::Count);
     g.setRows(16);
     g.setFixedRows(1);
     g.setFixedCols(0);
-    static const std::array<std::pair<const char16_t *, int>, 9> columns{{{u"Ruota", 1200},
-                                                                          {u"R.Att", 500},
-                                                                          {u"Data Att", 1000},
-                                                                          {u"R.Max", 600},
-                                                                          {u"Data Max", 1000},
-                                                                          {u"Pres.", 800},
-                                                                          {u"Freq.", 800},
-                                                                          {u"Margine", 800},
-                                                                          {u"N° valide", 800}}};
-    for (int c = 0; c < 9; ++c) {
+    static const std::array<std::pair<const char16_t *, int>, MainCol::Count> columns{{{u"Ruota", 1200},
+                                                                                       {u"R.Att", 500},
+                                                                                       {u"Data Att", 1000},
+                                                                                       {u"R.Max", 600},
+                                                                                       {u"Data Max", 1000},
+                                                                                       {u"Pres.", 800},
+                                                                                       {u"Freq.", 800},
+                                                                                       {u"Margine", 800},
+                                                                                       {u"N° valide", 800}}};
+    for (int c = 0; c < MainCol::Count; ++c) {
         g.setText(0, c, QString::fromUtf16(columns[static_cast<std::size_t>(c)].first));
         g.setColWidthTwips(c, columns[static_cast<std::size_t>(c)].second);
-        if (c >= 1)
+        if (c > MainCol::Wheel)
             g.setColAlignment(c, Qt::AlignCenter);
     }
 }
@@ -72,33 +83,35 @@ void fillMainTable(FlexGridModel &g, const NinetyStats &stats)
     g.setRows(1);
     g.setRows(kMainRows);
     for (int r = 1; r <= kAllRow; ++r)
-        g.setBold(r, 0, true);
+        g.setBold(r, MainCol::Wheel, true);
     for (int w = 0; w < kWheelCount; ++w) {
         const int r = w + 1;
         const NinetyStatsRow &row = stats.wheels[static_cast<std::size_t>(w)];
         writeRow(g, r, row);
-        g.setForeColor(r, 0, stats.selected[static_cast<std::size_t>(w)] ? CaseColours::Red : CaseColours::Blue);
-        markCell(g, r, 1, row.currentMark);
-        markCell(g, r, 3, row.maxMark);
-        markCell(g, r, 5, row.presenceMark);
+        g.setForeColor(r, MainCol::Wheel,
+                       stats.selected[static_cast<std::size_t>(w)] ? CaseColours::Red : CaseColours::Blue);
+        markCell(g, r, MainCol::CurrentDelay, row.currentMark);
+        markCell(g, r, MainCol::MaxDelay, row.maxMark);
+        markCell(g, r, MainCol::Presences, row.presenceMark);
     }
     writeRow(g, kSelectedRow, stats.selectedRow);
     writeRow(g, kAllRow, stats.allRow);
     // The combined rows count draws with the 90 on several wheels more than once, so a
     // frequency per presence says nothing there.
     for (int r : {kSelectedRow, kAllRow})
-        for (int c : {6, 7})
+        for (int c : {MainCol::Frequency, MainCol::Margin})
             g.setText(r, c, QString());
 
-    g.setBackColor(1, 1, kAllRow, 1, QColor(255, 255, 200));
-    g.setBackColor(1, 2, kAllRow, 2, QColor(255, 255, 220));
-    g.setBackColor(1, 3, kAllRow - 1, 3, QColor(220, 220, 255));
-    g.setBackColor(1, 4, kAllRow - 1, 4, QColor(240, 240, 255));
-    g.setBackColor(1, 5, kAllRow, 5, QColor(200, 255, 200));
-    g.setBackColor(1, 6, kAllRow, 6, QColor(220, 255, 220));
-    g.setBackColor(1, 7, kAllRow, 7, QColor(240, 255, 240));
+    const auto tint = [&g](int c, int lastRow, QColor colour) { g.setBackColor(1, c, lastRow, c, colour); };
+    tint(MainCol::CurrentDelay, kAllRow, QColor(255, 255, 200));
+    tint(MainCol::CurrentDate, kAllRow, QColor(255, 255, 220));
+    tint(MainCol::MaxDelay, kAllRow - 1, QColor(220, 220, 255));
+    tint(MainCol::MaxDate, kAllRow - 1, QColor(240, 240, 255));
+    tint(MainCol::Presences, kAllRow, QColor(200, 255, 200));
+    tint(MainCol::Frequency, kAllRow, QColor(220, 255, 220));
+    tint(MainCol::Margin, kAllRow, QColor(240, 255, 240));
     for (int r : {kSelectedRow - 1, kAllRow - 1})
-        g.setBackColor(r, 0, r, 8, Palette::White);
+        g.setBackColor(r, MainCol::Wheel, r, MainCol::Count - 1, Palette::White);
 }
 
 void setUpDistributionGrids(FlexGridModel &occurrences, FlexGridModel &histogram)
@@ -138,7 +151,7 @@ void fillDistribution(FlexGridModel &occurrences, FlexGridModel &histogram, cons
 void setUpWheelList(FlexGridModel &g)
 {
     g.setHeaderFormat(QStringLiteral("Ruota|N° Estr|Data Estrazione|1|2|3|4|5|Rit"), 1);
-    g.setColWidthTwips(2, 1300);
+    g.setColWidthTwips(ListCol::Date, 1300);
     g.setGridFloodColor(kWheelListFlood);
     centreAll(g);
 }
@@ -153,24 +166,25 @@ void fillWheelList(FlexGridModel &g, const NinetyWheelList &list, bool withDelay
     for (int i = 0; i < count; ++i) {
         const NinetyDrawRow &row = list.rows[static_cast<std::size_t>(i)];
         const int r = i + 1;
-        g.setText(r, 0, abbrev);
-        g.setNumber(r, 1, row.draw);
-        g.setText(r, 2, row.date);
+        g.setText(r, ListCol::Wheel, abbrev);
+        g.setNumber(r, ListCol::Draw, row.draw);
+        g.setText(r, ListCol::Date, row.date);
         for (int p = 1; p <= kPositions; ++p)
-            g.setNumber(r, 2 + p, row.numbers[static_cast<std::size_t>(p - 1)]);
+            g.setNumber(r, ListCol::FirstNumber + p - 1, row.numbers[static_cast<std::size_t>(p - 1)]);
         if (row.ninetyPosition != 0)
-            g.setBackColor(r, 2 + row.ninetyPosition, row.positionCounted ? CaseColours::Green : CaseColours::Yellow);
+            g.setBackColor(r, ListCol::FirstNumber + row.ninetyPosition - 1,
+                           row.positionCounted ? CaseColours::Green : CaseColours::Yellow);
         if (withDelays && row.delay >= 0) {
-            g.setNumber(r, 8, row.delay);
-            g.setBold(r, 8, true);
+            g.setNumber(r, ListCol::Delay, row.delay);
+            g.setBold(r, ListCol::Delay, true);
             if (list.maxDelay > 0)
-                g.setFlood(r, 8, row.delay * 100.0 / list.maxDelay);
+                g.setFlood(r, ListCol::Delay, row.delay * 100.0 / list.maxDelay);
         }
     }
     if (count > 0) {
-        g.setBackColor(1, 1, count, 2, Palette::LightYellow);
+        g.setBackColor(1, ListCol::Draw, count, ListCol::Date, Palette::LightYellow);
         if (withDelays)
-            g.setBackColor(1, 8, CaseColours::Yellow);
+            g.setBackColor(1, ListCol::Delay, CaseColours::Yellow);
     }
 }
 
@@ -208,8 +222,8 @@ void setUpLastDelays(FlexGridModel &g)
     g.setFixedRows(1);
     g.setFixedCols(1);
     for (int w = 0; w < kWheelCount; ++w)
-        g.setText(w + 1, 0, wheelAbbrev(w));
-    for (int c = kLastDelayCol; c < g.cols(); ++c)
+        g.setText(w + 1, DelayCol::Wheel, wheelAbbrev(w));
+    for (int c = DelayCol::FirstDelay; c < g.cols(); ++c)
         g.setColWidthTwips(c, 1000);
     centreAll(g);
 }
@@ -219,7 +233,7 @@ void fillLastDelays(FlexGridModel &g, const LastDelays &delays)
     FlexGridModel::Batch batch(g);
     const int lastCol = g.cols() - 1;
     for (int r = 1; r < g.rows(); ++r)
-        for (int c = 1; c <= lastCol; ++c) {
+        for (int c = DelayCol::Current; c <= lastCol; ++c) {
             g.setText(r, c, QString());
             g.resetBackColor(r, c);
             g.setFlood(r, c, 0);
@@ -228,11 +242,11 @@ void fillLastDelays(FlexGridModel &g, const LastDelays &delays)
         const LastDelaysRow &row = delays.wheels[static_cast<std::size_t>(w)];
         const int r = w + 1;
         if (row.hasCurrent)
-            g.setNumber(r, 1, row.currentDelay);
+            g.setNumber(r, DelayCol::Current, row.currentDelay);
         if (row.spanDraws > 0)
-            g.setNumber(r, 2, row.spanDraws);
+            g.setNumber(r, DelayCol::Span, row.spanDraws);
         for (std::size_t k = 0; k < row.delays.size(); ++k) {
-            const int c = kLastDelayCol + static_cast<int>(k);
+            const int c = DelayCol::FirstDelay + static_cast<int>(k);
             g.setNumber(r, c, row.delays[k]);
             const DelayCellMark mark = row.marks[k];
             g.setFlood(r, c, delays.barPercent(row.delays[k]),
@@ -241,9 +255,9 @@ void fillLastDelays(FlexGridModel &g, const LastDelays &delays)
                                                              : CaseColours::Green);
         }
         if (row.currentAtLeastLargest())
-            g.setBackColor(r, 1, CaseColours::Cyan);
+            g.setBackColor(r, DelayCol::Current, CaseColours::Cyan);
     }
-    g.setBackColor(1, 2, kWheelCount, 2, Palette::Yellow);
+    g.setBackColor(1, DelayCol::Span, kWheelCount, DelayCol::Span, Palette::Yellow);
 }
 
 }  // namespace qv::AmbateFrmNNGrids

@@ -11,6 +11,19 @@ namespace qv::MetodinoGrids {
 
 namespace {
 
+// Columns of the totals grid; the percentages of row 2 sit under the counts they divide.
+namespace TotalsCol {
+enum : int { Cases, Positive, Hits, Negative, Pending, Count };
+}
+// Columns of the five-draw grid: how many draws back, the draw, then its five numbers.
+namespace FiveDrawCol {
+enum : int { Back, Draw, Date, FirstNumber };
+}
+// Columns of the ranked formula list.
+namespace FormulaListCol {
+enum : int { Oper, E1, P1, E2, P2, Fixed, Score };
+}
+
 void centreColumns(FlexGridModel &g)
 {
     for (int c = 0; c < g.cols(); ++c)
@@ -62,13 +75,13 @@ void setUpFiveDrawGrid(FlexGridModel &g)
 void setUpTotalsGrid(FlexGridModel &g)
 {
     setUp(g, QStringLiteral("N° C|CC|POS|NEG|IG"), 3, 1);
-    const int widths[] = {615, 750, 825, 825, 690};
-    for (int c = 0; c < 5; ++c)
+    const int widths[TotalsCol::Count] = {615, 750, 825, 825, 690};
+    for (int c = 0; c < TotalsCol::Count; ++c)
         g.setColWidthTwips(c, widths[c]);
-    g.setText(2, 0, QStringLiteral("Perc"));
-    g.setBackColor(1, 2, Palette::Green);
-    g.setBackColor(1, 3, Palette::LightRed);
-    g.setForeColor(1, 3, CaseColours::Red);
+    g.setText(2, TotalsCol::Cases, QStringLiteral("Perc"));
+    g.setBackColor(1, TotalsCol::Hits, Palette::Green);
+    g.setBackColor(1, TotalsCol::Negative, Palette::LightRed);
+    g.setForeColor(1, TotalsCol::Negative, CaseColours::Red);
 }
 
 void setUpCompanionGrid(FlexGridModel &g)
@@ -153,15 +166,15 @@ void markCompanion(FlexGridModel &g, const std::vector<unsigned> &marks)
 void drawTotals(FlexGridModel &g, const AmbataTotals &t)
 {
     FlexGridModel::Batch batch(g);
-    const int counts[] = {t.cases, t.positive, t.hits, t.negative, t.pending};
-    for (int c = 0; c < 5; ++c)
+    const int counts[TotalsCol::Count] = {t.cases, t.positive, t.hits, t.negative, t.pending};
+    for (int c = 0; c < TotalsCol::Count; ++c)
         g.setNumber(1, c, counts[c]);
     const QColor floods[] = {Palette::DarkOrange, CaseColours::Green, CaseColours::Red, CaseColours::Cyan};
     for (int k = 0; k < 4; ++k) {
         const std::optional<double> &p = t.percents[static_cast<std::size_t>(k)];
         // The bar is full above 100 while the text keeps the true figure.
-        g.setFlood(2, k + 1, p ? std::clamp(*p, 0.0, 100.0) : 0.0, floods[k]);
-        g.setText(2, k + 1, p ? formatNumber(*p, u"###") : QString());
+        g.setFlood(2, TotalsCol::Positive + k, p ? std::clamp(*p, 0.0, 100.0) : 0.0, floods[k]);
+        g.setText(2, TotalsCol::Positive + k, p ? formatNumber(*p, u"###") : QString());
     }
 }
 
@@ -186,13 +199,13 @@ void drawFiveDraws(FlexGridModel &g, const DrawTable &table, int rangeEnd, int w
     g.setRows(6);
     for (int k = 1; k <= 5; ++k) {
         const int t = rangeEnd - 5 + k;
-        g.setNumber(k, 0, 5 - k);
+        g.setNumber(k, FiveDrawCol::Back, 5 - k);
         if (t < 1)
             continue;
-        g.setNumber(k, 1, t);
-        g.setText(k, 2, table.date(t));
+        g.setNumber(k, FiveDrawCol::Draw, t);
+        g.setText(k, FiveDrawCol::Date, table.date(t));
         for (int p = 1; p <= kPositions; ++p)
-            g.setNumber(k, p + 2, table.number(t, wheel, p));
+            g.setNumber(k, FiveDrawCol::FirstNumber + p - 1, table.number(t, wheel, p));
     }
 }
 
@@ -209,8 +222,8 @@ void drawFormulaList(FlexGridModel &g, const std::vector<FormulaRow> &rows)
         g.setRowTexts(r++, {operatorText(f.op), QString::number(f.e1), QString::number(f.p1), QString::number(f.e2),
                             QString::number(f.p2), QString::number(row.fixedNumber), QString::number(row.score)});
     }
-    g.setBackColor(1, 1, kKeptFormulas, 2, Palette::Green);
-    g.setBackColor(1, 3, kKeptFormulas, 4, Palette::Cyan);
+    g.setBackColor(1, FormulaListCol::E1, kKeptFormulas, FormulaListCol::P1, Palette::Green);
+    g.setBackColor(1, FormulaListCol::E2, kKeptFormulas, FormulaListCol::P2, Palette::Cyan);
 }
 
 void drawFixedList(FlexGridModel &g, const std::vector<FixedNumberRow> &rows)

@@ -21,11 +21,11 @@ namespace qv {
 
 namespace {
 constexpr int kPrintMargin = 450;
-constexpr int kFirstNumberCol = 4;
-constexpr int kForecastCols = kFirstNumberCol + kForecastNumbers;
-constexpr int kCoveredCol = 2;
-constexpr int kEventsCol = 3;
-constexpr std::array<int, kFirstNumberCol> kHeadWidths{450, 650, 800, 650};
+// Columns of the forecast grid: the head, then one column per forecast number.
+namespace ForecastCol {
+enum : int { Id, Sorte, Covered, Events, FirstNumber, Count = FirstNumber + kForecastNumbers };
+}
+constexpr std::array<int, ForecastCol::FirstNumber> kHeadWidths{450, 650, 800, 650};
 constexpr int kOutcomesWidth = 200;
 }  // namespace
 
@@ -152,7 +152,7 @@ void ForecastArea::load()
     FlexGridModel *z = m_forecasts->grid();
     {
         FlexGridModel::Batch batch(*z);
-        z->setCols(kForecastCols);
+        z->setCols(ForecastCol::Count);
         z->setRows(1);
         z->setFixedRows(1);
         z->setFixedCols(0);
@@ -160,13 +160,13 @@ void ForecastArea::load()
         for (int i = 1; i <= kForecastNumbers; ++i)
             headers << QString::number(i);
         z->setRowTexts(0, headers);
-        for (int c = 0; c < kForecastCols; ++c) {
+        for (int c = 0; c < ForecastCol::Count; ++c) {
             z->setColAlignment(c, Qt::AlignCenter);
-            z->setColWidthTwips(c, c < kFirstNumberCol ? kHeadWidths[static_cast<std::size_t>(c)] : 360);
+            z->setColWidthTwips(c, c < ForecastCol::FirstNumber ? kHeadWidths[static_cast<std::size_t>(c)] : 360);
         }
-        z->setColEditable(1, ForecastList::sorteChoices());
+        z->setColEditable(ForecastCol::Sorte, ForecastList::sorteChoices());
         if (m_look.sorteTyped)
-            z->setColDigitsTyped(1);
+            z->setColDigitsTyped(ForecastCol::Sorte);
         // A light bar keeps the "Coperti" count readable.
         if (m_look.flood)
             z->setGridFloodColor(Palette::Blue);
@@ -174,7 +174,7 @@ void ForecastArea::load()
     // The list is never narrower than its columns, so that a window's splitter leaves
     // all ten numbers of a forecast in sight.
     int listWidth = 2 * m_forecasts->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int c = 0; c < kForecastCols; ++c)
+    for (int c = 0; c < ForecastCol::Count; ++c)
         listWidth += FlexGrid::twipsToPixels(z->colWidthTwips(c));
     m_forecasts->setMinimumWidth(listWidth);
 
@@ -218,22 +218,22 @@ void ForecastArea::drawForecasts(const ForecastList &list)
     for (int i = 0; i < list.size(); ++i) {
         const Forecast &f = list.at(i);
         const int r = i + 1;
-        z->setNumber(r, 0, ForecastList::idOf(i));
-        z->setBackColor(r, 0, f.active ? m_look.activeColor : Palette::White);
-        z->setText(r, 1, f.sorteText());
-        z->setBold(r, 1, true);
-        z->setText(r, kCoveredCol, f.coveredShown ? QString::number(f.covered) : QString());
+        z->setNumber(r, ForecastCol::Id, ForecastList::idOf(i));
+        z->setBackColor(r, ForecastCol::Id, f.active ? m_look.activeColor : Palette::White);
+        z->setText(r, ForecastCol::Sorte, f.sorteText());
+        z->setBold(r, ForecastCol::Sorte, true);
+        z->setText(r, ForecastCol::Covered, f.coveredShown ? QString::number(f.covered) : QString());
         if (m_look.coveredBack.isValid())
-            z->setBackColor(r, kCoveredCol, m_look.coveredBack);
+            z->setBackColor(r, ForecastCol::Covered, m_look.coveredBack);
         // "Totali" is written by a verification, or by an add that brings its own count.
-        z->setText(r, kEventsCol, f.eventsShown ? QString::number(f.hitEvents) : QString());
+        z->setText(r, ForecastCol::Events, f.eventsShown ? QString::number(f.hitEvents) : QString());
         if (m_look.eventsBack.isValid())
-            z->setBackColor(r, kEventsCol, m_look.eventsBack);
+            z->setBackColor(r, ForecastCol::Events, m_look.eventsBack);
         if (m_look.flood)
-            z->setFlood(r, kCoveredCol, f.coveredPercent >= 0 ? f.coveredPercent : 0.0);
+            z->setFlood(r, ForecastCol::Covered, f.coveredPercent >= 0 ? f.coveredPercent : 0.0);
         const bool highlighted = list.highlightedRow() == i;
         for (int j = 0; j < kForecastNumbers; ++j) {
-            const int c = kFirstNumberCol + j;
+            const int c = ForecastCol::FirstNumber + j;
             const int n = f.numbers[static_cast<std::size_t>(j)];
             z->setText(r, c, n > 0 ? QString::number(n) : QString());
             z->setBold(r, c, true);

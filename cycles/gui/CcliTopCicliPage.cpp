@@ -27,7 +27,10 @@ namespace qv {
 
 namespace {
 
-constexpr int kFirstDrawColumn = 6;
+// Columns of the cycle grid "FgCN22": one column per draw of the cycle follows the total.
+namespace CycleCol {
+enum : int { Cycle, Start, StartDate, End, EndDate, Presences, FirstDraw };
+}
 
 QWidget *captioned(const QString &caption, QWidget *control, QWidget *parent)
 {
@@ -143,9 +146,9 @@ void CcliTopCicliPage::load()
 
     FlexGridModel *g = m_cycles->grid();
     // Wide enough for four-digit draws, full dates and two-digit places in the grid's font.
-    const int widths[kFirstDrawColumn] = {450, 700, 1300, 700, 1300, 500};
+    const int widths[CycleCol::FirstDraw] = {450, 700, 1300, 700, 1300, 500};
     for (int c = 0; c < g->cols(); ++c) {
-        g->setColWidthTwips(c, c < kFirstDrawColumn ? widths[c] : 360);
+        g->setColWidthTwips(c, c < CycleCol::FirstDraw ? widths[c] : 360);
         g->setColAlignment(c, Qt::AlignCenter);
     }
 }
@@ -171,7 +174,7 @@ void CcliTopCicliPage::sizeCycleGrid(int rows)
     g->setRows(1);
     g->setRows(rows + 1);
     for (int k = 1; k <= rows; ++k)
-        g->setNumber(k, 0, k);
+        g->setNumber(k, CycleCol::Cycle, k);
 }
 
 void CcliTopCicliPage::clearRunningColumn()
@@ -209,25 +212,25 @@ void CcliTopCicliPage::fillCycleGrid(const CycleTable &t)
     for (int k = 1; k <= static_cast<int>(t.cycles.size()); ++k) {
         const Cycle &c = t.cycles[static_cast<std::size_t>(k - 1)];
         if (c.inLongestRun)
-            g->setBackColor(k, 5, Palette::Orange);
+            g->setBackColor(k, CycleCol::Presences, Palette::Orange);
         if (c.formed()) {
-            g->setNumber(k, 1, c.start);
-            g->setText(k, 2, draws.date(c.start));
-            g->setNumber(k, 3, c.end);
-            g->setText(k, 4, draws.date(c.end));
-            g->setText(k, 5, countText(c.presences));
+            g->setNumber(k, CycleCol::Start, c.start);
+            g->setText(k, CycleCol::StartDate, draws.date(c.start));
+            g->setNumber(k, CycleCol::End, c.end);
+            g->setText(k, CycleCol::EndDate, draws.date(c.end));
+            g->setText(k, CycleCol::Presences, countText(c.presences));
             for (std::size_t j = 0; j < c.perDraw.size(); ++j)
-                g->setText(k, kFirstDrawColumn + static_cast<int>(j), countText(c.perDraw[j]));
+                g->setText(k, CycleCol::FirstDraw + static_cast<int>(j), countText(c.perDraw[j]));
         }
-        g->setBackColor(k, 1, k, 2, Palette::LightYellow);
-        g->setBackColor(k, 3, k, 4, Palette::LightGreen);
-        g->setBold(k, 5, true);
-        g->setForeColor(k, 5, Palette::Red);
+        g->setBackColor(k, CycleCol::Start, k, CycleCol::StartDate, Palette::LightYellow);
+        g->setBackColor(k, CycleCol::End, k, CycleCol::EndDate, Palette::LightGreen);
+        g->setBold(k, CycleCol::Presences, true);
+        g->setForeColor(k, CycleCol::Presences, Palette::Red);
     }
     const QColor face = QApplication::palette().color(QPalette::Button);
     const int length = m_length->currentText().toInt();
     for (int j = 1; j <= kMaxCycleLength; ++j)
-        g->setBackColor(0, kFirstDrawColumn + j - 1, j <= length ? CaseColours::Cyan : face);
+        g->setBackColor(0, CycleCol::FirstDraw + j - 1, j <= length ? CaseColours::Cyan : face);
 }
 
 void CcliTopCicliPage::ShowRunningCycle()

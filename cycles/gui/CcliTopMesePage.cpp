@@ -31,6 +31,15 @@ const QColor kPlaceColour = Palette::BrightCyan;  // a selected place within the
 const QColor &kDayColour = Palette::SelectGreen;
 const QColor kNeBlue = Palette::BrightBlue;
 
+// Columns of the stored draws per month "FgQ".
+namespace CountCol {
+enum : int { Blank, Year, Month, Draws };
+}
+// Columns of the list of the 90's hits "FgE".
+namespace HitCol {
+enum : int { Draw, Date, MonthPlace, Gap };
+}
+
 ColorLabel *selectLabel(const QString &name, const QString &tip, const QColor &colour, QWidget *parent,
                         const QString &caption = QString())
 {
@@ -273,12 +282,12 @@ bool CcliTopMesePage::showResults(const MonthSettings &s)
         counts->setRows(static_cast<int>(stored.size()) + 1);
         for (int r = 1; r <= static_cast<int>(stored.size()); ++r) {
             const MonthDrawCount &row = stored[static_cast<std::size_t>(r - 1)];
-            counts->setNumber(r, 1, row.year);
-            counts->setNumber(r, 2, row.month);
-            counts->setNumber(r, 3, row.draws);
-            counts->setBackColor(r, 2, Palette::LightYellow);
-            counts->setForeColor(r, 3, kNeBlue);
-            counts->setBold(r, 3, true);
+            counts->setNumber(r, CountCol::Year, row.year);
+            counts->setNumber(r, CountCol::Month, row.month);
+            counts->setNumber(r, CountCol::Draws, row.draws);
+            counts->setBackColor(r, CountCol::Month, Palette::LightYellow);
+            counts->setForeColor(r, CountCol::Draws, kNeBlue);
+            counts->setBold(r, CountCol::Draws, true);
         }
     }
 
@@ -332,19 +341,19 @@ void CcliTopMesePage::listHits(const MonthAnalysis &a)
     g->setRows(static_cast<int>(a.hits.size()) + 1);
     for (int r = 1; r <= static_cast<int>(a.hits.size()); ++r) {
         const MonthHit &h = a.hits[static_cast<std::size_t>(r - 1)];
-        g->setNumber(r, 0, h.draw);
-        g->setText(r, 1, draws.date(h.draw));
-        g->setNumber(r, 2, draws.monthProgressive(h.draw));
-        g->setNumber(r, 3, h.gap);
+        g->setNumber(r, HitCol::Draw, h.draw);
+        g->setText(r, HitCol::Date, draws.date(h.draw));
+        g->setNumber(r, HitCol::MonthPlace, draws.monthProgressive(h.draw));
+        g->setNumber(r, HitCol::Gap, h.gap);
         if (h.placeExcluded)
-            g->setBackColor(r, 2, Palette::LightBlue);
+            g->setBackColor(r, HitCol::MonthPlace, Palette::LightBlue);
         if (h.dayExcluded)
-            g->setBackColor(r, 1, Palette::LightBlue);
+            g->setBackColor(r, HitCol::Date, Palette::LightBlue);
         // Every hit on the reference draw leaves the bars empty.
-        g->setFlood(r, 3, a.maxGap > 0 ? h.gap * 100.0 / a.maxGap : 0.0);
+        g->setFlood(r, HitCol::Gap, a.maxGap > 0 ? h.gap * 100.0 / a.maxGap : 0.0);
     }
     m_hits->autoSizeColumns();
-    m_hits->grid()->setColWidthTwips(3, 1200);  // room for the gap's bar
+    m_hits->grid()->setColWidthTwips(HitCol::Gap, 1200);  // room for the gap's bar
     m_summary->setText(QStringLiteral("N° 90  R.Max=") + QString::number(a.maxGap));
 }
 

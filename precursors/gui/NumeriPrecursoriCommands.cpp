@@ -24,6 +24,19 @@
 
 namespace qv {
 
+namespace {
+
+// Columns of the ranking grid "FgSim".
+namespace RankCol {
+enum : int { Prog, N1, N2, Cases, Sorte };
+}
+// Columns of the detail grid "Fg5".
+namespace DetailCol {
+enum : int { NinetyRank, Draw, Date, Found, FollowHits, NinetyWheels };
+}
+
+}  // namespace
+
 void NumeriPrecursoriWindow::onListPrecursorCases()
 {
     clearDetail();
@@ -137,17 +150,17 @@ void NumeriPrecursoriWindow::rank(PrecursorRankingKind kind)
 void NumeriPrecursoriWindow::drawRanking()
 {
     fillRows(m_rankGrid, m_ranking, [](FlexGridModel &g, int r, const PrecursorRow &row) {
-        g.setNumber(r, 0, row.prog);
-        g.setNumber(r, 1, row.first);
-        g.setText(r, 2, row.second ? QString::number(row.second) : QString());
-        g.setNumber(r, 3, row.cases);
-        g.setNumber(r, 4, row.sorte);
-        g.setBackColor(r, 0, Palette::LightCyan);
-        for (int c = 1; c <= 3; ++c)
+        g.setNumber(r, RankCol::Prog, row.prog);
+        g.setNumber(r, RankCol::N1, row.first);
+        g.setText(r, RankCol::N2, row.second ? QString::number(row.second) : QString());
+        g.setNumber(r, RankCol::Cases, row.cases);
+        g.setNumber(r, RankCol::Sorte, row.sorte);
+        g.setBackColor(r, RankCol::Prog, Palette::LightCyan);
+        for (int c = RankCol::N1; c <= RankCol::Cases; ++c)
             g.setBold(r, c, true);
-        g.setForeColor(r, 1, PrecursorColours::Blue);
-        g.setForeColor(r, 2, PrecursorColours::Blue);
-        g.setForeColor(r, 3, PrecursorColours::Red);
+        g.setForeColor(r, RankCol::N1, PrecursorColours::Blue);
+        g.setForeColor(r, RankCol::N2, PrecursorColours::Blue);
+        g.setForeColor(r, RankCol::Cases, PrecursorColours::Red);
     });
 }
 
@@ -202,17 +215,17 @@ void NumeriPrecursoriWindow::onShowPrecursorDetail()
         for (std::size_t i = 0; i < detail.rows.size(); ++i) {
             const PrecursorDetailRow &d = detail.rows[i];
             const int r = static_cast<int>(i) + 1;
-            g->setText(r, 0, d.ninetyRank ? QString::number(d.ninetyRank) : QString());
-            g->setNumber(r, 1, d.draw);
-            g->setText(r, 2, m_state.draws().date(d.draw));
-            g->setText(r, 3, d.found);
-            g->setText(r, 4, d.followHits ? QString::number(d.followHits) : QString());
-            g->setText(r, 5, d.ninetyWheels ? QString::number(d.ninetyWheels) : QString());
+            g->setText(r, DetailCol::NinetyRank, d.ninetyRank ? QString::number(d.ninetyRank) : QString());
+            g->setNumber(r, DetailCol::Draw, d.draw);
+            g->setText(r, DetailCol::Date, m_state.draws().date(d.draw));
+            g->setText(r, DetailCol::Found, d.found);
+            g->setText(r, DetailCol::FollowHits, d.followHits ? QString::number(d.followHits) : QString());
+            g->setText(r, DetailCol::NinetyWheels, d.ninetyWheels ? QString::number(d.ninetyWheels) : QString());
             if (d.ninetyWheels > 0)
-                g->setBackColor(r, 1, PrecursorColours::Green);
+                g->setBackColor(r, DetailCol::Draw, PrecursorColours::Green);
             if (d.followed()) {
-                g->setBackColor(r, 0, PrecursorColours::Red);
-                g->setBackColor(r, 3, PrecursorColours::Green);
+                g->setBackColor(r, DetailCol::NinetyRank, PrecursorColours::Red);
+                g->setBackColor(r, DetailCol::Found, PrecursorColours::Green);
             }
         }
     }

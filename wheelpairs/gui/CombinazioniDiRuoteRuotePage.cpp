@@ -26,6 +26,15 @@ namespace {
 constexpr int kStripColumns = 361;
 constexpr int kRulerBlock = 18;
 
+// Columns of the occurrence list "Fg1": a "90" under each wheel it came out on.
+namespace OccurrenceCol {
+enum : int { Blank, Draw, Date, FirstWheel, Rit = FirstWheel + kWheelCount };
+}
+// Rows of "FgStat", whose columns are the five windows of draws.
+namespace StatRow {
+enum : int { Hits = 1, Expected, Comparison, First, Last };
+}
+
 const QColor kNinetyColor = Palette::Green;  // a hit in the occurrence list
 const QColor kListedDistance = Palette::Yellow;
 const QColor kUsedPosition = Palette::SelectGreen;
@@ -158,8 +167,8 @@ void CombinazioniDiRuoteRuotePage::showAnalysis(const SelectedWheelsAnalysis &a)
             }
         for (int c = 1; c <= 5; ++c) {
             const WindowStatistic &w = a.windows[static_cast<std::size_t>(c - 1)];
-            st->setNumber(5, c, w.last);
-            st->setNumber(4, c, w.first);
+            st->setNumber(StatRow::Last, c, w.last);
+            st->setNumber(StatRow::First, c, w.first);
         }
     }
     for (int p = 1; p <= kPositions; ++p)
@@ -173,14 +182,14 @@ void CombinazioniDiRuoteRuotePage::showAnalysis(const SelectedWheelsAnalysis &a)
         g->setRows(1 + static_cast<int>(a.rows.size()));
         int r = 1;
         for (const OccurrenceRow &o : a.rows) {
-            g->setNumber(r, 1, o.draw);
-            g->setText(r, 2, m_state.draws().date(o.draw));
+            g->setNumber(r, OccurrenceCol::Draw, o.draw);
+            g->setText(r, OccurrenceCol::Date, m_state.draws().date(o.draw));
             for (int w = 0; w < kWheelCount; ++w)
                 if ((o.wheels >> w) & 1U) {
-                    g->setText(r, w + 3, QStringLiteral("90"));
-                    g->setBackColor(r, w + 3, kNinetyColor);
+                    g->setText(r, OccurrenceCol::FirstWheel + w, QStringLiteral("90"));
+                    g->setBackColor(r, OccurrenceCol::FirstWheel + w, kNinetyColor);
                 }
-            g->setNumber(r, 14, o.rit);
+            g->setNumber(r, OccurrenceCol::Rit, o.rit);
             ++r;
         }
     }
@@ -222,11 +231,14 @@ void CombinazioniDiRuoteRuotePage::showAnalysis(const SelectedWheelsAnalysis &a)
         FlexGridModel::Batch batch(*st);
         for (int c = 1; c <= 5; ++c) {
             const WindowStatistic &w = a.windows[static_cast<std::size_t>(c - 1)];
-            st->setNumber(1, c, w.hits);
-            st->setText(2, c, expectedText(w.expected));
+            st->setNumber(StatRow::Hits, c, w.hits);
+            st->setText(StatRow::Expected, c, expectedText(w.expected));
             const int cmp = w.comparison();
-            st->setText(3, c, cmp < 0 ? QStringLiteral("--") : cmp > 0 ? QStringLiteral("++") : QStringLiteral("=="));
-            st->setBackColor(3, c, cmp < 0 ? kFewer : cmp > 0 ? kMore : kEqual);
+            st->setText(StatRow::Comparison, c,
+                        cmp < 0   ? QStringLiteral("--")
+                        : cmp > 0 ? QStringLiteral("++")
+                                  : QStringLiteral("=="));
+            st->setBackColor(StatRow::Comparison, c, cmp < 0 ? kFewer : cmp > 0 ? kMore : kEqual);
         }
     }
     m_total->setText(QString::number(a.totalHits));

@@ -33,6 +33,10 @@ namespace {
 constexpr int kRankingColumns = 15;
 constexpr int kRowsBeforeFirstRun = 50;
 enum RankCol { RMax = 12, RAtt = 13, Pres = 14 };
+// Columns of the per-wheel delays "FgRu".
+namespace WheelCol {
+enum : int { Wheel, Presences, MaxDelay, CurrentDelay };
+}
 
 // The button of each set size, "1" .. "11".
 const char *const kRankButtons[] = {"Command19", "Command1",  "Command3",  "Command11", "Command6", "Command14",
@@ -182,9 +186,9 @@ void CombinazioniDiRuoteWindow::load()
     m_positions->load();
     FlexGridModel *g = m_perWheel->grid();
     for (int w = 0; w < kWheelCount; ++w) {
-        g->setText(w + 1, 0, wheelAbbrev(w));
-        g->setBold(w + 1, 0, true);
-        g->setForeColor(w + 1, 0, CaseColours::Blue);
+        g->setText(w + 1, WheelCol::Wheel, wheelAbbrev(w));
+        g->setBold(w + 1, WheelCol::Wheel, true);
+        g->setForeColor(w + 1, WheelCol::Wheel, CaseColours::Blue);
     }
     m_tabs->setCurrentIndex(0);
 }
@@ -255,11 +259,11 @@ void CombinazioniDiRuoteWindow::showPerWheelDelays(const qv::PerWheelDelays &t)
     FlexGridModel::Batch batch(*g);
     for (int w = 0; w < kWheelCount; ++w) {
         const auto i = static_cast<std::size_t>(w);
-        g->setNumber(w + 1, 1, t.presences[i]);
-        g->setNumber(w + 1, 2, t.maxDelay[i]);
-        g->setNumber(w + 1, 3, t.currentDelay[i]);
-        g->setBold(w + 1, 3, true);
-        g->setBackColor(w + 1, 2, Palette::LightOrange);
+        g->setNumber(w + 1, WheelCol::Presences, t.presences[i]);
+        g->setNumber(w + 1, WheelCol::MaxDelay, t.maxDelay[i]);
+        g->setNumber(w + 1, WheelCol::CurrentDelay, t.currentDelay[i]);
+        g->setBold(w + 1, WheelCol::CurrentDelay, true);
+        g->setBackColor(w + 1, WheelCol::MaxDelay, Palette::LightOrange);
     }
 }
 

@@ -44,13 +44,13 @@ void writeRow(FlexGridModel &g, int r, const PivotAmboCase &c, const DrawTable &
     g.setNumber(r, Number, c.number);
     g.setNumber(r, Draw, c.draw);
     g.setText(r, Date, table.date(c.draw));
-    g.setNumber(r, 4, c.draw + 1);
-    g.setNumber(r, 5, c.draw + c.colpi);
+    g.setNumber(r, Start, c.draw + 1);
+    g.setNumber(r, End, c.draw + c.colpi);
     g.setNumber(r, FirstCode, c.firstWheel);
     g.setText(r, FirstWheel, wheelAbbrev(c.firstWheel));
     writeWheel(g, r, FirstNumbers, table.wheel(c.draw, c.firstWheel), c.p1, c.p2, GeneratingColor, allNumbers);
-    g.setNumber(r, 14, c.draw);
-    g.setText(r, 15, table.date(c.draw));
+    g.setNumber(r, SecondDraw, c.draw);
+    g.setText(r, SecondDate, table.date(c.draw));
     g.setNumber(r, SecondCode, c.secondWheel);
     g.setText(r, SecondWheel, wheelAbbrev(c.secondWheel));
     writeWheel(g, r, SecondNumbers, table.wheel(c.draw, c.secondWheel), c.q1, c.q2, DerivedColor, allNumbers);
@@ -90,7 +90,7 @@ void setUpResultGrid(FlexGridModel &g)
         1);
     for (int c = 0; c < g.cols(); ++c)
         g.setColAlignment(c, Qt::AlignCenter);
-    for (int c : {int(FirstCode), int(SecondCode), 3, 4, 5, 6, 14, 15})
+    for (int c : {FirstCode, SecondCode, Dep, Start, End, EndA, SecondDraw, SecondDate})
         g.setColHidden(c, true);
 }
 
@@ -105,7 +105,7 @@ void showCases(FlexGridModel &g, const std::vector<PivotAmboCase> &cases, const 
         return;
     const int last = g.rows() - 1;
     for (int r = 1; r <= last; ++r) {
-        g.setBold(r, 25, true);
+        g.setBold(r, N7, true);
         for (int c : {FirstWheel, SecondWheel})
             g.setBold(r, c, true);
         for (int c = AA; c <= Terzina; ++c)
@@ -114,13 +114,13 @@ void showCases(FlexGridModel &g, const std::vector<PivotAmboCase> &cases, const 
         g.setForeColor(r, V1, CaseColours::Blue);
         g.setForeColor(r, V2, CaseColours::Blue);
     }
-    paintColumns(g, 23, 24, Palette::LightCyan);
-    paintColumns(g, 26, 28, Palette::LightCyan);
+    paintColumns(g, N5, N6, Palette::LightCyan);
+    paintColumns(g, N8, N10, Palette::LightCyan);
     paintColumns(g, N11, N12, Palette::LightCyan);
     paintColumns(g, AmboV1, AmboV2, Palette::LightCyan);
     paintColumns(g, A, D, Palette::LightYellow);
     paintColumns(g, E1, E4, Palette::Orange);
-    paintColumns(g, 25, 25, Palette::Orange);
+    paintColumns(g, N7, N7, Palette::Orange);
     paintColumns(g, AmbataFirst, AmbataSecond, Palette::LightOrange);
     paintColumns(g, Terzina, Terzina, Palette::LightBlue);
     paintColumns(g, N10, N10, Palette::LightBlue);

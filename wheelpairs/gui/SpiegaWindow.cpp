@@ -20,6 +20,11 @@ namespace qv {
 namespace {
 
 constexpr int kStepRows = 25;
+// Columns of the steps grid: what a step computes, its symbol, its value and, on the
+// first row, the second number of the pair.
+namespace StepCol {
+enum : int { Text, Symbol, Value, SecondValue, Count };
+}
 // The room a grid keeps beside a cell's text, in pixels.
 constexpr int kCellPadding = 10;
 
@@ -199,7 +204,7 @@ void SpiegaWindow::fitSteps()
         for (int w2 = 0; w2 < kWheelCount; ++w2)
             widest = std::max(widest, metrics.horizontalAdvance(detectionCaption(w1, w2)));
     FlexGridModel *g = m_steps->grid();
-    g->setColWidthTwips(0, std::max(g->colWidthTwips(0), (widest + kCellPadding) * 15));
+    g->setColWidthTwips(StepCol::Text, std::max(g->colWidthTwips(StepCol::Text), (widest + kCellPadding) * 15));
     m_steps->setMinimumSize(m_steps->fullSize());
 }
 
@@ -218,22 +223,24 @@ void SpiegaWindow::formatSteps()
     FlexGridModel *g = m_steps->grid();
     FlexGridModel::Batch batch(*g);
     g->setRows(kStepRows);
-    g->setCols(4);
+    g->setCols(StepCol::Count);
     g->setFixedRows(1);
     g->setFixedCols(1);
-    const int widths[] = {2580, 1095, 465, 405};
-    for (int c = 0; c < 4; ++c)
+    const int widths[StepCol::Count] = {2580, 1095, 465, 405};
+    for (int c = 0; c < StepCol::Count; ++c)
         g->setColWidthTwips(c, widths[c]);
-    for (int c = 1; c <= 3; ++c)
+    for (int c = StepCol::Symbol; c < StepCol::Count; ++c)
         g->setColAlignment(c, Qt::AlignCenter);
     const QStringList texts = designTexts();
     for (int r = 1; r < kStepRows; ++r) {
-        g->setText(r, 0, texts[r - 1]);
-        g->setText(r, 1, QString::fromLatin1(kSymbols[r - 1]));
-        g->setBold(r, 2, true);
-        g->setBold(r, 3, true);
+        g->setText(r, StepCol::Text, texts[r - 1]);
+        g->setText(r, StepCol::Symbol, QString::fromLatin1(kSymbols[r - 1]));
+        g->setBold(r, StepCol::Value, true);
+        g->setBold(r, StepCol::SecondValue, true);
     }
-    auto paint = [g](int r, const QColor &color) { g->setBackColor(r, 1, r, 3, color); };
+    auto paint = [g](int r, const QColor &color) {
+        g->setBackColor(r, StepCol::Symbol, r, StepCol::SecondValue, color);
+    };
     paint(1, CaseColours::Yellow);
     for (int r : {2, 3, 4})
         paint(r, CaseColours::Green);
@@ -241,9 +248,9 @@ void SpiegaWindow::formatSteps()
         paint(r, Palette::Cyan);
     paint(7, Palette::Orange);
     paint(16, Palette::LightBlue);
-    g->setForeColor(24, 2, CaseColours::Red);
-    g->setForeColor(22, 2, CaseColours::Blue);
-    g->setForeColor(23, 2, CaseColours::Blue);
+    g->setForeColor(24, StepCol::Value, CaseColours::Red);
+    g->setForeColor(22, StepCol::Value, CaseColours::Blue);
+    g->setForeColor(23, StepCol::Value, CaseColours::Blue);
 }
 
 void SpiegaWindow::showCase(const PivotAmboCase &c)
@@ -253,17 +260,17 @@ void SpiegaWindow::showCase(const PivotAmboCase &c)
     FlexGridModel::Batch batch(*g);
     const QStringList texts = caseTexts(c.majorMinor);
     for (int r = 1; r < kStepRows; ++r) {
-        g->setText(r, 0, texts[r - 1]);
-        g->setText(r, 2, QString());
-        g->setText(r, 3, QString());
+        g->setText(r, StepCol::Text, texts[r - 1]);
+        g->setText(r, StepCol::Value, QString());
+        g->setText(r, StepCol::SecondValue, QString());
     }
-    g->setText(0, 0, detectionCaption(c.firstWheel, c.secondWheel));
-    g->setBold(0, 0, true);
-    g->setForeColor(0, 0, CaseColours::Red);
+    g->setText(0, StepCol::Text, detectionCaption(c.firstWheel, c.secondWheel));
+    g->setBold(0, StepCol::Text, true);
+    g->setForeColor(0, StepCol::Text, CaseColours::Red);
 
-    auto put = [g](int r, int value, int col = 2) { g->setNumber(r, col, value); };
+    auto put = [g](int r, int value, int col = StepCol::Value) { g->setNumber(r, col, value); };
     put(1, v.n1);
-    put(1, v.n2, 3);
+    put(1, v.n2, StepCol::SecondValue);
     put(2, v.n3);
     put(3, v.n4);
     put(5, v.n5);

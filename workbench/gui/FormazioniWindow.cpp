@@ -18,7 +18,10 @@ namespace qv {
 
 namespace {
 
-constexpr int kFirstCountCol = 3;
+// Columns of a class grid: the case, its draw, then one count per class of the family.
+namespace ClassCol {
+enum : int { Case, Draw, Date, FirstCount };
+}
 
 const QString kDecadeFormat = QStringLiteral("  |N° Estr|Data Estraz  |0|1|2|3|4|5|6|7|8");
 const QString kTenFormat = QStringLiteral("  |N° Estr|Data Estraz  |0|1|2|3|4|5|6|7|8|9");
@@ -32,8 +35,8 @@ FlexGrid *classGrid(const QString &name, NumberClass family, QWidget *parent)
     for (int c = 0; c < m->cols(); ++c)
         m->setColAlignment(c, Qt::AlignCenter);
     // Narrow count columns, so that every class of a family shows beside the others.
-    m->setColWidthTwips(0, 375);
-    for (int c = kFirstCountCol; c < m->cols(); ++c)
+    m->setColWidthTwips(ClassCol::Case, 375);
+    for (int c = ClassCol::FirstCount; c < m->cols(); ++c)
         m->setColWidthTwips(c, 330);
     return g;
 }
@@ -55,14 +58,14 @@ void writeRow(FlexGridModel *m, int r, const DrawTable &table, NumberClass famil
               double expected)
 {
     if (row.caseNumber > 0) {
-        m->setNumber(r, 0, row.caseNumber);
+        m->setNumber(r, ClassCol::Case, row.caseNumber);
         if (row.positive)
-            m->setBackColor(r, 0, Palette::SelectGreen);
+            m->setBackColor(r, ClassCol::Case, Palette::SelectGreen);
     }
-    m->setNumber(r, 1, row.draw);
-    m->setText(r, 2, table.date(row.draw));
+    m->setNumber(r, ClassCol::Draw, row.draw);
+    m->setText(r, ClassCol::Date, table.date(row.draw));
     for (int k = firstClass(family); k <= lastClass(family); ++k) {
-        const int c = kFirstCountCol + k;
+        const int c = ClassCol::FirstCount + k;
         const int count = row.counts[static_cast<std::size_t>(k)];
         m->setNumber(r, c, count);
         m->setBold(r, c, true);
@@ -116,8 +119,8 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
         m_nowGrids[k]->setMaximumHeight(64);
         if (col.family == NumberClass::Figure) {
             // Figures run 1..9: the column of class 0 is never shown.
-            m_caseGrids[k]->grid()->setColHidden(kFirstCountCol, true);
-            m_nowGrids[k]->grid()->setColHidden(kFirstCountCol, true);
+            m_caseGrids[k]->grid()->setColHidden(ClassCol::FirstCount, true);
+            m_nowGrids[k]->grid()->setColHidden(ClassCol::FirstCount, true);
         }
         auto *head = new QHBoxLayout;
         head->addWidget(title, 1);
@@ -155,7 +158,7 @@ void FormazioniWindow::MarkClassOnBoard(NumberClass family)
     const FlexGrid *g = caseGrid(family);
     // The header of the current column names the class; other columns read as class 0.
     const int col = g->col();
-    const int cls = col >= kFirstCountCol ? static_cast<int>(g->grid()->value(0, col)) : 0;
+    const int cls = col >= ClassCol::FirstCount ? static_cast<int>(g->grid()->value(0, col)) : 0;
     if (m_marker)
         m_marker(classMembers(family, cls));
 }

@@ -50,6 +50,15 @@ QLabel *caption(const QString &text, QWidget *parent)
 }
 
 // The wheels 0..10 as the headers of columns 1..11 and row 0 given.
+// Columns of the companions grid "Fg3": the number, then its count on each wheel.
+namespace CompanionCol {
+enum : int { Number, FirstWheel };
+}
+// Columns of the current situation "FgSA": the draw, then the numbers at the chosen positions.
+namespace SituationCol {
+enum : int { Blank, Draw, Date, FirstNumber };
+}
+
 QStringList wheelHeaders(const QString &corner)
 {
     QStringList h{corner};
@@ -234,12 +243,13 @@ void PresenceWindowBase::showCompanions(const PresenceListing &listing, unsigned
     m->setRows(1);
     m->setRows(90);
     for (int n = 1; n <= 89; ++n) {
-        m->setNumber(n, 0, n);
+        m->setNumber(n, CompanionCol::Number, n);
         for (int w = 0; w < kWheelCount; ++w) {
             if ((wheels >> w) & 1U)
-                m->setNumber(n, w + 1, listing.companions[static_cast<std::size_t>(w)][static_cast<std::size_t>(n)]);
+                m->setNumber(n, CompanionCol::FirstWheel + w,
+                             listing.companions[static_cast<std::size_t>(w)][static_cast<std::size_t>(n)]);
             else if (zeroElsewhere)
-                m->setNumber(n, w + 1, 0);
+                m->setNumber(n, CompanionCol::FirstWheel + w, 0);
         }
     }
 }
@@ -275,11 +285,12 @@ void PresenceWindowBase::countPrecursors()
         sa->setRows(1 + static_cast<int>(now.rows.size()));
         for (int i = 0; i < static_cast<int>(now.rows.size()); ++i) {
             const SituationRow &row = now.rows[static_cast<std::size_t>(i)];
-            sa->setNumber(i + 1, 1, row.draw);
-            sa->setText(i + 1, 2, t.date(row.draw));
+            sa->setNumber(i + 1, SituationCol::Draw, row.draw);
+            sa->setText(i + 1, SituationCol::Date, t.date(row.draw));
             for (int p = 1; p <= kPositions; ++p)
                 if ((s.positions >> p) & 1U)
-                    sa->setNumber(i + 1, 2 + p, row.numbers[static_cast<std::size_t>(p - 1)]);
+                    sa->setNumber(i + 1, SituationCol::FirstNumber + p - 1,
+                                  row.numbers[static_cast<std::size_t>(p - 1)]);
         }
     }
     {

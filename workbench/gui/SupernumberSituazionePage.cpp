@@ -20,6 +20,15 @@
 
 namespace qv {
 
+namespace {
+
+// Columns of the current signals "FgAA".
+namespace SignalCol {
+enum : int { Blank, Draw, Date, Numbers, Sum, Distance };
+}
+
+}  // namespace
+
 SupernumberSituazionePage::SupernumberSituazionePage(WorkbenchContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
@@ -98,9 +107,9 @@ void SupernumberSituazionePage::onListCurrentSignals()
     const std::vector<CurrentSignalRow> rows = qv::ListCurrentSignals(
         t, m_context.forecasts(), m_context.detectionWheel(), m_bar->draw(), m_context.appState().playCount);
     fillRows(m_signals, rows, [&t](FlexGridModel &m, int r, const CurrentSignalRow &row) {
-        m.setNumber(r, 1, row.draw);
-        m.setText(r, 2, t.date(row.draw));
-        m.setText(r, 3, row.numbers);
+        m.setNumber(r, SignalCol::Draw, row.draw);
+        m.setText(r, SignalCol::Date, t.date(row.draw));
+        m.setText(r, SignalCol::Numbers, row.numbers);
     });
 }
 
