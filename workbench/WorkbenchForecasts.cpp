@@ -1,7 +1,5 @@
 #include "workbench/WorkbenchForecasts.h"
 
-#include "core/NumberFormat.h"
-
 #include <algorithm>
 
 namespace qv {
@@ -127,8 +125,7 @@ int WorkbenchForecasts::restore(const std::vector<Forecast> &rows, const Workben
 
 int WorkbenchForecasts::sorteOfText(const QString &text)
 {
-    const std::optional<int> v = typedWholeNumber(text, kForecastNumbers);
-    return v && *v > 0 ? *v : 0;
+    return ForecastList::sorteFromText(text);
 }
 
 bool WorkbenchForecasts::setSorte(int row, const QString &text)
