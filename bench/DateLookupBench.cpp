@@ -31,11 +31,10 @@ const qv::DrawTable &fullArchive()
 void BM_DateLookupMissing(benchmark::State &state)
 {
     const qv::DrawTable &t = fullArchive();
-    const bool viaModel = state.range(0) != 0;
     const QString missing = QStringLiteral("31/02/2001");
     for (auto _ : state)
-        benchmark::DoNotOptimize(qv::findDrawByDate(t, missing, t.lastDrawIndex(), viaModel));
+        benchmark::DoNotOptimize(qv::findDrawByDate(t, missing, t.lastDrawIndex()));
 }
-BENCHMARK(BM_DateLookupMissing)->Arg(0)->Arg(1);
+BENCHMARK(BM_DateLookupMissing);
 
 }  // namespace

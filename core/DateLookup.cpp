@@ -4,18 +4,9 @@
 
 namespace qv {
 
-int findDrawByDate(const DrawTable &t, const QString &text, int limit, bool viaModelOrder)
+int findDrawByDate(const DrawTable &t, const QString &text, int limit)
 {
-    if (text.isEmpty())
-        return 0;
-    if (!viaModelOrder)
-        return t.findDate(text, limit);
-    for (int i = 1; i <= t.modelCount(); ++i) {
-        const int d = t.modelOrder(i);
-        if (d >= 1 && t.date(d) == text)
-            return d;
-    }
-    return 0;
+    return text.isEmpty() ? 0 : t.findDate(text, limit);
 }
 
 }  // namespace qv

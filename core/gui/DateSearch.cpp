@@ -21,7 +21,7 @@ void DateSearch::search()
         QStringLiteral("Data ?"), m_setup.titled ? QStringLiteral("Ricerca per data GG/MM/AAAA") : QString());
     const DrawTable &t = m_state.draws();
     // The bar holds draw indices, so the draws themselves are searched, whatever the model start.
-    const int d = answer ? findDrawByDate(t, *answer, limitOf(t, m_setup.limit), false) : 0;
+    const int d = answer ? findDrawByDate(t, *answer, limitOf(t, m_setup.limit)) : 0;
     if (d >= 1) {
         moveBarTo(m_bar, d);
         return;
