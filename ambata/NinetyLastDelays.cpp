@@ -1,7 +1,6 @@
 #include "ambata/NinetyLastDelays.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace qv {
 
@@ -13,12 +12,11 @@ LastDelays LastTenDelays(const OccurrenceIndex &index, int last, unsigned positi
     for (int w = 0; w < kWheelCount; ++w) {
         LastDelaysRow &row = table.wheels[static_cast<std::size_t>(w)];
         const OccurrenceList &list = lists[static_cast<std::size_t>(w)];
-        const std::optional<int> current = list.currentDelay(last);
-        if (!current)
+        int newer = list.newestAtOrBefore(last);
+        if (newer == 0)
             continue;
         row.hasCurrent = true;
-        row.currentDelay = *current;
-        int newer = list.newestAtOrBefore(last);
+        row.currentDelay = delayFrom(newer, last);
         for (int k = 1; k <= kLastDelayCount; ++k) {
             const int older = list.newestAtOrBefore(newer - 1);
             if (older == 0)

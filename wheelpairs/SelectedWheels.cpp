@@ -1,5 +1,6 @@
 #include "wheelpairs/SelectedWheels.h"
 
+#include "analysis/OccurrenceIndex.h"
 #include "analysis/SelectionBits.h"
 #include "core/DrawBounds.h"
 
@@ -41,23 +42,20 @@ SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels
     a.positionCount = std::popcount(positions);
     a.distanceCounts.assign(static_cast<std::size_t>(std::max(t.drawCount(), 1)) + 1, 0);
     const DrawRange range = clampToTable(t, start, end);
-    const int first = range.first;
-    const int last = range.last;
-    end = last;
+    end = range.last;
 
     std::vector<OccurrenceRow> ascending;
-    for (int d = first; d <= last; ++d)
+    for (int d = range.first; d <= range.last; ++d)
         if (const unsigned hit = hitsOf(t, d, wheels, positions, &a.positionHits))
             ascending.push_back({d, hit, 0});
     for (int p = 1; p <= kPositions; ++p)
         a.totalHits += a.positionHits[static_cast<std::size_t>(p)];
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
-        const int distance = ascending[i + 1].draw - ascending[i].draw;
-        ascending[i].rit = distance - 1;
-        ++a.distanceCounts[static_cast<std::size_t>(distance)];
+        ascending[i].rit = gapBetween(ascending[i].draw, ascending[i + 1].draw);
+        ++a.distanceCounts[static_cast<std::size_t>(ascending[i + 1].draw - ascending[i].draw)];
     }
     if (!ascending.empty())
-        ascending.back().rit = t.lastDrawIndex() - ascending.back().draw;
+        ascending.back().rit = delayFrom(ascending.back().draw, t.lastDrawIndex());
     a.rows.assign(ascending.rbegin(), ascending.rend());
 
     for (const OccurrenceRow &r : a.rows)

@@ -50,7 +50,7 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
         header.positive = c.covered;
         rows.push_back(header);
 
-        const DrawRange back = playCount > 0 ? clampBackFrom(table, c.draw - 1, playCount - 1) : DrawRange{};
+        const DrawRange back = clampToTable(table, c.draw - playCount, c.draw - 1);
         for (int d = back.last; d >= back.first; --d) {
             const int j = c.draw - d;
             SignalRow row;
