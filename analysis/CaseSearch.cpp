@@ -47,7 +47,7 @@ bool appendCaseOfDraw(const DrawTable &table, const CaseSearchPolicy &p, int d, 
 
 void setWindow(CaseRecord &c, const CaseSearchPolicy &p, int searchEnd)
 {
-    const int colpi = std::max(p.playCount, 0);
+    const int colpi = std::clamp(p.playCount, 0, kMaxDraws);
     if (p.window == CaseWindow::Before) {
         // Written as computed: a case among the first Colpi draws starts below draw 1.
         c.start = c.draw - colpi;
@@ -111,7 +111,7 @@ CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &p)
     // marks stop at the first complete window, since all older ones are complete too.
     if (hasEnd && p.pendingMarks)
         for (CaseRecord &c : cases) {
-            if (list.searchEnd - c.draw > p.playCount - 1)
+            if (list.searchEnd - c.draw > std::clamp(p.playCount, 0, kMaxDraws) - 1)
                 break;
             c.pending = true;
         }
