@@ -64,8 +64,11 @@ void FrmRitardiWindow::showAllRows()
 
 void FrmRitardiWindow::setRowMarked(int row, bool marked)
 {
-    if (row < 1 || row >= static_cast<int>(m_marked.size()))
+    // The table may be given more rows after the window is built: the marks follow it.
+    if (row < 1 || row >= m_table->grid()->rows())
         return;
+    if (row >= static_cast<int>(m_marked.size()))
+        m_marked.resize(static_cast<std::size_t>(row) + 1, false);
     m_marked[static_cast<std::size_t>(row)] = marked;
     m_table->grid()->setBackColor(row, 1, marked ? Palette::SelectGreen : Palette::White);
 }
