@@ -178,9 +178,9 @@ UpdateFileText readUpdateFile(const QString &path)
         out.message = QStringLiteral("Impossibile leggere %1: non è un file di testo ordinario.").arg(path);
         return out;
     }
-    QFile file(path);
-    if (file.size() > kMaxUpdateBytes)
+    if (info.size() > kMaxUpdateBytes)
         return tooLarge();
+    QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         // The size read above may be stale or wrong: the read itself stops past the cap.
         const QByteArray bytes = file.read(kMaxUpdateBytes + 1);

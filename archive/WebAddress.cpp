@@ -6,8 +6,9 @@ namespace qv {
 
 namespace {
 
-// The port as written in the address ("" when none): a URL holds the port as a number,
-// so a written port is taken only in the form that number prints back as.
+// Whether the address's port, if it has one, is written as the number a URL keeps for it
+// (no leading zero, not empty): a URL holds the port as a number, so a written port is
+// taken only in the form that number prints back as.
 bool portKeptAsWritten(const QString &full)
 {
     const qsizetype start = full.indexOf(QLatin1String("://")) + 3;

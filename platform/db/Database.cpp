@@ -100,14 +100,8 @@ void Database::exec(const QString &sql)
 {
     if (!m_db)
         throw DbError(QStringLiteral("Database non aperto"));
-    char *err = nullptr;
-    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        const bool ioFailure = (rc & 0xFF) == SQLITE_FULL || (rc & 0xFF) == SQLITE_IOERR;
-        const QString msg = err && !ioFailure ? QString::fromUtf8(err) : errText(m_db);
-        sqlite3_free(err);
-        throw DbError(msg);
-    }
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(errText(m_db));
 }
 
 Statement Database::prepare(const QString &sql) const
