@@ -100,7 +100,6 @@ void MetodinoWindow::HighlightCompanion(int row)
 
 void MetodinoWindow::DescribeMethodToClipboard()
 {
-    using namespace MetodinoGrids::FormulaCol;
     MethodReport report;
     report.referenceCaption = m_bar->label()->text();
     report.casesText = m_presenze->currentText();
@@ -160,7 +159,6 @@ void MetodinoWindow::loadFormula(int row)
 {
     if (row < 1 || row > static_cast<int>(m_formulas.size()))
         return;
-    using namespace MetodinoGrids::FormulaCol;
     const FormulaRow &r = m_formulas[static_cast<std::size_t>(row - 1)];
     m_formula = r.formula;
     showFormula();

@@ -136,13 +136,13 @@ ForecastArea::ForecastArea(QWidget *parent, const ForecastAreaLook &look) : QWid
     connect(m_forecasts, &FlexGrid::cellClicked, this, [this](int r, int c) {
         if (r < 1)
             return;
-        if (c == 0)
+        if (c == ForecastCol::Id)
             emit toggleRequested(r - 1);
         else
             emit highlightRequested(r - 1);
     });
     connect(m_forecasts->grid(), &FlexGridModel::cellEdited, this, [this](int r, int c) {
-        if (r >= 1 && c == 1)
+        if (r >= 1 && c == ForecastCol::Sorte)
             emit sorteEdited(r - 1, ForecastList::sorteFromText(m_forecasts->grid()->text(r, c)));
     });
 }

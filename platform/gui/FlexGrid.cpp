@@ -130,10 +130,9 @@ void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
 {
     // QTableView names the new current cell by a child number, and the cells of a grid
     // are no children: the cell is handed over instead, made as the table makes it.
-    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+    if (QAccessible::isActive()) {
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
-        QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
-        if (QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr) {
+        if (QAccessibleInterface *cell = table ? table->focusChild() : nullptr) {
             QAccessibleEvent event(cell, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);
         }
