@@ -33,13 +33,6 @@ QPushButton *archiveHelpButton(const QString &name, int context)
     return b;
 }
 
-QToolButton *archiveHelpIcon(QWidget *parent, const QString &name, int context)
-{
-    QToolButton *b = iconButton(parent, name, QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
-    QObject::connect(b, &QToolButton::clicked, b, [b, context] { HelpButton(b, context); });
-    return b;
-}
-
 QLabel *archiveLabel(const QString &name, const QString &text, const QColor &textColor, const QColor &ground, bool bold)
 {
     auto *l = new QLabel(text);

@@ -20,10 +20,6 @@ QPushButton *archiveButton(const QString &name, const QString &caption, const QS
 // a click opens the help book at context on the button's window.
 QPushButton *archiveHelpButton(const QString &name, int context);
 
-// The small question-mark icon button of the editor and list tabs, known by the tooltip
-// "Help in linea"; a click opens the help book at context on the button's window.
-QToolButton *archiveHelpIcon(QWidget *parent, const QString &name, int context);
-
 // A word-wrapped label; an invalid colour keeps the default text colour or ground.
 QLabel *archiveLabel(const QString &name, const QString &text, const QColor &textColor = QColor(),
                      const QColor &ground = QColor(), bool bold = false);

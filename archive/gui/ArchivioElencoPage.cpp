@@ -75,7 +75,7 @@ ArchivioElencoPage::ArchivioElencoPage(QWidget *parent) : QWidget(parent)
                             QStyle::SP_MediaSkipForward);
     auto *select = iconButton(this, QStringLiteral("Command11"), QStringLiteral("Selezione estrazione"),
                               QStyle::SP_DialogApplyButton);
-    auto *help = archiveHelpIcon(this, QStringLiteral("Command22"), kListHelpContext);
+    auto *help = helpButton(this, kListHelpContext, QStringLiteral("Command22"));
     connect(first, &QToolButton::clicked, this, [this] { m_grid->setTopRow(1); });
     connect(last, &QToolButton::clicked, this, [this] { m_grid->setTopRow(m_grid->grid()->rows() - 1); });
     connect(select, &QToolButton::clicked, this, &ArchivioElencoPage::selectCurrentRow);

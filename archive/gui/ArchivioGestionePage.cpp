@@ -199,7 +199,7 @@ QWidget *ArchivioGestionePage::buildCalendarBand()
     auto *openSite = commandButton(QStringLiteral("Command5"), QStringLiteral("COLLEGA AL SITO"), QString(),
                                    QStyle::SP_ArrowRight, band);
     connect(openSite, &QPushButton::clicked, this, &ArchivioGestionePage::openSite);
-    auto *help = archiveHelpIcon(band, QStringLiteral("CmDHelp"), kEditorHelpContext);
+    auto *help = helpButton(band, kEditorHelpContext);
 
     auto *dateBox = new QGridLayout;
     auto *dateCaption = new QLabel(QStringLiteral("Data selezionata"), band);

@@ -217,11 +217,9 @@ QWidget *MainWindow::buildStrip()
     connect(fine, &QToolButton::clicked, this, &MainWindow::endProgram);
     row->addWidget(fine);
 
-    QToolButton *help =
-        iconButton(nullptr, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
+    QToolButton *help = helpButton(this, kMainHelpContext);
     help->setIconSize(QSize(16, 16));
     help->setFixedSize(24, 24);
-    connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kMainHelpContext); });
     row->addWidget(help);
     row->addStretch(1);
 

@@ -88,10 +88,9 @@ void setHelpContext(QWidget *widget, int context)
     widget->setProperty("helpContext", context);
 }
 
-QToolButton *helpButton(QWidget *parent, int context)
+QToolButton *helpButton(QWidget *parent, int context, const QString &name)
 {
-    QToolButton *b =
-        iconButton(parent, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
+    QToolButton *b = iconButton(parent, name, QStringLiteral("Help in linea"), QStyle::SP_MessageBoxQuestion);
     QObject::connect(b, &QToolButton::clicked, b, [b, context] { HelpButton(b, context); });
     return b;
 }

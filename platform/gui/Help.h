@@ -27,9 +27,9 @@ void HelpButton(QWidget *widget, int context);
 // opens the page before any help button was pressed. Installs the F1 key.
 void setHelpContext(QWidget *widget, int context);
 
-// A small "?" button (tooltip "Help in linea") for parent's window: a press opens the
-// page of context, like the help buttons of the main window.
-QToolButton *helpButton(QWidget *parent, int context);
+// A small "?" button (tooltip "Help in linea") for parent's window, named name: a press
+// opens the page of context.
+QToolButton *helpButton(QWidget *parent, int context, const QString &name = QStringLiteral("CmDHelp"));
 
 // Makes F1 open the help page of the nearest window (the focus widget or one of its
 // parents) whose "helpContext" property is set. Installed once; HelpButton installs
