@@ -243,7 +243,8 @@ QPixmap picture(ToolbarIcon icon, int side, bool enabled)
 QIcon toolbarIcon(ToolbarIcon icon)
 {
     QIcon out;
-    for (int side : {16, 24, 26, 32, 48, 52, 64}) {
+    // The toolbar shows them at 26 pixels, 52 on a screen of double density.
+    for (int side : {26, 52}) {
         out.addPixmap(picture(icon, side, true), QIcon::Normal);
         out.addPixmap(picture(icon, side, false), QIcon::Disabled);
     }
