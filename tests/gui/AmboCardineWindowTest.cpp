@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -198,6 +199,56 @@ private slots:
                 QVERIFY2(r.find<QLabel>("Label1")->text() == count, row.change);
                 QVERIFY2((row30 && g->backColor(row30, 0) == kGreen) == row.positiveAt30, row.change);
             }
+        }
+    }
+
+    // Every box of the option rows reaches the options the search is given, each to its
+    // own field (what each option does to the scan is tested on the computation).
+    void everyBoxReachesItsOption()
+    {
+        using Field = std::function<int(const PivotAmboOptions &)>;
+        const auto check = [](const char *name) {
+            return [name](const PivotRoad &r) { r.find<QCheckBox>(name)->toggle(); };
+        };
+        const auto pick = [](const char *name) {
+            return [name](const PivotRoad &r) { r.find<QRadioButton>(name)->setChecked(true); };
+        };
+        const struct {
+            const char *box;
+            std::function<void(const PivotRoad &)> apply;
+            Field field;
+            int expected;
+        } rows[] = {
+            {"Ch_RuoteTipo_0", check("Ch_RuoteTipo_0"), [](const auto &o) { return int(o.relations.all); }, 0},
+            {"Ch_RuoteTipo_1", check("Ch_RuoteTipo_1"), [](const auto &o) { return int(o.relations.adjacent); }, 1},
+            {"Ch_RuoteTipo_2", check("Ch_RuoteTipo_2"), [](const auto &o) { return int(o.relations.diametral); }, 1},
+            {"Ch_RuoteTipo_3", check("Ch_RuoteTipo_3"), [](const auto &o) { return int(o.relations.twin); }, 1},
+            {"Ch_RuoteTipo_4", check("Ch_RuoteTipo_4"), [](const auto &o) { return int(o.relations.gmtv); }, 1},
+            {"Ch_RuoteTipo_5", check("Ch_RuoteTipo_5"), [](const auto &o) { return int(o.relations.cfrz); }, 1},
+            {"Ch_RuoteTipo_6", check("Ch_RuoteTipo_6"), [](const auto &o) { return int(o.relations.bnp); }, 1},
+            {"ChDD", check("ChDD"), [](const auto &o) { return int(o.oddPairs); }, 0},
+            {"ChPD", check("ChPD"), [](const auto &o) { return int(o.mixedPairs); }, 0},
+            {"ChPosAdi", check("ChPosAdi"), [](const auto &o) { return int(o.consecutiveFirst); }, 1},
+            {"ChPosAdi2", check("ChPosAdi2"), [](const auto &o) { return int(o.consecutiveSecond); }, 1},
+            {"ChPosIso", check("ChPosIso"), [](const auto &o) { return int(o.isotopy); }, 1},
+            {"Option11", pick("Option11"), [](const auto &o) { return o.isotopyPositions; }, 1},
+            {"ChMM", check("ChMM"), [](const auto &o) { return int(o.majorMinor); }, 1},
+            {"Option2", pick("Option2"), [](const auto &o) { return int(o.largerDistance); }, 0},
+            {"ComboNC", [](const PivotRoad &r) { r.find<QComboBox>("ComboNC")->setCurrentText(QStringLiteral("7")); },
+             [](const auto &o) { return o.quota; }, 7},
+            {"Ch2", check("Ch2"), [](const auto &o) { return int(o.checkAmbi); }, 0},
+            {"Ch3", check("Ch3"), [](const auto &o) { return int(o.checkTerzina); }, 0},
+        };
+        for (const auto &row : rows) {
+            PivotRoad r;
+            const PivotAmboOptions loaded = r.window->options();
+            QVERIFY2(row.field(loaded) != row.expected, row.box);
+            row.apply(r);
+            QVERIFY2(row.field(r.window->options()) == row.expected, row.box);
+            // The box moves its own field alone: the other rows' fields keep their load values.
+            for (const auto &other : rows)
+                if (&other != &row)
+                    QVERIFY2(other.field(r.window->options()) == other.field(loaded), row.box);
         }
     }
 
