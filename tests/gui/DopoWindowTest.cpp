@@ -168,8 +168,9 @@ private slots:
         }
     }
 
-    // Each control that "CERCA 90" reads, moved off its load value, changes the list;
-    // a second search shows the same list, never rows of the first one.
+    // Each control that "CERCA 90" reads, moved off its load value, changes the list (the
+    // fixture's 90s all stand first, so position 2 off must leave it whole: a box read for
+    // the wrong position shows); a second search shows the same list, never rows of the first.
     void searchFollowsEveryControlItReads()
     {
         const struct {
