@@ -1,5 +1,6 @@
 #include "platform/gui/FlexGridCellAccessible.h"
 
+#include "platform/gui/FlexGrid.h"
 #include "platform/gui/FlexGridAccessible.h"
 
 #include <QHeaderView>
@@ -61,15 +62,32 @@ QString FlexGridCellAccessible::text(QAccessible::Text t) const
     }
 }
 
+const QTableView *FlexGridCellAccessible::drawingView() const
+{
+    const auto *grid = qobject_cast<const FlexGrid *>(m_view.data());
+    if (!grid)
+        return m_view;
+    const bool fixedRow = m_row < FlexGridAccessible::fixedRows(m_view);
+    const bool fixedCol = m_column < FlexGridAccessible::fixedCols(m_view);
+    if (fixedRow && fixedCol)
+        return grid->frozenCornerPane();
+    if (fixedRow)
+        return grid->frozenRowsPane();
+    if (fixedCol)
+        return grid->frozenColsPane();
+    return m_view;
+}
+
 QRect FlexGridCellAccessible::rect() const
 {
     const QModelIndex i = index();
     if (!i.isValid())
         return QRect();
-    const QRect cell = m_view->visualRect(i);
+    const QTableView *view = drawingView();
+    const QRect cell = view->visualRect(i);
     if (cell.isEmpty())
         return QRect();
-    return QRect(m_view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    return QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
 }
 
 QAccessible::Role FlexGridCellAccessible::role() const
@@ -92,8 +110,8 @@ QAccessible::State FlexGridCellAccessible::state() const
     if (m_view->isRowHidden(m_row) || m_view->isColumnHidden(m_column)) {
         s.invisible = true;
     } else {
-        const QRect cell = m_view->visualRect(i);
-        s.offscreen = !m_view->isVisible() || !cell.intersects(m_view->viewport()->rect());
+        const QTableView *view = drawingView();
+        s.offscreen = !view->isVisible() || !view->visualRect(i).intersects(view->viewport()->rect());
     }
     const QAbstractItemView::SelectionMode mode = m_view->selectionMode();
     s.selectable = mode != QAbstractItemView::NoSelection;

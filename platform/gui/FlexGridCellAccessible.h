@@ -40,6 +40,9 @@ public:
 
 private:
     QModelIndex index() const;
+    // The view that draws the cell: a grid's frozen header rows and columns stay in sight
+    // in its panes while the main view scrolls them away.
+    const QTableView *drawingView() const;
 
     QPointer<QTableView> m_view;
     int m_row;

@@ -83,6 +83,30 @@ private slots:
     // The cells are read through the table interface, on demand and always from the
     // model: counts, header cells and descriptions, a cell's text and role, the current
     // cell, a text written after the cell was asked for, and a cell the grid lost.
+    // Frozen header cells stay in sight while the body scrolls: a screen reader is told
+    // where they are drawn, not where the scrolled main view would have them.
+    void headerCellsStayInSightWhenTheGridScrolls()
+    {
+        FlexGrid g(nullptr, QStringLiteral("FgT"));
+        fill(g, 200, 3);
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
+        const QRect shown(g.mapToGlobal(QPoint(0, 0)), g.size());
+        for (const auto &[row, col] : {std::pair{0, 1}, std::pair{199, 0}, std::pair{0, 0}}) {
+            QAccessibleInterface *cell = table->cellAt(row, col);
+            QVERIFY2(!cell->state().offscreen, qPrintable(cell->text(QAccessible::Name)));
+            QVERIFY2(shown.contains(cell->rect().center()), qPrintable(cell->text(QAccessible::Name)));
+        }
+        QVERIFY(table->cellAt(1, 1)->state().offscreen);
+    }
+
     void tableInterfaceReadsTheGridFromItsModel()
     {
         FlexGrid g(nullptr, QStringLiteral("FgT"));
