@@ -5,7 +5,6 @@
 #include "platform/gui/FlexGridAccessible.h"
 #include "platform/gui/FlexGridDelegate.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
@@ -48,7 +47,7 @@ void configureView(QTableView *v)
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget *parent, const QString &name)
-    : QTableView(parent), m_model(new FlexGridModel(this)), m_delegate(new FlexGridDelegate(this)),
+    : GridView(parent), m_model(new FlexGridModel(this)), m_delegate(new FlexGridDelegate(this)),
       m_paneDelegate(new FlexGridDelegate(this))
 {
     FlexGridAccessible::installFactory();
@@ -124,20 +123,6 @@ QTableView *FlexGrid::makePane()
             [this](const QModelIndex &i) { emit cellDoubleClicked(i.row(), i.column()); });
     v->hide();
     return v;
-}
-
-void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
-{
-    // QTableView names the new current cell by a child number, and the cells of a grid
-    // are no children: the cell is handed over instead, made as the table makes it.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
-        if (QAccessibleInterface *cell = table ? table->focusChild() : nullptr) {
-            QAccessibleEvent event(cell, QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
-    QAbstractItemView::currentChanged(current, previous);
 }
 
 bool FlexGrid::eventFilter(QObject *watched, QEvent *event)

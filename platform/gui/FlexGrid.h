@@ -2,6 +2,8 @@
 
 #include "platform/gui/FlexGridModel.h"
 
+#include "platform/gui/GridView.h"
+
 #include <QTableView>
 
 namespace qv {
@@ -14,7 +16,7 @@ class FlexGridDelegate;
 // model and selection lie on top of the main view and follow its scroll bars.
 // Merged texts, flood bars, hidden rows/columns and widths come from the model.
 // The objectName is the grid's control name and also its accessible name.
-class FlexGrid : public QTableView {
+class FlexGrid : public GridView {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget *parent = nullptr, const QString &name = QString());
@@ -66,8 +68,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Tells a screen reader the new current cell as the cell itself.
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void updateGeometries() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

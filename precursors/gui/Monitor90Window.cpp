@@ -5,6 +5,7 @@
 #include "core/gui/SelectionStrip.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/GridView.h"
 #include "platform/gui/Prompter.h"
 #include "precursors/gui/MonitorStripDelegate.h"
 #include "precursors/gui/MonitorStripModel.h"
@@ -97,7 +98,7 @@ void Monitor90Window::buildLayout()
     connect(restore, &QPushButton::clicked, this, &Monitor90Window::restoreView);
 
     m_model = new MonitorStripModel(this);
-    m_view = new QTableView(this);
+    m_view = new GridView(this);
     m_view->setObjectName(QStringLiteral("Fg1"));
     m_view->setAccessibleName(QStringLiteral("Fg1"));
     m_view->setModel(m_model);

@@ -3,6 +3,7 @@
 #include "spy/gui/SpyColours.h"
 #include "spy/gui/SpyWindows.h"
 #include "spy/gui/VerificationPeriodsModel.h"
+#include "platform/gui/GridView.h"
 #include "platform/gui/Help.h"
 #include "core/gui/HelpTopics.h"
 
@@ -30,7 +31,7 @@ DistribuzioneWindow::DistribuzioneWindow(QWidget *parent) : QWidget(parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     m_model = new VerificationPeriodsModel(this);
-    m_view = new QTableView(this);
+    m_view = new GridView(this);
     m_view->setObjectName(QStringLiteral("Fg1"));
     m_view->setAccessibleName(QStringLiteral("Fg1"));
     m_view->setModel(m_model);
