@@ -9,6 +9,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/DemoArchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,23 +21,6 @@
 
 using namespace qv;
 
-namespace {
-
-// The demo archive and program database of a build, copied to a temporary folder.
-struct DemoCopy {
-    QTemporaryDir dir;
-    bool ok = false;
-    explicit DemoCopy(const QString &build)
-    {
-        ok = true;
-        for (const char *name : {"Db90.db", "ArchivioDemo.db"})
-            ok = ok && QFile::copy(build + QStringLiteral("/app/") + QLatin1String(name),
-                                   QDir(dir.path()).filePath(QLatin1String(name)));
-    }
-};
-
-}  // namespace
-
 class EveryWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -45,18 +29,10 @@ private slots:
         const QString build = qEnvironmentVariable("QV_BUILD_DIR");
         if (build.isEmpty())
             QSKIP("QV_BUILD_DIR names no build with the shipped databases");
-        QTemporaryDir dir;
-        for (const char *name : {"Db90.db", "ArchivioDemo.db"})
-            QVERIFY(QFile::copy(build + QStringLiteral("/app/") + QLatin1String(name),
-                                QDir(dir.path()).filePath(QLatin1String(name))));
         FakePrompter prompter;
-        AppState state(dir.path());
-        OpenProgramDatabase(state);
-        state.archivePath = QDir(dir.path()).filePath(QStringLiteral("ArchivioDemo.db"));
-        QVERIFY(OpenArchiveDatabase(state));
-        state.firstModelDraw = 1;
-        NullProgress progress;
-        LoadDrawTableAtStart(state, progress);
+        test::DemoArchive demo(build);
+        QVERIFY(demo.ok);
+        AppState &state = demo.state;
         QVERIFY(state.draws().drawCount() > 2000);
 
         WindowRegistry windows(state);
@@ -99,16 +75,10 @@ private slots:
         const QString build = qEnvironmentVariable("QV_BUILD_DIR");
         if (out.isEmpty() || build.isEmpty())
             QSKIP("QV_SCREENSHOT names no picture to take");
-        DemoCopy demo(build);
-        QVERIFY(demo.ok);
         FakePrompter prompter;
-        AppState state(demo.dir.path());
-        OpenProgramDatabase(state);
-        state.archivePath = QDir(demo.dir.path()).filePath(QStringLiteral("ArchivioDemo.db"));
-        QVERIFY(OpenArchiveDatabase(state));
-        state.firstModelDraw = 1;
-        NullProgress progress;
-        LoadDrawTableAtStart(state, progress);
+        test::DemoArchive demo(build);
+        QVERIFY(demo.ok);
+        AppState &state = demo.state;
         WindowRegistry windows(state);
         registerAllWindows(windows);
         MainWindow main(state, windows);

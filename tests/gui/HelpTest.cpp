@@ -11,6 +11,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
+#include "tests/support/DemoArchive.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -50,27 +51,6 @@ QString readText(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
-// The demo archive and program database of a build, copied to a temporary folder and
-// loaded as at a normal start.
-struct DemoState {
-    QTemporaryDir dir;
-    qv::AppState state{dir.path()};
-    bool ok = true;
-    explicit DemoState(const QString &build)
-    {
-        for (const char *name : {"Db90.db", "ArchivioDemo.db"})
-            ok = ok && QFile::copy(build + QStringLiteral("/app/") + QLatin1String(name),
-                                   QDir(dir.path()).filePath(QLatin1String(name)));
-        if (!ok)
-            return;
-        qv::OpenProgramDatabase(state);
-        state.archivePath = QDir(dir.path()).filePath(QStringLiteral("ArchivioDemo.db"));
-        ok = qv::OpenArchiveDatabase(state);
-        state.firstModelDraw = 1;
-        qv::NullProgress progress;
-        qv::LoadDrawTableAtStart(state, progress);
-    }
-};
 }  // namespace
 
 class HelpTest : public QObject {
@@ -210,7 +190,7 @@ private slots:
         const QString build = qEnvironmentVariable("QV_BUILD_DIR");
         if (build.isEmpty())
             QSKIP("QV_BUILD_DIR names no build with the shipped databases");
-        DemoState demo(build);
+        qv::test::DemoArchive demo(build);
         QVERIFY(demo.ok);
         qv::AppState &state = demo.state;
         qv::FakePrompter prompter;
@@ -279,7 +259,7 @@ private slots:
         const QString build = qEnvironmentVariable("QV_BUILD_DIR");
         if (out.isEmpty() || build.isEmpty())
             QSKIP("QV_HELP_PICTURES names no folder for the pictures");
-        DemoState demo(build);
+        qv::test::DemoArchive demo(build);
         QVERIFY(demo.ok);
         qv::FakePrompter prompter;
         qv::WindowRegistry windows(demo.state);
