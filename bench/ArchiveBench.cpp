@@ -114,7 +114,7 @@ static void BM_ArchiveUpdateCheckShown2000(benchmark::State &state)
     FakePrompter prompter;
     for (auto _ : state) {
         prompter.answerFile(scene.textPath);
-        page->ImportUpdateFile();
+        page->onImportUpdateFile();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(grid->grab());
         if (page->lastCheck().rows.size() != 2000)

@@ -122,7 +122,7 @@ void BM_DopoPairsCommand200(benchmark::State &state)
 {
     DopoWithCases d;
     for (auto _ : state)
-        d.window->MapFollowerPairs();
+        d.window->onMapFollowerPairs();
     state.counters["cases"] = d.window->cases().size();
 }
 BENCHMARK(BM_DopoPairsCommand200)->Unit(benchmark::kMillisecond);
@@ -131,7 +131,7 @@ void BM_DopoSinglesCommand200(benchmark::State &state)
 {
     DopoWithCases d;
     for (auto _ : state)
-        d.window->MapFollowerSingles();
+        d.window->onMapFollowerSingles();
 }
 BENCHMARK(BM_DopoSinglesCommand200)->Unit(benchmark::kMillisecond);
 

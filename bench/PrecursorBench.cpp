@@ -164,7 +164,7 @@ void BM_PrecursorWindow(benchmark::State &st)
     const bool pairs = st.range(0) != 0;
     for (auto _ : st) {
         if (pairs)
-            window.RankPrecursorPairsEither();
+            window.onRankPrecursorPairsEither();
         else
             window.onListPrecursorCases();
         QCoreApplication::processEvents();

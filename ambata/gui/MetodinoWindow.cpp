@@ -101,9 +101,9 @@ void MetodinoWindow::buildLayout()
     openAtLeastAtLayoutSize(this, 1200, 720);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &MetodinoWindow::showReferenceDraw);
-    connect(m_elenco, &QPushButton::clicked, this, &MetodinoWindow::ListCases);
-    connect(m_drawGrid, &FlexGrid::cellDoubleClicked, this, &MetodinoWindow::ShowFiveDrawWindow);
-    connect(m_companions, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { HighlightCompanion(row); });
+    connect(m_elenco, &QPushButton::clicked, this, &MetodinoWindow::onListCases);
+    connect(m_drawGrid, &FlexGrid::cellDoubleClicked, this, &MetodinoWindow::onShowFiveDrawWindow);
+    connect(m_companions, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { onHighlightCompanion(row); });
     connect(m_formulaList, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { loadFormula(row); });
     connect(m_fixedList, &FlexGrid::cellClicked, this, [this](int row, int) { selectFixedNumber(row); });
 }
@@ -188,7 +188,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     m_fixed->setMaxVisibleItems(20);
     auto *compute = commandButton(QStringLiteral("Command1"), QString(), QStringLiteral("Esegue calcolo"),
                                   QStyle::SP_MediaPlay, box);
-    connect(compute, &QPushButton::clicked, this, &MetodinoWindow::ComputeFormulaOnWindow);
+    connect(compute, &QPushButton::clicked, this, &MetodinoWindow::onComputeFormulaOnWindow);
     m_fiveDraws = new FlexGrid(box, QStringLiteral("Fg5"));
     MetodinoGrids::setUpFiveDrawGrid(*m_fiveDraws->grid());
     keepColumnsInSight(m_fiveDraws);
@@ -204,7 +204,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     auto *describe =
         commandButton(QStringLiteral("Command30"), QString(), QStringLiteral("Crea descrizione nrgli appunti"),
                       QStyle::SP_FileDialogDetailedView, box);
-    connect(describe, &QPushButton::clicked, this, &MetodinoWindow::DescribeMethodToClipboard);
+    connect(describe, &QPushButton::clicked, this, &MetodinoWindow::onDescribeMethodToClipboard);
 
     auto *fixedRow = new QHBoxLayout;
     fixedRow->addWidget(namedLabel(QStringLiteral("Label6"), QStringLiteral("Fisso"), box));
@@ -386,7 +386,7 @@ void MetodinoWindow::showReferenceDraw(int draw)
     m_drawCaption->setText(label->text());
 }
 
-void MetodinoWindow::ShowFiveDrawWindow(int row, int col)
+void MetodinoWindow::onShowFiveDrawWindow(int row, int col)
 {
     const FlexGridModel *g = m_drawGrid->grid();
     if (row < 0 || row >= kWheelCount || col < 1 || col > kPositions || g->value(row, col) != 90)
@@ -396,7 +396,7 @@ void MetodinoWindow::ShowFiveDrawWindow(int row, int col)
     m_wheel->setCurrentIndex(row);
 }
 
-void MetodinoWindow::ComputeFormulaOnWindow()
+void MetodinoWindow::onComputeFormulaOnWindow()
 {
     using namespace MetodinoGrids::FormulaCol;
     const AmbataFormula f = formula();

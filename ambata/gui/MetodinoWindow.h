@@ -53,17 +53,17 @@ public:
 
 public slots:
     // "ELENCO".
-    void ListCases();
+    void onListCases();
     // "Esegue calcolo": the formula on the five-draw window.
-    void ComputeFormulaOnWindow();
+    void onComputeFormulaOnWindow();
     // "PREVISIONI".
     void onForecastAndVerify();
     // The method description on the clipboard.
-    void DescribeMethodToClipboard();
+    void onDescribeMethodToClipboard();
     // Double-click on a companion.
-    void HighlightCompanion(int row);
+    void onHighlightCompanion(int row);
     // Double-click on a 90 of the reference draw.
-    void ShowFiveDrawWindow(int row, int col);
+    void onShowFiveDrawWindow(int row, int col);
     // The three search buttons.
     void onSearchFormulas(qv::FormulaOperator op);
     // "ELABORA FISSI".

@@ -37,7 +37,7 @@ void MetodinoWindow::drawCases()
                              m_drawColumnRepainted);
 }
 
-void MetodinoWindow::ListCases()
+void MetodinoWindow::onListCases()
 {
     m_state.playCount = m_colpi->colpi();
     takePlayWheels();
@@ -87,7 +87,7 @@ void MetodinoWindow::onForecastAndVerify()
     MetodinoGrids::drawCompanions(*m_companions->grid(), m_verification->companions);
 }
 
-void MetodinoWindow::HighlightCompanion(int row)
+void MetodinoWindow::onHighlightCompanion(int row)
 {
     if (!m_verification || row < 1)
         return;
@@ -98,7 +98,7 @@ void MetodinoWindow::HighlightCompanion(int row)
     MetodinoGrids::markCompanion(*m_caseGrid->grid(), marks);
 }
 
-void MetodinoWindow::DescribeMethodToClipboard()
+void MetodinoWindow::onDescribeMethodToClipboard()
 {
     MethodReport report;
     report.referenceCaption = m_bar->label()->text();

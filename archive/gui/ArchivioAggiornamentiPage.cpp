@@ -78,9 +78,9 @@ void ArchivioAggiornamentiPage::buildControls()
     m_list->setWordWrap(true);
     m_list->setTextElideMode(Qt::ElideNone);
 
-    connect(m_checkButton, &QPushButton::clicked, this, &ArchivioAggiornamentiPage::CheckForUpdates);
-    connect(m_fileButton, &QPushButton::clicked, this, &ArchivioAggiornamentiPage::ImportUpdateFile);
-    connect(m_applyButton, &QPushButton::clicked, this, &ArchivioAggiornamentiPage::ApplyUpdate);
+    connect(m_checkButton, &QPushButton::clicked, this, &ArchivioAggiornamentiPage::onCheckForUpdates);
+    connect(m_fileButton, &QPushButton::clicked, this, &ArchivioAggiornamentiPage::onImportUpdateFile);
+    connect(m_applyButton, &QPushButton::clicked, this, &ArchivioAggiornamentiPage::onApplyUpdate);
 
     auto *top = new QHBoxLayout;
     top->addWidget(title);
@@ -141,7 +141,7 @@ void ArchivioAggiornamentiPage::showFailure(const QString &step, const QString &
     Prompter::instance().message(text, archivetext::noticeTitle(), MsgIcon::Critical);
 }
 
-void ArchivioAggiornamentiPage::CheckForUpdates()
+void ArchivioAggiornamentiPage::onCheckForUpdates()
 {
     if (isFetching())
         return;
@@ -183,7 +183,7 @@ void ArchivioAggiornamentiPage::keepAndCheck(const QByteArray &body)
         checkText(read.text);
 }
 
-void ArchivioAggiornamentiPage::ImportUpdateFile()
+void ArchivioAggiornamentiPage::onImportUpdateFile()
 {
     if (isFetching())
         return;
@@ -245,7 +245,7 @@ void ArchivioAggiornamentiPage::clearUpdateList()
     m_grid->grid()->setRows(1);
 }
 
-void ArchivioAggiornamentiPage::ApplyUpdate()
+void ArchivioAggiornamentiPage::onApplyUpdate()
 {
     if (isFetching())
         return;

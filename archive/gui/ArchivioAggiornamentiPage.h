@@ -43,11 +43,11 @@ public:
 public slots:
     // "CONTROLLO AGGIORNAMENTI": downloads the text, keeps it and checks it. Returns at
     // once; the check follows when the download ends. Does nothing while one runs.
-    void CheckForUpdates();
+    void onCheckForUpdates();
     // "AGGIORNA DA FILE": checks a text file the user chooses.
-    void ImportUpdateFile();
+    void onImportUpdateFile();
     // "AGGIORNAMENTO": writes what the last check found, then reloads the draws.
-    void ApplyUpdate();
+    void onApplyUpdate();
     // Cuts the update list to its title row and forgets the check: a draw written in
     // the editor makes its marks stale.
     void clearUpdateList();

@@ -106,12 +106,12 @@ void ArchivioSalvataggiPage::buildControls()
         QStringLiteral("Per modificare l'indirizzo internet predefinito, copiare l'indirizzo desiderato ed incollarlo "
                        "in questa casella dopodichè usare il pulsante RENDE PREDEFINITO"));
 
-    connect(iii, &QPushButton::clicked, this, &ArchivioSalvataggiPage::ExportCartavela);
-    connect(storePath, &QPushButton::clicked, this, &ArchivioSalvataggiPage::StoreExportPath);
-    connect(dati32, &QPushButton::clicked, this, &ArchivioSalvataggiPage::ExportRapidestro);
-    connect(national, &QPushButton::clicked, this, &ArchivioSalvataggiPage::ExportNational);
-    connect(paste, &QPushButton::clicked, this, &ArchivioSalvataggiPage::PasteUpdateAddress);
-    connect(storeAddress, &QPushButton::clicked, this, &ArchivioSalvataggiPage::StoreUpdateAddress);
+    connect(iii, &QPushButton::clicked, this, &ArchivioSalvataggiPage::onExportCartavela);
+    connect(storePath, &QPushButton::clicked, this, &ArchivioSalvataggiPage::onStoreExportPath);
+    connect(dati32, &QPushButton::clicked, this, &ArchivioSalvataggiPage::onExportRapidestro);
+    connect(national, &QPushButton::clicked, this, &ArchivioSalvataggiPage::onExportNational);
+    connect(paste, &QPushButton::clicked, this, &ArchivioSalvataggiPage::onPasteUpdateAddress);
+    connect(storeAddress, &QPushButton::clicked, this, &ArchivioSalvataggiPage::onStoreUpdateAddress);
 
     auto *exports = new QGridLayout;
     exports->addWidget(iii, 0, 0);
@@ -154,7 +154,7 @@ QString ArchivioSalvataggiPage::dati32Folder() const
     return readArchiveSettings(m_context.appState().programDb, QDir::homePath()).dati32Folder;
 }
 
-void ArchivioSalvataggiPage::ExportCartavela()
+void ArchivioSalvataggiPage::onExportCartavela()
 {
     AppState &state = m_context.appState();
     const QString start = m_iiiPath->text().isEmpty() ? state.dataFolder() : m_iiiPath->text();
@@ -173,7 +173,7 @@ void ArchivioSalvataggiPage::ExportCartavela()
     reportWritten(r);
 }
 
-void ArchivioSalvataggiPage::ExportRapidestro()
+void ArchivioSalvataggiPage::onExportRapidestro()
 {
     AppState &state = m_context.appState();
     const QString folder = dati32Folder();
@@ -190,7 +190,7 @@ void ArchivioSalvataggiPage::ExportRapidestro()
         Prompter::instance().message(r.message, QString(), MsgIcon::None);
 }
 
-void ArchivioSalvataggiPage::ExportNational()
+void ArchivioSalvataggiPage::onExportNational()
 {
     AppState &state = m_context.appState();
     const std::optional<QString> chosen = Prompter::instance().saveFile(
@@ -214,22 +214,22 @@ void ArchivioSalvataggiPage::showStored(const QString &key, const QString &value
                                  stored ? MsgIcon::Information : MsgIcon::Warning);
 }
 
-void ArchivioSalvataggiPage::StoreExportPath()
+void ArchivioSalvataggiPage::onStoreExportPath()
 {
     showStored(Param::ExportPath, m_iiiPath->text());
 }
 
-void ArchivioSalvataggiPage::PasteUpdateAddress()
+void ArchivioSalvataggiPage::onPasteUpdateAddress()
 {
     m_address->setText(QApplication::clipboard()->text());
 }
 
-void ArchivioSalvataggiPage::ClearUpdateAddress()
+void ArchivioSalvataggiPage::onClearUpdateAddress()
 {
     m_address->clear();
 }
 
-void ArchivioSalvataggiPage::StoreUpdateAddress()
+void ArchivioSalvataggiPage::onStoreUpdateAddress()
 {
     // Stored only as the web page "COLLEGA AL SITO" will open.
     const QString text = m_address->text().trimmed();
@@ -257,7 +257,7 @@ void ArchivioSalvataggiPage::storeUpdateHost()
 bool ArchivioSalvataggiPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_address && event->type() == QEvent::MouseButtonDblClick) {
-        ClearUpdateAddress();
+        onClearUpdateAddress();
         return true;
     }
     return QWidget::eventFilter(watched, event);

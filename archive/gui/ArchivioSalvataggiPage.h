@@ -22,17 +22,17 @@ public:
 
 public slots:
     // "SALVA IN FORMATO CARTAVELA 3 (Dati.iii)": the *.iii file the user chooses.
-    void ExportCartavela();
+    void onExportCartavela();
     // "SALVA IN FORMATO RAPIDESTRO": "DATI32.III" in the folder of the settings.
-    void ExportRapidestro();
+    void onExportRapidestro();
     // "SALVA NAZIONALE FORMATO TESTO": the Nazionale text file the user chooses.
-    void ExportNational();
+    void onExportNational();
     // "RENDE PREDEFINITA": stores the *.iii path shown as the default.
-    void StoreExportPath();
+    void onStoreExportPath();
     // The Internet address box: paste, clear (double-click) and "RENDE PREDEFINITO".
-    void PasteUpdateAddress();
-    void ClearUpdateAddress();
-    void StoreUpdateAddress();
+    void onPasteUpdateAddress();
+    void onClearUpdateAddress();
+    void onStoreUpdateAddress();
     // The address the update text is downloaded from: "RENDE PREDEFINITO" beside it.
     void storeUpdateHost();
 

@@ -121,7 +121,7 @@ CcliTopCicliPage::CcliTopCicliPage(CycleFrame &frame, QWidget *parent) : QWidget
     m_running->setFixedWidth(130);
 
     connect(m_build, &QPushButton::clicked, this, &CcliTopCicliPage::onBuildCycles);
-    connect(m_runningButton, &QPushButton::clicked, this, &CcliTopCicliPage::ShowRunningCycle);
+    connect(m_runningButton, &QPushButton::clicked, this, &CcliTopCicliPage::onShowRunningCycle);
     connect(copyCycles, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_cycles); });
     connect(copyRunning, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_running); });
     connect(m_count, &QComboBox::currentIndexChanged, this, &CcliTopCicliPage::cycleCountChosen);
@@ -233,7 +233,7 @@ void CcliTopCicliPage::fillCycleGrid(const CycleTable &t)
         g->setBackColor(0, CycleCol::FirstDraw + j - 1, j <= length ? CaseColours::Cyan : face);
 }
 
-void CcliTopCicliPage::ShowRunningCycle()
+void CcliTopCicliPage::onShowRunningCycle()
 {
     clearRunningColumn();
     if (!m_lastRun || m_lastRun->elapsed == 0)

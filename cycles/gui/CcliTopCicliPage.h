@@ -35,7 +35,7 @@ public slots:
     // "ELABORA".
     void onBuildCycles();
     // "IN CORSO".
-    void ShowRunningCycle();
+    void onShowRunningCycle();
 
 private:
     void cycleCountChosen();

@@ -74,7 +74,7 @@ UltimePresenzeWindow::UltimePresenzeWindow(AppState &state, QWidget *parent) : Q
     resize(900, 560);
 
     connect(run, &QPushButton::clicked, this, &UltimePresenzeWindow::onListAbsentNumbers);
-    connect(m_list, &FlexGrid::cellClicked, this, [this](int row, int) { ShowAbsentRow(row); });
+    connect(m_list, &FlexGrid::cellClicked, this, [this](int row, int) { onShowAbsentRow(row); });
     load();
 }
 
@@ -121,7 +121,7 @@ void UltimePresenzeWindow::onListAbsentNumbers()
     }
 }
 
-void UltimePresenzeWindow::ShowAbsentRow(int row)
+void UltimePresenzeWindow::onShowAbsentRow(int row)
 {
     if (row <= 0)
         return;

@@ -27,7 +27,7 @@ public slots:
     // have moved last.
     void onListAbsentNumbers();
     // A click on a row of the list: the row and its numbers on the board.
-    void ShowAbsentRow(int row);
+    void onShowAbsentRow(int row);
 
 private:
     void load();

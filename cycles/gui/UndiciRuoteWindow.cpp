@@ -152,7 +152,7 @@ void UndiciRuoteWindow::buildLayout()
     resize(1000, 620);
 
     connect(buildMap, &QPushButton::clicked, this, &UndiciRuoteWindow::onBuildLast360Map);
-    connect(marks, &QPushButton::clicked, this, &UndiciRuoteWindow::MarkWheelCoincidences);
+    connect(marks, &QPushButton::clicked, this, &UndiciRuoteWindow::onMarkWheelCoincidences);
     connect(buildDetail, &QPushButton::clicked, this, &UndiciRuoteWindow::onBuildPositionDetail);
     connect(reset, &ColorLabel::clicked, this, &UndiciRuoteWindow::resetWheels);
     connect(m_wheelTable, &FlexGrid::cellClicked, this, [this](int row, int) { wheelRowClicked(row); });
@@ -202,7 +202,7 @@ void UndiciRuoteWindow::onBuildLast360Map()
 {
     m_map = qv::BuildLast360Map(m_ninety.get(), m_state.rangeEnd, positionBits(m_positions->used()));
     drawMap(m_wheelMap, m_wheelTable, m_map->data(), kWheelCount, Palette::LightGreen);
-    MarkWheelCoincidences();
+    onMarkWheelCoincidences();
 }
 
 void UndiciRuoteWindow::onBuildPositionDetail()
@@ -211,7 +211,7 @@ void UndiciRuoteWindow::onBuildPositionDetail()
     drawMap(m_positionMap, m_positionTable, map.data(), kPositions, Palette::LightCyan);
 }
 
-void UndiciRuoteWindow::MarkWheelCoincidences()
+void UndiciRuoteWindow::onMarkWheelCoincidences()
 {
     FlexGridModel *strip = m_strip->grid();
     FlexGridModel::Batch batch(*strip);
@@ -233,14 +233,14 @@ void UndiciRuoteWindow::wheelRowClicked(int row)
         return;
     m_chosenWheels ^= 1U << (row - 1);
     paintChosenWheels();
-    MarkWheelCoincidences();
+    onMarkWheelCoincidences();
 }
 
 void UndiciRuoteWindow::resetWheels()
 {
     m_chosenWheels = 0;
     paintChosenWheels();
-    MarkWheelCoincidences();
+    onMarkWheelCoincidences();
 }
 
 void UndiciRuoteWindow::paintChosenWheels()

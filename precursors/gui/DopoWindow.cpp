@@ -91,7 +91,7 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
     layout->addWidget(split, 1);
     openAtLeastAtLayoutSize(this, 1180, 700);
 
-    connect(listNinety, &QPushButton::clicked, this, &DopoWindow::ListNinetyDraws);
+    connect(listNinety, &QPushButton::clicked, this, &DopoWindow::onListNinetyDraws);
     connect(m_forecastBox, &DopoForecastBox::rankRequested, this, &DopoWindow::onRankFollowers);
     connect(m_forecastBox, &DopoForecastBox::verifyRequested, this, &DopoWindow::onVerifyFollowerForecasts);
     connect(m_forecastBox, &DopoForecastBox::removeRequested, this, &DopoWindow::onRemoveForecast);
@@ -141,7 +141,7 @@ QWidget *DopoWindow::buildTopRow()
     h->addWidget(m_wheel);
     h->addWidget(search);
 
-    connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DopoWindow::ShowReferenceDrawNinety);
+    connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DopoWindow::onShowReferenceDrawNinety);
     connect(search, &QPushButton::clicked, this, &DopoWindow::onListFollowerCases);
     connect(m_caseCount, &QComboBox::activated, this, &DopoWindow::shapeMap);
     return row;
@@ -170,8 +170,8 @@ QWidget *DopoWindow::buildPlayRow()
     h->addWidget(pairs);
     h->addWidget(m_endAtReference);
 
-    connect(singles, &QPushButton::clicked, this, &DopoWindow::MapFollowerSingles);
-    connect(pairs, &QPushButton::clicked, this, &DopoWindow::MapFollowerPairs);
+    connect(singles, &QPushButton::clicked, this, &DopoWindow::onMapFollowerSingles);
+    connect(pairs, &QPushButton::clicked, this, &DopoWindow::onMapFollowerPairs);
     return row;
 }
 
@@ -260,7 +260,7 @@ void DopoWindow::setWindowValue(const char *name, int value)
     m_state.setWindowValue(QStringLiteral("Dopo/") + QLatin1String(name), value);
 }
 
-void DopoWindow::ShowReferenceDrawNinety(int draw)
+void DopoWindow::onShowReferenceDrawNinety(int draw)
 {
     m_panel->showPanel(computeReferencePanel(m_state.draws(), occurrenceIndex(), draw, positionBits()));
 }

@@ -57,16 +57,16 @@ public:
     const FollowerMap &followerMap() const { return m_followers; }
 
 public slots:
-    void ShowReferenceDrawNinety(int draw);  // change of hFine
-    void onListFollowerCases();              // "CERCA 90"
-    void MapFollowerSingles();               // "1 AMBATA"
-    void MapFollowerPairs();                 // "2 AMBATE"
-    void ListNinetyDraws();                  // "ELABORA" of the page "Presenze"
-    void onRankFollowers();                  // the green "ELABORA"
-    void onVerifyFollowerForecasts();        // "Visualizza sfaldamenti"
-    void onRemoveForecast();                 // "Rimuove riga selezionata"
-    void shapeMap();                         // a value chosen in "N° Casi"
-    void setMapColumnWidth();                // Command2 with the width in Text1
+    void onShowReferenceDrawNinety(int draw);  // change of hFine
+    void onListFollowerCases();                // "CERCA 90"
+    void onMapFollowerSingles();               // "1 AMBATA"
+    void onMapFollowerPairs();                 // "2 AMBATE"
+    void onListNinetyDraws();                  // "ELABORA" of the page "Presenze"
+    void onRankFollowers();                    // the green "ELABORA"
+    void onVerifyFollowerForecasts();          // "Visualizza sfaldamenti"
+    void onRemoveForecast();                   // "Rimuove riga selezionata"
+    void shapeMap();                           // a value chosen in "N° Casi"
+    void setMapColumnWidth();                  // Command2 with the width in Text1
 
 private:
     QWidget *buildTopRow();

@@ -100,7 +100,7 @@ void DopoWindow::rebuildFollowerMap()
             g->setBackColor(n, c, m_followers.followed(n, c - 1) ? CaseColours::Red : Palette::White);
 }
 
-void DopoWindow::MapFollowerSingles()
+void DopoWindow::onMapFollowerSingles()
 {
     logTime(m_log);
     rebuildFollowerMap();
@@ -118,7 +118,7 @@ void DopoWindow::MapFollowerSingles()
     logTime(m_log);
 }
 
-void DopoWindow::MapFollowerPairs()
+void DopoWindow::onMapFollowerPairs()
 {
     rebuildFollowerMap();
     const std::vector<FollowerPairCount> pairs = countFollowerPairs(m_followers, &m_state.pb1());
@@ -129,7 +129,7 @@ void DopoWindow::MapFollowerPairs()
     });
 }
 
-void DopoWindow::ListNinetyDraws()
+void DopoWindow::onListNinetyDraws()
 {
     m_presences->fill(ListNinetyPresences(m_state.draws(), occurrenceIndex(), positionBits()), m_state.draws());
 }

@@ -94,7 +94,7 @@ void Monitor90Window::buildLayout()
                                    QStyle::SP_FileDialogContentsView, this);
     auto *restore = commandButton(QStringLiteral("Command37"), QString(), QStringLiteral("Ripristina videata"),
                                   QStyle::SP_BrowserReload, this);
-    connect(showDraw, &QPushButton::clicked, this, &Monitor90Window::ShowCaseDraw);
+    connect(showDraw, &QPushButton::clicked, this, &Monitor90Window::onShowCaseDraw);
     connect(restore, &QPushButton::clicked, this, &Monitor90Window::restoreView);
 
     m_model = new MonitorStripModel(this);
@@ -110,7 +110,7 @@ void Monitor90Window::buildLayout()
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &Monitor90Window::ShowStripCellDetail);
+            &Monitor90Window::onShowStripCellDetail);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         // A reset model forgets the view's widths: the strip keeps its narrow columns.
         for (int c = MonitorStripModel::kFirstStripColumn; c < MonitorStripModel::kColumns; ++c)
@@ -244,7 +244,7 @@ void Monitor90Window::feed(const MonitorFeed &f)
                                      QStringLiteral("Monitor spaziometrico"), MsgIcon::Information);
 }
 
-void Monitor90Window::ShowStripCellDetail()
+void Monitor90Window::onShowStripCellDetail()
 {
     m_cellCaption->clear();
     const QModelIndex current = m_view->currentIndex();
@@ -271,7 +271,7 @@ void Monitor90Window::ShowStripCellDetail()
     }
 }
 
-void Monitor90Window::ShowCaseDraw()
+void Monitor90Window::onShowCaseDraw()
 {
     const QModelIndex current = m_view->currentIndex();
     const int draw = current.isValid() ? m_model->caseDraw(current.row()) : 0;

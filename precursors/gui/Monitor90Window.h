@@ -36,9 +36,9 @@ public:
 public slots:
     // A change of the strip's current cell: its draw, date and distance in "Label1", and
     // on a case row the draw's numbers on the monitor wheel in "Fg2".
-    void ShowStripCellDetail();
+    void onShowStripCellDetail();
     // "Visualizza estrazione": the current case's draw on every wheel.
-    void ShowCaseDraw();
+    void onShowCaseDraw();
     // "Ripristina videata": the strip back to its full width.
     void restoreView();
 

@@ -208,9 +208,9 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     m_lamp->setFrameShape(QFrame::Box);
     m_lamp->setMinimumSize(40, 20);
     m_lamp->setBackColor(Palette::White);
-    connect(singles, &QPushButton::clicked, this, &NumeriPrecursoriWindow::RankPrecursorSingles);
-    connect(either, &QPushButton::clicked, this, &NumeriPrecursoriWindow::RankPrecursorPairsEither);
-    connect(both, &QPushButton::clicked, this, &NumeriPrecursoriWindow::RankPrecursorPairsBoth);
+    connect(singles, &QPushButton::clicked, this, &NumeriPrecursoriWindow::onRankPrecursorSingles);
+    connect(either, &QPushButton::clicked, this, &NumeriPrecursoriWindow::onRankPrecursorPairsEither);
+    connect(both, &QPushButton::clicked, this, &NumeriPrecursoriWindow::onRankPrecursorPairsBoth);
 
     auto *rankButtons = new QVBoxLayout;
     rankButtons->addWidget(ambate);
@@ -265,7 +265,7 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
 
     auto *monitor =
         iconButton(band, QStringLiteral("Command27"), QStringLiteral("Monitor spaziometrico"), QStyle::SP_ComputerIcon);
-    connect(monitor, &QToolButton::clicked, this, &NumeriPrecursoriWindow::MonitorFeed);
+    connect(monitor, &QToolButton::clicked, this, &NumeriPrecursoriWindow::onMonitorFeed);
 
     auto *h = new QHBoxLayout(band);
     h->setContentsMargins(0, 0, 0, 0);

@@ -51,15 +51,15 @@ public:
 public slots:
     // "ELENCO": lists the cases, then the companions and the delays.
     void onListPrecursorCases();
-    void RankPrecursorSingles();      // "1"
-    void RankPrecursorPairsEither();  // "2"
-    void RankPrecursorPairsBoth();    // "AMBI"
-    void onCountNinetyCompanions();   // "Numeri sortiti col 90"
-    void onComputeNumberDelays();     // "RITARDI "
+    void onRankPrecursorSingles();      // "1"
+    void onRankPrecursorPairsEither();  // "2"
+    void onRankPrecursorPairsBoth();    // "AMBI"
+    void onCountNinetyCompanions();     // "Numeri sortiti col 90"
+    void onComputeNumberDelays();       // "RITARDI "
     // A click on a ranking row: detail, presences, alert and case marks.
     void onShowPrecursorDetail();
     // "Monitor spaziometrico": the cases and the current precursor to the monitor.
-    void MonitorFeed();
+    void onMonitorFeed();
     void copyCaseGrid();   // "Copia tabella"
     void printCaseGrid();  // "Stampa grid"
 

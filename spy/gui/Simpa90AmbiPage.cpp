@@ -54,9 +54,9 @@ Simpa90AmbiPage::Simpa90AmbiPage(SpyWindowContext &context, QWidget *parent) : Q
     layout->setRowStretch(1, 1);
 
     connect(pairs, &QPushButton::clicked, this, &Simpa90AmbiPage::onSearchPairFormations);
-    connect(triples, &QPushButton::clicked, this, &Simpa90AmbiPage::SearchTripleFormations);
+    connect(triples, &QPushButton::clicked, this, &Simpa90AmbiPage::onSearchTripleFormations);
     connect(every, &QPushButton::clicked, this, &Simpa90AmbiPage::onCountAllPairs);
-    connect(m_add, &QPushButton::clicked, this, &Simpa90AmbiPage::AddForecast);
+    connect(m_add, &QPushButton::clicked, this, &Simpa90AmbiPage::onAddForecast);
     connect(copy, &QPushButton::clicked, this, &Simpa90AmbiPage::copyCandidates);
 }
 
@@ -79,7 +79,7 @@ void Simpa90AmbiPage::onSearchPairFormations()
     search(FormationSearchSettings::spyPairs(formationSize(), m_context.refreshSearchEnd()), wheels);
 }
 
-void Simpa90AmbiPage::SearchTripleFormations()
+void Simpa90AmbiPage::onSearchTripleFormations()
 {
     const PlayWheels wheels = takeStripWheels(m_context);
     search(FormationSearchSettings::spyTriples(formationSize(), m_context.refreshSearchEnd()), wheels);
@@ -114,7 +114,7 @@ void Simpa90AmbiPage::showCandidates(const FormationSearchResult &result)
     });
 }
 
-void Simpa90AmbiPage::AddForecast()
+void Simpa90AmbiPage::onAddForecast()
 {
     const int r = m_grid->row();
     if (r < 1 || r > static_cast<int>(m_candidates.size()))

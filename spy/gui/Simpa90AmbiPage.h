@@ -29,11 +29,11 @@ public:
     void casesListed() override;
 
 public slots:
-    void onSearchPairFormations();  // "AMBI"
-    void SearchTripleFormations();  // "TERNI"
-    void onCountAllPairs();         // "2"
-    void AddForecast();             // Cmd_aggiunge, or a double-click on a candidate
-    void copyCandidates();          // Command11
+    void onSearchPairFormations();    // "AMBI"
+    void onSearchTripleFormations();  // "TERNI"
+    void onCountAllPairs();           // "2"
+    void onAddForecast();             // Cmd_aggiunge, or a double-click on a candidate
+    void copyCandidates();            // Command11
 
 private:
     void search(const FormationSearchSettings &settings, const PlayWheels &wheels);

@@ -57,7 +57,7 @@ Simpa90SelezionePage::Simpa90SelezionePage(SpyWindowContext &context, QWidget *p
     layout->setColumnStretch(0, 1);
 
     connect(add, &QPushButton::clicked, this, &Simpa90SelezionePage::onAddBoardNumbersForecast);
-    connect(tables, &QPushButton::clicked, this, &Simpa90SelezionePage::ExamineAllTables);
+    connect(tables, &QPushButton::clicked, this, &Simpa90SelezionePage::onExamineAllTables);
 }
 
 Simpa90SelezionePage::~Simpa90SelezionePage()
@@ -95,7 +95,7 @@ void Simpa90SelezionePage::onAddBoardNumbersForecast()
         m_context.addCandidate(*candidate, candidate->sorte);
 }
 
-void Simpa90SelezionePage::ExamineAllTables()
+void Simpa90SelezionePage::onExamineAllTables()
 {
     if (!m_tables) {
         m_tables = new TabelleWindow(m_context, m_board);

@@ -37,7 +37,7 @@ public slots:
     void onAddBoardNumbersForecast();  // Command2
     // "Esamina tutte le tabelle": shows the tables window (made on first use) and hands
     // it the play wheels of the strip.
-    void ExamineAllTables();
+    void onExamineAllTables();
 
 private:
     SpyWindowContext &m_context;

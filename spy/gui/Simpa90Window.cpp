@@ -89,7 +89,7 @@ void Simpa90Window::buildLayout()
     connect(m_caseView, &CaseGridView::caseClicked, this, &Simpa90Window::caseClicked);
     connect(m_caseView, &CaseGridView::showSelectedRequested, this, &Simpa90Window::showSelectedDraw);
     connect(m_caseView, &CaseGridView::hitsAfterReferenceRequested, this, &Simpa90Window::onListHitsAfterReference);
-    connect(m_caseView, &CaseGridView::periodsRequested, this, &Simpa90Window::FillVerificationPeriods);
+    connect(m_caseView, &CaseGridView::periodsRequested, this, &Simpa90Window::onFillVerificationPeriods);
 
     connect(m_forecastArea, &ForecastArea::verifyRequested, this, &Simpa90Window::onVerifyForecasts);
     connect(m_forecastArea, &ForecastArea::removeRequested, this, &Simpa90Window::onRemoveForecast);

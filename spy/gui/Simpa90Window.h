@@ -69,7 +69,7 @@ public slots:
     // "Visualizza estrazione selezionata": the mini draw list at the current case's draw.
     void showSelectedDraw();
     // "Visualizza evoluzione dei colpi di gioco": the verification-periods window.
-    void FillVerificationPeriods();
+    void onFillVerificationPeriods();
 
 private:
     // Green cells of the play-wheel strip as bits (1 << w), as the verification takes them.

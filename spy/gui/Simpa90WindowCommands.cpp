@@ -165,7 +165,7 @@ void Simpa90Window::showSelectedDraw()
     m_windows->show(WindowName::MiniDrawList);
 }
 
-void Simpa90Window::FillVerificationPeriods()
+void Simpa90Window::onFillVerificationPeriods()
 {
     VerificationPeriods periods(m_cases, m_state.draws(), m_state.playCount);
     // Without a case there is no strip to draw: the window does not open.

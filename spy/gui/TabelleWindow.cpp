@@ -114,10 +114,10 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     layout->setRowStretch(2, 1);
     setFixedSize(1000, 560);
 
-    connect(allTitles, &QPushButton::clicked, this, &TabelleWindow::ListAllTables);
+    connect(allTitles, &QPushButton::clicked, this, &TabelleWindow::onListAllTables);
     connect(print, &QPushButton::clicked, this, &TabelleWindow::printResults);
     connect(copy, &QPushButton::clicked, this, &TabelleWindow::copyResults);
-    connect(toBoard, &QPushButton::clicked, this, &TabelleWindow::CopyRowToNumberBoard);
+    connect(toBoard, &QPushButton::clicked, this, &TabelleWindow::onCopyRowToNumberBoard);
     connect(run, &QPushButton::clicked, this, &TabelleWindow::onQueryStoredTables);
     connect(m_grid, &FlexGrid::cellClicked, this, [this](int r, int) { highlightNumbers(r); });
     load();
@@ -142,10 +142,10 @@ void TabelleWindow::load()
     m_counts->setCurrentIndex(-1);
     // Every pick lists the titles once, the count already shown included (from the first
     // title again); the load lists its choice itself.
-    connect(m_counts, &QComboBox::activated, this, &TabelleWindow::ListTablesByColumnCount);
+    connect(m_counts, &QComboBox::activated, this, &TabelleWindow::onListTablesByColumnCount);
     if (m_counts->count() > 0) {
         m_counts->setCurrentIndex(std::min(kCountChosenAtLoad, m_counts->count() - 1));
-        ListTablesByColumnCount();
+        onListTablesByColumnCount();
     }
 }
 
@@ -169,7 +169,7 @@ void TabelleWindow::setTitles(const QStringList &titles)
     m_titles->setCurrentIndex(titles.isEmpty() ? -1 : 0);
 }
 
-void TabelleWindow::ListTablesByColumnCount()
+void TabelleWindow::onListTablesByColumnCount()
 {
     QStringList titles;
     try {
@@ -180,7 +180,7 @@ void TabelleWindow::ListTablesByColumnCount()
     setTitles(titles);
 }
 
-void TabelleWindow::ListAllTables()
+void TabelleWindow::onListAllTables()
 {
     QStringList titles;
     try {
@@ -254,7 +254,7 @@ void TabelleWindow::highlightNumbers(int row)
     m->setBackColor(row, Numeri, Palette::Orange);
 }
 
-void TabelleWindow::CopyRowToNumberBoard()
+void TabelleWindow::onCopyRowToNumberBoard()
 {
     const int r = m_grid->row();
     if (r < 1 || r >= m_grid->grid()->rows() || !m_board)

@@ -47,12 +47,12 @@ public:
     int sorte() const;
 
 public slots:
-    void ListTablesByColumnCount();  // a choice in Combo1
-    void ListAllTables();            // "Elenco completo"
-    void onQueryStoredTables();      // "ELABORA": the rows of the chosen option, then their evaluation
-    void CopyRowToNumberBoard();     // "Copia numeri riga selezionata"
-    void copyResults();              // Command24
-    void printResults();             // Command37
+    void onListTablesByColumnCount();  // a choice in Combo1
+    void onListAllTables();            // "Elenco completo"
+    void onQueryStoredTables();        // "ELABORA": the rows of the chosen option, then their evaluation
+    void onCopyRowToNumberBoard();     // "Copia numeri riga selezionata"
+    void copyResults();                // Command24
+    void printResults();               // Command37
 
 private:
     void load();

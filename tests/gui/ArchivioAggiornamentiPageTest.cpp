@@ -351,7 +351,7 @@ private slots:
         QVERIFY(p.page.isFetching());
         for (const char *name : {"Command18", "Command21", "Command28"})
             QVERIFY2(!p.button(name)->isEnabled(), name);
-        p.page.CheckForUpdates();  // a second press while waiting does nothing
+        p.page.onCheckForUpdates();  // a second press while waiting does nothing
         QVERIFY(done.wait(10000));
         QCOMPARE(done.count(), 1);
         QCOMPARE(server.requests, 1);
@@ -402,7 +402,7 @@ private slots:
         a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
         auto *page = new ArchivioAggiornamentiPage(a.context);
         page->setFetchTimeout(100);
-        page->CheckForUpdates();
+        page->onCheckForUpdates();
         QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
         delete page;
         QTest::qWait(300);  // past the timeout: nothing may answer for the closed page

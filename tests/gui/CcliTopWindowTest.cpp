@@ -11,6 +11,7 @@
 #include "cycles/gui/MonthCellGrid.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/CycleFixtures.h"
 #include "tests/support/MainWindowRoad.h"
 
@@ -70,14 +71,7 @@ struct CycleRoad : test::MainWindowRoad {
         auto *c = find<QComboBox>(combo);
         c->setCurrentIndex(c->findText(text));
     }
-    QStringList column(const char *name, int c) const
-    {
-        QStringList out;
-        const FlexGridModel *g = grid(name);
-        for (int r = 1; r < g->rows(); ++r)
-            out << g->text(r, c);
-        return out;
-    }
+    QStringList column(const char *name, int c) const { return qv::test::columnTexts(*grid(name), c); }
 };
 
 }  // namespace

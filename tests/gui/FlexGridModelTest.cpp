@@ -1,6 +1,7 @@
 // The grid's cell store: batching, sorting, flood values, merges and shape changes.
 #include "platform/gui/FlexGridModel.h"
 #include "platform/gui/FlexGridSource.h"
+#include "tests/support/GridTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QFont>
@@ -81,10 +82,7 @@ QStringList shown(const FlexGridModel &m)
 
 QStringList column(const FlexGridModel &m, int c)
 {
-    QStringList out;
-    for (int r = m.fixedRows(); r < m.rows(); ++r)
-        out << m.text(r, c);
-    return out;
+    return qv::test::columnTexts(m, c);
 }
 }  // namespace
 

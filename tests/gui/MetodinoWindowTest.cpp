@@ -149,7 +149,7 @@ private slots:
     {
         Road r(handWorked());
         r.window->bar()->setValue(35);
-        r.window->ShowFiveDrawWindow(NA, 3);  // not a 90: nothing
+        r.window->onShowFiveDrawWindow(NA, 3);  // not a 90: nothing
         QCOMPARE(r.grid("Fg5")->text(5, 1), QString());
         emit r.find<FlexGrid>("fga")->cellDoubleClicked(NA, 4);
         const FlexGridModel *five = r.grid("Fg5");

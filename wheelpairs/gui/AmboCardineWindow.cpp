@@ -220,7 +220,7 @@ QWidget *AmboCardineWindow::buildCommands()
     h->addWidget(helpButton(row, HelpTopic::PivotAmbo));
 
     connect(m_run, &QPushButton::clicked, this, &AmboCardineWindow::onFindPivotAmboCases);
-    connect(m_detail, &QToolButton::clicked, this, &AmboCardineWindow::ShowCaseDetail);
+    connect(m_detail, &QToolButton::clicked, this, &AmboCardineWindow::onShowCaseDetail);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_results); });
     connect(print, &QToolButton::clicked, this,
             [this] { PrintGrid(*m_results, QStringLiteral("Ambo Cardine"), true, Orientation::Landscape); });
@@ -287,7 +287,7 @@ void AmboCardineWindow::onFindPivotAmboCases()
     PivotAmboGrids::showTallies(*m_tallies->grid(), run.tallies);
 }
 
-void AmboCardineWindow::ShowCaseDetail()
+void AmboCardineWindow::onShowCaseDetail()
 {
     if (m_cases.empty() || !m_windows)
         return;

@@ -49,7 +49,7 @@ public slots:
     // "ELABORA": the scan, its rows and the tallies.
     void onFindPivotAmboCases();
     // "Visualizza dettaglio": the detail view of the current case row.
-    void ShowCaseDetail();
+    void onShowCaseDetail();
 
 private:
     QWidget *buildBarRow();

@@ -137,7 +137,7 @@ QWidget *CombinazioniDiRuoteWindow::buildRankingTab()
                                    QStringLiteral("Elabora ruote selezionate"));
     buttons->addWidget(hand);
     buttons->addStretch(1);
-    connect(hand, &QPushButton::clicked, this, &CombinazioniDiRuoteWindow::LoadCombinationRow);
+    connect(hand, &QPushButton::clicked, this, &CombinazioniDiRuoteWindow::onLoadCombinationRow);
 
     QStringList headers{QStringLiteral("  ")};
     for (int c = 1; c <= kWheelCount; ++c)
@@ -267,7 +267,7 @@ void CombinazioniDiRuoteWindow::showPerWheelDelays(const qv::PerWheelDelays &t)
     }
 }
 
-void CombinazioniDiRuoteWindow::LoadCombinationRow()
+void CombinazioniDiRuoteWindow::onLoadCombinationRow()
 {
     const int row = m_ranking->row();
     if (row < 1 || row > static_cast<int>(m_rows.size()))

@@ -49,7 +49,7 @@ public slots:
     // "ELABORA" under "Dati generali".
     void onPerWheelDelays();
     // "ELABORA RIGA SELEZIONATA".
-    void LoadCombinationRow();
+    void onLoadCombinationRow();
     // "ELABORA" of the tab "Ruote selezionate".
     void onAnalyseSelectedWheels();
 

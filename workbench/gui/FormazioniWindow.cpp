@@ -129,7 +129,7 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
         layout->addWidget(m_caseGrids[k], 1, i);
         layout->addWidget(m_nowGrids[k], 2, i);
         const NumberClass family = col.family;
-        connect(copy, &QPushButton::clicked, this, [this, family] { MarkClassOnBoard(family); });
+        connect(copy, &QPushButton::clicked, this, [this, family] { onMarkClassOnBoard(family); });
     }
     auto *legends = new QHBoxLayout;
     legends->addWidget(legend(QStringLiteral("Label2"), QStringLiteral("SOTTO PRESENZE"), Palette::Orange, this));
@@ -153,7 +153,7 @@ void FormazioniWindow::showCounts(const DrawTable &table, NumberClass family, co
     writeRow(n, 1, table, family, now, expected);
 }
 
-void FormazioniWindow::MarkClassOnBoard(NumberClass family)
+void FormazioniWindow::onMarkClassOnBoard(NumberClass family)
 {
     const FlexGrid *g = caseGrid(family);
     // The header of the current column names the class; other columns read as class 0.

@@ -36,7 +36,7 @@ public:
 public slots:
     // The class of the current column of the family's case grid (0 for a column that
     // holds no class number) goes to the board.
-    void MarkClassOnBoard(NumberClass family);
+    void onMarkClassOnBoard(NumberClass family);
 
 private:
     static std::size_t index(NumberClass f) { return static_cast<std::size_t>(f); }

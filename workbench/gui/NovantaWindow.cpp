@@ -73,7 +73,7 @@ NovantaWindow::NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *
     assemble(wheelBox,
              {{QStringLiteral("Elenco estrazioni"), m_list}, {QStringLiteral("Accoppiamenti"), companionsGrid()}},
              m_precursorWheels, m_stats);
-    connect(listButton(), &QPushButton::clicked, this, &NovantaWindow::ListMultiWheelPresences);
+    connect(listButton(), &QPushButton::clicked, this, &NovantaWindow::onListMultiWheelPresences);
 }
 
 int NovantaWindow::precursorWheel() const
@@ -89,7 +89,7 @@ std::vector<CountedOccurrence> NovantaWindow::listedOccurrences() const
     return occurrencesOf(m_listing, wheelBits(m_wheels->selection()));
 }
 
-void NovantaWindow::ListMultiWheelPresences()
+void NovantaWindow::onListMultiWheelPresences()
 {
     const DrawTable &t = m_state.draws();
     PresenceSettings s;

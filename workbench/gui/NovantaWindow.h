@@ -24,7 +24,7 @@ public:
 
 public slots:
     // "RICAVA PRESENZE".
-    void ListMultiWheelPresences();
+    void onListMultiWheelPresences();
 
 protected:
     int precursorWheel() const override;

@@ -36,7 +36,7 @@ public slots:
     // Run by a configuration load.
     void onSearchSingleFormations();
     // The highlighted row becomes a forecast (double-click).
-    void AddForecast();
+    void onAddForecast();
 
 private:
     void show(std::vector<FormationCandidate> rows);

@@ -105,13 +105,13 @@ SupernumberSalvataggiPage::SupernumberSalvataggiPage(SupernumberWindow &window, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
 
-    connect(save, &QToolButton::clicked, this, &SupernumberSalvataggiPage::SaveConfiguration);
-    connect(list, &QPushButton::clicked, this, &SupernumberSalvataggiPage::ListConfigurations);
-    connect(remove, &QToolButton::clicked, this, &SupernumberSalvataggiPage::DeleteConfiguration);
-    connect(reload, &QToolButton::clicked, this, &SupernumberSalvataggiPage::ReloadConfigurationForecasts);
+    connect(save, &QToolButton::clicked, this, &SupernumberSalvataggiPage::onSaveConfiguration);
+    connect(list, &QPushButton::clicked, this, &SupernumberSalvataggiPage::onListConfigurations);
+    connect(remove, &QToolButton::clicked, this, &SupernumberSalvataggiPage::onDeleteConfiguration);
+    connect(reload, &QToolButton::clicked, this, &SupernumberSalvataggiPage::onReloadConfigurationForecasts);
     connect(m_list, &FlexGrid::cellDoubleClicked, this, [this](int r, int) {
         if (r >= 1)
-            LoadConfiguration();
+            onLoadConfiguration();
     });
 }
 
@@ -122,7 +122,7 @@ bool SupernumberSalvataggiPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void SupernumberSalvataggiPage::SaveConfiguration()
+void SupernumberSalvataggiPage::onSaveConfiguration()
 {
     const ForecastList &forecasts = m_window.forecasts();
     Prompter &prompter = Prompter::instance();
@@ -178,7 +178,7 @@ void SupernumberSalvataggiPage::SaveConfiguration()
     }
 }
 
-void SupernumberSalvataggiPage::ListConfigurations()
+void SupernumberSalvataggiPage::onListConfigurations()
 {
     AppState &state = m_window.appState();
     m_listed.clear();
@@ -213,7 +213,7 @@ std::optional<std::int64_t> SupernumberSalvataggiPage::selectedId() const
     return m_listed[static_cast<std::size_t>(r - 1)].id;
 }
 
-void SupernumberSalvataggiPage::DeleteConfiguration()
+void SupernumberSalvataggiPage::onDeleteConfiguration()
 {
     const std::optional<std::int64_t> id = selectedId();
     if (!id)
@@ -229,10 +229,10 @@ void SupernumberSalvataggiPage::DeleteConfiguration()
     } catch (const db::DbError &e) {
         prompter.message(e.message(), kNotice, MsgIcon::Critical);
     }
-    ListConfigurations();
+    onListConfigurations();
 }
 
-void SupernumberSalvataggiPage::LoadConfiguration()
+void SupernumberSalvataggiPage::onLoadConfiguration()
 {
     const std::optional<std::int64_t> id = selectedId();
     if (!id)
@@ -266,7 +266,7 @@ void SupernumberSalvataggiPage::LoadConfiguration()
     restoreForecasts();
 }
 
-void SupernumberSalvataggiPage::ReloadConfigurationForecasts()
+void SupernumberSalvataggiPage::onReloadConfigurationForecasts()
 {
     restoreForecasts();
 }

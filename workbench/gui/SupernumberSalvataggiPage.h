@@ -30,12 +30,12 @@ public:
     QCheckBox *restoresDraw() const { return m_draw; }
 
 public slots:
-    void SaveConfiguration();
-    void ListConfigurations();
-    void DeleteConfiguration();
-    void LoadConfiguration();
+    void onSaveConfiguration();
+    void onListConfigurations();
+    void onDeleteConfiguration();
+    void onLoadConfiguration();
     // "Carica solo giocate": the forecasts of the configuration last loaded.
-    void ReloadConfigurationForecasts();
+    void onReloadConfigurationForecasts();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -66,7 +66,7 @@ SupernumberSituazionePage::SupernumberSituazionePage(WorkbenchContext &context, 
     layout->setRowStretch(4, 1);
     layout->setColumnStretch(0, 1);
 
-    connect(m_bar, &ReferenceDrawBar::drawChanged, this, &SupernumberSituazionePage::ShowTestDraw);
+    connect(m_bar, &ReferenceDrawBar::drawChanged, this, &SupernumberSituazionePage::onShowTestDraw);
     connect(setReference, &QPushButton::clicked, this, [this] {
         const int re = m_context.referenceDraw();
         if (m_bar->maximum() < re)
@@ -83,7 +83,7 @@ void SupernumberSituazionePage::casesListed()
         m_bar->setMaximum(last);
 }
 
-void SupernumberSituazionePage::ShowTestDraw(int draw)
+void SupernumberSituazionePage::onShowTestDraw(int draw)
 {
     const DrawTable &t = m_context.draws();
     const unsigned used = positionBits(m_context.positions());

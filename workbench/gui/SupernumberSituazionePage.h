@@ -28,7 +28,7 @@ public:
     void casesListed() override;
 
 public slots:
-    void ShowTestDraw(int draw);
+    void onShowTestDraw(int draw);
     void onListCurrentSignals();
 
 private:

@@ -121,8 +121,8 @@ QWidget *SupernumberWindow::buildTopRow()
     layout->addWidget(m_handOverButton);
     layout->addWidget(help);
 
-    connect(search, &QPushButton::clicked, this, &SupernumberWindow::ListSignalCases);
-    connect(m_handOverButton, &QPushButton::clicked, this, &SupernumberWindow::HandCasesToDopo);
+    connect(search, &QPushButton::clicked, this, &SupernumberWindow::onListSignalCases);
+    connect(m_handOverButton, &QPushButton::clicked, this, &SupernumberWindow::onHandCasesToDopo);
     connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kHelpContext); });
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &SupernumberWindow::referenceChanged);
     return row;
@@ -160,10 +160,10 @@ QWidget *SupernumberWindow::buildCentre()
     layout->addLayout(counts);
     layout->addWidget(m_forecastArea, 1);
 
-    connect(m_monitorButton, &QPushButton::clicked, this, &SupernumberWindow::FeedWorkbenchMonitor);
+    connect(m_monitorButton, &QPushButton::clicked, this, &SupernumberWindow::onFeedWorkbenchMonitor);
     connect(m_forecastArea, &ForecastArea::verifyRequested, this, &SupernumberWindow::onVerifyForecasts);
     connect(m_forecastArea, &ForecastArea::removeRequested, this, &SupernumberWindow::onRemoveForecast);
-    connect(m_forecastArea, &ForecastArea::clearRequested, this, &SupernumberWindow::ClearForecasts);
+    connect(m_forecastArea, &ForecastArea::clearRequested, this, &SupernumberWindow::onClearForecasts);
     connect(m_forecastArea, &ForecastArea::toggleRequested, this, [this](int row) {
         if (m_forecasts.toggle(row))
             m_forecastArea->drawForecasts(m_forecasts);
@@ -222,7 +222,7 @@ void SupernumberWindow::buildTabs()
     m_rightTabs->addTab(m_pageSet.summary, QStringLiteral("Riepilogo"));
     m_rightTabs->addTab(m_pageSet.situation, QStringLiteral("Situazione"));
 
-    connect(m_selezione, &SupernumberSelezionePage::addRequested, this, &SupernumberWindow::AddBoardForecast);
+    connect(m_selezione, &SupernumberSelezionePage::addRequested, this, &SupernumberWindow::onAddBoardForecast);
 }
 
 void SupernumberWindow::buildLayout()

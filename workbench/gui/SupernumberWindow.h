@@ -95,19 +95,19 @@ public:
 
 public slots:
     // "CERCA 90": lists the cases of the 90 on W back from RE.
-    void ListSignalCases();
+    void onListSignalCases();
     // "Visualizza sfaldamenti": verifies every active forecast on every case.
     void onVerifyForecasts();
     void onRemoveForecast();
-    void ClearForecasts();
+    void onClearForecasts();
     // "ELABORA" of "Presenze": every draw with the wheels that hold the 90.
     void onListNinetyPresences();
     // "MONITOR SPAZIOMETRICO": the cases and the forecasts into the space-metric monitor.
-    void FeedWorkbenchMonitor();
+    void onFeedWorkbenchMonitor();
     // "Command58": the case draws, with the draws after them, into the followers window.
-    void HandCasesToDopo();
+    void onHandCasesToDopo();
     // "Aggiunge previsione" of the board, with the sorte of its options.
-    void AddBoardForecast(const std::vector<int> &numbers, int sorte);
+    void onAddBoardForecast(const std::vector<int> &numbers, int sorte);
 
 private:
     void buildLayout();

@@ -32,7 +32,7 @@ WorkbenchPlay SupernumberWindow::play()
     return {m_state.draws(), playWheelBits(), referenceDraw()};
 }
 
-void SupernumberWindow::ListSignalCases()
+void SupernumberWindow::onListSignalCases()
 {
     const int wheel = readDetectionWheel();
     PlayWheels only{};
@@ -75,7 +75,7 @@ bool SupernumberWindow::addCandidate(const ForecastCandidate &candidate)
     return true;
 }
 
-void SupernumberWindow::AddBoardForecast(const std::vector<int> &numbers, int sorte)
+void SupernumberWindow::onAddBoardForecast(const std::vector<int> &numbers, int sorte)
 {
     if (m_book.addBoard(numbers, sorte, play()) != AddRefusal::None)
         return;
@@ -93,7 +93,7 @@ void SupernumberWindow::onRemoveForecast()
     redrawForecasts();
 }
 
-void SupernumberWindow::ClearForecasts()
+void SupernumberWindow::onClearForecasts()
 {
     m_book.clear(play());
     redrawForecasts();
@@ -127,7 +127,7 @@ void SupernumberWindow::redrawCases()
     m_caseGrid->autoSizeColumns();
 }
 
-void SupernumberWindow::FeedWorkbenchMonitor()
+void SupernumberWindow::onFeedWorkbenchMonitor()
 {
     if (m_forecasts.empty()) {
         Prompter::instance().message(QStringLiteral("Selezionare almeno un valore"), QStringLiteral("Avviso"),
@@ -139,7 +139,7 @@ void SupernumberWindow::FeedWorkbenchMonitor()
         feedMonitor(*m_windows, workbenchMonitorFeed(m_cases, m_forecasts, wheel, referenceDraw(), m_state.playCount));
 }
 
-void SupernumberWindow::HandCasesToDopo()
+void SupernumberWindow::onHandCasesToDopo()
 {
     if (m_windows)
         handCasesToFollowers(*m_windows, handOverOf(m_cases, m_state.playCount));

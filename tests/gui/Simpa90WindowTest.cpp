@@ -98,7 +98,7 @@ QString caseLine(int n, int d, int start, int fine, int end)
 
 }  // namespace
 
-class SpyWindowTest : public QObject {
+class Simpa90WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void elencoListsTheCasesWithTheirMarks()
@@ -578,5 +578,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpyWindowTest)
-#include "SpyWindowTest.moc"
+QTEST_MAIN(Simpa90WindowTest)
+#include "Simpa90WindowTest.moc"

@@ -62,7 +62,7 @@ struct MonitorRoad : test::MainWindowRoad {
 
 }  // namespace
 
-class MonitorWindowTest : public QObject {
+class Monitor90WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void precursorRankingFeedsTheMonitor()
@@ -165,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MonitorWindowTest)
-#include "MonitorWindowTest.moc"
+QTEST_MAIN(Monitor90WindowTest)
+#include "Monitor90WindowTest.moc"

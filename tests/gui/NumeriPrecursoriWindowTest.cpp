@@ -69,7 +69,7 @@ struct PrecursorRoad : test::MainWindowRoad {
 
 }  // namespace
 
-class PrecursorWindowTest : public QObject {
+class NumeriPrecursoriWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void elencoListsTheCasesBeforeEachNinety()
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrecursorWindowTest)
-#include "PrecursorWindowTest.moc"
+QTEST_MAIN(NumeriPrecursoriWindowTest)
+#include "NumeriPrecursoriWindowTest.moc"

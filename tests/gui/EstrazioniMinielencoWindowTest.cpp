@@ -41,7 +41,7 @@ struct MiniRoad : test::MainWindowRoad {
 };
 }  // namespace
 
-class MiniDrawListTest : public QObject {
+class EstrazioniMinielencoWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensAtTheLastDrawAndShowsAnother()
@@ -142,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MiniDrawListTest)
-#include "MiniDrawListTest.moc"
+QTEST_MAIN(EstrazioniMinielencoWindowTest)
+#include "EstrazioniMinielencoWindowTest.moc"

@@ -74,7 +74,7 @@ int rowOf(const FlexGridModel *m, int col, int value)
 
 }  // namespace
 
-class WorkbenchPagesTest : public QObject {
+class SupernumberPagesTest : public QObject {
     Q_OBJECT
 private slots:
     void signalsSumsAndClassesOfTheListedCases()
@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(sums->text(rowOf(sums, 0, 90), 1), QStringLiteral("2"));  // 40 + 50 in both
         QCOMPARE(p.grid("FgDist")->text(1, 0), QStringLiteral("1"));
 
-        p.w->AddBoardForecast({12, 45}, 1);
-        p.w->AddBoardForecast({7}, 1);
+        p.w->onAddBoardForecast({12, 45}, 1);
+        p.w->onAddBoardForecast({7}, 1);
         p.click("Command27");
         QCOMPARE(listing->rows(), 1 + 4 + 4);
         // Header of the newest case: its draws hold 12 45 and 7 in draw 11, sum 3 once
@@ -176,8 +176,8 @@ private slots:
     {
         Pages p;
         QVERIFY(p.w);
-        p.w->AddBoardForecast({12, 45}, 1);
-        p.w->AddBoardForecast({7}, 1);
+        p.w->onAddBoardForecast({12, 45}, 1);
+        p.w->onAddBoardForecast({7}, 1);
         auto *test = p.find<ReferenceDrawBar>("HSTest");
         QVERIFY(test);
         QCOMPARE(test->value(), 20);
@@ -249,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WorkbenchPagesTest)
-#include "WorkbenchPagesTest.moc"
+QTEST_MAIN(SupernumberPagesTest)
+#include "SupernumberPagesTest.moc"

@@ -97,7 +97,7 @@ public:
 
 }  // namespace
 
-class WorkbenchWindowTest : public QObject {
+class SupernumberWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensWithItsTabsAndDefaults()
@@ -416,5 +416,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WorkbenchWindowTest)
-#include "WorkbenchWindowTest.moc"
+QTEST_MAIN(SupernumberWindowTest)
+#include "SupernumberWindowTest.moc"

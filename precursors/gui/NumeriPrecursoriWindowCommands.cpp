@@ -119,15 +119,15 @@ void NumeriPrecursoriWindow::setAlert(bool lit)
     m_lamp->setBackColor(lit ? PrecursorColours::Red : Palette::White);
 }
 
-void NumeriPrecursoriWindow::RankPrecursorSingles()
+void NumeriPrecursoriWindow::onRankPrecursorSingles()
 {
     rank(PrecursorRankingKind::Singles);
 }
-void NumeriPrecursoriWindow::RankPrecursorPairsEither()
+void NumeriPrecursoriWindow::onRankPrecursorPairsEither()
 {
     rank(PrecursorRankingKind::PairsEither);
 }
-void NumeriPrecursoriWindow::RankPrecursorPairsBoth()
+void NumeriPrecursoriWindow::onRankPrecursorPairsBoth()
 {
     rank(PrecursorRankingKind::PairsBoth);
 }
@@ -237,7 +237,7 @@ void NumeriPrecursoriWindow::onShowPrecursorDetail()
     drawCaseMarks();
 }
 
-void NumeriPrecursoriWindow::MonitorFeed()
+void NumeriPrecursoriWindow::onMonitorFeed()
 {
     const int row = m_rankGrid->row();
     if (!m_windows || row < 1 || row > static_cast<int>(m_ranking.size()))

@@ -1,0 +1,30 @@
+#pragma once
+
+// A grid's shown texts as lists, for tests that compare a column or a row with what the
+// computation gives.
+
+#include "platform/gui/FlexGridModel.h"
+
+#include <QStringList>
+
+namespace qv::test {
+
+// The texts of column c below the fixed rows, top to bottom.
+inline QStringList columnTexts(const qv::FlexGridModel &grid, int c)
+{
+    QStringList out;
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+        out << grid.text(r, c);
+    return out;
+}
+
+// The texts of row r, left to right, fixed columns included.
+inline QStringList rowTexts(const qv::FlexGridModel &grid, int r)
+{
+    QStringList out;
+    for (int c = 0; c < grid.cols(); ++c)
+        out << grid.text(r, c);
+    return out;
+}
+
+}  // namespace qv::test
