@@ -123,14 +123,9 @@ int WorkbenchForecasts::restore(const std::vector<Forecast> &rows, const Workben
     return skipped;
 }
 
-int WorkbenchForecasts::sorteOfText(const QString &text)
+bool WorkbenchForecasts::setSorte(int row, int sorte)
 {
-    return ForecastList::sorteFromText(text);
-}
-
-bool WorkbenchForecasts::setSorte(int row, const QString &text)
-{
-    return m_forecasts.setSorte(row, sorteOfText(text));
+    return m_forecasts.setSorte(row, sorte);
 }
 
 }  // namespace qv

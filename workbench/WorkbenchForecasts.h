@@ -61,10 +61,8 @@ public:
     // twice, more rows than the list holds).
     int restore(const std::vector<Forecast> &rows, const WorkbenchPlay &play);
 
-    // The typed Sorte: blank or 0 is no sorte (the forecast is not played), larger
-    // values are held to 1..10.
-    bool setSorte(int row, const QString &text);
-    static int sorteOfText(const QString &text);
+    // The Sorte of a row: 0 is no sorte (the forecast is not played).
+    bool setSorte(int row, int sorte);
 
     const CaseTally &tally() const { return m_tally; }
 

@@ -112,10 +112,11 @@ void ArchivioElencoPage::fillDrawList(FlexGridModel &m, std::shared_ptr<const Dr
 void ArchivioElencoPage::showDraws(std::shared_ptr<const DrawTable> table)
 {
     FlexGridModel &m = *m_grid->grid();
-    const int count = table ? table->drawCount() : 0;
+    m_table = std::move(table);
+    const int count = m_table ? m_table->drawCount() : 0;
     {
         FlexGridModel::Batch batch(m);
-        fillDrawList(m, std::move(table));
+        fillDrawList(m, m_table);
         // Widths from the widest texts a column can hold, so no wheel is cut short.
         const QFontMetrics fm(m_grid->font());
         auto twips = [&fm](const QString &widest) { return (fm.horizontalAdvance(widest) + 8) * 15; };
@@ -130,11 +131,10 @@ void ArchivioElencoPage::showDraws(std::shared_ptr<const DrawTable> table)
 
 void ArchivioElencoPage::selectCurrentRow()
 {
-    const FlexGridModel &m = *m_grid->grid();
     const int r = m_grid->row();
-    if (r < m.fixedRows() || r >= m.rows())
+    if (!m_table || r < 1 || r > m_table->drawCount())
         return;
-    emit drawSelected(r, m.text(r, 1));
+    emit drawSelected(r, m_table->date(r));
 }
 
 }  // namespace qv

@@ -37,10 +37,11 @@ public:
     void selectCurrentRow();
 
 signals:
-    // The user chose a row to open: its draw index and the date text of column 1.
+    // The user chose a row to open: its draw index and that draw's date.
     void drawSelected(int draw, const QString &date);
 
 private:
+    std::shared_ptr<const DrawTable> m_table;  // the draws listed
     FlexGrid *m_grid = nullptr;
     RowHighlight *m_highlight = nullptr;
     QLabel *m_count = nullptr;

@@ -116,6 +116,7 @@ void EstrazioniMinielencoWindow::display(int v)
                         QString::number(t.yearProgressive(v)));
     FlexGridModel *g = m_grid->grid();
     FlexGridModel::Batch batch(*g);
+    m_marked = {};
     g->setBackColor(1, 1, kWheelCount, kPositions, Palette::White);
     for (int w = 0; w < kWheelCount; ++w)
         for (int p = 1; p <= kPositions; ++p)
@@ -126,14 +127,16 @@ void EstrazioniMinielencoWindow::toggleMark(int row, int col)
 {
     if (row < 1 || row > kWheelCount || col < 1 || col > kPositions)
         return;
-    FlexGridModel *g = m_grid->grid();
-    g->setBackColor(row, col, g->backColor(row, col) == Palette::SelectGreen ? Palette::White : Palette::SelectGreen);
+    bool &marked = m_marked[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    marked = !marked;
+    m_grid->grid()->setBackColor(row, col, marked ? Palette::SelectGreen : Palette::White);
 }
 
 void EstrazioniMinielencoWindow::resetColours()
 {
     FlexGridModel *g = m_grid->grid();
     FlexGridModel::Batch batch(*g);
+    m_marked = {};
     g->setBackColor(1, 1, kWheelCount, kPositions, Palette::White);
     for (int r = 1; r <= kWheelCount; ++r)
         g->resetBackColor(r, 0);

@@ -2,7 +2,11 @@
 
 #include "analysis/gui/DrawViewer.h"
 
+#include "core/DrawTable.h"
+
 #include <QWidget>
+
+#include <array>
 
 class QLabel;
 class QToolButton;
@@ -22,8 +26,6 @@ class EstrazioniMinielencoWindow : public QWidget, public DrawViewer {
     Q_OBJECT
 public:
     explicit EstrazioniMinielencoWindow(AppState &state, QWidget *parent = nullptr);
-
-    // Registers the window under its name, for the toolbar and the spy window.
 
     // Moves the bar to draw (1..lastDrawIndex); the bar's reaction shows it.
     void showDraw(int draw) override;
@@ -47,6 +49,8 @@ private:
     QLabel *m_date = nullptr;      // Label1
     QLabel *m_progress = nullptr;  // Label3
     QToolButton *m_reset = nullptr;
+    // The numbers marked by a click, by wheel and position.
+    std::array<std::array<bool, kPositions>, kWheelCount> m_marked{};
 };
 
 }  // namespace qv

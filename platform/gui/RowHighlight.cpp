@@ -9,6 +9,12 @@ RowHighlight::RowHighlight(FlexGrid *grid, const RowHighlightPreset &preset, std
 {
     connect(grid, &FlexGrid::cellClicked, this, [this](int r, int) { highlight(r); });
     connect(grid, &FlexGrid::cellDoubleClicked, this, [this](int r, int) { doubleClicked(r); });
+    // The rows the highlight named are gone or moved: nothing is highlighted until the next click.
+    const FlexGridModel *m = grid->grid();
+    auto forget = [this] { m_row = -1; };
+    connect(m, &FlexGridModel::shapeChanged, this, forget);
+    connect(m, &FlexGridModel::modelReset, this, forget);
+    connect(m, &FlexGridModel::layoutChanged, this, forget);
 }
 
 namespace {
@@ -45,6 +51,7 @@ bool RowHighlight::highlight(int r)
         return false;
     FlexGridModel *m = m_grid->grid();
     const int c2 = lastCol();
+    m_row = r;
     if (m_preset.firstCol > c2)
         return true;
     // One batch, so a grid of thousands of rows repaints once.
@@ -52,15 +59,6 @@ bool RowHighlight::highlight(int r)
     m->setBackColor(m->fixedRows(), m_preset.firstCol, m->rows() - 1, c2, plainColor());
     m->setBackColor(r, m_preset.firstCol, r, c2, highlightColor());
     return true;
-}
-
-int RowHighlight::highlightedRow() const
-{
-    const FlexGridModel *m = m_grid->grid();
-    for (int r = m->fixedRows(); r < m->rows(); ++r)
-        if (m->backColor(r, m_preset.firstCol) == highlightColor())
-            return r;
-    return -1;
 }
 
 void RowHighlight::doubleClicked(int r)

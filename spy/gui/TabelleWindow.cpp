@@ -228,9 +228,9 @@ void TabelleWindow::showRows(const std::vector<StoredRow> &rows, std::optional<s
     FlexGridModel *m = m_grid->grid();
     FlexGridModel::Batch batch(*m);
     keepHeaderOnly(m_grid);
-    auto shared = std::make_shared<const std::vector<StoredRow>>(rows);
-    m->setSource(outcomes ? std::make_shared<StoredTableRows>(std::move(shared), std::move(*outcomes))
-                          : std::make_shared<StoredTableRows>(std::move(shared)));
+    m_rows = std::make_shared<const std::vector<StoredRow>>(rows);
+    m->setSource(outcomes ? std::make_shared<StoredTableRows>(m_rows, std::move(*outcomes))
+                          : std::make_shared<StoredTableRows>(m_rows));
 }
 
 void TabelleWindow::onEvaluateStoredTables(const std::vector<StoredRow> &rows)
@@ -257,9 +257,9 @@ void TabelleWindow::highlightNumbers(int row)
 void TabelleWindow::onCopyRowToNumberBoard()
 {
     const int r = m_grid->row();
-    if (r < 1 || r >= m_grid->grid()->rows() || !m_board)
+    if (r < 1 || r > static_cast<int>(m_rows->size()) || !m_board)
         return;
-    m_board->showNumbers(boardNumbersOf(m_grid->grid()->text(r, Numeri)));
+    m_board->showNumbers(boardNumbersOf((*m_rows)[static_cast<std::size_t>(r - 1)].composition));
 }
 
 void TabelleWindow::copyResults()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,8 @@ private:
     SpyWindowContext &m_context;
     QPointer<NumberBoard> m_board;
     PlayWheels m_wheels{};
+    // The rows the grid shows, row i + 1 of the grid being row i here.
+    std::shared_ptr<const std::vector<StoredRow>> m_rows = std::make_shared<const std::vector<StoredRow>>();
     FlexGrid *m_grid = nullptr;
     QComboBox *m_counts = nullptr;
     QComboBox *m_titles = nullptr;

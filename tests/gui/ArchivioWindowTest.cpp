@@ -160,6 +160,7 @@ private slots:
         QCOMPARE(page->highlight()->highlightedRow(), 5);
         QCOMPARE(w.list()->row(), 5);
 
+        grid->grid()->setText(5, 1, QStringLiteral("01/01/1999"));  // the draw's date, not the cell's text
         w.click("Command11");
         QCOMPARE(w.window->tabs()->currentIndex(), 0);
         QCOMPARE(w.bar()->value(), 5);

@@ -103,6 +103,13 @@ private slots:
         emit grid->cellClicked(2, 2);
         QTest::mouseClick(r.mini->findChild<QToolButton *>(QStringLiteral("Command81")), Qt::LeftButton);
         QVERIFY(g->backColor(2, 2) != kGreen);
+
+        // A cell painted green by anything but a click is no mark: the click marks it.
+        g->setBackColor(3, 4, kGreen);
+        emit grid->cellClicked(3, 4);
+        QCOMPARE(g->backColor(3, 4), kGreen);
+        emit grid->cellClicked(3, 4);
+        QVERIFY(g->backColor(3, 4) != kGreen);
     }
 
     void indexSearchAcceptsOneToTheLastDraw_data()

@@ -96,6 +96,26 @@ private slots:
         QCOMPARE(empty.grid()->backColor(0, 1), empty.grid()->backColor(0, 0));
     }
 
+    void theHighlightedRowIsKeptNotReadFromTheColours()
+    {
+        FlexGrid g;
+        fill(g, 6, 3);
+        RowHighlight h(&g, 1);
+        QVERIFY(h.highlight(4));
+        // A window painting the highlight colour elsewhere names no other row.
+        g.grid()->setBackColor(2, 1, 2, 2, kYellow);
+        QCOMPARE(h.highlightedRow(), 4);
+        g.grid()->setBackColor(4, 1, 4, 2, kWhite);
+        QCOMPARE(h.highlightedRow(), 4);
+        // A refill of the grid ends it, even where the yellow cells stay.
+        g.grid()->setBackColor(4, 1, kYellow);
+        g.grid()->setRows(5);
+        QCOMPARE(h.highlightedRow(), -1);
+        QVERIFY(h.highlight(3));
+        g.grid()->sortRows(0, true, false);
+        QCOMPARE(h.highlightedRow(), -1);
+    }
+
     void doubleClickRunsTheActionOnDataRowsOnly()
     {
         FlexGrid g;

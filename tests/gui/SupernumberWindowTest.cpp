@@ -230,6 +230,10 @@ private slots:
         QCOMPARE(z->text(1, 1), QStringLiteral("10"));
         QCOMPARE(b.w->forecasts().at(0).sorte, 10);
         z->setData(z->index(1, 1), QStringLiteral("2"), Qt::EditRole);
+        // The window takes the sorte the edit hands over, not the cell's text.
+        emit b.w->findChild<ForecastArea *>()->sorteEdited(0, 3);
+        QCOMPARE(b.w->forecasts().at(0).sorte, 3);
+        z->setData(z->index(1, 1), QStringLiteral("2"), Qt::EditRole);
 
         // Switched off, the forecast stays listed and the next verification finds nothing.
         emit b.find<FlexGrid>("Fg_ZZ")->cellClicked(1, 0);

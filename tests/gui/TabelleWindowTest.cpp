@@ -221,6 +221,7 @@ private slots:
         emit g->cellClicked(1, Numeri);
         QCOMPARE(g->grid()->backColor(1, Numeri), Palette::Orange);
         QCOMPARE(g->grid()->backColor(2, Numeri), Palette::White);
+        g->grid()->setText(1, Numeri, QStringLiteral("01-02-03"));  // the row, not what its cell shows
         press(w, "Command1");
         QCOMPARE(fx.page.board()->markedNumbers(), (std::vector<int>{7, 12, 45}));
 

@@ -206,15 +206,15 @@ TEST(WorkbenchForecasts, TypedSorteAndForecastsThatDoNotPlay)
                           {"3.5", 0},
                           {"x", 0}};
     for (const Case &c : table)
-        EXPECT_EQ(WorkbenchForecasts::sorteOfText(QString::fromLatin1(c.text)), c.sorte) << c.text;
+        EXPECT_EQ(ForecastList::sorteFromText(QString::fromLatin1(c.text)), c.sorte) << c.text;
 
     Book b;
     ASSERT_EQ(b.book.addBoard({7, 12}, 2, b.play()), AddRefusal::None);
-    ASSERT_TRUE(b.book.setSorte(0, QString()));
+    ASSERT_TRUE(b.book.setSorte(0, 0));
     b.book.verify(b.play());
     EXPECT_EQ(b.book.tally().positive, 0);  // a blank sorte never hits
     EXPECT_EQ(b.forecasts.at(0).hitEvents, 0);
-    ASSERT_TRUE(b.book.setSorte(0, QStringLiteral("6")));
+    ASSERT_TRUE(b.book.setSorte(0, 6));
     b.book.verify(b.play());
     EXPECT_EQ(b.book.tally().positive, 0);  // more than the numbers it holds
 }

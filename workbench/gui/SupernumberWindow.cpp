@@ -168,9 +168,8 @@ QWidget *SupernumberWindow::buildCentre()
         if (m_forecasts.toggle(row))
             m_forecastArea->drawForecasts(m_forecasts);
     });
-    connect(m_forecastArea, &ForecastArea::sorteEdited, this, [this](int row, int) {
-        const FlexGridModel *z = m_forecastArea->forecastGrid()->grid();
-        m_book.setSorte(row, z->text(row + 1, 1));
+    connect(m_forecastArea, &ForecastArea::sorteEdited, this, [this](int row, int sorte) {
+        m_book.setSorte(row, sorte);
         m_forecastArea->drawForecasts(m_forecasts);
     });
     return centre;
