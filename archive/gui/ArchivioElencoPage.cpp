@@ -117,13 +117,8 @@ void ArchivioElencoPage::showDraws(std::shared_ptr<const DrawTable> table)
     {
         FlexGridModel::Batch batch(m);
         fillDrawList(m, m_table);
-        // Widths from the widest texts a column can hold, so no wheel is cut short.
-        const QFontMetrics fm(m_grid->font());
-        auto twips = [&fm](const QString &widest) { return (fm.horizontalAdvance(widest) + 8) * 15; };
+        // The date and wheel columns widen to the widest texts the list names for them.
         m.setColWidthTwips(0, 12 * 15);
-        m.setColWidthTwips(1, twips(QStringLiteral("DataEstrazione")));
-        for (int c = 2; c < kListColumns; ++c)
-            m.setColWidthTwips(c, twips(QStringLiteral("00-00-00-00-00")));
     }
     m_count->setText(QString::number(count));
     m_grid->setTopRow(m_grid->grid()->rows() - 1);

@@ -11,14 +11,10 @@ namespace qv {
 void keepColumnsInSight(FlexGrid *grid)
 {
     const auto fit = [grid] {
-        int w = 0;
-        for (int c = 0; c < grid->grid()->cols(); ++c)
-            if (!grid->isColumnHidden(c))
-                w += grid->columnWidth(c);
         const int bar = grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
                             ? 0
                             : grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
-        grid->setMinimumWidth(w + 2 * grid->frameWidth() + bar);
+        grid->setMinimumWidth(grid->shownColumnsWidth() + 2 * grid->frameWidth() + bar);
     };
     QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, grid, fit);
     QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionCountChanged, grid, fit);

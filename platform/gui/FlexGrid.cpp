@@ -21,15 +21,26 @@ constexpr int kMinFittedWidth = 22;
 constexpr int kTextPadding = 10;
 constexpr std::size_t kMeasuredPerColumn = 8;
 
+// The widest of texts in metrics.
+int widestOf(const QStringList &texts, const QFontMetrics &metrics)
+{
+    int w = 0;
+    for (const QString &t : texts)
+        w = std::max(w, metrics.horizontalAdvance(t));
+    return w;
+}
+
 // The widest of the texts a source names for column c, in the weight the column shows them.
 int namedWidth(const FlexGridSource &source, int c, const QStringList &named, const QFontMetrics &plain,
                const QFontMetrics &bold)
 {
-    const QFontMetrics &metrics = source.boldInColumn(c) ? bold : plain;
-    int w = 0;
-    for (const QString &t : named)
-        w = std::max(w, metrics.horizontalAdvance(t));
-    return w;
+    return widestOf(named, source.boldInColumn(c) ? bold : plain);
+}
+
+// The width, in twips, that a fitted column takes for its widest text.
+int fittedTwips(int textWidth)
+{
+    return std::max(kMinFittedWidth, textWidth + kTextPadding) * 15;
 }
 
 void configureView(QTableView *v)
@@ -264,23 +275,38 @@ void FlexGrid::autoSizeColumns(int c1, int c2)
                 if (!t.isEmpty())
                     w = std::max(w, (m_model->bold(r, c) ? bold : plain).horizontalAdvance(t));
             }
-            m_model->setColWidthTwips(c, (std::max(kMinFittedWidth, w + kTextPadding)) * 15);
+            m_model->setColWidthTwips(c, fittedTwips(w));
         }
     }
     flushLayout();
 }
 
-QSize FlexGrid::fullSize()
+void FlexGrid::widenColumnTo(int c, const QStringList &texts, bool bold)
 {
-    flushLayout();
-    int w = 0, h = 0;
+    QFont f = font();
+    f.setBold(bold);
+    const int twips = fittedTwips(widestOf(texts, QFontMetrics(f)));
+    if (twips > m_model->colWidthTwips(c))
+        m_model->setColWidthTwips(c, twips);
+}
+
+int FlexGrid::shownColumnsWidth() const
+{
+    int w = 0;
     for (int c = 0; c < m_model->cols(); ++c)
         if (!isColumnHidden(c))
             w += columnWidth(c);
+    return w;
+}
+
+QSize FlexGrid::fullSize()
+{
+    flushLayout();
+    int h = 0;
     for (int r = 0; r < m_model->rows(); ++r)
         if (!isRowHidden(r))
             h += rowHeight(r);
-    return QSize(w + 2 * frameWidth(), h + 2 * frameWidth());
+    return QSize(shownColumnsWidth() + 2 * frameWidth(), h + 2 * frameWidth());
 }
 
 void FlexGrid::scheduleRefresh()

@@ -37,10 +37,16 @@ public:
     // Fits the widths of columns c1..c2 (-1 = last) to their longest text, header
     // included, and stores them in the model so that printing follows.
     void autoSizeColumns(int c1 = 0, int c2 = -1);
+    // Widens column c, as autoSizeColumns fits it, to the widest of texts (bold or plain):
+    // a column that must show any of them later keeps its width when one is shown. Never
+    // narrows it.
+    void widenColumnTo(int c, const QStringList &texts, bool bold);
 
     // The size that shows every visible cell without scrolling, frame included, for
     // grids whose widget is sized to their cells (columns widen to their texts).
     QSize fullSize();
+    // The width of the columns shown (hidden ones left out), without the frame.
+    int shownColumnsWidth() const;
 
     // Applies a pending layout refresh (widths, spans, frozen panes) at once; the
     // grid otherwise does it when control returns to the event loop.

@@ -1,5 +1,6 @@
 // A grid that keeps its columns in sight makes its window grow instead of scrolling
-// sideways, at opening and when later texts widen its columns.
+// sideways, at opening and when later texts widen its columns; a column widened ahead
+// for texts to come keeps its width when one of them arrives.
 #include "platform/gui/ColumnsInSight.h"
 #include "platform/gui/FlexGrid.h"
 
@@ -39,6 +40,33 @@ private slots:
         QTest::qWait(0);
         QVERIFY(window.width() > before);
         QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void columnWidenedAheadKeepsItsWidthWhenItsTextsArrive()
+    {
+        FlexGrid grid;
+        FlexGridModel *m = grid.grid();
+        m->setCols(2);
+        m->setRows(2);
+        m->setText(0, 0, QStringLiteral("A"));
+        m->setBold(0, 0, true);
+        const QStringList later{QStringLiteral("BARI e CAGLIARI"), QStringLiteral("NAZIONALE e VENEZIA")};
+        grid.widenColumnTo(0, later, true);
+        grid.flushLayout();
+        const int ahead = grid.columnWidth(0);
+        QCOMPARE(grid.shownColumnsWidth(), ahead + grid.columnWidth(1));
+        for (const QString &t : later) {
+            m->setText(0, 0, t);
+            grid.flushLayout();
+            QCOMPARE(grid.columnWidth(0), ahead);
+        }
+        // Shorter texts never narrow it; a hidden column leaves the shown width.
+        grid.widenColumnTo(0, {QStringLiteral("A")}, true);
+        grid.flushLayout();
+        QCOMPARE(grid.columnWidth(0), ahead);
+        m->setColHidden(1, true);
+        grid.flushLayout();
+        QCOMPARE(grid.shownColumnsWidth(), ahead);
     }
 };
 

@@ -25,9 +25,6 @@ constexpr int kStepRows = 25;
 namespace StepCol {
 enum : int { Text, Symbol, Value, SecondValue, Count };
 }
-// The room a grid keeps beside a cell's text, in pixels.
-constexpr int kCellPadding = 10;
-
 const QColor kCornerColor = Palette::Yellow;
 
 // The step texts by row as the view opens.
@@ -196,15 +193,11 @@ void SpiegaWindow::fitSteps()
 {
     // The header names the case's two wheels: column 0 opens wide enough for any pair, so
     // the window never grows or scrolls when a case is shown.
-    QFont bold = m_steps->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    int widest = 0;
+    QStringList captions;
     for (int w1 = 0; w1 < kWheelCount; ++w1)
         for (int w2 = 0; w2 < kWheelCount; ++w2)
-            widest = std::max(widest, metrics.horizontalAdvance(detectionCaption(w1, w2)));
-    FlexGridModel *g = m_steps->grid();
-    g->setColWidthTwips(StepCol::Text, std::max(g->colWidthTwips(StepCol::Text), (widest + kCellPadding) * 15));
+            captions << detectionCaption(w1, w2);
+    m_steps->widenColumnTo(StepCol::Text, captions, true);
     m_steps->setMinimumSize(m_steps->fullSize());
 }
 
