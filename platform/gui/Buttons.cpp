@@ -10,8 +10,6 @@
 
 namespace qv {
 
-namespace {
-// The disabled look: the icon in grey at a third of its opacity.
 QPixmap faded(const QPixmap &pixmap)
 {
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -27,6 +25,7 @@ QPixmap faded(const QPixmap &pixmap)
     return out;
 }
 
+namespace {
 // The icons already drawn for the current style and pixel ratio. It lives as long as the
 // application, so no pixmap outlives it.
 class IconCache : public QObject {

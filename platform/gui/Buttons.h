@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QStyle>
 
@@ -9,6 +10,9 @@ class QToolButton;
 class QWidget;
 
 namespace qv {
+
+// The disabled look of an icon: the pixmap in grey at a third of its opacity.
+QPixmap faded(const QPixmap &pixmap);
 
 // A standard icon whose disabled look is plainly fainter than its enabled one (some
 // icon themes draw disabled icons crisper than enabled ones). Every icon button of the
