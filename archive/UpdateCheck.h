@@ -59,7 +59,6 @@ struct [[nodiscard]] UpdateApplyResult {
     std::vector<QString> added;      // date texts added, in the order of the rows
     std::vector<QString> corrected;  // date texts rewritten
     bool showFirstTab = false;       // at least one draw added: the window goes back to the editor tab
-    bool archiveChanged() const { return !added.empty() || !corrected.empty(); }
 };
 
 }  // namespace qv

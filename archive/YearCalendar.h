@@ -37,7 +37,6 @@ public:
 
     int year() const { return m_year; }
     const std::vector<int> &days() const { return m_days; }
-    const std::vector<Month> &months() const { return m_months; }
 
     int rowCount() const { return static_cast<int>(m_months.size()) + 1; }
     int columnCount() const { return static_cast<int>(m_days.size()) + 3; }

@@ -89,10 +89,4 @@ inline const QColor BrightBlue{0, 0, 255};
 inline const QColor BrightCyan{0, 255, 255};
 }  // namespace Palette
 
-// Builds a colour from the platform's &HBBGGRR form used in older colour tables.
-constexpr std::uint32_t rgbFromBgr(std::uint32_t bgr)
-{
-    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-}
-
 }  // namespace qv

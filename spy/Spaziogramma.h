@@ -30,7 +30,6 @@ public:
 
     int rowCount() const { return m_forecasts + 1; }
     int columnCount() const { return m_columns + 1; }
-    int forecastRows() const { return m_forecasts; }
     int caseColumns() const { return m_columns; }
 
     // Text of any cell: "Num" in the corner, ids in column 0, case draws in row 0,

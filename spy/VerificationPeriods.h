@@ -51,8 +51,6 @@ public:
     // Colour state of a strip cell; Empty outside the strip.
     StripCell cell(int row, int column) const;
 
-    // The fill shows the oldest case at the top as far as the grid can scroll.
-    int rowToShowAtFill() const { return empty() ? 0 : caseRows(); }
     // A click on a case row brings its draw's column to the left edge; -1 moves nothing.
     int columnToScrollTo(int row) const;
 

@@ -307,11 +307,6 @@ void ArchivioGestionePage::setCalendarDate(const QDate &date)
         m_calendar->setSelectedDate(date);
 }
 
-QString ArchivioGestionePage::selectedDateText() const
-{
-    return m_selectedDate->text();
-}
-
 void ArchivioGestionePage::setSelectedDateText(const QString &text)
 {
     m_selectedDate->setText(text);

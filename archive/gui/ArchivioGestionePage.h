@@ -54,7 +54,6 @@ public:
     QDate calendarDate() const;
     void setCalendarDate(const QDate &date);
     // Text1, the date shown beside the calendar.
-    QString selectedDateText() const;
     void setSelectedDateText(const QString &text);
 
     // The stored Internet address (Label5) that "COLLEGA AL SITO" opens.

@@ -42,7 +42,6 @@ public:
     bool reloadAfterWrite() override;
     void showTab(int index) override;
     void setBusy(bool busy) override;
-    bool isBusy() const { return m_busy; }
 
     QTabWidget *tabs() const { return m_tabs; }
     ArchivioGestionePage *editor() const { return m_editor; }

@@ -47,7 +47,6 @@ public:
 
     QLabel *label() const { return m_label; }              // nullptr for RefLabelStyle::None
     QLabel *secondLabel() const { return m_secondLabel; }  // nullptr when the preset has none
-    FirstLastButtons *firstLast() const { return m_firstLast; }
     QToolButton *lastButton() const { return m_firstLast->lastButton(); }
     IndexChoice *indexChoice() const { return m_index; }  // nullptr when absent
     DateSearch *dateSearch() const { return m_date; }     // nullptr when absent

@@ -28,8 +28,6 @@ public:
     void load();
 
     PositionToggles *positions() const { return m_positions; }
-    FlexGrid *cycleGrid() const { return m_cycles; }
-    FlexGrid *runningGrid() const { return m_running; }
 
 public slots:
     // "ELABORA".

@@ -33,8 +33,6 @@ public:
     ReferenceDrawBar *bar() const { return m_bar; }
     WheelSelectionGrid *wheels() const { return m_wheels; }
     QTabWidget *tabs() const { return m_tabs; }
-    CcliTopCicliPage *cyclesPage() const { return m_cycles; }
-    CcliTopMesePage *monthPage() const { return m_month; }
 
 private:
     void load();

@@ -461,10 +461,6 @@ bool FlexGridModel::mergeRow(int r) const
 {
     return r >= 0 && r < m_rows && m_mergeRow[r];
 }
-bool FlexGridModel::mergeCol(int c) const
-{
-    return c >= 0 && c < m_cols && m_mergeCol[c];
-}
 
 bool FlexGridModel::hasMerges() const
 {

@@ -100,7 +100,6 @@ public:
     double floodPercent(int r, int c) const;
     QColor floodColor(int r, int c) const;  // the colour the bar is drawn in
     void setGridFloodColor(const QColor &color);
-    QColor gridFloodColor() const { return m_floodColor; }
 
     // Hidden rows and columns still belong to the grid (and to its clipboard text).
     void setRowHidden(int r, bool hidden);
@@ -115,7 +114,6 @@ public:
     void setMergeRow(int r, bool merge);
     void setMergeCol(int c, bool merge);
     bool mergeRow(int r) const;
-    bool mergeCol(int c) const;
     bool hasMerges() const;
     // The blocks drawn as one: runs of equal, non-empty adjacent texts in a merged row
     // (horizontal) or merged column (vertical). Runs never cross the border between

@@ -54,7 +54,6 @@ public:
     // The last draw the ranking and the verification read; 0 until the green "ELABORA".
     int searchEnd() const { return m_searchEnd; }
     const CaseList &cases() const { return m_cases; }
-    const FollowerMap &followerMap() const { return m_followers; }
 
 public slots:
     void onShowReferenceDrawNinety(int draw);  // change of hFine

@@ -46,7 +46,6 @@ public:
     // Column 0 of the case grid, by case (newest first).
     const std::vector<MonitorCaseMark> &caseMarks() const { return m_caseMarks; }
     int referenceDraw() const;
-    bool alertLit() const { return m_alert; }
 
 public slots:
     // "ELENCO": lists the cases, then the companions and the delays.
@@ -88,7 +87,6 @@ private:
     std::vector<MonitorCaseMark> m_caseMarks;
     std::vector<PrecursorRow> m_ranking;
     std::array<int, kWheelCount> m_lastDelays{};  // FgRT as filled at load
-    bool m_alert = false;
     std::shared_ptr<const DrawTable> m_indexed;
     NinetyByWheel m_ninety;
 

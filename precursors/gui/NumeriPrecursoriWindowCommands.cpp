@@ -115,7 +115,6 @@ void NumeriPrecursoriWindow::clearDetail()
 
 void NumeriPrecursoriWindow::setAlert(bool lit)
 {
-    m_alert = lit;
     m_lamp->setBackColor(lit ? PrecursorColours::Red : Palette::White);
 }
 

@@ -52,8 +52,6 @@ public:
     CaseGridView *caseView() const { return m_caseView; }
     SpaziogrammaView *spaziogramma() const { return m_space; }
     ForecastArea *forecastArea() const { return m_forecastArea; }
-    DrawTab *drawTab() const { return m_drawTab; }
-    QTabWidget *caseTabs() const { return m_caseTabs; }
     QTabWidget *candidateTabs() const { return m_candidateTabs; }
 
 public slots:

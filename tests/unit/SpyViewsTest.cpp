@@ -182,7 +182,6 @@ TEST(VerificationPeriods, StripColoursOfOverlappingWindows)
     EXPECT_EQ(v.text(2, 0), QStringLiteral("2"));
     EXPECT_EQ(v.text(2, 1), QStringLiteral("17"));
     EXPECT_EQ(v.text(2, 2), t.date(17));
-    EXPECT_EQ(v.rowToShowAtFill(), 3);
     EXPECT_EQ(v.columnToScrollTo(2), 8);
     EXPECT_EQ(v.columnToScrollTo(0), -1);
     EXPECT_EQ(v.columnOfDraw(27), -1);

@@ -38,7 +38,6 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     CombinazioniDiRuoteRuotePage *selectedPage() const { return m_selected; }
     FlexGrid *ranking() const { return m_ranking; }
-    const std::vector<WheelSetRow> &rankedSets() const { return m_rows; }
 
     // The range and positions every computation of the window reads.
     DelayRange delayRange() const;

@@ -17,8 +17,6 @@ class NovantaWindow : public PresenceWindowBase {
 public:
     NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
 
-    FlexGrid *listGrid() const { return m_list; }    // fG2
-    FlexGrid *statsGrid() const { return m_stats; }  // Fg1
     WheelSelectionGrid *wheels() const { return m_wheels; }
     WheelSelectionGrid *precursorWheels() const { return m_precursorWheels; }
 

@@ -34,7 +34,6 @@ public:
 
     DrawRangeBars *range() const { return m_range; }
     PositionToggles *positions() const { return m_positions; }
-    PositionSelectionGrid *precursorPositions() const { return m_precursorPositions; }
     QTabWidget *tabs() const { return m_tabs; }
     FlexGrid *companionsGrid() const { return m_companions; }  // Fg3
 
@@ -70,7 +69,6 @@ protected:
 private:
     void load();
     void showEndDraw(int end);
-    FlexGrid *wheelColumnGrid(const QString &name, const QString &corner);
 
     WindowRegistry *m_windows;
     DrawRangeBars *m_range = nullptr;

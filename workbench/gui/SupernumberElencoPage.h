@@ -21,8 +21,6 @@ class SupernumberElencoPage : public QWidget, public WorkbenchPage {
 public:
     SupernumberElencoPage(WorkbenchContext &context, const SupernumberSommePage &sums, QWidget *parent = nullptr);
 
-    FlexGrid *listingGrid() const { return m_listing; }  // Fg8
-    FlexGrid *summaryGrid() const { return m_summary; }  // FgRiep
     // The "Riepilogo" tab, which holds the summary grid.
     QWidget *summaryPage() const { return m_summaryPage; }
     const std::vector<SignalRow> &rows() const { return m_rows; }

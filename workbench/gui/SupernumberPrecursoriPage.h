@@ -23,7 +23,6 @@ public:
     SupernumberPrecursoriPage(WorkbenchContext &context, QWidget *parent);
 
     FlexGrid *candidateGrid() const { return m_grid; }
-    QComboBox *sizeList() const { return m_size; }
     // QN, the formation size chosen in "ComboN".
     int formationSize() const;
     const std::vector<FormationCandidate> &rows() const { return m_rows; }

@@ -24,11 +24,6 @@ class SupernumberSalvataggiPage : public QWidget {
 public:
     SupernumberSalvataggiPage(SupernumberWindow &window, QWidget *parent);
 
-    QTabWidget *innerTabs() const { return m_tabs; }
-    QLineEdit *nameBox() const { return m_name; }
-    FlexGrid *listGrid() const { return m_list; }
-    QCheckBox *restoresDraw() const { return m_draw; }
-
 public slots:
     void onSaveConfiguration();
     void onListConfigurations();

@@ -19,11 +19,6 @@ class SupernumberSituazionePage : public QWidget, public WorkbenchPage {
 public:
     explicit SupernumberSituazionePage(WorkbenchContext &context, QWidget *parent = nullptr);
 
-    ReferenceDrawBar *testBar() const { return m_bar; }  // HSTest / LabTest
-    FlexGrid *testGrid() const { return m_test; }        // FgTest
-    FlexGrid *signalGrid() const { return m_signals; }   // FgAA
-    QCheckBox *autoBox() const { return m_auto; }        // Check2
-
     // A new case search: the bar follows an archive that grew since the window opened.
     void casesListed() override;
 

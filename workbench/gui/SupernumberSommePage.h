@@ -17,9 +17,6 @@ class SupernumberSommePage : public QWidget {
 public:
     explicit SupernumberSommePage(WorkbenchContext &context, QWidget *parent = nullptr);
 
-    FlexGrid *sumGrid() const { return m_sums; }        // FgSomme
-    FlexGrid *distanceGrid() const { return m_dists; }  // FgDist
-
     // The chosen sum and distance; 0 before any count.
     int chosenSum() const;
     int chosenDistance() const;

@@ -51,7 +51,6 @@ public:
     int readDetectionWheel() override;
     int referenceDraw() const override;
     int requestedCases() const override { return m_cases.requestedCases; }
-    int listedPlayCount() const override { return m_cases.playCount; }
     WorkbenchPositions positions() const override { return m_positions; }
     WorkbenchPositions readPositions() override;
     PlayWheels playWheels() const override;
@@ -59,9 +58,7 @@ public:
     NumberBoard *numberBoard() override;
     FlexGrid *caseGrid() override;
     QComboBox *monthlyList() override { return m_monthly; }
-    QComboBox *headNumberList() override { return m_headNumber; }
     bool addCandidate(const ForecastCandidate &candidate) override;
-    void verifyForecasts() override { onVerifyForecasts(); }
     void copyCaseGrid() override;
     void printCaseGrid() override;
     WindowRegistry *windows() override { return m_windows; }
@@ -70,9 +67,6 @@ public:
 
     // The window's controls, for the pages that restore them and for tests.
     ReferenceDrawBar *referenceBar() const { return m_bar; }
-    ReferencePanelView *referencePanel() const { return m_panel; }
-    WheelSelectionGrid *playWheelStrip() const { return m_strip; }
-    PositionToggles *positionLabels() const { return m_positionLabels; }
     QComboBox *casesList() const { return m_casesList; }
     PlayCountCombo *colpiList() const { return m_colpi; }
     QComboBox *wheelList() const { return m_wheelList; }

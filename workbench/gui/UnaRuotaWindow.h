@@ -14,9 +14,6 @@ class UnaRuotaWindow : public PresenceWindowBase {
 public:
     UnaRuotaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
 
-    FlexGrid *listGrid() const { return m_list; }    // fG2
-    FlexGrid *statsGrid() const { return m_stats; }  // Fg1
-
 public slots:
     // "RICAVA PRESENZE".
     void onListWheelPresences();

@@ -45,8 +45,6 @@ public:
     virtual int referenceDraw() const = 0;
     // N: "N° Casi" as the last "CERCA 90" read it (0 before the first search).
     virtual int requestedCases() const = 0;
-    // The Colpi the listed windows were built with (the shared playCount may differ).
-    virtual int listedPlayCount() const = 0;
     // Position flags as last read from the labels "1".."5".
     virtual WorkbenchPositions positions() const = 0;
     // Reads the position labels now and returns them.
@@ -60,17 +58,13 @@ public:
 
     // The number board of "Selezione libera" (a class of numbers can be shown on it).
     virtual NumberBoard *numberBoard() = 0;
-    // The case grid "FgV" and the month list "Mensile" / head-number list of the window.
+    // The case grid "FgV" and the month list "Mensile" of the window.
     virtual FlexGrid *caseGrid() = 0;
     virtual QComboBox *monthlyList() = 0;
-    virtual QComboBox *headNumberList() = 0;
 
     // Adds a candidate of the precursor searches (sorte 1 for one number, else 2) under
     // the window's add rules, then verifies. Silent refusal; true when added.
     virtual bool addCandidate(const ForecastCandidate &candidate) = 0;
-    // Verifies every active forecast on every case and redraws the case grid and list.
-    virtual void verifyForecasts() = 0;
-
     // "Copia tabella" / "Stampa grid" of the case grid.
     virtual void copyCaseGrid() = 0;
     virtual void printCaseGrid() = 0;
