@@ -61,6 +61,7 @@ private slots:
             QCOMPARE(grid.columnWidth(0), ahead);
         }
         // Shorter texts never narrow it; a hidden column leaves the shown width.
+        m->setText(0, 0, QStringLiteral("A"));
         grid.widenColumnTo(0, {QStringLiteral("A")}, true);
         grid.flushLayout();
         QCOMPARE(grid.columnWidth(0), ahead);

@@ -99,10 +99,15 @@ private slots:
         r.mini->bar()->setValue(9);
         QVERIFY(g->backColor(1, 1) != kGreen);
         QVERIFY(g->backColor(1, 3) != kGreen);
+        emit grid->cellClicked(1, 3);  // marked afresh on the new draw
+        QCOMPARE(g->backColor(1, 3), kGreen);
 
         emit grid->cellClicked(2, 2);
         QTest::mouseClick(r.mini->findChild<QToolButton *>(QStringLiteral("Command81")), Qt::LeftButton);
         QVERIFY(g->backColor(2, 2) != kGreen);
+        QVERIFY(g->backColor(1, 3) != kGreen);
+        emit grid->cellClicked(2, 2);
+        QCOMPARE(g->backColor(2, 2), kGreen);
 
         // A cell painted green by anything but a click is no mark: the click marks it.
         g->setBackColor(3, 4, kGreen);

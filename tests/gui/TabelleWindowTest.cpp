@@ -224,6 +224,9 @@ private slots:
         g->grid()->setText(1, Numeri, QStringLiteral("01-02-03"));  // the row, not what its cell shows
         press(w, "Command1");
         QCOMPARE(fx.page.board()->markedNumbers(), (std::vector<int>{7, 12, 45}));
+        g->setCurrentCell(3, Title);
+        press(w, "Command1");
+        QCOMPARE(fx.page.board()->markedNumbers(), (std::vector<int>{33, 50, 51}));
 
         fx.prompter.answerPrint(false);
         press(w, "Command37");
