@@ -8,14 +8,6 @@ QString caseGridFormat()
                           "BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ|C  |N° Est  |Data Esito     |S |NP");
 }
 
-QStringList caseGridHeaders()
-{
-    QStringList headers = caseGridFormat().split(QLatin1Char('|'));
-    for (QString &h : headers)
-        h = h.trimmed();
-    return headers;
-}
-
 QString caseCellText(const CaseList &list, int caseIndex, int column, const DrawTable &table)
 {
     if (caseIndex < 0 || caseIndex >= list.size())

@@ -30,8 +30,6 @@ enum : int {
 
 // The grid's format string; its trailing blanks set the column widths.
 QString caseGridFormat();
-// The header texts, trimmed, by column.
-QStringList caseGridHeaders();
 
 // Text of a case cell (case index 0 = grid row 1); empty outside the list.
 QString caseCellText(const CaseList &cases, int caseIndex, int column, const DrawTable &table);

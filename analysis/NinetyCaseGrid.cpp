@@ -12,14 +12,6 @@ QString ninetyCaseGridFormat()
                           "BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ|C  |N° Est  |Data Esito     |S    |Ge   |1|2|3|4|5");
 }
 
-QStringList ninetyCaseGridHeaders()
-{
-    QStringList headers = ninetyCaseGridFormat().split(QLatin1Char('|'));
-    for (QString &h : headers)
-        h = h.trimmed();
-    return headers;
-}
-
 bool ninetyCaseColumnHidden(int column)
 {
     return column == NinetyCaseColumn::End ||

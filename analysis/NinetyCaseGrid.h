@@ -29,9 +29,8 @@ enum : int {
 };
 }
 
-// The grid's design format (trailing blanks included) and its trimmed header texts.
+// The grid's design format (trailing blanks included).
 QString ninetyCaseGridFormat();
-QStringList ninetyCaseGridHeaders();
 // Whether a column is hidden in both windows (End, the wheel and outcome columns).
 bool ninetyCaseColumnHidden(int column);
 

@@ -1,6 +1,7 @@
 #include "analysis/CaseHandOver.h"
 #include "analysis/CaseSearch.h"
 #include "analysis/NinetyCaseGrid.h"
+#include "tests/support/FormatHeaders.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ void expectCells(const CaseList &list, const DrawTable &table, const std::vector
 
 TEST(NinetyCaseGrid, HeaderHasTwentyEightColumnsWithTheHiddenOnes)
 {
-    const QStringList headers = ninetyCaseGridHeaders();
+    const QStringList headers = test::formatHeaders(ninetyCaseGridFormat());
     ASSERT_EQ(headers.size(), Col::Count);
     EXPECT_EQ(headers[Col::End], QStringLiteral("End"));
     EXPECT_EQ(headers[Col::HitIds], QStringLiteral("Ge"));

@@ -4,6 +4,7 @@
 #include "spy/Spaziogramma.h"
 #include "analysis/CaseGrid.h"
 #include "spy/VerificationPeriods.h"
+#include "tests/support/FormatHeaders.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST(CaseGrid, CellTextsAndMarksOfTheSpyGrid)
     EXPECT_EQ(caseCellMarkAt(fresh.cases, 1, CaseColumn::Draw), CaseCellMark::None);
 
     const HandWorkedSpy h = verified();
-    EXPECT_EQ(caseGridHeaders().size(), CaseColumn::Count);
+    EXPECT_EQ(test::formatHeaders(caseGridFormat()).size(), CaseColumn::Count);
     EXPECT_EQ(caseCellMarkAt(h.cases, 0, CaseColumn::Number), CaseCellMark::None);
     EXPECT_EQ(caseCellMarkAt(h.cases, 2, CaseColumn::Number), CaseCellMark::Covered);
     EXPECT_EQ(caseCellText(h.cases, 2, CaseColumn::FirstWheel + BA, h.table), QStringLiteral("7-45  12"));
