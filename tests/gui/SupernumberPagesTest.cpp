@@ -98,6 +98,9 @@ private slots:
         QCOMPARE(sums->backColor(1, 0), Palette::SelectGreen);
         QCOMPARE(sums->text(rowOf(sums, 0, 90), 1), QStringLiteral("2"));  // 40 + 50 in both
         QCOMPARE(p.grid("FgDist")->text(1, 0), QStringLiteral("1"));
+        // The listing marks the chosen sum and distance, whatever their cells show.
+        sums->setText(1, 0, QStringLiteral("99"));
+        p.grid("FgDist")->setText(1, 0, QStringLiteral("99"));
 
         p.w->onAddBoardForecast({12, 45}, 1);
         p.w->onAddBoardForecast({7}, 1);
@@ -161,7 +164,8 @@ private slots:
         QVERIFY(classes->caseGrid(NumberClass::Figure)->grid()->colHidden(3));
 
         FlexGrid *figures = classes->caseGrid(NumberClass::Figure);
-        figures->setCurrentCell(1, 6);  // figure 3
+        figures->grid()->setText(0, 6, QStringLiteral("7"));  // the column names the class, not its caption
+        figures->setCurrentCell(1, 6);                        // figure 3
         QTest::mouseClick(classes->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(p.w->numberBoard()->markedNumbers(), (std::vector<int>{3, 12, 21, 30, 39, 48, 57, 66, 75, 84}));
         QCOMPARE(p.w->lowerTabs()->tabText(p.w->lowerTabs()->currentIndex()), QStringLiteral("Selezione libera"));

@@ -156,9 +156,9 @@ void FormazioniWindow::showCounts(const DrawTable &table, NumberClass family, co
 void FormazioniWindow::onMarkClassOnBoard(NumberClass family)
 {
     const FlexGrid *g = caseGrid(family);
-    // The header of the current column names the class; other columns read as class 0.
+    // The count columns hold the classes 0, 1, .. in order; other columns stand for class 0.
     const int col = g->col();
-    const int cls = col >= ClassCol::FirstCount ? static_cast<int>(g->grid()->value(0, col)) : 0;
+    const int cls = col >= ClassCol::FirstCount ? col - ClassCol::FirstCount : 0;
     if (m_marker)
         m_marker(classMembers(family, cls));
 }

@@ -29,28 +29,30 @@ SupernumberSommePage::SupernumberSommePage(WorkbenchContext &context, QWidget *p
     connect(m_dists, &FlexGrid::cellClicked, this, [this](int row, int) { chooseDistance(row); });
 }
 
-int SupernumberSommePage::valueOf(const FlexGrid *grid, int row)
+int SupernumberSommePage::valueOf(const std::vector<PairValueCount> &rows, int row)
 {
-    return row >= 1 && row < grid->grid()->rows() ? static_cast<int>(grid->grid()->value(row, 0)) : 0;
+    return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row - 1)].value : 0;
 }
 
 int SupernumberSommePage::chosenSum() const
 {
-    return valueOf(m_sums, m_sumRow);
+    return valueOf(m_sumRows, m_sumRow);
 }
 
 int SupernumberSommePage::chosenDistance() const
 {
-    return valueOf(m_dists, m_distRow);
+    return valueOf(m_distRows, m_distRow);
 }
 
 void SupernumberSommePage::onCountPairSums()
 {
     const DrawTable &t = m_context.draws();
     const int wheel = m_context.detectionWheel();
-    fill(m_sums, qv::CountPairSums(t, m_context.cases(), wheel));
+    m_sumRows = qv::CountPairSums(t, m_context.cases(), wheel);
+    fill(m_sums, m_sumRows);
     chooseSum(1);
-    fill(m_dists, CountPairDistances(t, m_context.cases(), wheel));
+    m_distRows = CountPairDistances(t, m_context.cases(), wheel);
+    fill(m_dists, m_distRows);
     chooseDistance(1);
 }
 

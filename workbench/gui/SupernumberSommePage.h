@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace qv {
 
 class FlexGrid;
@@ -31,11 +33,13 @@ public slots:
 private:
     void fill(FlexGrid *grid, const std::vector<PairValueCount> &rows);
     static void choose(FlexGrid *grid, int row, int &chosen);
-    static int valueOf(const FlexGrid *grid, int row);
+    static int valueOf(const std::vector<PairValueCount> &rows, int row);
 
     WorkbenchContext &m_context;
     FlexGrid *m_sums = nullptr;
     FlexGrid *m_dists = nullptr;
+    std::vector<PairValueCount> m_sumRows;  // as the tables show them, grid row i + 1 = row i
+    std::vector<PairValueCount> m_distRows;
     int m_sumRow = 0;  // the chosen row, 0 = none
     int m_distRow = 0;
 };
