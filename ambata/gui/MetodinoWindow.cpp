@@ -366,6 +366,7 @@ void MetodinoWindow::showReferenceDraw(int draw)
 {
     const ReferenceDisplay display = referenceDrawDisplay(m_state.draws(), draw, positionBits(m_positions->used()));
     markStripNinety(*m_wheels->grid(), display);
+    m_shownDraw = display.view;
     FlexGridModel *g = m_drawGrid->grid();
     {
         FlexGridModel::Batch batch(*g);
@@ -388,8 +389,8 @@ void MetodinoWindow::showReferenceDraw(int draw)
 
 void MetodinoWindow::onShowFiveDrawWindow(int row, int col)
 {
-    const FlexGridModel *g = m_drawGrid->grid();
-    if (row < 0 || row >= kWheelCount || col < 1 || col > kPositions || g->value(row, col) != 90)
+    if (row < 0 || row >= kWheelCount || col < 1 || col > kPositions ||
+        m_shownDraw.numbers[static_cast<std::size_t>(row)][static_cast<std::size_t>(col - 1)] != 90)
         return;
     m_fiveDrawWheel = row;
     MetodinoGrids::drawFiveDraws(*m_fiveDraws->grid(), m_state.draws(), m_state.rangeEnd, row);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ambata/AmbataFixedNumbers.h"
 #include "ambata/AmbataFormula.h"
 #include "ambata/AmbataVerification.h"
 #include "ambata/FormulaSearch.h"
 #include "analysis/CaseRecord.h"
+#include "analysis/CaseViews.h"
 #include "analysis/CaseWindows.h"
 
 #include <QWidget>
@@ -92,9 +94,11 @@ private:
     CaseList m_cases;
     AmbataFormula m_formula;
     std::optional<AmbataVerification> m_verification;
-    std::vector<FormulaRow> m_formulas;  // the ranked list as "Fg8" shows it
-    bool m_formulaListStarted = false;   // "Fg8" has its 200 rows
-    bool m_drawColumnRepainted = false;  // a verification or a search has painted "Estr" since the listing
+    std::vector<FormulaRow> m_formulas;       // the ranked list as "Fg8" shows it
+    std::vector<FixedNumberRow> m_fixedRows;  // the ranking as "FgFix" shows it
+    DrawView m_shownDraw;                     // the reference draw as "fga" shows it
+    bool m_formulaListStarted = false;        // "Fg8" has its 200 rows
+    bool m_drawColumnRepainted = false;       // a verification or a search has painted "Estr" since the listing
     int m_positiveCases = 0;
 
     ReferenceDrawBar *m_bar = nullptr;       // hFine

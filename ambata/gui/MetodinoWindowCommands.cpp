@@ -91,7 +91,11 @@ void MetodinoWindow::onHighlightCompanion(int row)
 {
     if (!m_verification || row < 1)
         return;
-    const int companion = static_cast<int>(m_companions->grid()->value(row, 0));
+    // The rows as the grid ranks them.
+    const std::vector<std::pair<int, int>> ranked = rankCompanions(m_verification->companions);
+    if (row > static_cast<int>(ranked.size()))
+        return;
+    const int companion = ranked[static_cast<std::size_t>(row - 1)].first;
     // The play wheels as the strip's last click left them, not as the run took them.
     const std::vector<unsigned> marks =
         companionMarks(m_state.draws(), m_cases, *m_verification, playWheelsOf(m_state.wheelSelected), companion);
@@ -149,7 +153,8 @@ void MetodinoWindow::onRankFixedNumbers()
     method.formula = formula();
     method.detectionWheel = detectionWheel();
     method.playWheels = takePlayWheels();
-    MetodinoGrids::drawFixedList(*m_fixedList->grid(), qv::RankFixedNumbers(m_state.draws(), m_cases, method));
+    m_fixedRows = qv::RankFixedNumbers(m_state.draws(), m_cases, method);
+    MetodinoGrids::drawFixedList(*m_fixedList->grid(), m_fixedRows);
     // The case grid and the totals then show the run of the fixed number the list
     // holds, so that what they show matches the formula and "Fisso" beside them.
     onForecastAndVerify();
@@ -172,9 +177,9 @@ void MetodinoWindow::loadFormula(int row)
 
 void MetodinoWindow::selectFixedNumber(int row)
 {
-    if (row < 1)
+    if (row < 1 || row > static_cast<int>(m_fixedRows.size()))
         return;
-    const int n = static_cast<int>(m_fixedList->grid()->value(row, 1));
+    const int n = m_fixedRows[static_cast<std::size_t>(row - 1)].fixedNumber;
     if (n >= 0 && n < kFixedNumbers)
         m_fixed->setCurrentIndex(n);
 }

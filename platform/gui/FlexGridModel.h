@@ -16,8 +16,8 @@ namespace qv {
 
 // The cell store behind a FlexGrid, addressed like the grids of the windows: row 0
 // is the first header row, column 0 the first fixed column, every cell (fixed ones
-// included) holds text and its own look. State that a window keeps in colours lives
-// here as data and is read back with backColor().
+// included) holds text and its own look. The look is what the grid draws and prints; a
+// window keeps its own state as data and never reads it back from the cells.
 class FlexGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -149,7 +149,8 @@ private slots:
     {
         Road r(handWorked());
         r.window->bar()->setValue(35);
-        r.window->onShowFiveDrawWindow(NA, 3);  // not a 90: nothing
+        r.find<FlexGrid>("fga")->grid()->setText(NA, 3, QStringLiteral("90"));  // the draw decides, not the cell
+        r.window->onShowFiveDrawWindow(NA, 3);                                  // not a 90: nothing
         QCOMPARE(r.grid("Fg5")->text(5, 1), QString());
         emit r.find<FlexGrid>("fga")->cellDoubleClicked(NA, 4);
         const FlexGridModel *five = r.grid("Fg5");
@@ -213,6 +214,7 @@ private slots:
         const FlexGridModel *ambi = r.grid("FgAmbi");
         QCOMPARE(ambi->rows(), 91);
         QCOMPARE(rowTexts(ambi, 1, 0, 1), (QStringList{u"7"_qs, u"3"_qs}));
+        r.find<FlexGrid>("FgAmbi")->grid()->setText(1, 0, QStringLiteral("55"));  // the ranked row, not the cell
         emit r.find<FlexGrid>("FgAmbi")->cellDoubleClicked(1, 0);
         QVERIFY(g->bold(1, 12) && g->bold(2, 7) && g->bold(2, 12));
         QCOMPARE(g->foreColor(2, 7), kRed);
@@ -372,8 +374,10 @@ private slots:
                 row12 = i;
         QCOMPARE(r.grid("FgStat")->text(1, 1), fix->text(row12, 2));
 
+        const QString first = fix->text(1, 1);
+        r.find<FlexGrid>("FgFix")->grid()->setText(1, 1, QStringLiteral("77"));  // the ranked row, not the cell
         emit r.find<FlexGrid>("FgFix")->cellClicked(1, 2);
-        QCOMPARE(r.find<QComboBox>("ComboFix")->currentText(), fix->text(1, 1));
+        QCOMPARE(r.find<QComboBox>("ComboFix")->currentText(), first);
         r.click("Command4");
         QCOMPARE(r.grid("FgStat")->text(1, 1), fix->text(1, 2));
     }
