@@ -17,16 +17,4 @@ QString wheelInitial(int w)
     return w >= 0 && w < 11 ? t[w] : QString();
 }
 
-void ParseWheelAbbreviation(QString &text, int &parsedWheel)
-{
-    text = text.toUpper();
-    const QString head = text.left(2);
-    for (int w = 0; w < 11; ++w) {
-        if (head == wheelAbbrevTable()[w]) {
-            parsedWheel = w;
-            return;
-        }
-    }
-}
-
 }  // namespace qv

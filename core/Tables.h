@@ -57,10 +57,6 @@ constexpr int ReduceTo90(long long x)
     return r == 0 ? 90 : static_cast<int>(r);
 }
 
-// Upper-cases text in place; when its first two letters name a wheel, stores the
-// wheel index 0..10 in parsedWheel. Any other text leaves parsedWheel unchanged.
-void ParseWheelAbbreviation(QString &text, int &parsedWheel);
-
 // Named colours shared by every window, as RGB.
 namespace Palette {
 inline const QColor LightYellow{255, 255, 192};

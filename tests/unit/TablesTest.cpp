@@ -44,23 +44,6 @@ TEST(Tables, ReduceTo90NeverGivesZero)
     EXPECT_EQ(ReduceTo90(8100), 90);
 }
 
-TEST(Tables, ParseWheelAbbreviationUpperCasesAndKeepsOldValueOnMiss)
-{
-    int parsed = 0;
-    QString t = QStringLiteral("venezia");
-    ParseWheelAbbreviation(t, parsed);
-    EXPECT_EQ(parsed, 9);
-    EXPECT_EQ(t, QStringLiteral("VENEZIA"));
-    for (const char *miss : {"Tutte", "TU", "X", ""}) {
-        QString m = QString::fromLatin1(miss);
-        ParseWheelAbbreviation(m, parsed);
-        EXPECT_EQ(parsed, 9) << miss;
-    }
-    QString nz = QStringLiteral("Nz");
-    ParseWheelAbbreviation(nz, parsed);
-    EXPECT_EQ(parsed, 10);
-}
-
 namespace {
 DrawRecord rec(const char *date, int first = 1)
 {
