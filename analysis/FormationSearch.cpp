@@ -21,11 +21,6 @@ QString FormationText(int score, std::span<const int> numbers)
     return s;
 }
 
-QString keptFormationLine(int score, std::span<const int> sortedSlots)
-{
-    return FormationText(score, sortedSlots) + QLatin1String("    SORTED");
-}
-
 std::vector<Formation> DeduplicateFormations(std::vector<Formation> kept)
 {
     std::sort(kept.begin(), kept.end(), [](const Formation &a, const Formation &b) {

@@ -7,6 +7,11 @@
 
 namespace qv {
 
+QString keptFormationLine(int score, std::span<const int> sortedSlots)
+{
+    return FormationText(score, sortedSlots) + QLatin1String("    SORTED");
+}
+
 namespace {
 
 bool counted(const CaseRecord &c, CaseFilter f)

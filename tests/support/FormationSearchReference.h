@@ -9,6 +9,10 @@
 
 namespace qv {
 
+// The line a restart of the plain search keeps: the result line of its sorted formation
+// and "    SORTED".
+QString keptFormationLine(int score, std::span<const int> sortedSlots);
+
 // The formation search written as plain loops over full count tables, the result lines
 // and the case rows, with no running sums and no number sets. It gives the same result
 // as FormationSearch::run from the same generator state and serves to check it.
