@@ -37,6 +37,19 @@ class WindowRegistry;
 class NumeriPrecursoriWindow : public QWidget {
     Q_OBJECT
 public:
+    // Columns of the ranking grid "FgSim".
+    struct RankCol {
+        enum : int { Prog, N1, N2, Cases, Sorte };
+    };
+    // Columns of the detail grid "Fg5".
+    struct DetailCol {
+        enum : int { NinetyRank, Draw, Date, Found, FollowHits, NinetyWheels };
+    };
+    // Columns of the companions "fG2": a number and the cases it came out with the 90.
+    struct CompanionCol {
+        enum : int { Number, Cases };
+    };
+
     // windows opens the space-metric monitor; without it the monitor button does nothing.
     NumeriPrecursoriWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
     ~NumeriPrecursoriWindow() override;
