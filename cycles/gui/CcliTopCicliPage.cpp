@@ -27,11 +27,6 @@ namespace qv {
 
 namespace {
 
-// Columns of the cycle grid "FgCN22": one column per draw of the cycle follows the total.
-namespace CycleCol {
-enum : int { Cycle, Start, StartDate, End, EndDate, Presences, FirstDraw };
-}
-
 QWidget *captioned(const QString &caption, QWidget *control, QWidget *parent)
 {
     auto *box = new QWidget(parent);

@@ -31,15 +31,6 @@ const QColor kPlaceColour = Palette::BrightCyan;  // a selected place within the
 const QColor &kDayColour = Palette::SelectGreen;
 const QColor kNeBlue = Palette::BrightBlue;
 
-// Columns of the stored draws per month "FgQ".
-namespace CountCol {
-enum : int { Blank, Year, Month, Draws };
-}
-// Columns of the list of the 90's hits "FgE".
-namespace HitCol {
-enum : int { Draw, Date, MonthPlace, Gap };
-}
-
 ColorLabel *selectLabel(const QString &name, const QString &tip, const QColor &colour, QWidget *parent,
                         const QString &caption = QString())
 {
