@@ -43,11 +43,12 @@ std::vector<int> rowNumbers(const FlexGrid *g, int r, int firstCol, int lastCol)
     return out;
 }
 
+// The first rows of column c as numbers, an empty cell reading 0.
 std::vector<int> column(const FlexGrid *g, int c, int rows)
 {
     std::vector<int> out;
-    for (int r = 1; r <= rows; ++r)
-        out.push_back(cell(g, r, c));
+    for (const QString &text : test::columnTexts(*g->grid(), c).mid(0, rows))
+        out.push_back(text.toInt());
     return out;
 }
 }  // namespace
