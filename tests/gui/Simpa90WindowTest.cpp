@@ -330,6 +330,37 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("Sorte: 2 :  07 45")));
     }
 
+    // "Copia descrizione metodo" tells every setting as the controls hold it: each row
+    // moves one off the hand-worked settings and finds its own line.
+    void methodReportTellsEverySetting()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const SpyRoad &)> apply;
+            QString line;
+        } rows[] = {
+            {"reference 45", [](const SpyRoad &r) { r.spy->settingsBar()->bar()->setValue(45); },
+             QStringLiteral("Estrazione di riferimento: 45 del ") + test::fixtureDate(45)},
+            {"5 cases", [](const SpyRoad &r) { r.find<QComboBox>("ComboPresenze")->setCurrentIndex(0); },
+             u"Numero casistiche: 5"_qs},
+            {"Cagliari detects", [](const SpyRoad &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(1); },
+             u"Ruota rilevazione: CA"_qs},
+            {"Colpi 3", [](const SpyRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); },
+             u"Colpi di gioco: 3"_qs},
+            {"position 2 off", [](const SpyRoad &r) { r.find<QCheckBox>("Ch_P_2")->setChecked(false); },
+             u"Posizioni:  1 3 4 5"_qs},
+            {"Napoli not played", [](const SpyRoad &r) { r.spy->settingsBar()->wheels()->clickWheel(5); },
+             u"Ruote gioco:  BA RO VE"_qs},
+        };
+        for (const auto &row : rows) {
+            SpyRoad r;
+            row.apply(r);
+            QTest::mouseClick(r.find<QToolButton>("Command30"), Qt::LeftButton);
+            const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+            QVERIFY2(report.contains(row.line), row.change);
+        }
+    }
+
     // Without the automatic verification an added forecast shows the cases it covers on
     // the play wheels: 20 21 22 23 came out together only on Torino, which is not played.
     void addedForecastCountsOnThePlayWheelsOnly()

@@ -11,6 +11,7 @@
 #include "spy/gui/SpyCandidatePages.h"
 #include "spy/gui/Simpa90FormazioniPage.h"
 #include "spy/gui/Simpa90NumeriPage.h"
+#include "spy/NumberGroups.h"
 #include "spy/PositivePresences.h"
 #include "spy/gui/Simpa90SelezionePage.h"
 #include "tests/support/GridTexts.h"
@@ -262,6 +263,36 @@ private slots:
         QCOMPARE(ctx.added.size(), std::size_t(2));
         QVERIFY(!ctx.added[1].candidate.covered);
         QCOMPARE(ctx.added[1].candidate.numberList().size(), std::size_t(10));
+    }
+
+    // The decades counted for an ambo on Bari and Napoli, with the forties on both wheels
+    // in draw 13 (case B): "S", "ET" and "CC" of every group are what the coverage gives,
+    // one case with two wheels hit.
+    void groupCountsShowEveryColumnOfTheirComputation()
+    {
+        TestSpyContext ctx;
+        ctx.state.setDraws(std::make_shared<DrawTable>(
+            test::pagesArchiveBuilder().set(13, qv::test::kBari, {40, 41, 1, 2, 3}).build()));
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli});
+        PlayWheels shared{};
+        shared[qv::test::kBari] = shared[qv::test::kNapoli] = true;
+        Simpa90FormazioniPage page(ctx);
+        page.sorteList()->setCurrentText(QStringLiteral("2"));
+        press(&page, "Command16");
+        const std::vector<GroupCoverage> counts =
+            RankGroupCoverage(BuildNumberGroups(kGroupFamilies[0]), ctx.state.draws(), ctx.caseList, shared, 2);
+        QStringList sorte, hits, covered;
+        for (const GroupCoverage &g : counts) {
+            sorte << QString::number(g.sorte);
+            hits << QString::number(g.hits);
+            covered << QString::number(g.covered);
+        }
+        QVERIFY(hits != covered);
+        const FlexGridModel *g = page.groupGrid()->grid();
+        QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::S), sorte);
+        QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::ET), hits);
+        QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::CC), covered);
+        QCOMPARE(g->text(5, Simpa90FormazioniPage::ET), QStringLiteral("2"));
     }
 
     void boardForecastCountsItsOwnCases_data()
