@@ -223,6 +223,22 @@ private slots:
         }
     }
 
+    // "CERCA 90" lists no more cases than "N° Casi" asks for: seven cases on Bari, five asked.
+    void searchListsNoMoreCasesThanAskedFor()
+    {
+        test::SpyArchiveBuilder b(40);
+        for (int d : {5, 10, 15, 20, 25, 30, 35})
+            b.ninety(d, BA);
+        for (const auto &[asked, listed] : {std::pair{12, 7}, {5, 5}, {6, 6}}) {
+            DopoRoad road(b.build());
+            road.open();
+            road.pickCases(asked);
+            road.click("Command26");
+            QCOMPARE(columnTexts(*road.grid("FgV"), 1),
+                     (QStringList{u"35"_qs, u"30"_qs, u"25"_qs, u"20"_qs, u"15"_qs, u"10"_qs, u"5"_qs}.mid(0, listed)));
+        }
+    }
+
     // "1 AMBATA" counts the cases each number followed on the play wheels chosen now,
     // within the Colpi of the search; a second count shows the same rows.
     void singlesFollowThePlayWheelsAndColpi()

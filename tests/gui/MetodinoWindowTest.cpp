@@ -274,8 +274,8 @@ private slots:
         }
     }
 
-    // Detection on Napoli, play wheels Bari and Roma, the formula "first - fourth number"
-    // and fixed number 7, none of them a load value: every column of the case rows, the
+    // Detection on Napoli, play wheels Bari and Roma, 7 cases, the formula "first - fourth
+    // number" and fixed number 7, none of them a load value: every column of the case rows, the
     // totals, the companions, the ranked formulas and the fixed numbers is what the
     // computations give for the window's cases.
     void everyGridShowsEveryColumnOfItsComputation()
@@ -285,10 +285,11 @@ private slots:
         Road r(test::syntheticArchive(400, random));
         r.find<QComboBox>("ComboR")->setCurrentIndex(NA);
         r.window->wheels()->clickWheel(RO);
+        r.find<QComboBox>("ComboPresenze")->setCurrentIndex(r.find<QComboBox>("ComboPresenze")->findText(u"7"_qs));
         r.click("Command3");
         const DrawTable &table = r.state.draws();
         const CaseList &cases = r.window->cases();
-        QVERIFY(cases.size() > 3);
+        QCOMPARE(cases.size(), 7);
         r.pickFormula(FormulaCol::P2, QStringLiteral("4"));
         r.pickFormula(FormulaCol::Oper, QStringLiteral("-"));
         r.find<QComboBox>("ComboFix")->setCurrentIndex(7);
@@ -352,6 +353,36 @@ private slots:
             QCOMPARE(rowTexts(list, i + 1, FormulaListCol::Oper, FormulaListCol::Score),
                      (QStringList{u"-"_qs, number(f.e1), number(f.p1), number(f.e2), number(f.p2),
                                   number(row.fixedNumber), number(row.score)}));
+        }
+    }
+
+    // "Copia descrizione metodo" tells every setting as the controls hold it: each row
+    // moves one off the hand-worked settings and finds its own line.
+    void methodReportTellsEverySetting()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const Road &)> apply;
+            QString line;
+        } rows[] = {
+            {"reference 30", [](const Road &r) { r.window->bar()->setValue(30); },
+             QStringLiteral("Estrazione di riferimento: 30 del ") + test::fixtureDate(30)},
+            {"5 cases", [](const Road &r) { r.find<QComboBox>("ComboPresenze")->setCurrentIndex(0); },
+             u"Numero casistiche: 5"_qs},
+            {"Napoli detects", [](const Road &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(NA); },
+             u"Ruota rilevazione: NA"_qs},
+            {"Colpi 4", [](const Road &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(3); },
+             u"Colpi di gioco: 4"_qs},
+            {"position 3 off", [](const Road &r) { r.find<QCheckBox>("Ch_P_3")->setChecked(false); },
+             u"Posizioni:  1 2 4 5"_qs},
+            {"Roma played", [](const Road &r) { r.window->wheels()->clickWheel(RO); }, u"Ruote gioco:  BA RO"_qs},
+        };
+        for (const auto &row : rows) {
+            Road r(handWorked());
+            row.apply(r);
+            r.click("Command30");
+            const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+            QVERIFY2(report.contains(row.line), row.change);
         }
     }
 
