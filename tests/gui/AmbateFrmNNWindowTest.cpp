@@ -407,6 +407,7 @@ private slots:
         QCOMPARE(una->rows(), static_cast<int>(draws.size()) + 1);
         for (std::size_t i = 0; i < draws.size(); ++i)
             QCOMPARE(rowTexts(*una, static_cast<int>(i) + 1), draws[i]);
+        QVERIFY(una->backColor(1, AmbateFrmNNGrids::ListCol::Delay) != kYellow);  // no delay column here
         QStringList presences;
         for (int p = 1; p <= kPositions; ++p)
             presences << QString::number(byPosition.positionCounts[static_cast<std::size_t>(p)]);

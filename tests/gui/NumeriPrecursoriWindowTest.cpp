@@ -50,9 +50,9 @@ const QColor kBlue{0, 0, 255};
 struct PrecursorRoad : test::MainWindowRoad {
     NumeriPrecursoriWindow *window = nullptr;
 
-    PrecursorRoad()
+    explicit PrecursorRoad(DrawTable table = test::makePrecursorArchive())
     {
-        state.setDraws(std::make_shared<DrawTable>(test::makePrecursorArchive()));
+        state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerPrecursorWindows(windows);
         openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command9"))->click();
@@ -158,6 +158,23 @@ private slots:
                 QVERIFY2(g->text(1, 3) == row.firstStart, row.change);
                 QVERIFY2((g->backColor(1, 0) == kYellow) == row.firstPending, row.change);
             }
+        }
+    }
+
+    // "ELENCO" lists no more cases than "Presenze" asks for: seven cases on Bari before
+    // the reference draw, five or six asked.
+    void elencoListsNoMoreCasesThanAskedFor()
+    {
+        test::SpyArchiveBuilder b(40);
+        for (int d : {2, 5, 8, 11, 14, 17, 20})
+            b.ninety(d, 0);
+        const QStringList all{u"20"_qs, u"17"_qs, u"14"_qs, u"11"_qs, u"8"_qs, u"5"_qs, u"2"_qs};
+        for (const auto &[asked, listed] : {std::pair{12, 7}, {5, 5}, {6, 6}}) {
+            PrecursorRoad r{b.build()};
+            auto *presenze = r.find<QComboBox>("ComboPresenze");
+            presenze->setCurrentIndex(presenze->findText(QString::number(asked)));
+            r.press("Command1");
+            QCOMPARE(columnTexts(*r.grid("Fg1"), PrecursorColumn::Draw), all.mid(0, listed));
         }
     }
 
