@@ -30,7 +30,7 @@ bool appendCaseOfDraw(const DrawTable &table, const CaseSearchPolicy &p, int d, 
         if (!((p.detectionWheels >> w) & 1U) || table.mask(d, w).commonWith(p.interest) == 0)
             continue;
         for (int pos = 1; pos <= kPositions; ++pos) {
-            if (!((p.positions >> pos) & 1U) || !p.interest.has(table.number(d, w, pos)))
+            if (!((p.positions >> pos) & 1U) || !p.interest.has(table.distinctNumber(d, w, pos)))
                 continue;
             if (!row) {
                 list.cases.emplace_back();

@@ -90,7 +90,7 @@ std::array<int, 91> countRunningCycle(const DrawTable &table, int lastEnd, int e
             if (!(wheels & (1U << w)))
                 continue;
             for (int p = 1; p <= kPositions; ++p) {
-                const int number = table.number(d, w, p);
+                const int number = table.distinctNumber(d, w, p);
                 if ((positions & (1U << p)) && number >= 1 && number <= 90)
                     ++counts[static_cast<std::size_t>(number)];
             }

@@ -26,7 +26,7 @@ void countMonth(const DrawTable &table, const MonthSettings &s, MonthAnalysis &a
             if (!(s.wheels & (1U << w)))
                 continue;
             for (int p = 1; p <= kPositions; ++p)
-                ++row[static_cast<std::size_t>(table.number(i, w, p))];
+                ++row[static_cast<std::size_t>(table.distinctNumber(i, w, p))];
         }
     }
     const int earlier = a.years() - 1;

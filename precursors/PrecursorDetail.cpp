@@ -15,7 +15,7 @@ bool isPrecursor(int n, const PrecursorChoice &c)
 int matches(const DrawTable &table, int draw, int wheel, const PrecursorChoice &c)
 {
     int k = 0;
-    for (int n : table.wheel(draw, wheel))
+    for (int n : table.distinctWheel(draw, wheel))
         k += isPrecursor(n, c) ? 1 : 0;
     return k;
 }
@@ -43,7 +43,7 @@ PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &case
         PrecursorDetailRow row;
         row.draw = i;
         if (choice.sorte == 1) {
-            for (int n : table.wheel(i, detectionWheel))
+            for (int n : table.distinctWheel(i, detectionWheel))
                 if (isPrecursor(n, choice)) {
                     ++detail.presences;
                     row.found += (row.found.isEmpty() ? QString() : gap) + QString::number(n);

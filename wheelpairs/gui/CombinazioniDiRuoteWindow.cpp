@@ -236,7 +236,7 @@ void CombinazioniDiRuoteWindow::showRanking(const qv::PerWheelDelays &perWheel)
                 if ((row.wheels >> w) & 1U)
                     g->setText(r, col++, wheelAbbrev(w));
             g->setNumber(r, RMax, row.maxDelay);
-            g->setNumber(r, RAtt, row.currentDelay);
+            g->setNumber(r, RAtt, shownDelay(row.currentDelay, delayRange()));
             g->setNumber(r, Pres, row.presence);
             g->setForeColor(r, RMax, CaseColours::Blue);
             g->setForeColor(r, RAtt, CaseColours::Red);
@@ -261,7 +261,7 @@ void CombinazioniDiRuoteWindow::showPerWheelDelays(const qv::PerWheelDelays &t)
         const auto i = static_cast<std::size_t>(w);
         g->setNumber(w + 1, WheelCol::Presences, t.presences[i]);
         g->setNumber(w + 1, WheelCol::MaxDelay, t.maxDelay[i]);
-        g->setNumber(w + 1, WheelCol::CurrentDelay, t.currentDelay[i]);
+        g->setNumber(w + 1, WheelCol::CurrentDelay, shownDelay(t.currentDelay[i], delayRange()));
         g->setBold(w + 1, WheelCol::CurrentDelay, true);
         g->setBackColor(w + 1, WheelCol::MaxDelay, Palette::LightOrange);
     }
