@@ -1,6 +1,8 @@
 #include "core/gui/WindowRegistry.h"
 
 #include "platform/gui/Prompter.h"
+#include "platform/gui/ReadingOrder.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,12 +41,21 @@ void openAtDesignedSize(QMdiSubWindow *frame, QSize designed)
     const int y = std::clamp(frame->y(), 0, std::max(0, area.height() - frame->height()));
     frame->move(x, y);
 }
+
+// The frame of a window takes the window's own title bar hints; a window that gave none
+// gets the frame every window had: minimise, maximise and free resizing.
+Qt::WindowFlags frameHintsOf(const QWidget *w)
+{
+    const Qt::WindowFlags hints = w->windowFlags() & ~Qt::WindowType_Mask;
+    return hints.testFlag(Qt::CustomizeWindowHint) ? Qt::SubWindow | hints : Qt::WindowFlags();
+}
 }  // namespace
 
 QWidget *WindowRegistry::show(const QString &name)
 {
     QWidget *w = find(name);
     QSize designed;
+    const bool opening = !w;
     if (!w) {
         const auto f = m_factories.find(name);
         if (f == m_factories.end())
@@ -66,7 +77,7 @@ QWidget *WindowRegistry::show(const QString &name)
         if (w->testAttribute(Qt::WA_Resized))
             designed = w->size();
         if (m_area) {
-            QMdiSubWindow *frame = m_area->addSubWindow(w);
+            QMdiSubWindow *frame = m_area->addSubWindow(w, frameHintsOf(w));
             frame->setAttribute(Qt::WA_DeleteOnClose);
             // A window that closes itself takes its frame along (queued: when the frame
             // itself is closing, the call is dropped with it).
@@ -88,6 +99,15 @@ QWidget *WindowRegistry::show(const QString &name)
         w->show();
         w->raise();
         w->activateWindow();
+    }
+    if (opening) {
+        // A fixed border keeps the size the window opens at, which shows its columns whole.
+        if (hasFixedBorder(w)) {
+            w->setFixedSize(w->size());
+            if (entry.frame)
+                entry.frame->setFixedSize(entry.frame->size());
+        }
+        followReadingOrder(w);
     }
     return w;
 }

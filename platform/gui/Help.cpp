@@ -28,8 +28,13 @@ protected:
     {
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
             return false;
-        // Key events reach the focus widget, so the walk starts where F1 was pressed.
-        for (auto *w = qobject_cast<QWidget *>(watched); w; w = w->parentWidget()) {
+        // Key events reach the focus widget, so the walk starts where F1 was pressed. A
+        // child window's frame holds the focus when nothing inside it does (after a click
+        // on a tab header, say): the window inside the frame answers for it.
+        auto *start = qobject_cast<QWidget *>(watched);
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(start); frame && frame->widget())
+            start = frame->widget();
+        for (QWidget *w = start; w; w = w->parentWidget()) {
             bool ok = false;
             const int context = w->property("helpContext").toInt(&ok);
             if (ok && context > 0) {

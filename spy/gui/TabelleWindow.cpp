@@ -81,10 +81,8 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     sorteLabel->setBuddy(m_sorteList);
     m_uncoveredOnly = new QCheckBox(QStringLiteral("Elabora solo casi scoperti"));
     m_uncoveredOnly->setObjectName(QStringLiteral("Check1"));
-    auto *print =
-        pageButton(QStringLiteral("Command37"), QString(), QStringLiteral("Stampa grid"), QStyle::SP_DialogSaveButton);
-    auto *copy = pageButton(QStringLiteral("Command24"), QString(), QStringLiteral("Copia tabella"),
-                            QStyle::SP_FileDialogDetailedView);
+    auto *print = pageButton(QStringLiteral("Command37"), QString(), QStringLiteral("Stampa grid"), kPrintPicture);
+    auto *copy = pageButton(QStringLiteral("Command24"), QString(), QStringLiteral("Copia tabella"), kCopyPicture);
     auto *toBoard = pageButton(QStringLiteral("Command1"), QString(), QStringLiteral("Copia numeri riga selezionata"),
                                QStyle::SP_ArrowLeft);
     m_all = option(QStringLiteral("Option1"), QStringLiteral("Elabora tutte"));

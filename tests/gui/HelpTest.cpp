@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
 #include "core/StartUp.h"
+#include "core/gui/MainWindow.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
@@ -14,6 +15,7 @@
 #include "tests/support/DemoArchive.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,6 +23,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -140,6 +144,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         qv::openHelp(570);
         QCOMPARE(pageAfterF1(&window, edit), QUrl::fromLocalFile(qv::helpPagePath(570)));
+    }
+
+    // Help follows the window, whatever holds the focus inside it: after a click on a tab
+    // header of the archive window no control of its pages has the focus, and F1 opens the
+    // page of the tab, not the main window's.
+    void f1AfterAClickOnATabHeaderOpensThePageOfTheTab()
+    {
+        const QString build = qEnvironmentVariable("QV_BUILD_DIR");
+        if (build.isEmpty())
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        qv::test::DemoArchive demo(build);
+        QVERIFY(demo.ok);
+        qv::FakePrompter prompter;
+        qv::WindowRegistry windows(demo.state);
+        qv::registerAllWindows(windows);
+        qv::MainWindow main(demo.state, windows);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.activateWindow();
+        QWidget *archive = windows.show(qv::WindowName::Archive);
+        QVERIFY(archive);
+        QTabBar *tabs = archive->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->tabBar();
+
+        for (int tab : {1, 0}) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY(!tabs->isAncestorOf(focus) && focus != tabs);
+            qv::openHelp(9999);
+            QTest::keyClick(focus, Qt::Key_F1);
+            QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(tab ? 580 : 570)));
+        }
     }
 
     // Closing the last window of the program ends the run, whatever the guide shows.
