@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/gui/NumberBoard.h"
+#include "platform/gui/ReadingOrder.h"
 #include "spy/gui/SpyPresets.h"
 #include "spy/BoardForecast.h"
 #include "spy/gui/SpyPageControls.h"
@@ -100,6 +101,7 @@ void Simpa90SelezionePage::onExamineAllTables()
     if (!m_tables) {
         m_tables = new TabelleWindow(m_context, m_board);
         m_tables->setAttribute(Qt::WA_DeleteOnClose);
+        followReadingOrder(m_tables);
         if (QMdiArea *area = areaOf(this)) {
             m_tablesFrame = area->addSubWindow(m_tables, Qt::SubWindow | TabelleWindow::frameHints());
             m_tablesFrame->setAttribute(Qt::WA_DeleteOnClose);

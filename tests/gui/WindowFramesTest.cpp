@@ -73,6 +73,19 @@ struct Program {
         main->show();
     }
     QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
+
+    // Every registered window and the spy window's tables window, open in the area.
+    QList<QWidget *> openEveryWindow()
+    {
+        for (const QString &name : names)
+            if (!windows.show(name))
+                return {};
+        windows.find(QStringLiteral("Simpa90"))->findChild<QAbstractButton *>(QStringLiteral("Command21"))->click();
+        QList<QWidget *> open;
+        for (QMdiSubWindow *frame : main->area()->subWindowList())
+            open << frame->widget();
+        return open;
+    }
 };
 
 // Whether the system menu of frame shows the action of that (untranslated) caption.
@@ -100,8 +113,8 @@ QList<QWidget *> tabStops(QWidget *window)
         if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
             w->isWindow())
             continue;
-        if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable() && !b->isChecked() &&
-                                                          (b->autoExclusive() || (b->group() && b->group()->exclusive())))
+        if (auto *b = qobject_cast<QAbstractButton *>(w);
+            b && b->isCheckable() && !b->isChecked() && (b->autoExclusive() || (b->group() && b->group()->exclusive())))
             continue;
         stops << w;
     }
@@ -255,32 +268,41 @@ private slots:
     }
 
     // Copy buttons wear the copy picture and print buttons the printer, in every window
-    // and on every page; no other button wears either.
+    // (the spy window's tables window too) and on every page; no other button wears
+    // either, and neither looks like the other or like a floppy disk.
     void copyAndPrintButtonsWearTheirPictures()
     {
+        const QIcon copy = standardButtonIcon(kCopyPicture);
+        const QIcon print = standardButtonIcon(kPrintPicture);
+        const QImage copyImage = copy.pixmap(16).toImage();
+        const QImage printImage = print.pixmap(16).toImage();
+        QVERIFY(!copyImage.isNull() && !printImage.isNull());
+        QVERIFY(copyImage != printImage);
+        const QImage save = standardButtonIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage();
+        QVERIFY(copyImage != save && printImage != save);
+
         Program p(m_build);
         QVERIFY(p.demo.ok);
-        const qint64 copy = standardButtonIcon(kCopyPicture).cacheKey();
-        const qint64 print = standardButtonIcon(kPrintPicture).cacheKey();
+        const QList<QWidget *> open = p.openEveryWindow();
+        QCOMPARE(open.size(), p.names.size() + 1);
         int copies = 0, prints = 0;
         QStringList wrong;
-        for (const QString &name : p.names) {
-            QWidget *w = p.windows.show(name);
-            QVERIFY2(w, qPrintable(name));
+        for (QWidget *w : open) {
             for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
                 const QString tip = b->toolTip();
-                const bool copies90 = tip.startsWith(QStringLiteral("Copia")) && !tip.contains(QStringLiteral("numeri"));
+                const bool copies90 =
+                    tip.startsWith(QStringLiteral("Copia")) && !tip.contains(QStringLiteral("numeri"));
                 const bool prints90 = tip.startsWith(QStringLiteral("Stampa"));
                 copies += copies90;
                 prints += prints90;
                 const qint64 worn = b->icon().cacheKey();
-                if (copies90 != (worn == copy) || prints90 != (worn == print))
-                    wrong << name + QStringLiteral(": ") + describe(b);
+                if (copies90 != (worn == copy.cacheKey()) || prints90 != (worn == print.cacheKey()))
+                    wrong << w->objectName() + QStringLiteral(": ") + describe(b);
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-        QVERIFY(copies >= 12);
-        QVERIFY(prints >= 6);
+        QVERIFY(copies >= 14);
+        QVERIFY(prints >= 8);
     }
 
     // Tab walks the shown controls of every window and page once each, a grid as one
@@ -291,10 +313,11 @@ private slots:
         QVERIFY(p.demo.ok);
         QStringList faults;
         int grids = 0;
-        for (const QString &name : p.names) {
-            QWidget *w = p.windows.show(name);
-            QVERIFY2(w, qPrintable(name));
-            QCoreApplication::processEvents();
+        const QList<QWidget *> open = p.openEveryWindow();
+        QCOMPARE(open.size(), p.names.size() + 1);
+        QCoreApplication::processEvents();
+        for (QWidget *w : open) {
+            const QString name = w->objectName();
             // The window as it opens, then every page of each tab control in turn.
             QList<std::pair<QTabWidget *, int>> views{{nullptr, 0}};
             for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
@@ -317,6 +340,9 @@ private slots:
                         faults << QStringLiteral("%1: %2 visited %3 times").arg(where, describe(stop)).arg(visits);
                     grids += visits == 1 && qobject_cast<FlexGrid *>(stop);
                 }
+                for (QWidget *visited : walk)
+                    if (!expected.contains(visited))
+                        faults << QStringLiteral("%1: %2 is no stop").arg(where, describe(visited));
                 const QStringList back = backSteps(walk, w);
                 if (back.size() > 1)
                     faults << where + QStringLiteral(": ") + back.join(QStringLiteral(", "));
