@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -66,6 +67,8 @@ private slots:
         writePage(m_dir.path(), 570, QStringLiteral("Gestione estrazioni"));
         writePage(m_dir.path(), 580, QStringLiteral("Elenco estrazioni"));
         writePage(m_dir.path(), 550, QStringLiteral("Finestra principale"));
+        writePage(m_dir.path(), 590, QStringLiteral("Salvataggi"));
+        writePage(m_dir.path(), 600, QStringLiteral("Aggiornamenti"));
         qv::setHelpBookFolder(m_dir.path());
     }
 
@@ -146,9 +149,9 @@ private slots:
         QCOMPARE(pageAfterF1(&window, edit), QUrl::fromLocalFile(qv::helpPagePath(570)));
     }
 
-    // Help follows the window, whatever holds the focus inside it: after a click on a tab
-    // header of the archive window no control of its pages has the focus, and F1 opens the
-    // page of the tab, not the main window's.
+    // Help follows the window, whatever holds the focus: after a click on a tab header of
+    // the archive window no control of its pages may hold it, and F1 reaches its frame or
+    // the main window; it opens the page of the tab shown all the same.
     void f1AfterAClickOnATabHeaderOpensThePageOfTheTab()
     {
         const QString build = qEnvironmentVariable("QV_BUILD_DIR");
@@ -165,16 +168,22 @@ private slots:
         main.activateWindow();
         QWidget *archive = windows.show(qv::WindowName::Archive);
         QVERIFY(archive);
+        auto *frame = qobject_cast<QMdiSubWindow *>(archive->parentWidget());
+        QVERIFY(frame);
         QTabBar *tabs = archive->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->tabBar();
 
-        for (int tab : {1, 0}) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-            QWidget *focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            QVERIFY(!tabs->isAncestorOf(focus) && focus != tabs);
-            qv::openHelp(9999);
-            QTest::keyClick(focus, Qt::Key_F1);
-            QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(tab ? 580 : 570)));
+        const int pages[] = {570, 580, 590, 600};
+        for (int tab : {1, 3, 0}) {
+            // The key reaches the frame, or the main window when nothing holds the focus.
+            for (bool toFrame : {true, false}) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                if (QWidget *focus = QApplication::focusWidget())
+                    focus->clearFocus();
+                QWidget *receiver = toFrame ? static_cast<QWidget *>(frame) : &main;
+                qv::openHelp(550);
+                QTest::keyClick(receiver, Qt::Key_F1);
+                QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(pages[tab])));
+            }
         }
     }
 
