@@ -41,14 +41,6 @@ void openAtDesignedSize(QMdiSubWindow *frame, QSize designed)
     const int y = std::clamp(frame->y(), 0, std::max(0, area.height() - frame->height()));
     frame->move(x, y);
 }
-
-// The frame of a window takes the window's own title bar hints; a window that gave none
-// gets the frame every window had: minimise, maximise and free resizing.
-Qt::WindowFlags frameHintsOf(const QWidget *w)
-{
-    const Qt::WindowFlags hints = w->windowFlags() & ~Qt::WindowType_Mask;
-    return hints.testFlag(Qt::CustomizeWindowHint) ? Qt::SubWindow | hints : Qt::WindowFlags();
-}
 }  // namespace
 
 QWidget *WindowRegistry::show(const QString &name)
@@ -102,11 +94,7 @@ QWidget *WindowRegistry::show(const QString &name)
     }
     if (opening) {
         // A fixed border keeps the size the window opens at, which shows its columns whole.
-        if (hasFixedBorder(w)) {
-            w->setFixedSize(w->size());
-            if (entry.frame)
-                entry.frame->setFixedSize(entry.frame->size());
-        }
+        keepOpeningSize(w, entry.frame);
         followReadingOrder(w);
     }
     return w;

@@ -1,5 +1,6 @@
 #include "platform/gui/WindowFrame.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace qv {
@@ -16,6 +17,21 @@ void setFixedBorder(QWidget *window, MinimiseButton minimise)
 bool hasFixedBorder(const QWidget *window)
 {
     return window->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+Qt::WindowFlags frameHintsOf(const QWidget *window)
+{
+    const Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
+    return hints.testFlag(Qt::CustomizeWindowHint) ? Qt::SubWindow | hints : Qt::WindowFlags();
+}
+
+void keepOpeningSize(QWidget *window, QMdiSubWindow *frame)
+{
+    if (!hasFixedBorder(window))
+        return;
+    window->setFixedSize(window->size());
+    if (frame)
+        frame->setFixedSize(frame->size());
 }
 
 }  // namespace qv

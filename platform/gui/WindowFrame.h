@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include <Qt>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace qv {
@@ -16,5 +17,13 @@ void setFixedBorder(QWidget *window, MinimiseButton minimise = MinimiseButton::W
 
 // Whether window asked for a fixed border.
 bool hasFixedBorder(const QWidget *window);
+
+// The hints of the frame a child window opens in: the window's own, or none (the frame
+// with every button and free resizing) when it gave none.
+Qt::WindowFlags frameHintsOf(const QWidget *window);
+
+// Called once window is shown at the size it opens at, in frame when it has one: a
+// window with a fixed border, and its frame, keep that size.
+void keepOpeningSize(QWidget *window, QMdiSubWindow *frame);
 
 }  // namespace qv

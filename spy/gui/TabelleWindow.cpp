@@ -8,6 +8,7 @@
 #include "platform/gui/GridOutput.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/WindowFrame.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/gui/SpyPageControls.h"
 #include "spy/gui/SpyWindowContext.h"
@@ -111,6 +112,7 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     layout->addWidget(m_grid, 2, 0);
     layout->setRowStretch(2, 1);
     setFixedSize(1000, 560);
+    setFixedBorder(this);
 
     connect(allTitles, &QPushButton::clicked, this, &TabelleWindow::onListAllTables);
     connect(print, &QPushButton::clicked, this, &TabelleWindow::printResults);
@@ -120,11 +122,6 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     connect(m_grid, &FlexGrid::cellClicked, this, [this](int r, int) { highlightNumbers(r); });
     load();
     setPlayWheels(m_wheels);
-}
-
-Qt::WindowFlags TabelleWindow::frameHints()
-{
-    return Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
 void TabelleWindow::load()

@@ -54,6 +54,7 @@ const std::map<QString, Border> kBorders = {
     {QStringLiteral("Supernumber"), Border::Fixed},
     {QStringLiteral("Formazioni"), Border::Fixed},
     {QStringLiteral("Simpatici"), Border::Fixed},
+    {QStringLiteral("Tabelle"), Border::Fixed},
 };
 
 // The program on the demo archive, with every window registered and none open.
@@ -221,11 +222,12 @@ private slots:
     {
         Program p(m_build);
         QVERIFY(p.demo.ok);
-        for (const QString &name : p.names) {
+        const QList<QWidget *> open = p.openEveryWindow();
+        QCOMPARE(open.size(), p.names.size() + 1);
+        for (QWidget *w : open) {
+            const QString name = w->objectName();
             const auto border = kBorders.find(name);
             QVERIFY2(border != kBorders.end(), qPrintable(name + QStringLiteral(" has no frame in the table")));
-            QWidget *w = p.windows.show(name);
-            QVERIFY2(w, qPrintable(name));
             QMdiSubWindow *frame = p.frameOf(w);
             QVERIFY2(frame, qPrintable(name));
             const bool fixed = border->second != Border::Sizable;
