@@ -131,8 +131,7 @@ void CcliTopMesePage::buildLayout()
     m_excluded = new QCheckBox(QStringLiteral("Evidenzia escluse"), this);
     m_excluded->setObjectName(QStringLiteral("Check3"));
     m_excluded->setChecked(true);
-    auto *copy =
-        iconButton(this, QStringLiteral("Command8"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(this, QStringLiteral("Command8"), QStringLiteral("Copia tabella"), kCopyPicture);
     m_hits = new FlexGrid(this, QStringLiteral("FgE"));
     m_hits->grid()->setFormatString(QStringLiteral("N°Est|Data estraz  |PM |Rit"));
     m_hits->grid()->setFixedCols(0);

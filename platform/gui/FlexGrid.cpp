@@ -54,6 +54,8 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     setModel(m_model);
     setItemDelegate(m_delegate);
     configureView(this);
+    // A grid is one stop of the Tab walk; the arrow keys move inside it.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(rowHeightForFont());
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);

@@ -12,6 +12,7 @@
 #include "precursors/gui/PrecursorColours.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ Monitor90Window::Monitor90Window(AppState &state, QWidget *parent) : QWidget(par
     setObjectName(QStringLiteral("Monitor90"));
     setWindowTitle(QStringLiteral("Monitor spaziometrico"));
     setHelpContext(this, HelpTopic::Monitor);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     load();
 }

@@ -21,6 +21,7 @@
 #include "precursors/gui/PrecursorColours.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,7 @@ NumeriPrecursoriWindow::NumeriPrecursoriWindow(AppState &state, WindowRegistry *
     setObjectName(QStringLiteral("NumeriPrecursori"));
     setWindowTitle(QStringLiteral("Numeri precursori"));
     setHelpContext(this, HelpTopic::Precursors);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     load();
 }
@@ -129,9 +130,8 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     m_elenco = new QPushButton(QStringLiteral("ELENCO"), band);
     m_elenco->setObjectName(QStringLiteral("Command1"));
     m_elenco->setStyleSheet(QStringLiteral("background: rgb(255,255,0); font-weight: bold; padding: 6px 18px;"));
-    auto *copy = iconButton(band, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_FileIcon);
-    auto *print =
-        iconButton(band, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(band, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), kCopyPicture);
+    auto *print = iconButton(band, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), kPrintPicture);
     connect(copy, &QToolButton::clicked, this, [this] { copyCaseGrid(); });
     connect(print, &QToolButton::clicked, this, [this] { printCaseGrid(); });
 

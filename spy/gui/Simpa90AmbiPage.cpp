@@ -27,8 +27,7 @@ Simpa90AmbiPage::Simpa90AmbiPage(SpyWindowContext &context, QWidget *parent) : Q
     m_size = pickList(QStringLiteral("ComboN"), numberItems(3, 10), 2);
     sizeLabel->setBuddy(m_size);
     m_add = pageButton(QStringLiteral("Cmd_aggiunge"), QString(), QStringLiteral("Aggiunge previsione"));
-    auto *copy = pageButton(QStringLiteral("Command11"), QString(), QStringLiteral("Copia tabella"),
-                            QStyle::SP_FileDialogDetailedView);
+    auto *copy = pageButton(QStringLiteral("Command11"), QString(), QStringLiteral("Copia tabella"), kCopyPicture);
 
     m_grid = new FlexGrid(this, QStringLiteral("Fg_CC"));
     FlexGridModel *m = m_grid->grid();

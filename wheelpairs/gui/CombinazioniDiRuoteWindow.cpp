@@ -14,6 +14,7 @@
 #include "analysis/gui/CaseColours.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -60,7 +61,7 @@ CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *p
     setObjectName(QStringLiteral("CombinazioniDiRuote"));
     setWindowTitle(QStringLiteral("Combinazioni di ruote"));
     setHelpContext(this, HelpTopic::WheelCombinations);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));

@@ -6,6 +6,7 @@
 #include "analysis/gui/CaseColours.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,7 +116,7 @@ SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Spiega"));
     setWindowTitle(QStringLiteral("Dettagli estrazione selezionata"));
     setHelpContext(this, HelpTopic::CaseDetail);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_steps = new FlexGrid(this, QStringLiteral("Fg1"));
     m_sorted = new FlexGrid(this, QStringLiteral("Fg2"));

@@ -7,6 +7,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -94,7 +95,7 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Formazioni"));
     setWindowTitle(QStringLiteral("Analisi formazioni classiche"));
     setHelpContext(this, HelpTopic::Classes);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     struct Column {
         NumberClass family;
