@@ -52,7 +52,7 @@ QStringList valueColumn(const PivotAmboDerivation &v)
     const int none = -1;
     QStringList out;
     // Step 1 holds N1; steps 4, 10, 11 and 21 have no value.
-    const int byStep[24] = {v.n1, v.n3, v.n4, none, v.n5,  v.n6,  v.n7,  v.n8,  v.n9, none, none, v.a,
+    const int byStep[24] = {v.n1, v.n3, v.n4, none,  v.n5,  v.n6,  v.n7,  v.n8,  v.n9, none, none, v.a,
                             v.b,  v.d,  v.c,  v.n10, v.n11, v.n12, v.n13, v.n14, none, v.v1, v.v2, v.aa};
     for (int value : byStep)
         out << (value == none ? QString() : QString::number(value));
@@ -124,8 +124,7 @@ private slots:
         QCOMPARE(view.corner('B')->text(), QStringLiteral("5"));
         QCOMPARE(view.corner('C')->text(), QStringLiteral("2"));
         QCOMPARE(view.corner('D')->text(), QStringLiteral("78"));
-        QCOMPARE(test::columnTexts(*view.sorted()->grid(), 0),
-                 numbers({v.e[0], v.e[1], v.e[2], v.e[3]}));
+        QCOMPARE(test::columnTexts(*view.sorted()->grid(), 0), numbers({v.e[0], v.e[1], v.e[2], v.e[3]}));
     }
 
     // The step captions name the rule the case was found with, and go back when the next
