@@ -19,6 +19,7 @@
 #include "tests/support/WorkbenchFixtures.h"
 #include "workbench/gui/SupernumberWindow.h"
 #include "workbench/ConfigurationStore.h"
+#include "workbench/PrecursorSearches.h"
 #include "workbench/WorkbenchForecasts.h"
 #include "workbench/gui/SupernumberPrecursoriPage.h"
 #include "workbench/gui/SupernumberSalvataggiPage.h"
@@ -262,6 +263,40 @@ private slots:
         QCOMPARE(z->rows(), 2);
         QCOMPARE(z->text(1, 1), QStringLiteral("1"));  // one number: ambata
         QCOMPARE(z->text(1, 2), QStringLiteral("3"));
+    }
+
+    // "1" ranks on the reference draw of the search, not the archive's last, and "2"
+    // builds formations of the size chosen in "QN"; every column of both lists is read.
+    void precursorListsFollowTheReferenceAndTheSize()
+    {
+        Workbench b;
+        b.search(28);
+        b.w->referenceBar()->setValue(23);  // moved after the search, into a window
+        b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+        QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);  // "1"
+        const std::vector<FormationCandidate> ranked =
+            RankUncoveredPrecursors(b.state.draws(), b.w->cases(), b.w->playWheels(), 23);
+        QVERIFY(ranked != RankUncoveredPrecursors(b.state.draws(), b.w->cases(), b.w->playWheels(), 30));
+        const FlexGridModel &cc = *b.grid("Fg_CC");
+        const auto rowOf = [&cc](const FormationCandidate &c) {
+            QStringList row{QString::number(c.covered)};
+            for (std::size_t j = 0; j < std::size_t(cc.cols() - 1); ++j)
+                row << (j < c.numbers.size() ? QString::number(c.numbers[j]) : QString());
+            return row;
+        };
+        QCOMPARE(cc.rows(), 1 + int(ranked.size()));
+        for (int i = 0; i < int(ranked.size()); ++i)
+            QCOMPARE(test::rowTexts(cc, i + 1), rowOf(ranked[std::size_t(i)]));
+
+        b.find<QComboBox>("ComboN")->setCurrentText(QStringLiteral("4"));
+        QTest::mouseClick(b.find<QPushButton>("Command10"), Qt::LeftButton);  // "2"
+        const std::vector<FormationCandidate> &formations = b.w->precursoriPage()->rows();
+        QVERIFY(!formations.empty());
+        QCOMPARE(cc.rows(), 1 + int(formations.size()));
+        for (int i = 0; i < int(formations.size()); ++i) {
+            QCOMPARE(formations[std::size_t(i)].numbers.size(), std::size_t{4});
+            QCOMPARE(test::rowTexts(cc, i + 1), rowOf(formations[std::size_t(i)]));
+        }
     }
 
     void searchedFormationThatScoredNothingIsNotAdded()
