@@ -13,6 +13,7 @@
 #include "workbench/NumberClasses.h"
 #include "workbench/SignalChecks.h"
 #include "workbench/gui/SupernumberElencoPage.h"
+#include "workbench/gui/SupernumberSituazionePage.h"
 #include "workbench/gui/FormazioniWindow.h"
 #include "workbench/gui/SimpaticiWindow.h"
 #include "workbench/gui/SupernumberWindow.h"
@@ -286,6 +287,39 @@ private slots:
         p.w->referenceBar()->setValue(15);
         p.click("Command45");
         QCOMPARE(test->value(), 15);
+    }
+
+    // The current signals read the detection wheel and the Colpi of the last search:
+    // every column of every row holds what the listing gives for them.
+    void currentSignalsFollowTheSearchWheelAndColpi()
+    {
+        using Col = SupernumberSituazionePage::SignalCol;
+        const struct {
+            int wheel;
+            int colpiIndex;
+        } rows[] = {{0, 4}, {1, 2}};
+        for (const auto &row : rows) {
+            Pages p;
+            QVERIFY(p.w);
+            p.w->wheelList()->setCurrentIndex(row.wheel);
+            p.w->colpiList()->setCurrentIndex(row.colpiIndex);
+            p.click("Command1");
+            p.w->onAddBoardForecast({12, 45}, 1);
+            p.w->onAddBoardForecast({7}, 1);
+            p.find<QCheckBox>("Check2")->setChecked(true);
+            p.find<ReferenceDrawBar>("HSTest")->setValue(11);
+            const std::vector<CurrentSignalRow> listed =
+                ListCurrentSignals(p.state.draws(), p.w->forecasts(), row.wheel, 11, row.colpiIndex + 1);
+            const FlexGridModel &now = *p.grid("FgAA");
+            QCOMPARE(now.rows(), 1 + int(listed.size()));
+            for (int i = 0; i < int(listed.size()); ++i) {
+                QStringList expected(now.cols());
+                expected[Col::Draw] = QString::number(listed[std::size_t(i)].draw);
+                expected[Col::Date] = p.state.draws().date(listed[std::size_t(i)].draw);
+                expected[Col::Numbers] = listed[std::size_t(i)].numbers;
+                QCOMPARE(test::rowTexts(now, i + 1), expected);
+            }
+        }
     }
 
     void companionsAfterTheCasesAndInTheCaseDraws()
