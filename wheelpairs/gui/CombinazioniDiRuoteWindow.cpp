@@ -33,11 +33,6 @@ namespace {
 
 constexpr int kRankingColumns = 15;
 constexpr int kRowsBeforeFirstRun = 50;
-enum RankCol { RMax = 12, RAtt = 13, Pres = 14 };
-// Columns of the per-wheel delays "FgRu".
-namespace WheelCol {
-enum : int { Wheel, Presences, MaxDelay, CurrentDelay };
-}
 
 // The button of each set size, "1" .. "11".
 const char *const kRankButtons[] = {"Command19", "Command1",  "Command3",  "Command11", "Command6", "Command14",

@@ -21,11 +21,6 @@ namespace qv {
 namespace {
 
 constexpr int kStepRows = 25;
-// Columns of the steps grid: what a step computes, its symbol, its value and, on the
-// first row, the second number of the pair.
-namespace StepCol {
-enum : int { Text, Symbol, Value, SecondValue, Count };
-}
 // The room a grid keeps beside a cell's text, in pixels.
 constexpr int kCellPadding = 10;
 

@@ -19,10 +19,7 @@ namespace qv {
 
 namespace {
 
-// Columns of a class grid: the case, its draw, then one count per class of the family.
-namespace ClassCol {
-enum : int { Case, Draw, Date, FirstCount };
-}
+using ClassCol = FormazioniWindow::ClassCol;
 
 const QString kDecadeFormat = QStringLiteral("  |N° Estr|Data Estraz  |0|1|2|3|4|5|6|7|8");
 const QString kTenFormat = QStringLiteral("  |N° Estr|Data Estraz  |0|1|2|3|4|5|6|7|8|9");

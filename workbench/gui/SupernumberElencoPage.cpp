@@ -16,7 +16,7 @@ namespace qv {
 
 namespace {
 
-enum Col { Case, Draw, Date, Nu, Back, Found, Sum, Dist, ColCount };
+using enum SupernumberElencoPage::Col;
 
 FlexGrid *makeListingGrid(const QString &name, const QString &foundHeader, QWidget *parent)
 {

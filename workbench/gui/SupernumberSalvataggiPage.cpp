@@ -28,8 +28,6 @@ namespace {
 constexpr int kHelpContext = 240;
 const QString kNotice = QStringLiteral("Avviso");
 
-enum ListColumn { Cod = 1, Name, NE, Mesi, Mensile, Colpi, Ruote, Fine, ListColumns };
-
 QToolButton *helpButton(QWidget *parent, const QString &name)
 {
     auto *help = iconButton(parent, name, QStringLiteral("Help in linea"), QStyle::SP_DialogHelpButton);

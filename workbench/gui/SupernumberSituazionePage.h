@@ -17,6 +17,11 @@ class ReferenceDrawBar;
 class SupernumberSituazionePage : public QWidget, public WorkbenchPage {
     Q_OBJECT
 public:
+    // Columns of the current signals "FgAA".
+    struct SignalCol {
+        enum : int { Blank, Draw, Date, Numbers, Sum, Distance };
+    };
+
     explicit SupernumberSituazionePage(WorkbenchContext &context, QWidget *parent = nullptr);
 
     ReferenceDrawBar *testBar() const { return m_bar; }  // HSTest / LabTest
