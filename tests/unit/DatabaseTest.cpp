@@ -22,8 +22,8 @@ namespace {
 // SQLite's own words for the faults below: none may reach the user.
 bool speaksSqliteEnglish(const QString &message)
 {
-    for (const char *english : {"malformed", "not a database", "disk I/O", "unable to open", "is locked",
-                                "readonly", "attempt to write", "database or disk is full", "*** in database"})
+    for (const char *english : {"malformed", "not a database", "disk I/O", "unable to open", "is locked", "readonly",
+                                "attempt to write", "database or disk is full", "*** in database"})
         if (message.contains(QLatin1String(english), Qt::CaseInsensitive))
             return true;
     return false;
@@ -115,6 +115,18 @@ TEST(DatabaseFailures, EveryFaultAFileCanHaveIsToldInItalianNamingTheFile)
              return failureOf([&] { LoadDrawTableAtStart(state, none); });
          },
          u"Lettura dell'archivio"_qs},
+        {"damaged pages met by a query",
+         [](ArchiveFixture &fx, QString &file) {
+             file = fx.writeArchive(u"pagine.db"_qs, 3000);
+             scribbleOverPages(file);
+             const db::Database d = db::Database::open(file);
+             return failureOf([&] {
+                 db::Statement rows = d.prepare(u"SELECT * FROM EstrazioniLotto"_qs);
+                 while (rows.step()) {
+                 }
+             });
+         },
+         u"il database "_qs},
         {"archive that is no database",
          [](ArchiveFixture &fx, QString &file) {
              AppState state(fx.dataFolder());
