@@ -552,6 +552,24 @@ private slots:
         QVERIFY(b.w->playWheels()[5] && !b.w->playWheels()[0]);
     }
 
+    // The name box holds 60 characters, however many UTF-16 units they take, and never
+    // keeps half of one.
+    void nameBoxCountsCharacters()
+    {
+        Workbench b;
+        b.search(28);
+        b.addFromBoard({7, 12});
+        auto *box = b.find<QLineEdit>("Text1");
+        const QString faces = QStringLiteral("a") + QString::fromUcs4(std::u32string(59, U'\U0001F600').c_str());
+        box->insert(faces);
+        QCOMPARE(box->text(), faces);
+        box->insert(QStringLiteral("b"));
+        QCOMPARE(box->text(), faces);
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Configurazione memorizzata."));
+        QCOMPARE(ConfigurationStore(b.state.programDb).list().front().name, faces);
+    }
+
     void casesGoToTheMonitorAndTheFollowersWindow()
     {
         Workbench b;
