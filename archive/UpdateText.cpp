@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/WebAddress.h"
+#include "core/FileErrors.h"
 #include "core/Tables.h"
 #include "core/WheelField.h"
 
@@ -78,41 +79,6 @@ struct OpenFile {
             ::close(fd);
     }
 };
-
-// Why the system refused to find, open or read a file, in the program's words.
-QString systemReason(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return QStringLiteral("il file non esiste, o è un collegamento a un file che non c'è");
-    case ELOOP:
-        return QStringLiteral("il collegamento rimanda a sé stesso, o a troppi altri collegamenti di seguito");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("accesso negato");
-    case ENOTDIR:
-        return QStringLiteral("una parte del percorso non è una cartella");
-    case ENAMETOOLONG:
-        return QStringLiteral("il percorso è troppo lungo");
-    case EAGAIN:
-#if EWOULDBLOCK != EAGAIN
-    case EWOULDBLOCK:
-#endif
-        return QStringLiteral("il file non risponde: la lettura resterebbe in attesa");
-    case EIO:
-        return QStringLiteral("errore di lettura del supporto");
-    case EISDIR:
-        return QStringLiteral("è una cartella");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("troppi file aperti");
-    case ENXIO:
-    case ENODEV:
-        return QStringLiteral("il dispositivo non è disponibile");
-    default:
-        return QStringLiteral("errore di sistema numero %1").arg(error);
-    }
-}
 
 // Reads one 14-character wheel field; on failure returns the reason.
 QString readField(QStringView field, int wheel, std::array<int, kPositions> &numbers)

@@ -355,7 +355,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("reason");  // empty: the download succeeds
         QTest::newRow("good text") << int(LoopbackServer::Good) << QString();
-        QTest::newRow("cut text") << int(LoopbackServer::Cut) << u"Errore di rete"_qs;
+        QTest::newRow("cut text") << int(LoopbackServer::Cut)
+                                  << u"Errore di rete: il server ha chiuso la connessione prima della fine"_qs;
         QTest::newRow("not found") << int(LoopbackServer::NotFound) << u"404"_qs;
         QTest::newRow("no answer") << int(LoopbackServer::Silent) << u"non ha risposto"_qs;
     }
