@@ -135,7 +135,7 @@ struct Digest {
 Digest digestOf(const CaseList &l)
 {
     Digest d;
-    d << l.searchEnd << l.referenceDraw << l.inPlay << l.size();
+    d << l.searchEnd << l.referenceDraw << l.requestedCases << l.playCount << l.inPlay << l.size();
     for (const CaseRecord &c : l.cases)
         d << c.draw << c.start << c.fine << c.end << c.pending << c.cut << c.startsInOlder << c.hitColpo << c.hitDraw;
     return d;
