@@ -1,5 +1,7 @@
 #include "precursors/PrecursorDetail.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -35,8 +37,10 @@ PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &case
     PrecursorDetail detail;
     if (cases.empty())
         return detail;
-    const int newest = cases.cases.front().draw;
-    const int first = std::max(cases.cases.back().start, 1);
+    playCount = clampCount(playCount);
+    const DrawRange span = clampToTable(table, cases.cases.back().start, cases.cases.front().draw);
+    const int newest = span.last;
+    const int first = span.first;
     const QString gap = QStringLiteral("  ");
 
     for (int i = first; i <= newest; ++i) {
@@ -63,7 +67,7 @@ PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &case
         PrecursorDetailRow &row = detail.rows[static_cast<std::size_t>(v)];
         if (row.found.isEmpty())
             continue;
-        for (int a = v; a <= v + std::max(playCount, 0) && a < count; ++a)
+        for (int a = v; a <= v + playCount && a < count; ++a)
             if (detail.rows[static_cast<std::size_t>(a)].ninetyWheels > 0)
                 ++row.followHits;
     }
@@ -72,13 +76,14 @@ PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &case
         if (detail.rows[static_cast<std::size_t>(v)].ninetyWheels > 0)
             detail.rows[static_cast<std::size_t>(v)].ninetyRank = ++rank;
 
-    const int last = table.lastDrawIndex();
-    for (int i = last; i >= std::max(last - std::max(playCount, 0), 1) && !detail.alert; --i)
+    const DrawRange newestDraws = clampBackFrom(table, table.lastDrawIndex(), playCount);
+    for (int i = newestDraws.last; i >= newestDraws.first && !detail.alert; --i)
         detail.alert = holds(table, i, detectionWheel, choice);
 
     for (const CaseRecord &c : cases.cases) {
         bool marked = false;
-        for (int x = std::max(c.start, 1); x <= c.fine && !marked; ++x)
+        const DrawRange window = clampToTable(table, c.start, c.fine);
+        for (int x = window.first; x <= window.last && !marked; ++x)
             marked = holds(table, x, detectionWheel, choice);
         detail.caseMarks.push_back(marked);
     }

@@ -354,8 +354,10 @@ void NumeriPrecursoriWindow::delayStripDoubleClicked(int col)
 {
     if (col < 0 || col >= kWheelCount)
         return;
-    const int delay = std::max(m_lastDelays[static_cast<std::size_t>(col)], 0);
-    m_bar->setValue(m_state.draws().lastDrawIndex() - delay);
+    // The bar goes to the wheel's newest 90, or stays on the last draw when it never came out.
+    const int last = m_state.draws().lastDrawIndex();
+    const int newest = ninetyIndex()[static_cast<std::size_t>(col)].newestAtOrBefore(last);
+    m_bar->setValue(newest != 0 ? newest : last);
 }
 
 }  // namespace qv
