@@ -30,7 +30,7 @@ std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &tab
                         continue;
                     int k = 0;
                     for (int p = 1; p <= kPositions; ++p)
-                        k += inSet[static_cast<std::size_t>(table.number(x, w, p))];
+                        k += inSet[static_cast<std::size_t>(table.distinctNumber(x, w, p))];
                     if (k >= sorte) {
                         if (!caseHit)
                             ++o.covered;
@@ -47,7 +47,7 @@ std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &tab
                     continue;
                 int k = 0;
                 for (int p = 1; p <= kPositions; ++p)
-                    k += inSet[static_cast<std::size_t>(table.number(d, w, p))];
+                    k += inSet[static_cast<std::size_t>(table.distinctNumber(d, w, p))];
                 if (k >= sorte)
                     o.delay = delayFrom(d, last);
             }
