@@ -66,8 +66,6 @@ NumeriPrecursoriWindow::NumeriPrecursoriWindow(AppState &state, WindowRegistry *
     load();
 }
 
-NumeriPrecursoriWindow::~NumeriPrecursoriWindow() = default;
-
 void NumeriPrecursoriWindow::buildLayout()
 {
     m_caseGrid = formatGrid(QStringLiteral("Fg1"), precursorCaseFormat(), 1, this);
@@ -101,6 +99,12 @@ void NumeriPrecursoriWindow::buildLayout()
     connect(m_elenco, &QPushButton::clicked, this, &NumeriPrecursoriWindow::onListPrecursorCases);
     connect(m_lastDelayGrid, &FlexGrid::cellDoubleClicked, this,
             [this](int, int col) { delayStripDoubleClicked(col); });
+    m_reloadListener = m_state.addDrawsReloadedListener([this] { showLastDelays(); });
+}
+
+NumeriPrecursoriWindow::~NumeriPrecursoriWindow()
+{
+    m_state.removeDrawsReloadedListener(m_reloadListener);
 }
 
 QWidget *NumeriPrecursoriWindow::buildTopBand()
@@ -292,14 +296,19 @@ void NumeriPrecursoriWindow::load()
     m_colpi->load();
     m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
     m_bar->load();
+    showLastDelays();
+}
 
-    // The current delay of the 90 per wheel, at the last draw; filled at load only.
+void NumeriPrecursoriWindow::showLastDelays()
+{
+    // The current delay of the 90 per wheel, at the last draw: at load, and again whenever
+    // the archive is reloaded, so a corrected or added draw shows at once.
     const DrawTable &table = m_state.draws();
-    m_lastDelays = ninetyDelaysAt(ninetyIndex(), table.lastDrawIndex());
+    const std::array<int, kWheelCount> lastDelays = ninetyDelaysAt(ninetyIndex(), table.lastDrawIndex());
     FlexGridModel *strip = m_lastDelayGrid->grid();
     FlexGridModel::Batch batch(*strip);
     for (int w = 0; w < kWheelCount; ++w) {
-        const int delay = m_lastDelays[static_cast<std::size_t>(w)];
+        const int delay = lastDelays[static_cast<std::size_t>(w)];
         strip->setText(0, w, delay == kNeverDrawn ? QString() : QString::number(delay));
         strip->setBackColor(0, w, delay == 0 ? Palette::DarkOrange : Palette::White);
     }

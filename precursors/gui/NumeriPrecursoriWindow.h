@@ -81,6 +81,7 @@ private:
     QWidget *buildTopBand();
     QWidget *buildLowerBand();
     void load();
+    void showLastDelays();
     void referenceChanged(int draw);
     void delayStripDoubleClicked(int col);
     void rank(PrecursorRankingKind kind);
@@ -100,7 +101,7 @@ private:
     CaseList m_cases;
     std::vector<MonitorCaseMark> m_caseMarks;
     std::vector<PrecursorRow> m_ranking;
-    std::array<int, kWheelCount> m_lastDelays{};  // FgRT as filled at load
+    int m_reloadListener = 0;
     bool m_alert = false;
     std::shared_ptr<const DrawTable> m_indexed;
     NinetyByWheel m_ninety;

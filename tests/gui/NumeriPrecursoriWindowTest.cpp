@@ -246,6 +246,24 @@ private slots:
             }
     }
 
+    // The delays at the last draw follow a reload: a correction that puts the 90 on Napoli
+    // in the last draw shows a delay of 0 there, as a window opened afresh would.
+    void lastDelaysFollowAReload()
+    {
+        PrecursorRoad r;
+        FlexGridModel *last = r.grid("FgRT");
+        QCOMPARE(last->text(0, 5), QStringLiteral("10"));  // Napoli: the 90 at 20, 30 draws
+        QCOMPARE(last->text(0, 1), QStringLiteral("2"));   // Cagliari: at 28
+        r.state.setDraws(std::make_shared<DrawTable>(
+            test::SpyArchiveBuilder(30).ninety(28, 1, 1).ninety(20, 5, 5).ninety(30, 5, 3).build()));
+        r.state.notifyDrawsReloaded();
+        QCOMPARE(last->text(0, 5), QStringLiteral("0"));
+        QCOMPARE(last->backColor(0, 5), Palette::DarkOrange);
+        QCOMPARE(last->text(0, 1), QStringLiteral("2"));
+        QCOMPARE(last->backColor(0, 1), Palette::White);
+        QVERIFY(last->text(0, 0).isEmpty());  // Bari holds no 90 any more
+    }
+
     void referenceDrawShowsTheNinetyAndItsDelays()
     {
         PrecursorRoad r;
