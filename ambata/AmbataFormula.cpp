@@ -2,6 +2,8 @@
 
 #include "core/Tables.h"
 
+#include <algorithm>
+
 namespace qv {
 
 QString operatorText(FormulaOperator op)
@@ -33,9 +35,9 @@ int formulaResult(FormulaOperator op, int n1, int n2)
 {
     switch (op) {
     case FormulaOperator::Plus:
-        return ReduceTo90(n1 + n2);
+        return ReduceTo90(static_cast<long long>(n1) + n2);
     case FormulaOperator::Minus:
-        return ReduceTo90(n1 + 90 - n2);
+        return ReduceTo90(static_cast<long long>(n1) + 90 - n2);
     case FormulaOperator::Times:
         break;
     }
@@ -48,16 +50,20 @@ FormulaEvaluation evaluateFormula(FormulaOperator op, int n1, int n2, int fixedN
     e.n1 = n1;
     e.n2 = n2;
     e.result = formulaResult(op, n1, n2);
-    e.ambata = ReduceTo90(e.result + fixedNumber);
+    e.ambata = ReduceTo90(static_cast<long long>(e.result) + fixedNumber);
     return e;
 }
 
 FormulaEvaluation evaluateFormula(const DrawTable &table, const AmbataFormula &f, int baseDraw, int wheel,
                                   int fixedNumber)
 {
-    // The table answers 0 below draw 1, so the first draws of the archive read 0 there.
-    return evaluateFormula(f.op, table.number(baseDraw - f.e1, wheel, f.p1), table.number(baseDraw - f.e2, wheel, f.p2),
-                           fixedNumber);
+    // The table answers 0 below draw 1, so the first draws of the archive read 0 there,
+    // and a base draw below 1 reads 0 whatever the offset. An offset is held to 0..4.
+    const int base = std::max(baseDraw, 0);
+    const auto operand = [&](int e, int p) {
+        return table.number(base - std::clamp(e, 0, kFormulaOffsets - 1), wheel, p);
+    };
+    return evaluateFormula(f.op, operand(f.e1, f.p1), operand(f.e2, f.p2), fixedNumber);
 }
 
 }  // namespace qv

@@ -43,8 +43,9 @@ struct FormulaEvaluation {
     friend bool operator==(const FormulaEvaluation &, const FormulaEvaluation &) = default;
 };
 
-// Reads N1 at draw base - E1, position P1 and N2 at base - E2, position P2 of the wheel.
-// A wheel that was not drawn, draw 0 and any draw below it read 0.
+// Reads N1 at draw base - E1, position P1 and N2 at base - E2, position P2 of the wheel,
+// an offset held to 0..4. A wheel that was not drawn, draw 0 and any draw below it, and a
+// wheel or position outside its set read 0.
 FormulaEvaluation evaluateFormula(const DrawTable &table, const AmbataFormula &formula, int baseDraw, int wheel,
                                   int fixedNumber);
 

@@ -50,7 +50,7 @@ AmbataVerification ForecastAndVerify(const DrawTable &table, const CaseList &cas
                 if (out.wheelColpo[static_cast<std::size_t>(w)] == 0)
                     continue;
                 ++t.hits;
-                for (int n : table.wheel(out.hitDraw, w))
+                for (int n : table.distinctWheel(out.hitDraw, w))
                     if (n != out.ambata)
                         ++v.companions[static_cast<std::size_t>(n)];
             }

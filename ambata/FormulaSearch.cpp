@@ -95,11 +95,15 @@ int pairIndex(int p1, int p2, int e1, int e2)
 
 int formulaIndex(const AmbataFormula &f, int fixedNumber)
 {
-    return fixedNumber * kPairs + pairIndex(f.p1, f.p2, f.e1, f.e2);
+    const auto offset = [](int e) { return std::clamp(e, 0, kFormulaOffsets - 1); };
+    const auto position = [](int p) { return std::clamp(p, 1, kPositions); };
+    return std::clamp(fixedNumber, 0, kFixedNumbers - 1) * kPairs +
+           pairIndex(position(f.p1), position(f.p2), offset(f.e1), offset(f.e2));
 }
 
 FormulaRow formulaAt(FormulaOperator op, int index)
 {
+    index = std::clamp(index, 0, kFormulasPerOperator - 1);
     FormulaRow row;
     row.formula.op = op;
     row.formula.e2 = index % kFormulaOffsets;
@@ -130,7 +134,7 @@ std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, in
     const CaseWindows windows(table, cases, playWheels, WindowScope{CaseFilter::All, kNoDrawLimit});
     for (const CaseWindows::Window &w : windows.windows()) {
         const auto i = static_cast<std::size_t>(w.caseIndex);
-        const int d = cases.cases[i].draw;
+        const int d = std::max(cases.cases[i].draw, 0);  // a draw below 1 reads 0 at every offset
         for (int e = 0; e < kFormulaOffsets; ++e)
             for (int p = 1; p <= kPositions; ++p)
                 operands[i][static_cast<std::size_t>(e * kPositions + p - 1)] =

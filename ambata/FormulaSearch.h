@@ -23,9 +23,10 @@ struct FormulaRow {
 };
 
 // Place of a formula in the search order, outermost first: fixed number 0..89, P1 1..5,
-// P2 1..5, E1 0..4, E2 0..4. The operator is not part of it.
+// P2 1..5, E1 0..4, E2 0..4, each held to its range. The operator is not part of it.
 int formulaIndex(const AmbataFormula &formula, int fixedNumber);
-// The formula at a place of that order, with the given operator.
+// The formula at a place of that order (held to 0..kFormulasPerOperator - 1), with the
+// given operator.
 FormulaRow formulaAt(FormulaOperator op, int index);
 
 // The score of every formula of the operator, in search order: for each case, whether

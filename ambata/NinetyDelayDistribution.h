@@ -13,8 +13,8 @@ namespace qv {
 struct DelayOccurrence {
     int draw = 0;
     QString date;
-    int delay = -1;        // draws without it since the previous occurrence; -1 for the first
-    bool longest = false;  // its delay is the largest of the list (never for a largest of 0)
+    int delay = kNeverDrawn;  // draws without it since the previous occurrence; kNeverDrawn for the first
+    bool longest = false;     // its delay is the largest of the list (never for a largest of 0)
 };
 
 // The occurrences of one wheel over a range with the count of each delay: the list,

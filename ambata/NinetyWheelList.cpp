@@ -1,5 +1,7 @@
 #include "ambata/NinetyWheelList.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -47,12 +49,11 @@ NinetyWheelList CountNinetyByPosition(const OccurrenceIndex &index, const DrawTa
 {
     NinetyWheelList list;
     list.wheel = wheel;
-    first = std::max(first, 1);
-    last = std::min(last, index.drawCount());
-    if (first > last)
+    const DrawRange range = clampToTable(table, first, std::min(last, index.drawCount()));
+    if (range.empty())
         return list;
-    list.rows.reserve(static_cast<std::size_t>(last - first + 1));
-    for (int d = last; d >= first; --d) {
+    list.rows.reserve(static_cast<std::size_t>(range.last - range.first + 1));
+    for (int d = range.last; d >= range.first; --d) {
         NinetyDrawRow row = drawRow(index, table, wheel, d, positions);
         if (row.ninetyPosition != 0) {
             ++list.positionCounts[static_cast<std::size_t>(row.ninetyPosition)];

@@ -17,7 +17,7 @@ struct NinetyDrawRow {
     std::array<int, kPositions> numbers{};  // 0 where the wheel was not drawn
     int ninetyPosition = 0;                 // 1..5 where the 90 stands, 0 when absent
     bool positionCounted = false;           // that position is one of the chosen ones
-    int delay = -1;                         // "Rit"; -1 when not shown
+    int delay = kNeverDrawn;                // "Rit"; kNeverDrawn when not shown
 };
 
 // The draws of one wheel over a range, newest first.

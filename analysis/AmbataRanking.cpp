@@ -26,6 +26,8 @@ NumberSlotRows casePresenceRows(const CaseWindows &windows)
 
 int casesHolding(const NumberSlotRows &held, int n)
 {
+    if (n < 1 || n > 90)
+        return 0;
     int c = 0;
     const std::uint64_t *x = held.row(n);
     for (std::size_t i = 0; i < held.words(); ++i)
@@ -35,6 +37,8 @@ int casesHolding(const NumberSlotRows &held, int n)
 
 int casesHoldingEither(const NumberSlotRows &held, int a, int b)
 {
+    if (a < 1 || a > 90 || b < 1 || b > 90)
+        return a >= 1 && a <= 90 ? casesHolding(held, a) : casesHolding(held, b);
     int c = 0;
     const std::uint64_t *x = held.row(a), *y = held.row(b);
     for (std::size_t i = 0; i < held.words(); ++i)

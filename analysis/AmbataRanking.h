@@ -28,7 +28,8 @@ struct RankingOptions {
 
 // Bit c of number n's row is set when case window c holds n on one of the window's wheels.
 NumberSlotRows casePresenceRows(const CaseWindows &windows);
-// The cases whose window holds n; the cases whose window holds a or b.
+// The cases whose window holds n; the cases whose window holds a or b. A number outside
+// 1..90 is held by no window.
 int casesHolding(const NumberSlotRows &rows, int n);
 int casesHoldingEither(const NumberSlotRows &rows, int a, int b);
 

@@ -42,9 +42,8 @@ QString caseCellText(const CaseList &list, int caseIndex, int column, const Draw
     default:
         break;
     }
-    const int w = column - CaseColumn::FirstWheel;
-    if (w >= 0 && w < kWheelCount)
-        return c.hitNumbers[static_cast<std::size_t>(w)];
+    if (column >= CaseColumn::FirstWheel && column < CaseColumn::FirstWheel + kWheelCount)
+        return c.hitNumbers[static_cast<std::size_t>(column - CaseColumn::FirstWheel)];
     return {};
 }
 

@@ -1,11 +1,13 @@
 #include "analysis/CaseHandOver.h"
 
+#include "core/DrawBounds.h"
+
 namespace qv {
 
 CaseHandOver handOverOf(const CaseList &cases, int playCount)
 {
     CaseHandOver handOver;
-    handOver.playCount = playCount;
+    handOver.playCount = clampCount(playCount);
     handOver.caseDraws.reserve(cases.cases.size());
     for (const CaseRecord &c : cases.cases)
         handOver.caseDraws.push_back(c.draw);
@@ -16,15 +18,15 @@ CaseList handedCaseList(const CaseHandOver &handOver)
 {
     CaseList list;
     list.detectionWheel = -1;
-    list.playCount = handOver.playCount;
+    list.playCount = clampCount(handOver.playCount);
     list.requestedCases = handOver.caseCount();
     list.cases.reserve(handOver.caseDraws.size());
     for (int d : handOver.caseDraws) {
         CaseRecord c;
         c.draw = d;
         c.start = d + 1;
-        c.fine = d + handOver.playCount;
-        c.end = d + handOver.playCount;
+        c.fine = d + list.playCount;
+        c.end = d + list.playCount;
         list.cases.push_back(c);
     }
     if (!list.cases.empty())

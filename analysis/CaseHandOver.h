@@ -17,7 +17,8 @@ struct CaseHandOver {
     int caseCount() const { return static_cast<int>(caseDraws.size()); }
 };
 
-// The hand-over of a listed case list (any window direction): its case draws, newest first.
+// The hand-over of a listed case list (any window direction): its case draws, newest
+// first, and its Colpi held to 0..kMaxDraws.
 CaseHandOver handOverOf(const CaseList &cases, int playCount);
 
 // The case list the receiver shows: one case per handed draw with its play window after

@@ -1,5 +1,7 @@
 #include "analysis/CaseSearch.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -30,7 +32,7 @@ bool appendCaseOfDraw(const DrawTable &table, const CaseSearchPolicy &p, int d, 
         if (!((p.detectionWheels >> w) & 1U) || table.mask(d, w).commonWith(p.interest) == 0)
             continue;
         for (int pos = 1; pos <= kPositions; ++pos) {
-            if (!((p.positions >> pos) & 1U) || !p.interest.has(table.number(d, w, pos)))
+            if (!((p.positions >> pos) & 1U) || !p.interest.has(table.distinctNumber(d, w, pos)))
                 continue;
             if (!row) {
                 list.cases.emplace_back();
@@ -47,7 +49,7 @@ bool appendCaseOfDraw(const DrawTable &table, const CaseSearchPolicy &p, int d, 
 
 void setWindow(CaseRecord &c, const CaseSearchPolicy &p, int searchEnd)
 {
-    const int colpi = std::clamp(p.playCount, 0, kMaxDraws);
+    const int colpi = clampCount(p.playCount);
     if (p.window == CaseWindow::Before) {
         // Written as computed: a case among the first Colpi draws starts below draw 1.
         c.start = c.draw - colpi;
@@ -65,20 +67,22 @@ void setWindow(CaseRecord &c, const CaseSearchPolicy &p, int searchEnd)
 CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &p)
 {
     CaseList list;
-    const int reference = std::clamp(p.referenceDraw, 0, table.drawCount());
+    const int reference = clampDraw(table, p.referenceDraw);
     list.referenceDraw = reference;
-    list.requestedCases = p.requestedCases;
-    list.playCount = p.playCount;
+    // No table holds more cases than draws: a larger count asks for every case.
+    const int requested = clampCount(p.requestedCases);
+    list.requestedCases = requested;
+    list.playCount = clampCount(p.playCount);
     list.detectionWheel = namedWheel(p.detectionWheels);
     if (p.endRule == SearchEndRule::ReferenceOrLastDraw)
         list.searchEnd = p.endAtReference ? reference : table.drawCount();
 
-    if (p.requestedCases <= 0 || p.detectionWheels == 0 || (p.positions & kAllPositionBits) == 0)
+    if (requested <= 0 || p.detectionWheels == 0 || (p.positions & kAllPositionBits) == 0)
         return list;
-    list.cases.reserve(static_cast<std::size_t>(std::min(p.requestedCases, 9999)));
+    list.cases.reserve(static_cast<std::size_t>(requested));
     for (int d = reference; d >= 1; --d) {
         appendCaseOfDraw(table, p, d, list);
-        if (list.size() >= p.requestedCases)
+        if (list.size() >= requested)
             break;
     }
     if (list.empty())
@@ -111,7 +115,7 @@ CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &p)
     // marks stop at the first complete window, since all older ones are complete too.
     if (hasEnd && p.pendingMarks)
         for (CaseRecord &c : cases) {
-            if (list.searchEnd - c.draw > std::clamp(p.playCount, 0, kMaxDraws) - 1)
+            if (list.searchEnd - c.draw > list.playCount - 1)
                 break;
             c.pending = true;
         }

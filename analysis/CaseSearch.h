@@ -43,7 +43,8 @@ struct CaseSearchPolicy {
 };
 
 // Walks back from the reference draw and lists the cases, newest first. Never reads
-// outside the draw table; a reference beyond the last draw starts at the last draw.
+// outside the draw table; a reference beyond the last draw starts at the last draw, and
+// Colpi and the cases asked for are held to 0..kMaxDraws.
 CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &policy);
 
 // What a case-list window reads from its controls.

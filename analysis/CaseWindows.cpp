@@ -1,5 +1,7 @@
 #include "analysis/CaseWindows.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -56,28 +58,33 @@ CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const Pl
     for (int w = 0; w < kWheelCount; ++w)
         if (wheels[w])
             m_wheels.push_back(w);
+    // Draws outside the table hold no numbers: each window is read only where it meets
+    // the table, whatever draws its case gives.
+    const auto within = [&](const CaseRecord &c) {
+        return clampToTable(table, c.start, std::min(c.end, scope.lastDraw));
+    };
     std::size_t slotCount = 0;
     for (const CaseRecord &c : cases.cases)
-        if (chosen(c, scope.cases))
-            slotCount += static_cast<std::size_t>(std::max(0, std::min(c.end, scope.lastDraw) - c.start + 1));
+        if (const DrawRange r = within(c); chosen(c, scope.cases) && !r.empty())
+            slotCount += static_cast<std::size_t>(r.last - r.first + 1);
     m_masks.reserve(slotCount * m_wheels.size());
     for (int i = 0; i < cases.size(); ++i) {
         const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
         if (!chosen(c, scope.cases))
             continue;
-        const int last = std::min(c.end, scope.lastDraw);
+        const DrawRange r = within(c);
         Window win;
         win.caseIndex = i;
-        win.firstDraw = c.start;
-        win.drawCount = std::max(0, last - c.start + 1);
+        win.firstDraw = r.first;
+        win.drawCount = r.empty() ? 0 : r.last - r.first + 1;
         win.offset = static_cast<int>(m_masks.size());
         // With every wheel played, the table's own rows are the window's, draw by draw.
         const std::span<const NumberMask> rows =
-            m_wheels.size() == kWheelCount ? table.wheelMasks(c.start, last) : std::span<const NumberMask>();
+            m_wheels.size() == kWheelCount ? table.wheelMasks(r.first, r.last) : std::span<const NumberMask>();
         if (!rows.empty()) {
             m_masks.insert(m_masks.end(), rows.begin(), rows.end());
         } else {
-            for (int d = c.start; d <= last; ++d)
+            for (int d = r.first; d <= r.last; ++d)
                 for (int w : m_wheels)
                     m_masks.push_back(table.mask(d, w));
         }

@@ -42,12 +42,12 @@ bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope 
 // The play windows ("Inizio" .. "End") of the chosen cases, read once from the draw
 // table as one number set per draw and play wheel, so that every count over them is a
 // run through one flat array. A window whose End is below its Inizio is empty; draws
-// outside the archive hold no numbers.
+// outside the archive hold no numbers, so a window is read only within the archive.
 class CaseWindows {
 public:
     struct Window {
         int caseIndex = 0;  // index in the case list (0 = the newest case)
-        int firstDraw = 0;  // "Inizio"
+        int firstDraw = 0;  // "Inizio", or draw 1 when it lies before the archive
         int drawCount = 0;  // draws read, 0 for an empty window
         int offset = 0;     // index in masks() of the first draw's first play wheel
     };

@@ -47,7 +47,7 @@ CoOccurrenceCounts::CoOccurrenceCounts(FormationScore kind, const DrawTable &tab
     // counted once, in that order, and the other orders are copied from it at the end: a
     // third of the scattered increments for triples, half for pairs. The table keeps the
     // usual draw's five numbers in order; a wheel with a number repeated or missing is
-    // read position by position and sorted, so that it counts exactly as its positions say.
+    // read position by position and sorted, each number once.
     switch (kind) {
     case FormationScore::Single:
         countDraws<FormationScore::Single>(table, windows.wheels(), weight);
@@ -84,7 +84,7 @@ void CoOccurrenceCounts::countDraws(const DrawTable &table, const std::vector<in
             int v[kPositions];
             int m = 0;
             for (int p = 1; p <= kPositions; ++p)
-                if (const int x = table.number(d, wheel, p); x != 0)
+                if (const int x = table.distinctNumber(d, wheel, p); x != 0)
                     v[m++] = x;
             for (int i = 1; i < m; ++i)
                 for (int q = i; q > 0 && v[q - 1] > v[q]; --q)

@@ -36,7 +36,7 @@ QString hitText(const DrawTable &table, int draw, int wheel, const NumberMask &s
 {
     QString text;
     for (int p = 1; p <= kPositions; ++p) {
-        const int n = table.number(draw, wheel, p);
+        const int n = table.distinctNumber(draw, wheel, p);
         if (!set.has(n))
             continue;
         if (style == HitTextStyle::Spaced)

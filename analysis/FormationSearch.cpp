@@ -1,6 +1,7 @@
 #include "analysis/FormationSearch.h"
 
 #include "analysis/FormationCoverage.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 #include <array>
@@ -272,6 +273,13 @@ std::vector<Formation> searchWith(Scorer scorer, const FormationSearchSettings &
 }
 
 }  // namespace
+
+FormationSearch::FormationSearch(FormationSearchSettings settings) : m_settings(settings)
+{
+    m_settings.restartCount = clampCount(settings.restartCount);
+    m_settings.stallLimit = clampCount(settings.stallLimit);
+    m_settings.rowsKept = clampCount(settings.rowsKept);
+}
 
 std::vector<Formation> FormationSearch::runRestarts(const CoOccurrenceCounts &counts, Random &random,
                                                     ProgressSink *progress, const FormationSearchTrace &trace) const

@@ -71,7 +71,8 @@ std::vector<Formation> DeduplicateFormations(std::vector<Formation> kept);
 // row leave the score unchanged. A formation never holds a number twice.
 class FormationSearch {
 public:
-    explicit FormationSearch(FormationSearchSettings settings) : m_settings(settings) {}
+    // The restarts, the stall limit and the rows kept are held to 0..kMaxDraws.
+    explicit FormationSearch(FormationSearchSettings settings);
     const FormationSearchSettings &settings() const { return m_settings; }
 
     // The final, sorted formation of every restart, in restart order. Counts that are all

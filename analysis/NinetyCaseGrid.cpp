@@ -40,10 +40,18 @@ static_assert(sameColumn(NinetyCaseColumn::Number, CaseColumn::Number) &&
               sameColumn(NinetyCaseColumn::HitIds, CaseColumn::HitIds) &&
               sameColumn(NinetyCaseColumn::FirstPosition, CaseColumn::Count));
 
+namespace {
+// The position 1..5 a case-draw column shows; 0 for any other column.
+int positionOfColumn(int column)
+{
+    const bool inside = column >= NinetyCaseColumn::FirstPosition && column < NinetyCaseColumn::Count;
+    return inside ? column - NinetyCaseColumn::FirstPosition + 1 : 0;
+}
+}  // namespace
+
 QString ninetyCaseCellText(const CaseList &list, int caseIndex, int column, const DrawTable &table)
 {
-    const int p = column - NinetyCaseColumn::FirstPosition + 1;
-    if (p >= 1 && p <= kPositions) {
+    if (const int p = positionOfColumn(column); p != 0) {
         if (caseIndex < 0 || caseIndex >= list.size() || list.detectionWheel < 0)
             return {};
         const CaseRecord &c = list.cases[static_cast<std::size_t>(caseIndex)];
@@ -62,14 +70,13 @@ NinetyCaseMark ninetyCaseMarkAt(const CaseList &list, int caseIndex, int column)
     const CaseRecord &c = list.cases[static_cast<std::size_t>(caseIndex)];
     if (column == NinetyCaseColumn::Number)
         return c.covered ? NinetyCaseMark::Covered : NinetyCaseMark::None;
-    const int w = column - NinetyCaseColumn::FirstWheel;
-    if (w >= 0 && w < kWheelCount) {
-        const int k = std::min(c.largestHit(w), kPositions);
+    if (column >= NinetyCaseColumn::FirstWheel && column < NinetyCaseColumn::FirstWheel + kWheelCount) {
+        const int k = std::min(c.largestHit(column - NinetyCaseColumn::FirstWheel), kPositions);
         return k > 0 ? static_cast<NinetyCaseMark>(static_cast<int>(NinetyCaseMark::Hits1) + k - 1)
                      : NinetyCaseMark::None;
     }
-    const int p = column - NinetyCaseColumn::FirstPosition + 1;
-    if (p >= 1 && p <= kPositions && list.detectionWheel >= 0 && c.position == p)
+    const int p = positionOfColumn(column);
+    if (p != 0 && list.detectionWheel >= 0 && c.position == p)
         return NinetyCaseMark::Ninety;
     return NinetyCaseMark::None;
 }

@@ -39,23 +39,6 @@ int OccurrenceList::newestAtOrBefore(int d) const
     return it == m_draws.begin() ? 0 : *(it - 1);
 }
 
-int OccurrenceList::nextAfter(int d) const
-{
-    const auto it = std::upper_bound(m_draws.begin(), m_draws.end(), d);
-    return it == m_draws.end() ? 0 : *it;
-}
-
-int OccurrenceList::delayAt(int d, int first) const
-{
-    if (d < 1 || d > m_drawCount)
-        return 0;
-    first = std::max(first, 1);
-    const int newest = newestAtOrBefore(d);
-    if (newest < first)
-        return std::max(0, d - first + 1);
-    return delayFrom(newest, d);
-}
-
 LargestDelay OccurrenceList::largestDelay(int first, int last) const
 {
     first = std::max(first, 1);
@@ -73,18 +56,6 @@ LargestDelay OccurrenceList::largestDelay(int first, int last) const
             best = {gap, *it};
     }
     return best;
-}
-
-std::vector<int> OccurrenceList::delays(int first, int last) const
-{
-    const std::vector<int> in = within(first, last);
-    std::vector<int> out;
-    if (in.size() < 2)
-        return out;
-    out.reserve(in.size() - 1);
-    for (std::size_t i = 1; i < in.size(); ++i)
-        out.push_back(gapBetween(in[i - 1], in[i]));
-    return out;
 }
 
 OccurrenceIndex::OccurrenceIndex(const DrawTable &table, int number) : m_number(number), m_drawCount(table.drawCount())
@@ -141,11 +112,6 @@ unsigned OccurrenceIndex::wheelMask(int draw, unsigned positions) const
     return mask;
 }
 
-unsigned OccurrenceIndex::drawnMask(int draw) const
-{
-    return valid(draw) ? m_drawn[static_cast<std::size_t>(draw)] : 0U;
-}
-
 int OccurrenceIndex::drawnCount(int wheel, int first, int last) const
 {
     if (wheel < 0 || wheel >= kWheelCount)
@@ -169,7 +135,7 @@ OccurrenceList OccurrenceIndex::listOn(int wheel, unsigned positions) const
 
 int OccurrenceIndex::newestBefore(int d, unsigned wheels, unsigned positions) const
 {
-    for (int t = std::min(d - 1, m_drawCount); t >= 1; --t)
+    for (int t = std::clamp(d, 1, m_drawCount + 1) - 1; t >= 1; --t)
         if ((wheelMask(t, positions) & wheels) != 0)
             return t;
     return 0;
@@ -222,7 +188,7 @@ std::array<OccurrenceList, kWheelCount> OccurrenceIndex::listPerWheel(unsigned p
 
 int newestOnWheelBefore(const DrawTable &table, int number, int wheel, int d)
 {
-    for (int t = std::min(d - 1, table.drawCount()); t >= 1; --t)
+    for (int t = std::clamp(d, 1, table.drawCount() + 1) - 1; t >= 1; --t)
         if (table.positionOf(t, wheel, number) != 0)
             return t;
     return 0;

@@ -78,14 +78,8 @@ public:
     int count(int first, int last) const;
     // The newest occurrence at or before draw d; 0 when none.
     int newestAtOrBefore(int d) const;
-    // The oldest occurrence after draw d; 0 when none.
-    int nextAfter(int d) const;
-    // The delay at draw d: d minus the newest occurrence at or before it (0 when the
-    // number came out in d). With no occurrence in first..d it is d - first + 1, the
-    // draws looked at. d outside 1..drawCount answers 0.
-    int delayAt(int d, int first = 1) const;
     // The delay at draw d of the newest occurrence within first..d; empty when the
-    // number never came out there. Unlike delayAt, d is not clamped to the table.
+    // number never came out there. d is not clamped to the table.
     std::optional<int> currentDelay(int d, int first = 1) const
     {
         const int newest = newestAtOrBefore(d);
@@ -94,9 +88,6 @@ public:
     // The largest gap between consecutive occurrences inside first..last, without the
     // stretch before the first occurrence and without the delay at last.
     LargestDelay largestDelay(int first, int last) const;
-    // The gaps between consecutive occurrences inside first..last, oldest first
-    // (one fewer than the occurrences).
-    std::vector<int> delays(int first, int last) const;
 
 private:
     std::vector<int> m_draws;
@@ -118,8 +109,6 @@ public:
     int position(int draw, int wheel) const;
     // Bit w set when wheel w holds the number in draw d at one of the positions.
     unsigned wheelMask(int draw, unsigned positions = kAllPositionBits) const;
-    // Bit w set when wheel w was drawn in draw d (its numbers are not all 0).
-    unsigned drawnMask(int draw) const;
     // Draws within first..last in which the wheel was drawn.
     int drawnCount(int wheel, int first, int last) const;
     // Draws within first..last in which at least one of the wheels (bit w) was drawn.

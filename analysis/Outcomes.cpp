@@ -1,7 +1,7 @@
 #include "analysis/Outcomes.h"
 
+#include "core/DrawBounds.h"
 #include "core/NumberFormat.h"
-
 #include "core/Tables.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const Ou
         t.rows[i].percent = percent(values[i], requestedCases);
         t.rows[i].percentText = percentText(values[i], requestedCases);
     }
-    t.allPositive = requestedCases - counts.inPlay == counts.positive;
+    t.allPositive = static_cast<long long>(requestedCases) - counts.inPlay == counts.positive;
     return t;
 }
 
@@ -58,14 +58,15 @@ std::optional<std::vector<HitAfterReference>> ListHitsAfterReference(const CaseL
                                                                      const DrawTable &table, int referenceDraw,
                                                                      int playCount, unsigned playWheels)
 {
+    referenceDraw = clampDraw(table, referenceDraw);
     if (referenceDraw >= table.lastDrawIndex() || list.empty())
         return std::nullopt;
     std::vector<HitAfterReference> rows;
     if (!list.inPlay)
         return rows;
-    const int d = list.cases.front().draw;
-    const int last = std::min({d + playCount, table.lastDrawIndex(), table.drawCount()});
-    for (int x = d + 1; x <= last && rows.empty(); ++x) {
+    const DrawRange window = clampForwardFrom(table, list.cases.front().draw, playCount);
+    const int last = std::min(window.last, table.lastDrawIndex());
+    for (int x = window.first; x <= last && rows.empty(); ++x) {
         for (int r = 0; r < forecasts.size(); ++r) {
             const Forecast &f = forecasts.at(r);
             if (!f.played())

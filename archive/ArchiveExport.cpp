@@ -1,11 +1,14 @@
 #include "archive/ArchiveExport.h"
 
 #include "archive/ArchiveTexts.h"
+#include "core/FileErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+
+#include <cerrno>
 
 namespace qv {
 
@@ -118,16 +121,14 @@ QByteArray exportNationalText(const DrawTable &table, ProgressSink *progress)
 namespace {
 // Why a write stopped, in words a user can act on: a short write with no reason from
 // the system is what a full disk (or a file-size limit) looks like.
-QString writeFailure(const QFileDevice &file, const QString &path, qint64 needed)
+QString writeFailure(const QFileDevice &file, const QString &path, qint64 needed, int error)
 {
     const QStorageInfo storage(QFileInfo(path).absolutePath());
     if (storage.isValid() && storage.bytesAvailable() < needed)
         return QStringLiteral("disco pieno (spazio libero insufficiente)");
-    const QString why = file.errorString();
-    if (file.error() == QFileDevice::UnspecifiedError || why.isEmpty() ||
-        why.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) == 0)
+    if (error == 0 && (file.error() == QFileDevice::UnspecifiedError || file.error() == QFileDevice::NoError))
         return QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
-    return why;
+    return writeReason(file, error);
 }
 }  // namespace
 
@@ -143,15 +144,21 @@ ExportWriteResult writeExportFile(const QString &path, const QByteArray &bytes)
     // Unbuffered: a buffered write that fits in the buffer is flushed only at commit,
     // where a short write (a full disk) goes unreported and the cut file would replace
     // the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
+        return failed(writeReason(file, error));
+    }
     if (file.write(bytes) != bytes.size()) {
-        const QString why = writeFailure(file, r.path, bytes.size());
+        const int error = errno;
+        const QString why = writeFailure(file, r.path, bytes.size(), error);
         file.cancelWriting();
         return failed(why);
     }
-    if (!file.commit())
-        return failed(writeFailure(file, r.path, bytes.size()));
+    if (!file.commit()) {
+        const int error = errno;
+        return failed(writeFailure(file, r.path, bytes.size(), error));
+    }
     r.ok = true;
     r.message = QStringLiteral("Archivio salvato nel file %1").arg(r.path);
     return r;

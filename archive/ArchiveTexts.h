@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/WebAddress.h"
+
 #include <QString>
 
 namespace qv::archivetext {
@@ -174,6 +176,31 @@ inline QString siteEmpty()
 inline QString siteNotWeb(const QString &address)
 {
     return QStringLiteral("Si possono aprire solo indirizzi http o https: \"%1\" non lo è.").arg(address);
+}
+// Why an address was refused, as a clause that follows a frame.
+inline QString addressFault(WebAddressFault fault, const QString &address)
+{
+    switch (fault) {
+    case WebAddressFault::Port:
+        return QStringLiteral("la porta di \"%1\" non è valida: va scritta come un numero da 1 a 65535, senza zeri "
+                              "iniziali")
+            .arg(address);
+    case WebAddressFault::Host:
+        return QStringLiteral("\"%1\" non è un indirizzo IPv4 valido: un indirizzo di sole cifre e punti ha quattro "
+                              "numeri da 0 a 255")
+            .arg(address);
+    case WebAddressFault::None:
+    case WebAddressFault::NotWeb:
+        break;
+    }
+    return QStringLiteral("\"%1\" non è un indirizzo http o https").arg(address);
+}
+// The message for an address refused as a web page to open or store.
+inline QString siteRefused(WebAddressFault fault, const QString &address)
+{
+    if (fault == WebAddressFault::Port || fault == WebAddressFault::Host)
+        return QStringLiteral("Indirizzo non valido: %1.").arg(addressFault(fault, address));
+    return siteNotWeb(address);
 }
 inline QString siteNotOpened(const QString &address)
 {

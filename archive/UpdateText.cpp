@@ -1,15 +1,22 @@
 #include "archive/UpdateText.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/WebAddress.h"
+#include "core/FileErrors.h"
 #include "core/Tables.h"
 #include "core/WheelField.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace qv {
 
@@ -62,6 +69,16 @@ QStringView firstLineOf(QStringView text)
             return text.first(i);
     return text;
 }
+
+// A file descriptor closed when it goes.
+struct OpenFile {
+    int fd = -1;
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 // Reads one 14-character wheel field; on failure returns the reason.
 QString readField(QStringView field, int wheel, std::array<int, kPositions> &numbers)
@@ -167,30 +184,57 @@ QString decodeUpdateBytes(const QByteArray &bytes)
 UpdateFileText readUpdateFile(const QString &path)
 {
     UpdateFileText out;
+    const auto refuse = [&out, &path](const QString &why) {
+        out.message = QStringLiteral("Impossibile leggere il file %1: %2.").arg(path, why);
+        return out;
+    };
     const auto tooLarge = [&out, &path] {
         out.message = QStringLiteral("Il file %1 è troppo grande: più di %2 byte.").arg(path).arg(kMaxUpdateBytes);
         return out;
     };
-    // A device or a pipe reports no size worth checking and may never end (or never
-    // answer): only a regular file is read, a link judged by what it points to.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    const auto notRegular = [&out, &path] {
         out.message = QStringLiteral("Impossibile leggere %1: non è un file di testo ordinario.").arg(path);
         return out;
-    }
-    if (info.size() > kMaxUpdateBytes)
+    };
+    // A device or a pipe reports no size worth checking and may never end (or never
+    // answer): only a regular file is read, a link judged by what it points to. A device
+    // is refused before it is opened, as opening some of them acts.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return refuse(systemReason(errno));
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode))
+        return notRegular();
+    // The rest is opened without waiting (a pipe with no writer would hold the open) and
+    // judged by the open file, which is what is read: a file swapped meanwhile, or a file
+    // that blocks when read, cannot hold the window, as no read waits.
+    const OpenFile file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const int fd = file.fd;
+    if (fd < 0)
+        return refuse(systemReason(errno));
+    if (::fstat(fd, &info) != 0)
+        return refuse(systemReason(errno));
+    if (!S_ISREG(info.st_mode))
+        return notRegular();
+    if (info.st_size > kMaxUpdateBytes)
         return tooLarge();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        // The size read above may be stale or wrong: the read itself stops past the cap.
-        const QByteArray bytes = file.read(kMaxUpdateBytes + 1);
-        if (bytes.size() > kMaxUpdateBytes)
-            return tooLarge();
-        out.text = decodeUpdateBytes(bytes);
-        out.ok = file.error() == QFileDevice::NoError;
+    // The size read above may be stale or wrong: the read itself stops past the cap.
+    QByteArray bytes;
+    char chunk[65536];
+    while (bytes.size() <= kMaxUpdateBytes) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return refuse(systemReason(errno));
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
     }
-    if (!out.ok)
-        out.message = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+    if (bytes.size() > kMaxUpdateBytes)
+        return tooLarge();
+    out.text = decodeUpdateBytes(bytes);
+    out.ok = true;
     return out;
 }
 
@@ -265,9 +309,14 @@ UpdateAddress defaultUpdateAddress(const QString &host)
     }
     // A host with its port, or an http/https address of a host; anything beyond host and
     // port is not a host.
-    const std::optional<QUrl> checked = checkedWebAddress(h);
-    QUrl url = checked.value_or(QUrl());
-    const bool hostOnly = checked && url.userInfo().isEmpty() &&
+    const WebAddressCheck checked = checkWebAddress(h);
+    if (checked.fault == WebAddressFault::Port || checked.fault == WebAddressFault::Host) {
+        a.message = QStringLiteral("Indirizzo di aggiornamento non valido: %1.")
+                        .arg(archivetext::addressFault(checked.fault, h));
+        return a;
+    }
+    QUrl url = checked.url;
+    const bool hostOnly = checked.ok() && url.userInfo().isEmpty() &&
                           (url.path().isEmpty() || url.path() == QLatin1String("/")) && !url.hasQuery() &&
                           !url.hasFragment();
     if (!hostOnly) {

@@ -1,5 +1,6 @@
 #include "analysis/OccurrenceIndex.h"
 #include "core/Random.h"
+#include "tests/support/OccurrenceReadings.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,7 @@ void BM_OccurrenceIndexAllWheelsQueries(benchmark::State &state)
         long sum = 0;
         for (int w = 0; w < kWheelCount; ++w) {
             const OccurrenceList l = index.listOn(w);
-            sum += l.count(1, kMaxDraws) + l.delayAt(kMaxDraws) + l.largestDelay(1, kMaxDraws).delay;
+            sum += l.count(1, kMaxDraws) + test::delayOrDrawsLooked(l, kMaxDraws) + l.largestDelay(1, kMaxDraws).delay;
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -8,6 +8,7 @@
 #include "tests/support/FormationSearchReference.h"
 #include "spy/NumberGroups.h"
 #include "spy/StoredTableEvaluation.h"
+#include "tests/support/StoredTableReference.h"
 #include "spy/StoredTables.h"
 #include "core/AppState.h"
 #include "core/Tables.h"

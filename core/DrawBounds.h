@@ -34,6 +34,55 @@ inline DrawRange clampBackFrom(const DrawTable &table, int last, int count)
     return clampToTable(table, static_cast<int>(std::max<std::int64_t>(first, 1)), last);
 }
 
+// The draws after `draw` up to `count` of them (draw + 1 .. draw + count), cut to the
+// table; a count below 0 reads as 0 and the addition never overflows.
+inline DrawRange clampForwardFrom(const DrawTable &table, int draw, int count)
+{
+    const std::int64_t first = static_cast<std::int64_t>(draw) + 1;
+    const std::int64_t last = static_cast<std::int64_t>(draw) + std::max(count, 0);
+    const std::int64_t past = static_cast<std::int64_t>(table.drawCount()) + 1;
+    return clampToTable(table, static_cast<int>(std::clamp<std::int64_t>(first, 1, past)),
+                        static_cast<int>(std::clamp<std::int64_t>(last, 0, past)));
+}
+
+// A draw index cut to 0..table.drawCount(), for the reference draw a search walks back
+// from (0: before the first draw).
+inline int clampDraw(const DrawTable &table, int draw)
+{
+    return std::clamp(draw, 0, table.drawCount());
+}
+
+// A count of draws or cases cut to 0..kMaxDraws, the most a table can hold, so that a
+// sum or difference with a draw index stays within int.
+constexpr int clampCount(int count)
+{
+    return std::clamp(count, 0, kMaxDraws);
+}
+
+// A range of years first..last; empty when first > last.
+struct YearRange {
+    int first = 1;
+    int last = 0;
+    bool empty() const { return first > last; }
+    int size() const { return empty() ? 0 : last - first + 1; }
+    friend bool operator==(const YearRange &, const YearRange &) = default;
+};
+
+// first..last with last cut to the year of the table's newest draw (when it holds one)
+// and the range to at most `span` years ending at last; years before the table's first
+// one hold no draw but keep their place. Empty when first is past the table's newest
+// year or past last, or span < 1.
+inline YearRange clampYears(const DrawTable &table, int first, int last, int span)
+{
+    if (first > last || span < 1)
+        return {};
+    const int newest = table.drawCount() > 0 ? std::min(last, table.year(table.drawCount())) : last;
+    if (first > newest)
+        return {};
+    const std::int64_t oldest = static_cast<std::int64_t>(newest) - span + 1;
+    return {static_cast<int>(std::clamp<std::int64_t>(first, oldest, newest)), newest};
+}
+
 // A wheel index cut to 0..10 (Bari .. Nazionale).
 constexpr int clampWheel(int wheel)
 {

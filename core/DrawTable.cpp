@@ -27,6 +27,7 @@ DrawTable::DrawTable(std::vector<DrawRecord> draws) : m_count(static_cast<int>(d
 {
     const std::size_t n = draws.size() + 1;
     m_numbers.assign(n * kWheelCount * kPositions, 0);
+    m_distinct.assign(n * kWheelCount * kPositions, 0);
     m_masks.assign(n * kWheelCount, NumberMask{});
     m_ascending.assign(n * kWheelCount * kPositions, 0);
     m_dates.assign(n, QString());
@@ -45,6 +46,8 @@ DrawTable::DrawTable(std::vector<DrawRecord> draws) : m_count(static_cast<int>(d
                 if (v < 1 || v > 90)
                     v = 0;
                 out[p] = static_cast<std::uint8_t>(v);
+                if (v != 0 && !NumberMask{lo, hi}.has(v))
+                    m_distinct[index(d, w) + p] = static_cast<std::uint8_t>(v);
                 // Bit 0 of lo is never kept: 0 stands for no number.
                 const std::uint64_t bit = std::uint64_t{1} << (v & 63);
                 lo |= v < 64 ? bit : 0;
@@ -73,6 +76,14 @@ std::array<int, kPositions> DrawTable::wheel(int draw, int w) const
     std::array<int, kPositions> out{};
     for (int p = 1; p <= kPositions; ++p)
         out[p - 1] = number(draw, w, p);
+    return out;
+}
+
+std::array<int, kPositions> DrawTable::distinctWheel(int draw, int w) const
+{
+    std::array<int, kPositions> out{};
+    for (int p = 1; p <= kPositions; ++p)
+        out[p - 1] = distinctNumber(draw, w, p);
     return out;
 }
 

@@ -90,6 +90,18 @@ public:
     }
     // The five numbers of a wheel; all 0 outside the table.
     std::array<int, kPositions> wheel(int draw, int wheel) const;
+    // The number at position 1..5 counted once per wheel and draw: as number(), but 0 at a
+    // place that repeats a number standing at an earlier place of the wheel (archives
+    // written elsewhere can hold one twice). Whatever counts or lists a wheel's numbers
+    // reads them here, so a repeated number counts once, at its first place.
+    int distinctNumber(int draw, int wheel, int position) const
+    {
+        if (!validDraw(draw) || wheel < 0 || wheel >= kWheelCount || position < 1 || position > kPositions)
+            return 0;
+        return m_distinct[index(draw, wheel) + position - 1];
+    }
+    // The five places of a wheel as distinctNumber() reads them; all 0 outside the table.
+    std::array<int, kPositions> distinctWheel(int draw, int wheel) const;
     // Membership set of a wheel's numbers; empty outside the table.
     NumberMask mask(int draw, int wheel) const
     {
@@ -159,6 +171,7 @@ private:
     int m_count = 0;
     int m_lastDrawIndex = 0;
     std::vector<std::uint8_t> m_numbers;    // (draw, wheel, position-1)
+    std::vector<std::uint8_t> m_distinct;   // as m_numbers, 0 where a place repeats an earlier one
     std::vector<NumberMask> m_masks;        // (draw, wheel)
     std::vector<std::uint8_t> m_ascending;  // (draw, wheel, 0..4); draw 0 all zeros
     std::vector<QString> m_dates;           // by draw, [0] empty

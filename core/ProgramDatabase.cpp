@@ -20,16 +20,20 @@ db::Database ProgramDatabase::open(const QString &path)
     } catch (const db::DbError &e) {
         throw db::DbError(QStringLiteral("Database del programma non utilizzabile. %1").arg(e.message()));
     }
-    // A damaged file may still open and show its tables; its pages tell.
-    QString integrity;
+    // A damaged file may still open and show its tables; its pages tell. SQLite lists what
+    // it found in its own words, so the user is told only that the pages are damaged.
+    QString damage;
     try {
         db::Statement check = d.prepare(QStringLiteral("PRAGMA quick_check"));
-        integrity = check.step() ? check.text(0) : QStringLiteral("nessuna risposta al controllo");
+        if (!check.step())
+            damage = QStringLiteral("il controllo delle pagine non ha dato risposta");
+        else if (check.text(0).compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+            damage = QStringLiteral("il controllo delle pagine ha trovato pagine rovinate");
     } catch (const db::DbError &e) {
-        integrity = e.message();
+        damage = e.message();
     }
-    if (integrity.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-        throw db::DbError(QStringLiteral("Database del programma danneggiato (%1): %2").arg(path, integrity));
+    if (!damage.isEmpty())
+        throw db::DbError(QStringLiteral("Database del programma danneggiato (%1): %2").arg(path, damage));
     for (const char *table : kTables) {
         if (!d.hasTable(QLatin1String(table)))
             throw db::DbError(QStringLiteral("Database del programma non utilizzabile: nel file %1 manca la tabella %2")

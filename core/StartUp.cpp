@@ -1,10 +1,13 @@
 #include "core/StartUp.h"
 
+#include "core/FileErrors.h"
 #include "core/ProgramDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace qv {
 
@@ -52,8 +55,11 @@ void writeArchivePathFile(const QString &folder, const QString &archivePath)
     QSaveFile f(path);
     QByteArray line("\"");
     line.append(archivePath.toUtf8()).append("\"\r\n");
-    if (!f.open(QIODevice::WriteOnly) || f.write(line) != line.size() || !f.commit())
-        throw db::DbError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, f.errorString()));
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly) || f.write(line) != line.size() || !f.commit()) {
+        const int error = errno;
+        throw db::DbError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, writeReason(f, error)));
+    }
 }
 
 QStringList selectArchive(AppState &state, const QString &path)

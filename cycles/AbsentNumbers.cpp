@@ -1,13 +1,16 @@
 #include "cycles/AbsentNumbers.h"
 
+#include "core/DrawBounds.h"
+
 namespace qv {
 
 std::array<AbsentRow, kAbsentDepths> ListAbsentNumbers(const DrawTable &table, int endDraw, unsigned wheels)
 {
     std::array<AbsentRow, kAbsentDepths> rows;
     NumberMask present;
+    const int end = clampDraw(table, endDraw);
     for (int i = 0; i < kAbsentDepths; ++i) {
-        const int d = endDraw - i;
+        const int d = end - i;
         if (d < 0)
             break;
         for (int w = 0; w < kWheelCount; ++w)

@@ -18,6 +18,7 @@ struct AbsentRow {
 // For each depth i = 0..20, the numbers 1..90 that stand at no position of the selected
 // wheels (bit w for wheel w) in any of the draws end - i .. end. Slot 0 of the table holds
 // no draw, so a depth that reaches it repeats the row above; deeper rows are not listed.
+// An end past the table ends at its last draw.
 std::array<AbsentRow, kAbsentDepths> ListAbsentNumbers(const DrawTable &table, int endDraw, unsigned wheels);
 
 }  // namespace qv

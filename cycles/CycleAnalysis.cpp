@@ -1,5 +1,7 @@
 #include "cycles/CycleAnalysis.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -28,17 +30,18 @@ void markLongestRuns(CycleTable &t)
         return;
     t.cycleDelay = first;
 
+    // A run lies between two cycles with the 90, or between the oldest of them and the
+    // end of the table of cycles (as if a cycle with the 90 followed it).
     std::vector<std::pair<int, int>> runs;  // first index, length
-    int runStart = -1;
+    int newer = first;                      // the newer cycle with the 90 of the run
     for (int k = first + 1; k <= n; ++k) {
-        const bool empty = k < n && t.cycles[static_cast<std::size_t>(k)].presences == 0;
-        if (empty && runStart < 0)
-            runStart = k;
-        if (!empty && runStart >= 0) {
-            runs.emplace_back(runStart, k - runStart);
-            t.maxCycleDelay = std::max(t.maxCycleDelay, k - runStart);
-            runStart = -1;
+        if (k < n && t.cycles[static_cast<std::size_t>(k)].presences == 0)
+            continue;
+        if (const int length = gapBetween(newer, k); length > 0) {
+            runs.emplace_back(newer + 1, length);
+            t.maxCycleDelay = std::max(t.maxCycleDelay, length);
         }
+        newer = k;
     }
     if (t.maxCycleDelay == 0)
         return;
@@ -58,7 +61,9 @@ CycleTable BuildCycles(const OccurrenceIndex &index, const CycleSettings &s)
     const int length = std::clamp(s.cycleLength, kMinCycleLength, kMaxCycleLength);
     t.settings.cycleCount = n;
     t.settings.cycleLength = length;
-    t.lastEnd = s.referenceDraw - s.elapsed;
+    t.settings.referenceDraw = std::clamp(s.referenceDraw, 0, index.drawCount());
+    t.settings.elapsed = std::clamp(s.elapsed, 0, length);
+    t.lastEnd = t.settings.referenceDraw - t.settings.elapsed;
     t.cycles.resize(static_cast<std::size_t>(n));
 
     for (int k = 0; k < n; ++k) {
@@ -85,12 +90,13 @@ std::array<int, 91> countRunningCycle(const DrawTable &table, int lastEnd, int e
                                       unsigned positions)
 {
     std::array<int, 91> counts{};
-    for (int d = lastEnd + 1; d <= lastEnd + elapsed; ++d)
+    const DrawRange running = clampForwardFrom(table, lastEnd, elapsed);
+    for (int d = running.first; d <= running.last; ++d)
         for (int w = 0; w < kWheelCount; ++w) {
             if (!(wheels & (1U << w)))
                 continue;
             for (int p = 1; p <= kPositions; ++p) {
-                const int number = table.number(d, w, p);
+                const int number = table.distinctNumber(d, w, p);
                 if ((positions & (1U << p)) && number >= 1 && number <= 90)
                     ++counts[static_cast<std::size_t>(number)];
             }

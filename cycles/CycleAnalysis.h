@@ -37,8 +37,9 @@ struct CycleTable {
     CycleSettings settings;
     int lastEnd = 0;            // the last draw of cycle 1: referenceDraw - elapsed
     std::vector<Cycle> cycles;  // cycle k at index k - 1, always cycleCount entries
-    // Cycles without the 90 before the newest cycle that holds it; -1 when no cycle does.
-    int cycleDelay = -1;
+    // Cycles without the 90 before the newest cycle that holds it; kNeverDrawn when no
+    // cycle does.
+    int cycleDelay = kNeverDrawn;
     // The longest run of cycles without the 90 older than that cycle; 0 when none.
     int maxCycleDelay = 0;
     int cyclesWithPresence = 0;
@@ -47,11 +48,14 @@ struct CycleTable {
 // Cuts the draws before the reference draw into cycles, newest first, and counts the 90
 // in each of them. A cycle is formed only while its first draw is 3 or later, so the
 // first two draws of the archive never belong to a cycle; unformed cycles count as
-// cycles without the 90 in the runs.
+// cycles without the 90 in the runs. The settings are held to their ranges (the
+// reference draw to the index's draws, elapsed to 0..cycleLength) and kept so in the
+// table.
 CycleTable BuildCycles(const OccurrenceIndex &index, const CycleSettings &settings);
 
 // How often each number 1..90 came out in draws lastEnd + 1 .. lastEnd + elapsed on the
-// wheels and positions given (index 0 is unused: empty fields count for no number).
+// wheels and positions given (index 0 is unused: empty fields count for no number); the
+// draws outside the table count nothing.
 std::array<int, 91> countRunningCycle(const DrawTable &table, int lastEnd, int elapsed, unsigned wheels,
                                       unsigned positions);
 

@@ -1,15 +1,25 @@
 #include "cycles/Last360Map.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
-void mark(MapRow &row, int column)
+// Column t of a map that ends at draw `end` stands for draw end - t.
+void mark(MapRow &row, int column, int end)
 {
     row.hits.set(static_cast<std::size_t>(column));
     ++row.presences;
-    if (row.delay < 0)
-        row.delay = column;
+    if (row.delay == kNeverDrawn)
+        row.delay = delayFrom(end - column, end);
+}
+
+// The map's last draw within the index: a map that ends past the archive would show
+// nothing in its newest columns.
+int mapEnd(const OccurrenceIndex &ninety, int endDraw)
+{
+    return std::clamp(endDraw, 0, ninety.drawCount());
 }
 
 }  // namespace
@@ -17,13 +27,14 @@ void mark(MapRow &row, int column)
 std::array<MapRow, kWheelCount> BuildLast360Map(const OccurrenceIndex &ninety, int endDraw, unsigned positions)
 {
     std::array<MapRow, kWheelCount> map;
+    const int end = mapEnd(ninety, endDraw);
     for (int t = 0; t < kMapColumns; ++t) {
-        const unsigned wheels = ninety.wheelMask(endDraw - t, positions);
+        const unsigned wheels = ninety.wheelMask(end - t, positions);
         if (wheels == 0)
             continue;
         for (int w = 0; w < kWheelCount; ++w)
             if (wheels & (1U << w))
-                mark(map[static_cast<std::size_t>(w)], t);
+                mark(map[static_cast<std::size_t>(w)], t, end);
     }
     return map;
 }
@@ -31,10 +42,11 @@ std::array<MapRow, kWheelCount> BuildLast360Map(const OccurrenceIndex &ninety, i
 std::array<MapRow, kPositions> BuildPositionDetail(const OccurrenceIndex &ninety, int endDraw, int wheel)
 {
     std::array<MapRow, kPositions> map;
+    const int end = mapEnd(ninety, endDraw);
     for (int t = 0; t < kMapColumns; ++t) {
-        const int p = ninety.position(endDraw - t, wheel);
+        const int p = ninety.position(end - t, wheel);
         if (p >= 1 && p <= kPositions)
-            mark(map[static_cast<std::size_t>(p - 1)], t);
+            mark(map[static_cast<std::size_t>(p - 1)], t, end);
     }
     return map;
 }

@@ -15,12 +15,12 @@ inline constexpr int kMapBlock = 18;  // columns under one block label
 struct MapRow {
     std::bitset<kMapColumns> hits;
     int presences = 0;
-    int delay = -1;  // end minus the newest hit; -1 when the 90 is not in the map
+    int delay = kNeverDrawn;  // end minus the newest hit; kNeverDrawn when the 90 is not in the map
 };
 
 // The 90 over the 360 draws that end at endDraw, one row per wheel (index w), counting
 // a draw once per wheel when the 90 stands there at one of the positions. Columns whose
-// draw lies before the draw table stay empty.
+// draw lies before the draw table stay empty; an end past the table ends at its last draw.
 std::array<MapRow, kWheelCount> BuildLast360Map(const OccurrenceIndex &ninety, int endDraw,
                                                 unsigned positions = kAllPositionBits);
 

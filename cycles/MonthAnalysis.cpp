@@ -1,5 +1,7 @@
 #include "cycles/MonthAnalysis.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -14,8 +16,7 @@ bool selected(const std::array<bool, 32> &flags, int value)
 
 void countMonth(const DrawTable &table, const MonthSettings &s, MonthAnalysis &a)
 {
-    const int last = std::min(s.referenceDraw, table.drawCount());
-    for (int i = 1; i <= last; ++i) {
+    for (int i = 1; i <= s.referenceDraw; ++i) {
         const int year = table.year(i);
         if (table.month(i) != s.month || year < s.firstYear || year > s.lastYear)
             continue;
@@ -26,7 +27,7 @@ void countMonth(const DrawTable &table, const MonthSettings &s, MonthAnalysis &a
             if (!(s.wheels & (1U << w)))
                 continue;
             for (int p = 1; p <= kPositions; ++p)
-                ++row[static_cast<std::size_t>(table.number(i, w, p))];
+                ++row[static_cast<std::size_t>(table.distinctNumber(i, w, p))];
         }
     }
     const int earlier = a.years() - 1;
@@ -54,7 +55,7 @@ void listHits(const DrawTable &table, const OccurrenceIndex &ninety, const Month
             continue;
         const int rows = std::popcount(ninety.wheelMask(d) & s.wheels);
         for (int r = 0; r < rows; ++r) {
-            MonthHit h{d, previous - d, placeOut, dayOut};
+            MonthHit h{d, delayFrom(d, previous), placeOut, dayOut};
             a.maxGap = std::max(a.maxGap, h.gap);
             a.hits.push_back(h);
             previous = d;
@@ -64,12 +65,21 @@ void listHits(const DrawTable &table, const OccurrenceIndex &ninety, const Month
 
 }  // namespace
 
-MonthAnalysis AnalyseMonth(const DrawTable &table, const OccurrenceIndex &ninety, const MonthSettings &s)
+MonthAnalysis AnalyseMonth(const DrawTable &table, const OccurrenceIndex &ninety, const MonthSettings &settings)
 {
+    MonthSettings s = settings;
+    s.referenceDraw = clampDraw(table, s.referenceDraw);
+    // A range with no year of the table counts nothing, and its first year still ends
+    // the hit list.
+    const YearRange years = clampYears(table, s.firstYear, s.lastYear, kMaxMonthYears);
+    if (!years.empty()) {
+        s.firstYear = years.first;
+        s.lastYear = years.last;
+    }
     MonthAnalysis a;
     a.firstYear = s.firstYear;
     a.wheelCount = std::popcount(s.wheels & 0x7FFU);
-    a.counts.resize(static_cast<std::size_t>(std::max(0, s.lastYear - s.firstYear + 1)));
+    a.counts.resize(static_cast<std::size_t>(years.size()));
     countMonth(table, s, a);
     listHits(table, ninety, s, a);
     return a;

@@ -9,11 +9,14 @@
 
 namespace qv {
 
+// The most years one month analysis counts: the window offers 2 to 30.
+inline constexpr int kMaxMonthYears = 30;
+
 // What the month analysis reads when it starts.
 struct MonthSettings {
     int referenceDraw = 0;
-    int month = 1;  // 1..12
-    int firstYear = 0;
+    int month = 1;      // 1..12
+    int firstYear = 0;  // first..last: at most kMaxMonthYears years
     int lastYear = 0;
     std::array<bool, 32> places{};  // places within the month (1..31) to count
     std::array<bool, 32> days{};    // days of the month (1..31) to count
@@ -53,7 +56,8 @@ struct MonthAnalysis {
 // Counts every number in the chosen month of each year up to the reference draw, on the
 // selected wheels at every position, in the draws whose day and place in the month are
 // selected; then lists the draws of any month, back from the reference draw, in which the
-// 90 came out on a selected wheel.
+// 90 came out on a selected wheel. The reference draw is cut to the table, the last year
+// to the year of its newest draw and the years to the last kMaxMonthYears of the range.
 MonthAnalysis AnalyseMonth(const DrawTable &table, const OccurrenceIndex &ninety, const MonthSettings &settings);
 
 // A count as a percentage of the month's draws of that year times the selected wheels;

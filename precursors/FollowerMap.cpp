@@ -2,6 +2,7 @@
 
 #include "analysis/AmbataRanking.h"
 #include "analysis/NumberPairs.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 
@@ -15,10 +16,9 @@ FollowerMap::FollowerMap(const DrawTable &table, const CaseList &cases, int play
         if ((playWheels >> w) & 1U)
             wheels.push_back(w);
     for (int c = 0; c < m_caseCount; ++c) {
-        const int d = cases.cases[static_cast<std::size_t>(c)].draw;
-        const int last = std::min(d + playCount, table.drawCount());
+        const DrawRange window = clampForwardFrom(table, cases.cases[static_cast<std::size_t>(c)].draw, playCount);
         NumberMask seen;
-        for (int x = std::max(d + 1, 1); x <= last; ++x)
+        for (int x = window.first; x <= window.last; ++x)
             for (int w : wheels)
                 seen |= table.mask(x, w);
         m_rows.add(static_cast<std::size_t>(c), seen);

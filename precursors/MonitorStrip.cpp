@@ -2,6 +2,7 @@
 
 #include "analysis/OccurrenceIndex.h"
 #include "analysis/SetCoverage.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void paint(MonitorRow &row, int length, MonitorCell colour)
 MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, ProgressSink *pb1, ProgressSink *pb2)
 {
     MonitorStrip strip;
-    strip.referenceDraw = feed.referenceDraw;
+    strip.referenceDraw = clampDraw(table, feed.referenceDraw);
     const int n = static_cast<int>(feed.cases.size());
     if (n == 0)
         return strip;
@@ -70,7 +71,7 @@ MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
     }
 
     const int newest = feed.cases.front().draw;
-    strip.currentDelay = delayFrom(newest, feed.referenceDraw);
+    strip.currentDelay = delayFrom(newest, strip.referenceDraw);
     strip.headerCells = std::clamp(strip.currentDelay, 0, kStripCells);
     return strip;
 }

@@ -20,7 +20,7 @@ std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDra
             if (!((wheels >> w) & 1U))
                 continue;
             for (int p = 1; p <= kPositions; ++p) {
-                const int n = table.number(t, w, p);
+                const int n = table.distinctNumber(t, w, p);
                 if (n < 1 || n > 90 || !((positions >> p) & 1U) || delays[static_cast<std::size_t>(n)] != kNeverDrawn)
                     continue;
                 delays[static_cast<std::size_t>(n)] = delayFrom(t, referenceDraw);

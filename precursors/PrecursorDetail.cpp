@@ -1,5 +1,7 @@
 #include "precursors/PrecursorDetail.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -15,7 +17,7 @@ bool isPrecursor(int n, const PrecursorChoice &c)
 int matches(const DrawTable &table, int draw, int wheel, const PrecursorChoice &c)
 {
     int k = 0;
-    for (int n : table.wheel(draw, wheel))
+    for (int n : table.distinctWheel(draw, wheel))
         k += isPrecursor(n, c) ? 1 : 0;
     return k;
 }
@@ -35,15 +37,17 @@ PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &case
     PrecursorDetail detail;
     if (cases.empty())
         return detail;
-    const int newest = cases.cases.front().draw;
-    const int first = std::max(cases.cases.back().start, 1);
+    playCount = clampCount(playCount);
+    const DrawRange span = clampToTable(table, cases.cases.back().start, cases.cases.front().draw);
+    const int newest = span.last;
+    const int first = span.first;
     const QString gap = QStringLiteral("  ");
 
     for (int i = first; i <= newest; ++i) {
         PrecursorDetailRow row;
         row.draw = i;
         if (choice.sorte == 1) {
-            for (int n : table.wheel(i, detectionWheel))
+            for (int n : table.distinctWheel(i, detectionWheel))
                 if (isPrecursor(n, choice)) {
                     ++detail.presences;
                     row.found += (row.found.isEmpty() ? QString() : gap) + QString::number(n);
@@ -63,7 +67,7 @@ PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &case
         PrecursorDetailRow &row = detail.rows[static_cast<std::size_t>(v)];
         if (row.found.isEmpty())
             continue;
-        for (int a = v; a <= v + std::max(playCount, 0) && a < count; ++a)
+        for (int a = v; a <= v + playCount && a < count; ++a)
             if (detail.rows[static_cast<std::size_t>(a)].ninetyWheels > 0)
                 ++row.followHits;
     }
@@ -72,13 +76,14 @@ PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &case
         if (detail.rows[static_cast<std::size_t>(v)].ninetyWheels > 0)
             detail.rows[static_cast<std::size_t>(v)].ninetyRank = ++rank;
 
-    const int last = table.lastDrawIndex();
-    for (int i = last; i >= std::max(last - std::max(playCount, 0), 1) && !detail.alert; --i)
+    const DrawRange newestDraws = clampBackFrom(table, table.lastDrawIndex(), playCount);
+    for (int i = newestDraws.last; i >= newestDraws.first && !detail.alert; --i)
         detail.alert = holds(table, i, detectionWheel, choice);
 
     for (const CaseRecord &c : cases.cases) {
         bool marked = false;
-        for (int x = std::max(c.start, 1); x <= c.fine && !marked; ++x)
+        const DrawRange window = clampToTable(table, c.start, c.fine);
+        for (int x = window.first; x <= window.last && !marked; ++x)
             marked = holds(table, x, detectionWheel, choice);
         detail.caseMarks.push_back(marked);
     }

@@ -42,8 +42,8 @@ struct PrecursorDetail {
 // The detail of a precursor over the span of the listed cases, from the oldest case's
 // "Inizio" (draw 1 at the earliest) to the newest case draw, read on the detection
 // wheel; the 90 is looked for on the play wheels at every position. The alert looks at
-// the archive's newest Colpi + 1 draws, whatever the reference draw. No case gives an
-// empty detail with no alert.
+// the archive's newest Colpi + 1 draws, whatever the reference draw (Colpi held to
+// 0..kMaxDraws). No case gives an empty detail with no alert.
 PrecursorDetail ShowPrecursorDetail(const DrawTable &table, const CaseList &cases, const PrecursorChoice &choice,
                                     int detectionWheel, int playCount, const PlayWheels &playWheels);
 

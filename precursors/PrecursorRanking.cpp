@@ -46,7 +46,7 @@ std::vector<int> casesHoldingBoth(const DrawTable &table, const CaseWindows &win
     for (int c = 0; c < windows.windowCount(); ++c) {
         const CaseWindows::Window &w = windows.windows()[static_cast<std::size_t>(c)];
         for (int j = 0; j < w.drawCount; ++j) {
-            std::array<int, kPositions> v = table.wheel(w.firstDraw + j, wheel);
+            std::array<int, kPositions> v = table.distinctWheel(w.firstDraw + j, wheel);
             std::sort(v.begin(), v.end());
             for (int i = 0; i < kPositions; ++i)
                 for (int k = i + 1; k < kPositions; ++k) {
@@ -104,7 +104,7 @@ std::vector<NinetyCompanionRow> CountNinetyCompanions(const DrawTable &table, co
         return rows;
     std::array<int, 91> counts{};
     for (const CaseRecord &c : cases.cases)
-        for (int n : table.wheel(c.draw, detectionWheel))
+        for (int n : table.distinctWheel(c.draw, detectionWheel))
             if (n >= 1 && n <= 89)
                 ++counts[static_cast<std::size_t>(n)];
     for (int n = 1; n <= 89; ++n)

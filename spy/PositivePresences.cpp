@@ -28,7 +28,7 @@ PositivePresences CountPositivePresences(const DrawTable &table, const CaseList 
         for (int w = 0; w < kWheelCount; ++w) {
             const bool hitWheel = !c.hitNumbers[static_cast<std::size_t>(w)].isEmpty();
             for (int p = 1; p <= kPositions; ++p) {
-                const int n = table.number(x, w, p);
+                const int n = table.distinctNumber(x, w, p);
                 if (wheels[w])
                     ++onPlay[static_cast<std::size_t>(n)];
                 if (hitWheel)

@@ -1,5 +1,7 @@
 #include "spy/Spaziogramma.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,7 +12,7 @@ Spaziogramma Spaziogramma::build(const CaseList &list, const ForecastList &forec
     Spaziogramma g;
     g.m_forecasts = forecasts.size();
     // One column per case asked for; a list can never be longer, but no case is dropped if it were.
-    g.m_columns = std::max(list.requestedCases, list.size());
+    g.m_columns = std::max(clampCount(list.requestedCases), list.size());
     g.m_playCount = playCount;
     g.m_showPercent = showPercent;
     g.m_caseDraws.reserve(static_cast<std::size_t>(list.size()));
@@ -39,9 +41,8 @@ QString Spaziogramma::text(int row, int column) const
     if (row == 0 && column == 0)
         return QStringLiteral("Num");
     if (row == 0) {
-        const int i = column - 1;
-        return i >= 0 && i < static_cast<int>(m_caseDraws.size())
-                   ? QString::number(m_caseDraws[static_cast<std::size_t>(i)])
+        return column >= 1 && column <= static_cast<int>(m_caseDraws.size())
+                   ? QString::number(m_caseDraws[static_cast<std::size_t>(column - 1)])
                    : QString();
     }
     if (column == 0)

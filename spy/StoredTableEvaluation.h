@@ -38,12 +38,4 @@ std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const
                                                    const PlayWheels &tablePlayWheels, std::span<const StoredRow> rows,
                                                    StoredTableSettings settings, ProgressSink *progress = nullptr);
 
-// The same evaluation written as plain loops over the case rows, draws, wheels and
-// positions, with a walk back through the archive for "RIT"; it serves to check the
-// fast one.
-std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &table, const CaseList &cases,
-                                                            const PlayWheels &tablePlayWheels,
-                                                            std::span<const StoredRow> rows,
-                                                            StoredTableSettings settings);
-
 }  // namespace qv

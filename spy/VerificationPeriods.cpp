@@ -1,5 +1,6 @@
 #include "spy/VerificationPeriods.h"
 
+#include "core/DrawBounds.h"
 #include "core/Tables.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace qv {
 
 VerificationPeriods::VerificationPeriods(const CaseList &cases, const DrawTable &table, int playCount)
-    : m_corner(wheelAbbrev(cases.detectionWheel)), m_playCount(std::max(playCount, 0))
+    : m_corner(wheelAbbrev(cases.detectionWheel)), m_playCount(clampCount(playCount))
 {
     if (cases.empty())
         return;

@@ -27,7 +27,8 @@ public:
     static constexpr int kFirstStripColumn = 3;
 
     VerificationPeriods() = default;
-    // Reads the case draws and dates, the detection wheel and the Colpi at fill time.
+    // Reads the case draws and dates, the detection wheel and the Colpi (held to
+    // 0..kMaxDraws) at fill time.
     VerificationPeriods(const CaseList &cases, const DrawTable &table, int playCount);
 
     // No case: nothing to draw, the window need not open.

@@ -39,6 +39,12 @@ int repeatedDistance(const std::array<int, 4> &sides, bool larger)
 
 PivotAmboDerivation derivePivotAmbo(int n1, int n2, int r, int s, bool majorMinor, bool largerDistance)
 {
+    // The four numbers are lotto numbers: anything else is cut to 0..90 first, so that
+    // no sum or difference of the chain can overflow.
+    n1 = std::clamp(n1, 0, 90);
+    n2 = std::clamp(n2, 0, 90);
+    r = std::clamp(r, 0, 90);
+    s = std::clamp(s, 0, 90);
     PivotAmboDerivation v;
     v.n1 = n1;
     v.n2 = n2;

@@ -13,7 +13,7 @@ namespace qv {
 int repeatedDistance(const std::array<int, 4> &sides, bool larger);
 
 // The chain of arithmetic from a generating ambo n1, n2 and the numbers r, s of the
-// derived ambo to the ambata and its two companions.
+// derived ambo to the ambata and its two companions. Numbers outside 0..90 are cut to it.
 PivotAmboDerivation derivePivotAmbo(int n1, int n2, int r, int s, bool majorMinor, bool largerDistance);
 
 }  // namespace qv

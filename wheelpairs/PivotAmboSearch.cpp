@@ -1,5 +1,6 @@
 #include "wheelpairs/PivotAmboSearch.h"
 
+#include "analysis/OccurrenceIndex.h"
 #include "core/Tables.h"
 #include "wheelpairs/PivotAmboDerivation.h"
 #include "wheelpairs/WheelRelations.h"
@@ -39,15 +40,27 @@ bool derivedPositions(int p1, int p2, int q1, int q2, const PivotAmboOptions &o)
     return true;
 }
 
+// The options held to what the table can answer: wheels and positions to their sets, the
+// Colpi to 0..drawCount (a longer play reads no further draw) and the quota to at least 1.
+PivotAmboOptions bounded(const DrawTable &table, PivotAmboOptions o)
+{
+    o.wheels &= kAllWheelBits;
+    o.positions &= kAllPositionBits;
+    o.colpi = std::clamp(o.colpi, 0, table.drawCount());
+    o.quota = std::max(1, o.quota);
+    return o;
+}
+
 }  // namespace
 
 std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const WheelRelations &relations,
-                                              const PivotAmboOptions &o, int endDraw)
+                                              const PivotAmboOptions &options, int endDraw)
 {
     std::vector<PivotAmboCase> cases;
+    const PivotAmboOptions o = bounded(table, options);
     if (!o.anyParity())
         return cases;
-    const int quota = std::max(1, o.quota);
+    const int quota = o.quota;
     std::array<unsigned, kWheelCount> secondWheels{};
     for (int g = 0; g < kWheelCount; ++g)
         secondWheels[static_cast<std::size_t>(g)] = relations.relatedMask(g, o.relations) & o.wheels;
@@ -57,7 +70,7 @@ std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const Whee
         for (int g = 0; g < kWheelCount - 1; ++g) {
             if (!((o.wheels >> g) & 1U) || !table.wheelDrawn(i, g))
                 continue;
-            const std::array<int, kPositions> first = table.wheel(i, g);
+            const std::array<int, kPositions> first = table.distinctWheel(i, g);
             for (int p1 = 1; p1 <= 4; ++p1) {
                 for (int p2 = p1 + 1; p2 <= 5; ++p2) {
                     if (!generatingPositions(p1, p2, o))
@@ -76,7 +89,7 @@ std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const Whee
                         const NumberMask m = table.mask(i, w);
                         if (!m.has(n3) || !m.has(n4))
                             continue;
-                        const std::array<int, kPositions> second = table.wheel(i, w);
+                        const std::array<int, kPositions> second = table.distinctWheel(i, w);
                         for (int q1 = 1; q1 <= 4; ++q1) {
                             for (int q2 = q1 + 1; q2 <= 5; ++q2) {
                                 if (!derivedPositions(p1, p2, q1, q2, o))
@@ -110,15 +123,18 @@ std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const Whee
     return cases;
 }
 
-void verifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &o, PivotAmboCase &c)
+void verifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &options, PivotAmboCase &c)
 {
+    const PivotAmboOptions o = bounded(table, options);
     const int last = table.drawCount();
     const int aa = c.values.aa;
     const int v1 = c.values.v1;
     const int v2 = c.values.v2;
     c.colpi = o.colpi;
+    // A case the table does not hold is verified on no draw.
+    const int draw = std::clamp(c.draw, 0, last + 1);
     for (int colpo = 1; colpo <= o.colpi; ++colpo) {
-        const int k = c.draw + colpo;
+        const int k = draw + colpo;
         if (k > last)
             break;
         bool hit = false;
@@ -140,7 +156,7 @@ void verifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &o, Pivo
             if (o.checkTerzina) {
                 int held = 0;
                 for (int p = 1; p <= kPositions; ++p) {
-                    const int n = table.number(k, x, p);
+                    const int n = table.distinctNumber(k, x, p);
                     if (n != 0 && (n == aa || n == v1 || n == v2))
                         ++held;
                 }
@@ -156,9 +172,9 @@ void verifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &o, Pivo
             return;
         }
     }
-    if (c.draw + o.colpi > last) {
+    if (draw + o.colpi > last) {
         c.outcome = PivotAmboOutcome::Pending;
-        c.g = last - c.draw;
+        c.g = delayFrom(draw, last);
     } else {
         c.outcome = PivotAmboOutcome::Negative;
     }

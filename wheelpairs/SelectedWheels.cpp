@@ -52,15 +52,15 @@ SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels
         a.totalHits += a.positionHits[static_cast<std::size_t>(p)];
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
         ascending[i].rit = gapBetween(ascending[i].draw, ascending[i + 1].draw);
-        ++a.distanceCounts[static_cast<std::size_t>(ascending[i + 1].draw - ascending[i].draw)];
+        ++a.distanceCounts[static_cast<std::size_t>(delayFrom(ascending[i].draw, ascending[i + 1].draw))];
     }
     if (!ascending.empty())
         ascending.back().rit = delayFrom(ascending.back().draw, t.lastDrawIndex());
     a.rows.assign(ascending.rbegin(), ascending.rend());
 
     for (const OccurrenceRow &r : a.rows)
-        if (r.draw > end - kStripMarks)
-            a.stripColumns.push_back(end - r.draw);
+        if (const int back = delayFrom(r.draw, end); back < kStripMarks)
+            a.stripColumns.push_back(back);
 
     for (std::size_t i = 0; i < kStatisticWindows.size(); ++i) {
         WindowStatistic &w = a.windows[i];

@@ -7,19 +7,18 @@ namespace qv {
 
 namespace {
 
-int firstDraw(const DelayRange &r)
+// The range cut to the index's draws, the positions to 1..5 and the draw the current
+// delays count to kept within what an archive can hold, whatever a caller passes.
+DelayRange bounded(const OccurrenceIndex &index, const DelayRange &r)
 {
-    return std::max(1, r.start);
-}
-int lastDraw(const OccurrenceIndex &index, const DelayRange &r)
-{
-    return std::min(index.drawCount(), r.end);
+    const int count = index.drawCount();
+    return {std::clamp(r.start, 1, count + 1), std::clamp(r.end, 0, count), r.positions & kAllPositionBits,
+            std::clamp(r.lastDrawIndex, 0, kMaxDraws)};
 }
 
-// A set or wheel that never held the 90 in the range shows the whole archive as its delay.
-int shownCurrentDelay(const OccurrenceRun &run, const DelayRange &r)
+int currentDelayOf(const OccurrenceRun &run, const DelayRange &range)
 {
-    return run.delayAt(r.lastDrawIndex).value_or(r.lastDrawIndex);
+    return run.delayAt(range.lastDrawIndex).value_or(kNeverDrawn);
 }
 
 }  // namespace
@@ -28,14 +27,14 @@ DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, cons
 {
     DelayStats s;
     OccurrenceRun run;
-    const int last = lastDraw(index, range);
-    for (int d = firstDraw(range); d <= last; ++d)
-        if (index.wheelMask(d, range.positions) & wheels) {
+    const DelayRange r = bounded(index, range);
+    for (int d = r.start; d <= r.end; ++d)
+        if (index.wheelMask(d, r.positions) & wheels) {
             run.add(d);
             s.occurrences.push_back(d);
         }
     s.maxDelay = run.largestGap;
-    s.currentDelay = shownCurrentDelay(run, range);
+    s.currentDelay = currentDelayOf(run, r);
     return s;
 }
 
@@ -43,9 +42,9 @@ PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRa
 {
     PerWheelDelays t;
     std::array<OccurrenceRun, kWheelCount> runs{};
-    const int last = lastDraw(index, range);
-    for (int d = firstDraw(range); d <= last; ++d) {
-        for (unsigned m = index.wheelMask(d, range.positions); m; m &= m - 1) {
+    const DelayRange r = bounded(index, range);
+    for (int d = r.start; d <= r.end; ++d) {
+        for (unsigned m = index.wheelMask(d, r.positions); m; m &= m - 1) {
             const auto w = static_cast<std::size_t>(std::countr_zero(m));
             ++t.presences[w];
             runs[w].add(d);
@@ -53,7 +52,7 @@ PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRa
     }
     for (std::size_t w = 0; w < kWheelCount; ++w) {
         t.maxDelay[w] = runs[w].largestGap;
-        t.currentDelay[w] = shownCurrentDelay(runs[w], range);
+        t.currentDelay[w] = currentDelayOf(runs[w], r);
     }
     return t;
 }
@@ -89,9 +88,9 @@ std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const s
 {
     const std::size_t n = sets.size();
     std::vector<OccurrenceRun> runs(n);
-    const int last = lastDraw(index, range);
-    for (int d = firstDraw(range); d <= last; ++d) {
-        const unsigned m = index.wheelMask(d, range.positions);
+    const DelayRange r = bounded(index, range);
+    for (int d = r.start; d <= r.end; ++d) {
+        const unsigned m = index.wheelMask(d, r.positions);
         if (m == 0)
             continue;
         for (std::size_t i = 0; i < n; ++i)
@@ -101,12 +100,12 @@ std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const s
     const PerWheelDelays perWheelDelays = computePerWheelDelays(index, range);
     std::vector<WheelSetRow> rows(n);
     for (std::size_t i = 0; i < n; ++i) {
-        WheelSetRow &r = rows[i];
-        r.wheels = sets[i];
-        r.maxDelay = runs[i].largestGap;
-        r.currentDelay = shownCurrentDelay(runs[i], range);
+        WheelSetRow &row = rows[i];
+        row.wheels = sets[i];
+        row.maxDelay = runs[i].largestGap;
+        row.currentDelay = currentDelayOf(runs[i], r);
         for (unsigned s = sets[i]; s; s &= s - 1)
-            r.presence += perWheelDelays.presences[static_cast<std::size_t>(std::countr_zero(s))];
+            row.presence += perWheelDelays.presences[static_cast<std::size_t>(std::countr_zero(s))];
     }
     if (perWheel)
         *perWheel = perWheelDelays;
@@ -117,9 +116,12 @@ std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int
                                                bool byCurrentDelay, PerWheelDelays *perWheel)
 {
     std::vector<WheelSetRow> rows = delaysOfWheelSets(index, wheelSetsOfSize(k), range, perWheel);
-    if (byCurrentDelay)
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const WheelSetRow &a, const WheelSetRow &b) { return a.currentDelay > b.currentDelay; });
+    if (byCurrentDelay) {
+        const DelayRange r = bounded(index, range);
+        std::stable_sort(rows.begin(), rows.end(), [&r](const WheelSetRow &a, const WheelSetRow &b) {
+            return shownDelay(a.currentDelay, r) > shownDelay(b.currentDelay, r);
+        });
+    }
     return rows;
 }
 

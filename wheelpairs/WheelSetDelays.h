@@ -8,6 +8,7 @@
 namespace qv {
 
 // The range and positions every delay of the wheel-combinations window is measured on.
+// The computations cut start..end to the table and lastDrawIndex to 0..9999.
 struct DelayRange {
     int start = 1;
     int end = 0;
@@ -17,9 +18,9 @@ struct DelayRange {
 
 // The delays of the 90 on one set of wheels over a range.
 struct DelayStats {
-    std::vector<int> occurrences;  // the draws holding the 90 on a wheel of the set, oldest first
-    int maxDelay = 0;              // draws strictly between two consecutive occurrences, at most
-    int currentDelay = 0;          // the delay at lastDrawIndex; lastDrawIndex itself when none
+    std::vector<int> occurrences;    // the draws holding the 90 on a wheel of the set, oldest first
+    int maxDelay = 0;                // draws strictly between two consecutive occurrences, at most
+    int currentDelay = kNeverDrawn;  // the delay at lastDrawIndex; kNeverDrawn when none
     int count() const { return static_cast<int>(occurrences.size()); }
 };
 
@@ -27,7 +28,7 @@ struct DelayStats {
 struct WheelSetRow {
     unsigned wheels = 0;   // bit w: wheel w belongs to the set
     int maxDelay = 0;      // "R Max"
-    int currentDelay = 0;  // "R Att"
+    int currentDelay = 0;  // "R Att"; kNeverDrawn when the set never held the 90 in the range
     int presence = 0;      // "Pres": the sum of the wheels' presences
 };
 
@@ -35,8 +36,15 @@ struct WheelSetRow {
 struct PerWheelDelays {
     std::array<int, kWheelCount> presences{};
     std::array<int, kWheelCount> maxDelay{};
-    std::array<int, kWheelCount> currentDelay{};
+    std::array<int, kWheelCount> currentDelay{};  // kNeverDrawn for a wheel without the 90
 };
+
+// The delay the window shows: a set or wheel that never held the 90 in the range shows
+// the whole archive up to lastDrawIndex.
+constexpr int shownDelay(int currentDelay, const DelayRange &range)
+{
+    return currentDelay == kNeverDrawn ? range.lastDrawIndex : currentDelay;
+}
 
 // The delays of one set over the range; a draw counts once however many hits it holds.
 DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range);
@@ -52,7 +60,7 @@ std::vector<unsigned> wheelSetsOfSize(int k);
 std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
                                            const DelayRange &range, PerWheelDelays *perWheel = nullptr);
 
-// The ranking of one button: the sets of k wheels, sorted by current delay (largest
+// The ranking of one button: the sets of k wheels, sorted by the delay shown (largest
 // first, equal ones in enumeration order) when byCurrentDelay; perWheel, when given,
 // receives the per-wheel table of the same range.
 std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int k, const DelayRange &range,

@@ -21,18 +21,36 @@ Configuration readConfiguration(db::Statement &q)
     return c;
 }
 
-// A name is shown on one row of a list: no line break nor any other control character.
-bool isOneLine(const QString &name)
+// A name is shown on one row of a list and told apart from the others by what is seen:
+// no line break, no other control character and no invisible format character (a
+// zero-width space or joiner, a byte-order mark), nor half of a character.
+bool isOneVisibleLine(const QString &name)
 {
-    return std::none_of(name.cbegin(), name.cend(), [](QChar ch) {
-        const QChar::Category cat = ch.category();
-        return cat == QChar::Other_Control || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph;
+    if (!QStringView(name).isValidUtf16())
+        return false;
+    const QList<uint> points = name.toUcs4();
+    return std::none_of(points.cbegin(), points.cend(), [](uint point) {
+        const QChar::Category cat = QChar::category(static_cast<char32_t>(point));
+        return cat == QChar::Other_Control || cat == QChar::Other_Format || cat == QChar::Separator_Line ||
+               cat == QChar::Separator_Paragraph;
     });
+}
+
+// The form a name is compared and stored in: without surrounding blanks and with every
+// accented letter in one spelling, so that "Città" typed either way is one name.
+QString normalName(const QString &name)
+{
+    return name.trimmed().normalized(QString::NormalizationForm_C);
 }
 
 const QString kSelectConfiguration =
     QStringLiteral("SELECT IdConfig, Configurazione, NE, Mesi, Mensile, Colpi, Ruote FROM Configurazioni ");
 }  // namespace
+
+qsizetype ConfigurationStore::nameLength(QStringView name)
+{
+    return QStringView(name).toUcs4().size();
+}
 
 QString ConfigurationStore::numbersText(const std::vector<int> &numbers)
 {
@@ -71,16 +89,16 @@ PlayWheels ConfigurationStore::wheelsOf(const QString &text)
 ConfigurationStore::SaveResult ConfigurationStore::save(const Configuration &c)
 {
     SaveResult result;
-    const QString name = c.name.trimmed();
+    const QString name = normalName(c.name);
     if (name.isEmpty()) {
         result.status = SaveStatus::EmptyName;
         return result;
     }
-    if (name.size() > kMaxNameLength) {
+    if (nameLength(name) > kMaxNameLength) {
         result.status = SaveStatus::NameTooLong;
         return result;
     }
-    if (!isOneLine(name)) {
+    if (!isOneVisibleLine(name)) {
         result.status = SaveStatus::NameNotOneLine;
         return result;
     }
@@ -94,7 +112,7 @@ ConfigurationStore::SaveResult ConfigurationStore::save(const Configuration &c)
         // with every letter folded.
         db::Statement names = m_db.prepare(QStringLiteral("SELECT Configurazione FROM Configurazioni"));
         while (names.step()) {
-            if (names.text(0).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+            if (normalName(names.text(0)).compare(name, Qt::CaseInsensitive) == 0) {
                 result.status = SaveStatus::DuplicateName;
                 return result;
             }

@@ -31,11 +31,12 @@ public:
 
     explicit ConfigurationStore(db::Database &db) : m_db(db) {}
 
-    // Stores the configuration under its name without surrounding blanks, with all its
-    // forecasts, every number of each. Refuses an empty name, a name longer than
-    // kMaxNameLength or holding a line break or another control character, a
-    // configuration without forecasts and a name already present (ignoring case for
-    // every letter); any other failure rolls everything back and says why.
+    // Stores the configuration under its name without surrounding blanks and in Unicode
+    // normal form C, with all its forecasts, every number of each. Refuses an empty name,
+    // a name of more than kMaxNameLength characters or holding a line break, another
+    // control character or an invisible format character, a configuration without
+    // forecasts and a name already present (in normal form C, ignoring case for every
+    // letter); any other failure rolls everything back and says why.
     SaveResult save(const Configuration &configuration);
     // Every configuration in order of name, without forecasts.
     std::vector<Configuration> list() const;
@@ -43,6 +44,10 @@ public:
     std::optional<Configuration> load(std::int64_t id) const;
     // Deletes the configuration and its forecasts; false when the key was not there.
     bool remove(std::int64_t id);
+
+    // The characters of a name as the limit counts them (a character outside the basic
+    // plane is one, not two UTF-16 units).
+    static qsizetype nameLength(QStringView name);
 
     // "Numeri": 90 characters, "1" at place n for each number n of the forecast.
     static QString numbersText(const std::vector<int> &numbers);

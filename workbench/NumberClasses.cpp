@@ -1,6 +1,7 @@
 #include "workbench/NumberClasses.h"
 
 #include "analysis/CaseWindows.h"
+#include "core/DrawBounds.h"
 #include "core/Tables.h"
 
 #include <bit>
@@ -109,16 +110,22 @@ std::vector<ClassCountRow> CountClassesPerCase(const DrawTable &table, const Cas
 
 ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDraw, int playCount, NumberClass family)
 {
-    // The current window as a one-case list, so that it is read as every case window is.
-    CaseList now;
-    CaseRecord c;
-    c.draw = referenceDraw;
-    c.start = referenceDraw - playCount + 1;
-    c.fine = referenceDraw;
-    c.end = referenceDraw;
-    now.cases.push_back(c);
-    std::vector<ClassCountRow> rows = countWindows(table, now, wheel, family);
-    ClassCountRow row = rows.empty() ? ClassCountRow{} : rows.front();
+    // The current window as a one-case list, so that it is read as every case window is;
+    // only the draws the table holds are read, as the others hold no numbers.
+    const DrawRange window = playCount < 1 ? DrawRange{} : clampBackFrom(table, referenceDraw, playCount - 1);
+    ClassCountRow row;
+    if (!window.empty()) {
+        CaseList now;
+        CaseRecord c;
+        c.draw = window.last;
+        c.start = window.first;
+        c.fine = window.last;
+        c.end = window.last;
+        now.cases.push_back(c);
+        const std::vector<ClassCountRow> rows = countWindows(table, now, wheel, family);
+        if (!rows.empty())
+            row = rows.front();
+    }
     row.caseNumber = 0;
     row.draw = referenceDraw;
     row.positive = false;

@@ -62,7 +62,7 @@ PairValues pairValuesOf(const DrawTable &table, int draw, int wheel)
     PairValues out;
     if (!table.wheelDrawn(draw, wheel))
         return out;
-    const std::array<int, kPositions> n = table.wheel(draw, wheel);
+    const std::array<int, kPositions> n = table.distinctWheel(draw, wheel);
     for (int a = 0; a < kPositions; ++a)
         for (int b = a + 1; b < kPositions; ++b) {
             if (n[a] == 0 || n[b] == 0)

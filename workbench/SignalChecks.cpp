@@ -17,7 +17,7 @@ QStringList forecastHit(const DrawTable &table, const Forecast &f, const NumberM
     if (!f.played())
         return found;
     for (int p = 1; p <= kPositions; ++p) {
-        const int n = table.number(draw, wheel, p);
+        const int n = table.distinctNumber(draw, wheel, p);
         if (set.has(n))
             found << QString::number(n);
     }
@@ -50,9 +50,11 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
         header.positive = c.covered;
         rows.push_back(header);
 
-        const DrawRange back = clampToTable(table, c.draw - playCount, c.draw - 1);
+        // A case draw past the table reads only the table's draws before it.
+        const int e = std::clamp(c.draw, 0, table.drawCount() + 1);
+        const DrawRange back = clampToTable(table, e - playCount, e - 1);
         for (int d = back.last; d >= back.first; --d) {
-            const int j = c.draw - d;
+            const int j = e - d;
             SignalRow row;
             row.draw = d;
             row.back = j;

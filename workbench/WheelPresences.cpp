@@ -1,5 +1,7 @@
 #include "workbench/WheelPresences.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -8,8 +10,9 @@ namespace qv {
 PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &index, const PresenceSettings &s)
 {
     PresenceListing out;
-    const int first = std::max(s.first, 1);
-    const int last = std::min(s.last, table.drawCount());
+    const DrawRange range = clampToTable(table, s.first, s.last);
+    const int first = range.first;
+    const int last = range.last;
     const unsigned wheels = s.wheels & kAllWheelBits;
     int progr = 0;
     for (int d = last; d >= first; --d) {
@@ -25,16 +28,16 @@ PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &ind
             const int w = std::countr_zero(m);
             WheelPresenceStats &st = out.stats[static_cast<std::size_t>(w)];
             if (st.presences++ == 0)
-                st.currentDelay = delayFrom(d, s.last);
+                st.currentDelay = delayFrom(d, last);
             ++out.total;
             for (int q = 1; q <= kPositions; ++q)
-                ++out.companions[static_cast<std::size_t>(w)][static_cast<std::size_t>(table.number(d, w, q))];
+                ++out.companions[static_cast<std::size_t>(w)][static_cast<std::size_t>(table.distinctNumber(d, w, q))];
         }
         out.rows.push_back(row);
     }
     for (WheelPresenceStats &st : out.stats)
         if (st.presences > 0)
-            st.spacing = static_cast<double>(s.last - s.first) / st.presences;
+            st.spacing = static_cast<double>(last - first) / st.presences;
     return out;
 }
 
@@ -91,11 +94,17 @@ PrecursorCounts CountWheelPrecursors(const DrawTable &table, const std::vector<C
                                      const PrecursorSettings &s)
 {
     PrecursorCounts counts{};
-    for (const CountedOccurrence &o : occurrences)
-        for (int d = std::max(o.draw - s.colpi, 1); d <= o.draw - 1; ++d)
+    if (s.colpi < 1)
+        return counts;
+    for (const CountedOccurrence &o : occurrences) {
+        // The Colpi draws before the occurrence, cut to the table.
+        const int draw = std::clamp(o.draw, 0, table.drawCount() + 1);
+        const DrawRange before = clampBackFrom(table, draw - 1, s.colpi - 1);
+        for (int d = before.first; d <= before.last; ++d)
             for (int p = 1; p <= kPositions; ++p)
                 if ((s.positions >> p) & 1U)
-                    counts[static_cast<std::size_t>(table.number(d, s.wheel, p))] += o.times;
+                    counts[static_cast<std::size_t>(table.distinctNumber(d, s.wheel, p))] += o.times;
+    }
     return counts;
 }
 
@@ -105,9 +114,9 @@ CurrentSituation currentSituationOf(const DrawTable &table, const PrecursorCount
     CurrentSituation out;
     long long sum = 0;
     int cells = 0;
-    for (int d = last; d > last - s.colpi; --d) {
-        if (d < 1 || d > table.drawCount())
-            continue;
+    // The Colpi draws that end at last, only those the table holds.
+    const DrawRange window = s.colpi < 1 ? DrawRange{} : clampBackFrom(table, last, s.colpi - 1);
+    for (int d = window.last; d >= window.first; --d) {
         SituationRow row;
         row.draw = d;
         for (int p = 1; p <= kPositions; ++p) {
@@ -130,6 +139,8 @@ CurrentSituation currentSituationOf(const DrawTable &table, const PrecursorCount
 std::array<int, kWheelCount> drawsToNextNinety(const OccurrenceIndex &index, int last, int lastDrawIndex)
 {
     std::array<int, kWheelCount> out{};
+    // A last draw before the archive counts from draw 0, so that no distance can overflow.
+    last = std::max(last, 0);
     if (last >= lastDrawIndex)
         return out;
     // One walk forward until every wheel has met its next 90.

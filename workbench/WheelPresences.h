@@ -78,8 +78,8 @@ struct CountedOccurrence {
 std::vector<CountedOccurrence> occurrencesOf(const PresenceListing &listing, unsigned wheels);
 
 // By number 0..90: the times it came out on the precursor wheel at a used position in the
-// Colpi draws before each occurrence; index 0 counts the empty fields of wheels not drawn.
-// Draws below 1 are not read.
+// Colpi draws before each occurrence; index 0 counts the empty fields of wheels not drawn
+// (and the second place of a number a wheel holds twice). Draws outside the table are not read.
 using PrecursorCounts = std::array<int, 91>;
 PrecursorCounts CountWheelPrecursors(const DrawTable &table, const std::vector<CountedOccurrence> &occurrences,
                                      const PrecursorSettings &s);

@@ -2,13 +2,19 @@
 
 #include "workbench/WorkbenchForecasts.h"
 
+#include "core/DrawBounds.h"
+
+#include <algorithm>
+
 namespace qv {
 
 MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &forecasts, int wheel, int referenceDraw,
                                  int playCount)
 {
     MonitorFeed feed;
-    feed.wheel = wheel;
+    // No window is longer than an archive can be, so e - C never overflows.
+    playCount = std::clamp(playCount, 0, kMaxDraws);
+    feed.wheel = clampWheel(wheel);
     feed.referenceDraw = referenceDraw;
     feed.playCount = playCount;
     for (const CaseRecord &c : cases.cases)

@@ -12,18 +12,6 @@ namespace {
 constexpr int kMainRows = 20;
 constexpr int kSelectedRow = 13;
 constexpr int kAllRow = 15;
-// Columns of the main table "fg2".
-namespace MainCol {
-enum : int { Wheel, CurrentDelay, CurrentDate, MaxDelay, MaxDate, Presences, Frequency, Margin, Valid, Count };
-}
-// Columns of "FgUna": the five numbers of the draw follow the date.
-namespace ListCol {
-enum : int { Wheel, Draw, Date, FirstNumber, Delay = FirstNumber + kPositions };
-}
-// Columns of "FgZ": the last ten delays follow the span.
-namespace DelayCol {
-enum : int { Wheel, Current, Span, FirstDelay };
-}
 
 const QColor kWheelListFlood = Palette::DarkOrange;
 
@@ -130,10 +118,10 @@ void fillDistribution(FlexGridModel &occurrences, FlexGridModel &histogram, cons
         occurrences.setRows(1 + dist.presences());
         int r = 1;
         for (const DelayOccurrence &o : dist.occurrences) {
-            occurrences.setText(r, 0, o.date);
-            occurrences.setNumber(r, 1, o.draw);
+            occurrences.setText(r, OccurrenceCol::Date, o.date);
+            occurrences.setNumber(r, OccurrenceCol::Draw, o.draw);
             if (o.delay >= 0)
-                occurrences.setNumber(r, 2, o.delay);
+                occurrences.setNumber(r, OccurrenceCol::Delay, o.delay);
             ++r;
         }
     }
@@ -142,8 +130,8 @@ void fillDistribution(FlexGridModel &occurrences, FlexGridModel &histogram, cons
     histogram.setRows(1 + static_cast<int>(dist.histogram.size()));
     int r = 1;
     for (const auto &[delay, count] : dist.histogram) {
-        histogram.setNumber(r, 0, delay);
-        histogram.setNumber(r, 1, count);
+        histogram.setNumber(r, HistogramCol::Delay, delay);
+        histogram.setNumber(r, HistogramCol::Presences, count);
         ++r;
     }
 }
@@ -199,7 +187,7 @@ void setUpPositionCounts(FlexGridModel &g)
     g.setColWidthTwips(1, 885);
     g.setColWidthTwips(2, 1290);
     for (int p = 1; p <= kPositions; ++p)
-        g.setNumber(p, 0, p);
+        g.setNumber(p, PositionCol::Position, p);
     g.setGridFloodColor(CaseColours::Cyan);
     centreAll(g);
 }
@@ -208,10 +196,10 @@ void fillPositionCounts(FlexGridModel &g, const NinetyWheelList &list)
 {
     FlexGridModel::Batch batch(g);
     for (int p = 1; p <= kPositions; ++p) {
-        g.setNumber(p, 1, list.positionCounts[static_cast<std::size_t>(p)]);
+        g.setNumber(p, PositionCol::Presences, list.positionCounts[static_cast<std::size_t>(p)]);
         // Without any 90 there is no share to show.
-        g.setText(p, 2, list.total > 0 ? formatNumber(list.share(p), u"###.00") : QString());
-        g.setFlood(p, 2, list.share(p));
+        g.setText(p, PositionCol::Share, list.total > 0 ? formatNumber(list.share(p), u"###.00") : QString());
+        g.setFlood(p, PositionCol::Share, list.share(p));
     }
 }
 

@@ -14,6 +14,30 @@ class FlexGridModel;
 // and nowhere else.
 namespace AmbateFrmNNGrids {
 
+// Columns of the main table "fg2".
+namespace MainCol {
+enum : int { Wheel, CurrentDelay, CurrentDate, MaxDelay, MaxDate, Presences, Frequency, Margin, Valid, Count };
+}
+// Columns of "FG1", the occurrences of one wheel, and of "fg3", its delay histogram.
+namespace OccurrenceCol {
+enum : int { Date, Draw, Delay };
+}
+namespace HistogramCol {
+enum : int { Delay, Presences };
+}
+// Columns of "FgUna": the five numbers of the draw follow the date.
+namespace ListCol {
+enum : int { Wheel, Draw, Date, FirstNumber, Delay = FirstNumber + kPositions };
+}
+// Columns of "Fg5", one row per position.
+namespace PositionCol {
+enum : int { Position, Presences, Share };
+}
+// Columns of "FgZ": the last ten delays follow the span.
+namespace DelayCol {
+enum : int { Wheel, Current, Span, FirstDelay };
+}
+
 // The main table "fg2" as the load leaves it: headers, widths, centred columns.
 void setUpMainTable(FlexGridModel &g);
 // "ELABORA": the table rebuilt with 20 rows, wheel rows 1..11, "Selezionate" in row 13,

@@ -20,6 +20,7 @@
 #include "platform/gui/NamedControls.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,7 +79,7 @@ AmbateFrmNNWindow::AmbateFrmNNWindow(AppState &state, QWidget *parent) : QWidget
     setObjectName(WindowName::AllAbout90);
     setWindowTitle(QStringLiteral("Tutto sul 90"));
     setHelpContext(this, HelpTopic::AllAbout90);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     load();
 }
@@ -192,11 +193,9 @@ QWidget *AmbateFrmNNWindow::buildGeneralTab()
     elabora->setFont(bold);
     elabora->setStyleSheet(QStringLiteral("QPushButton { background: rgb(255,255,128); }"));
     connect(elabora, &QPushButton::clicked, this, &AmbateFrmNNWindow::onComputeNinetyStats);
-    auto *copy = iconButton(page, QStringLiteral("Command20"), QStringLiteral("Copia grid principale"),
-                            QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(page, QStringLiteral("Command20"), QStringLiteral("Copia grid principale"), kCopyPicture);
     connect(copy, &QToolButton::clicked, this, [this] { copyGrid(m_main); });
-    auto *print = iconButton(page, QStringLiteral("Command1"), QStringLiteral("Stampa videata"),
-                             QStyle::SP_FileDialogDetailedView);
+    auto *print = iconButton(page, QStringLiteral("Command1"), QStringLiteral("Stampa videata"), kPrintPicture);
     connect(print, &QToolButton::clicked, this,
             [this] { printGrid(m_main, QStringLiteral("Numero 90 al ") + m_range->endLabel()->text()); });
 
@@ -271,11 +270,9 @@ QWidget *AmbateFrmNNWindow::buildLastDelaysTab()
     AmbateFrmNNGrids::setUpLastDelays(*m_lastDelays->grid());
     auto *elabora = commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), {}, {}, page);
     connect(elabora, &QPushButton::clicked, this, &AmbateFrmNNWindow::onLastTenDelays);
-    auto *copy = iconButton(page, QStringLiteral("Command5"), QStringLiteral("Copia grid principale"),
-                            QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(page, QStringLiteral("Command5"), QStringLiteral("Copia grid principale"), kCopyPicture);
     connect(copy, &QToolButton::clicked, this, [this] { copyGrid(m_lastDelays); });
-    auto *print = iconButton(page, QStringLiteral("Command6"), QStringLiteral("Stampa videata"),
-                             QStyle::SP_FileDialogDetailedView);
+    auto *print = iconButton(page, QStringLiteral("Command6"), QStringLiteral("Stampa videata"), kPrintPicture);
     connect(print, &QToolButton::clicked, this, [this] {
         printGrid(m_lastDelays, QStringLiteral("Ultimi ritardi del numero 90 al ") + m_range->endLabel()->text());
     });

@@ -11,19 +11,6 @@ namespace qv::MetodinoGrids {
 
 namespace {
 
-// Columns of the totals grid; the percentages of row 2 sit under the counts they divide.
-namespace TotalsCol {
-enum : int { Cases, Positive, Hits, Negative, Pending, Count };
-}
-// Columns of the five-draw grid: how many draws back, the draw, then its five numbers.
-namespace FiveDrawCol {
-enum : int { Back, Draw, Date, FirstNumber };
-}
-// Columns of the ranked formula list.
-namespace FormulaListCol {
-enum : int { Oper, E1, P1, E2, P2, Fixed, Score };
-}
-
 void centreColumns(FlexGridModel &g)
 {
     for (int c = 0; c < g.cols(); ++c)

@@ -38,6 +38,19 @@ namespace FormulaCol {
 enum : int { E1 = 1, P1 = 2, E2 = 3, P2 = 4, Oper = 5, N1 = 6, N2 = 7, Ris = 8 };
 }
 
+// Columns of the totals grid; the percentages of row 2 sit under the counts they divide.
+namespace TotalsCol {
+enum : int { Cases, Positive, Hits, Negative, Pending, Count };
+}
+// Columns of the five-draw grid: how many draws back, the draw, then its five numbers.
+namespace FiveDrawCol {
+enum : int { Back, Draw, Date, FirstNumber };
+}
+// Columns of the ranked formula list.
+namespace FormulaListCol {
+enum : int { Oper, E1, P1, E2, P2, Fixed, Score };
+}
+
 void setUpCaseGrid(FlexGridModel &g);
 void setUpFormulaGrid(FlexGridModel &g);
 void setUpFiveDrawGrid(FlexGridModel &g);

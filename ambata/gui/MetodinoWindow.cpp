@@ -19,6 +19,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +70,7 @@ MetodinoWindow::MetodinoWindow(AppState &state, QWidget *parent) : QWidget(paren
     setObjectName(QStringLiteral("Metodino"));
     setWindowTitle(QStringLiteral("Ambata Magica"));
     setHelpContext(this, HelpTopic::AmbataMethod);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     load();
 }

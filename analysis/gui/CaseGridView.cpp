@@ -50,12 +50,10 @@ CaseGridView::CaseGridView(QWidget *parent) : QWidget(parent)
                             QStyle::SP_FileDialogContentsView);
     connect(show, &QToolButton::clicked, this, &CaseGridView::showSelectedRequested);
     side->addWidget(show);
-    auto *copy =
-        iconButton(this, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(this, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), kCopyPicture);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_grid); });
     side->addWidget(copy);
-    auto *print =
-        iconButton(this, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
+    auto *print = iconButton(this, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), kPrintPicture);
     connect(print, &QToolButton::clicked, this,
             [this] { PrintGrid(*m_grid, QString(), true, Orientation::Landscape, kPrintMargin, kPrintMargin); });
     side->addWidget(print);

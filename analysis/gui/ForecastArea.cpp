@@ -76,11 +76,9 @@ ForecastArea::ForecastArea(QWidget *parent, const ForecastAreaLook &look) : QWid
     connect(remove, &QToolButton::clicked, this, &ForecastArea::removeRequested);
     auto *verify = iconButton(this, QStringLiteral("Cmd_VerificaPrevisioni"), m_look.verifyTip, QStyle::SP_MediaPlay);
     connect(verify, &QToolButton::clicked, this, &ForecastArea::verifyRequested);
-    auto *copy =
-        iconButton(this, QStringLiteral("Command4"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(this, QStringLiteral("Command4"), QStringLiteral("Copia tabella"), kCopyPicture);
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_forecasts); });
-    auto *print =
-        iconButton(this, QStringLiteral("Command6"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
+    auto *print = iconButton(this, QStringLiteral("Command6"), QStringLiteral("Stampa grid"), kPrintPicture);
     connect(print, &QToolButton::clicked, this, [this] {
         PrintGrid(*m_forecasts, QString(), m_look.printDialog,
                   m_look.printLandscape ? Orientation::Landscape : Orientation::Printer, kPrintMargin, kPrintMargin);

@@ -233,9 +233,13 @@ void ArchivioSalvataggiPage::onStoreUpdateAddress()
 {
     // Stored only as the web page "COLLEGA AL SITO" will open.
     const QString text = m_address->text().trimmed();
-    if (!text.isEmpty() && !checkedWebAddress(text)) {
-        Prompter::instance().message(archivetext::siteNotWeb(text), archivetext::storedTitle(), MsgIcon::Warning);
-        return;
+    if (!text.isEmpty()) {
+        const WebAddressCheck checked = checkWebAddress(text);
+        if (!checked.ok()) {
+            Prompter::instance().message(archivetext::siteRefused(checked.fault, text), archivetext::storedTitle(),
+                                         MsgIcon::Warning);
+            return;
+        }
     }
     showStored(Param::UpdateAddress, text);
 }

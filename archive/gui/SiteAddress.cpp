@@ -18,12 +18,13 @@ bool openSiteAddress(const QString &address)
     }
     // A stored address is handed to the desktop only as a web page, never as a file or
     // a program to run, and never rewritten into another address.
-    const std::optional<QUrl> checked = checkedWebAddress(text);
-    if (!checked) {
-        Prompter::instance().message(archivetext::siteNotWeb(text), archivetext::siteTitle(), MsgIcon::Warning);
+    const WebAddressCheck checked = checkWebAddress(text);
+    if (!checked.ok()) {
+        Prompter::instance().message(archivetext::siteRefused(checked.fault, text), archivetext::siteTitle(),
+                                     MsgIcon::Warning);
         return false;
     }
-    const QUrl &url = *checked;
+    const QUrl &url = checked.url;
     if (!QDesktopServices::openUrl(url)) {
         Prompter::instance().message(archivetext::siteNotOpened(url.toString()), archivetext::siteTitle(),
                                      MsgIcon::Warning);

@@ -52,6 +52,47 @@ void UpdateDownload::stop(bool timedOut, bool tooLarge)
     m_reply->abort();  // finishes the reply, which reports through replyFinished
 }
 
+namespace {
+// Why the fetch failed, in the program's words: the network layer's texts are English.
+QString networkReason(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("il server ha rifiutato la connessione");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("il server ha chiuso la connessione prima della fine");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("server non trovato");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("il server non ha risposto in tempo");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("collegamento interrotto");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("la connessione sicura non è riuscita");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("la rete non è disponibile");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("il proxy non permette il collegamento");
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::AuthenticationRequiredError:
+        return QStringLiteral("accesso negato dal server");
+    case QNetworkReply::ContentNotFoundError:
+        return QStringLiteral("file non trovato sul server");
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("risposta del server non valida");
+    default:
+        return QStringLiteral("errore di rete numero %1").arg(int(error));
+    }
+}
+}  // namespace
+
 void UpdateDownload::replyFinished()
 {
     m_deadline.stop();
@@ -71,7 +112,7 @@ void UpdateDownload::replyFinished()
         error = archivetext::fetchHttpStatus(status.toInt(),
                                              reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     else if (reply->error() != QNetworkReply::NoError)
-        error = archivetext::fetchNetworkError(reply->errorString());
+        error = archivetext::fetchNetworkError(networkReason(reply->error()));
 
     if (!error.isEmpty()) {
         emit finished(false, QByteArray(), error);

@@ -75,13 +75,14 @@ void DrawRangeBars::followReload()
     const int last = std::max(1, m_state.draws().drawCount());
     const int startBefore = m_startBar->value();
     const int endBefore = m_endBar->value();
-    // The end bar's smaller maximum reaches the start bar too; moved values react.
+    // The end bar's smaller maximum reaches the start bar too; moved values react. A
+    // value that stays reacts too, since the draw under it may have been corrected.
     if (m_endBar->maximum() > last)
         m_endBar->setMaximum(last);
-    if (m_startBar->value() == startBefore)
-        m_startLabel->setText(labelText(startBefore));
     if (m_endBar->value() == endBefore)
-        m_endLabel->setText(labelText(endBefore));
+        endMoved(endBefore);
+    if (m_startBar->value() == startBefore)
+        startMoved(startBefore);
 }
 
 int DrawRangeBars::start() const

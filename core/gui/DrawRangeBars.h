@@ -82,8 +82,8 @@ private:
     void followMaximum(QScrollBar *to, int max);
     QString labelText(int v) const;
     void showCount();
-    // After a reload: a value beyond the new last draw moves to it (its reaction
-    // runs), and the labels show the dates of the new table.
+    // After a reload: a value beyond the new last draw moves to it, and each bar's
+    // reaction runs once either way, so labels and panels show the reloaded draws.
     void followReload();
 
     AppState &m_state;

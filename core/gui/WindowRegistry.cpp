@@ -1,6 +1,8 @@
 #include "core/gui/WindowRegistry.h"
 
 #include "platform/gui/Prompter.h"
+#include "platform/gui/ReadingOrder.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -45,6 +47,7 @@ QWidget *WindowRegistry::show(const QString &name)
 {
     QWidget *w = find(name);
     QSize designed;
+    const bool opening = !w;
     if (!w) {
         const auto f = m_factories.find(name);
         if (f == m_factories.end())
@@ -66,7 +69,7 @@ QWidget *WindowRegistry::show(const QString &name)
         if (w->testAttribute(Qt::WA_Resized))
             designed = w->size();
         if (m_area) {
-            QMdiSubWindow *frame = m_area->addSubWindow(w);
+            QMdiSubWindow *frame = m_area->addSubWindow(w, frameHintsOf(w));
             frame->setAttribute(Qt::WA_DeleteOnClose);
             // A window that closes itself takes its frame along (queued: when the frame
             // itself is closing, the call is dropped with it).
@@ -88,6 +91,11 @@ QWidget *WindowRegistry::show(const QString &name)
         w->show();
         w->raise();
         w->activateWindow();
+    }
+    if (opening) {
+        // A fixed border keeps the size the window opens at, which shows its columns whole.
+        keepOpeningSize(w, entry.frame);
+        followReadingOrder(w);
     }
     return w;
 }

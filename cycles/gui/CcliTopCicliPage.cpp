@@ -27,11 +27,6 @@ namespace qv {
 
 namespace {
 
-// Columns of the cycle grid "FgCN22": one column per draw of the cycle follows the total.
-namespace CycleCol {
-enum : int { Cycle, Start, StartDate, End, EndDate, Presences, FirstDraw };
-}
-
 QWidget *captioned(const QString &caption, QWidget *control, QWidget *parent)
 {
     auto *box = new QWidget(parent);
@@ -67,10 +62,8 @@ CcliTopCicliPage::CcliTopCicliPage(CycleFrame &frame, QWidget *parent) : QWidget
         commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), QString(), QStyle::SP_ArrowRight, this);
     m_runningButton =
         commandButton(QStringLiteral("Command20"), QStringLiteral("IN CORSO"), QString(), QStyle::SP_ArrowRight, this);
-    auto *copyCycles =
-        iconButton(this, QStringLiteral("Command7"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
-    auto *copyRunning =
-        iconButton(this, QStringLiteral("Command19"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copyCycles = iconButton(this, QStringLiteral("Command7"), QStringLiteral("Copia tabella"), kCopyPicture);
+    auto *copyRunning = iconButton(this, QStringLiteral("Command19"), QStringLiteral("Copia tabella"), kCopyPicture);
 
     m_cycles = new FlexGrid(this, QStringLiteral("FgCN22"));
     m_running = new FlexGrid(this, QStringLiteral("FgZ"));

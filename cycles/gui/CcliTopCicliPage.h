@@ -22,6 +22,11 @@ class PositionToggles;
 class CcliTopCicliPage : public QWidget {
     Q_OBJECT
 public:
+    // Columns of the cycle grid "FgCN22": one column per draw of the cycle follows the total.
+    struct CycleCol {
+        enum : int { Cycle, Start, StartDate, End, EndDate, Presences, FirstDraw };
+    };
+
     CcliTopCicliPage(CycleFrame &frame, QWidget *parent = nullptr);
 
     // The window's load: the number column, the lists and their defaults, the widths.

@@ -31,15 +31,6 @@ const QColor kPlaceColour = Palette::BrightCyan;  // a selected place within the
 const QColor &kDayColour = Palette::SelectGreen;
 const QColor kNeBlue = Palette::BrightBlue;
 
-// Columns of the stored draws per month "FgQ".
-namespace CountCol {
-enum : int { Blank, Year, Month, Draws };
-}
-// Columns of the list of the 90's hits "FgE".
-namespace HitCol {
-enum : int { Draw, Date, MonthPlace, Gap };
-}
-
 ColorLabel *selectLabel(const QString &name, const QString &tip, const QColor &colour, QWidget *parent,
                         const QString &caption = QString())
 {
@@ -140,8 +131,7 @@ void CcliTopMesePage::buildLayout()
     m_excluded = new QCheckBox(QStringLiteral("Evidenzia escluse"), this);
     m_excluded->setObjectName(QStringLiteral("Check3"));
     m_excluded->setChecked(true);
-    auto *copy =
-        iconButton(this, QStringLiteral("Command8"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(this, QStringLiteral("Command8"), QStringLiteral("Copia tabella"), kCopyPicture);
     m_hits = new FlexGrid(this, QStringLiteral("FgE"));
     m_hits->grid()->setFormatString(QStringLiteral("N°Est|Data estraz  |PM |Rit"));
     m_hits->grid()->setFixedCols(0);

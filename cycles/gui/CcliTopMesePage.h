@@ -24,6 +24,15 @@ class MonthCellGrid;
 class CcliTopMesePage : public QWidget {
     Q_OBJECT
 public:
+    // Columns of the stored draws per month "FgQ".
+    struct CountCol {
+        enum : int { Blank, Year, Month, Draws };
+    };
+    // Columns of the list of the 90's hits "FgE".
+    struct HitCol {
+        enum : int { Draw, Date, MonthPlace, Gap };
+    };
+
     // currentMonth (1..12) is the month the page opens on, today's month in the program.
     CcliTopMesePage(CycleFrame &frame, int currentMonth, QWidget *parent = nullptr);
 

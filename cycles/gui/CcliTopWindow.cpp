@@ -8,6 +8,7 @@
 #include "cycles/gui/CcliTopMesePage.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ CcliTopWindow::CcliTopWindow(AppState &state, int currentMonth, QWidget *parent)
     setObjectName(QStringLiteral("CcliTop"));
     setWindowTitle(QStringLiteral("Il numero 90 nei cicli"));
     setHelpContext(this, HelpTopic::Cycles);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_bar = new ReferenceDrawBar(state, NavPresets::ccliTopDrawBar(), this);
     m_wheels = new WheelSelectionGrid(state, SelectionPresets::ccliTopWheels(), this);

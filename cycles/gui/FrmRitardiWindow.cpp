@@ -6,6 +6,7 @@
 #include "platform/gui/GridOutput.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,7 +20,7 @@ FrmRitardiWindow::FrmRitardiWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Frm_Ritardi"));
     setWindowTitle(QStringLiteral("Ritardo dei numeri"));
     setHelpContext(this, HelpTopic::DelayTable);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_table = new FlexGrid(this, QStringLiteral("Fgg1"));
     FlexGridModel *g = m_table->grid();
@@ -35,8 +36,7 @@ FrmRitardiWindow::FrmRitardiWindow(QWidget *parent) : QWidget(parent)
                               QStyle::SP_ArrowRight, this);
     auto *marked = iconButton(this, QStringLiteral("Command4"), QStringLiteral("Visualizza filtrate"),
                               QStyle::SP_FileDialogContentsView);
-    auto *copy =
-        iconButton(this, QStringLiteral("Command2"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(this, QStringLiteral("Command2"), QStringLiteral("Copia tabella"), kCopyPicture);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(all);

@@ -10,6 +10,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,7 @@ UltimePresenzeWindow::UltimePresenzeWindow(AppState &state, QWidget *parent) : Q
     setObjectName(QStringLiteral("UltimePresenze"));
     setWindowTitle(QStringLiteral("Elenco numeri assenti"));
     setHelpContext(this, HelpTopic::AbsentNumbers);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_bar = new ReferenceDrawBar(state, NavPresets::ultimePresenzeReferenceBar(), this);
     m_wheels = new WheelSelectionGrid(state, SelectionPresets::ultimePresenzeWheels(), this);

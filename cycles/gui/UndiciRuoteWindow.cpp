@@ -10,6 +10,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -65,7 +66,7 @@ UndiciRuoteWindow::UndiciRuoteWindow(AppState &state, QWidget *parent)
     setObjectName(QStringLiteral("UndiciRuote"));
     setWindowTitle(QStringLiteral("Ultime 360 estrazioni"));
     setHelpContext(this, HelpTopic::Last360);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     load();
 }

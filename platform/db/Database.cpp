@@ -9,19 +9,103 @@
 namespace qv::db {
 
 namespace {
-// A write that found no room is told in the program's words whatever the system said:
-// SQLite reports a short write as SQLITE_FULL and some file systems as an I/O error.
+
+// The file a failure is about: "il database /percorso" when the name is known.
+QString named(const char *noun, const QString &file)
+{
+    const QString n = QString::fromUtf8(noun);
+    return file.isEmpty() ? n : n + QLatin1Char(' ') + file;
+}
+
+// What a failed read or write met, in the program's words. A write that found no room
+// is "disco pieno" whatever the system said: SQLite reports a short write as SQLITE_FULL
+// and some file systems as an I/O error with the system's reason.
+QString ioFailure(int code, int system, const QString &file)
+{
+    if (system == ENOSPC || system == EDQUOT)
+        return QStringLiteral("disco pieno: non c'è spazio per scrivere nel %1").arg(named("database", file));
+    if (system == EFBIG)
+        return QStringLiteral("il %1 ha raggiunto la dimensione massima consentita: la scrittura non è riuscita")
+            .arg(named("database", file));
+    if (system == EROFS)
+        return QStringLiteral("il %1 sta su un supporto in sola lettura: le modifiche non sono state scritte")
+            .arg(named("database", file));
+    if (system == EACCES || system == EPERM)
+        return QStringLiteral("accesso negato al %1").arg(named("database", file));
+    switch (code) {
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+        return QStringLiteral("errore di lettura del %1").arg(named("database", file));
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+    case SQLITE_IOERR_DELETE:
+    case SQLITE_IOERR_DELETE_NOENT:
+        return QStringLiteral("errore di scrittura del %1: le modifiche non sono state salvate")
+            .arg(named("database", file));
+    case SQLITE_IOERR_NOMEM:
+        return QStringLiteral("memoria insufficiente per leggere il %1").arg(named("database", file));
+    case SQLITE_IOERR_LOCK:
+    case SQLITE_IOERR_RDLOCK:
+    case SQLITE_IOERR_UNLOCK:
+    case SQLITE_IOERR_CHECKRESERVEDLOCK:
+        return QStringLiteral("impossibile riservare il %1 per questo programma").arg(named("database", file));
+    case SQLITE_IOERR_CORRUPTFS:
+        return QStringLiteral("il file system che contiene il %1 è danneggiato").arg(named("database", file));
+    default:
+        return QStringLiteral("errore di lettura o scrittura sul %1").arg(named("database", file));
+    }
+}
+
+// A failure told in the program's words, naming the file when it is known.
+QString sqliteFailure(int code, int system, const QString &file, const QString &sqliteText)
+{
+    switch (code & 0xFF) {
+    case SQLITE_FULL:
+        return QStringLiteral("disco pieno: non c'è spazio per scrivere nel %1").arg(named("database", file));
+    case SQLITE_IOERR:
+        return ioFailure(code, system, file);
+    case SQLITE_CORRUPT:
+        return QStringLiteral("il %1 è danneggiato").arg(named("database", file));
+    case SQLITE_NOTADB:
+        return QStringLiteral("il %1 non è un database").arg(named("file", file));
+    case SQLITE_READONLY:
+        return QStringLiteral("il %1 si può solo leggere (spostato, cancellato o protetto da scrittura): le "
+                              "modifiche non sono state salvate")
+            .arg(named("database", file));
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("la cartella del %1 non esiste o il file non è accessibile").arg(named("file", file));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+        return QStringLiteral("il %1 è bloccato da un altro programma").arg(named("database", file));
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("accesso negato al %1").arg(named("database", file));
+    case SQLITE_NOMEM:
+        return QStringLiteral("memoria insufficiente per il %1").arg(named("database", file));
+    case SQLITE_TOOBIG:
+        return QStringLiteral("un dato è troppo grande per il %1").arg(named("database", file));
+    case SQLITE_NOLFS:
+        return QStringLiteral("il %1 è troppo grande per questo sistema").arg(named("database", file));
+    default:
+        // The remaining codes come from the program's own statements (a constraint, a
+        // trigger's text): their text is the one the statement gave.
+        return QStringLiteral("errore nel %1: %2").arg(named("database", file), sqliteText);
+    }
+}
+
+// The failure of the last call on a connection, naming its file.
 QString errText(sqlite3 *db)
 {
     if (!db)
         return QString();
-    const int code = sqlite3_extended_errcode(db);
-    const int system = sqlite3_system_errno(db);
-    if ((code & 0xFF) == SQLITE_FULL ||
-        ((code & 0xFF) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT || system == EFBIG)))
-        return QStringLiteral("disco pieno: non c'è spazio per scrivere nel database");
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    const char *file = sqlite3_db_filename(db, "main");
+    return sqliteFailure(sqlite3_extended_errcode(db), sqlite3_system_errno(db),
+                         file ? QString::fromUtf8(file) : QString(), QString::fromUtf8(sqlite3_errmsg(db)));
 }
+
 }  // namespace
 
 Database Database::open(const QString &path, Mode mode)
@@ -41,27 +125,29 @@ Database Database::open(const QString &path, Mode mode)
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     sqlite3 *h = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &h, flags, nullptr);
+    // The frame names the file, so the reason speaks of "il file" without repeating it.
+    const auto refuse = [&path](int code, int system, const QString &sqliteText) {
+        return DbError(
+            QStringLiteral("Impossibile aprire %1: %2").arg(path, sqliteFailure(code, system, QString(), sqliteText)));
+    };
     if (rc != SQLITE_OK) {
-        const QString msg = errText(h);
+        const DbError error =
+            h ? refuse(sqlite3_extended_errcode(h), sqlite3_system_errno(h), QString::fromUtf8(sqlite3_errmsg(h)))
+              : refuse(rc, 0, QString::fromUtf8(sqlite3_errstr(rc)));
         sqlite3_close(h);
-        throw DbError(QStringLiteral("Impossibile aprire %1: %2").arg(path, msg));
+        throw error;
     }
     d.m_db = h;
     d.m_path = path;
     sqlite3_busy_timeout(h, 2000);
     sqlite3_extended_result_codes(h, 1);
     // Reading the schema proves that the file really is a database and is not locked.
-    char *err = nullptr;
-    rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+    rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        QString msg = err ? QString::fromUtf8(err) : errText(h);
-        sqlite3_free(err);
-        if ((rc & 0xFF) == SQLITE_NOTADB)
-            msg = QStringLiteral("il file non è un database");
-        else if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
-            msg = QStringLiteral("il file è bloccato da un altro programma");
+        const DbError error =
+            refuse(sqlite3_extended_errcode(h), sqlite3_system_errno(h), QString::fromUtf8(sqlite3_errmsg(h)));
         d.close();
-        throw DbError(QStringLiteral("Impossibile aprire %1: %2").arg(path, msg));
+        throw error;
     }
     sqlite3_exec(h, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     return d;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QPixmap>
 #include <QPushButton>
@@ -26,6 +27,44 @@ QPixmap faded(const QPixmap &pixmap)
 }
 
 namespace {
+// The copy and print pictures, drawn on a 32 x 32 grid and scaled to side.
+QPixmap drawnPicture(QStyle::StandardPixmap icon, int side, qreal ratio)
+{
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 32.0, side / 32.0);
+    const QColor ink(0x20, 0x20, 0x20);
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (icon == kCopyPicture) {
+        // Two sheets, the copy laid over the original.
+        p.setBrush(QColor(0xd8, 0xe4, 0xf4));
+        p.drawRect(QRectF(4, 3, 16, 20));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(12, 9, 16, 20));
+        p.setPen(QPen(QColor(0x10, 0x50, 0xc0), 1.6));
+        for (qreal y : {15.0, 19.0, 23.0})
+            p.drawLine(QPointF(15, y), QPointF(25, y));
+    } else {
+        // A printer: the sheet going in, the body, and the printed sheet coming out.
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 3, 14, 9));
+        p.setBrush(QColor(0x70, 0x78, 0x88));
+        p.drawRoundedRect(QRectF(3, 11, 26, 12), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 19, 16, 10));
+        p.setPen(QPen(ink, 1.2));
+        for (qreal y : {23.0, 26.0})
+            p.drawLine(QPointF(11, y), QPointF(21, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x00, 0xc0, 0x30));
+        p.drawEllipse(QPointF(25, 15), 1.6, 1.6);
+    }
+    return pixmap;
+}
+
 // The icons already drawn for the current style and pixel ratio. It lives as long as the
 // application, so no pixmap outlives it.
 class IconCache : public QObject {
@@ -58,10 +97,12 @@ QIcon standardButtonIcon(QStyle::StandardPixmap icon)
     IconCache &cache = iconCache();
     if (const auto known = cache.icons.constFind(icon); known != cache.icons.cend())
         return *known;
-    const QIcon base = QApplication::style()->standardIcon(icon);
+    const bool drawn = icon == kCopyPicture || icon == kPrintPicture;
+    const QIcon base = drawn ? QIcon() : QApplication::style()->standardIcon(icon);
     QIcon out;
     for (int side : {16, 20, 24, 26, 32, 48}) {
-        const QPixmap normal = base.pixmap(QSize(side, side), QIcon::Normal);
+        const QPixmap normal =
+            drawn ? drawnPicture(icon, side, cache.ratio) : base.pixmap(QSize(side, side), QIcon::Normal);
         if (normal.isNull())
             continue;
         out.addPixmap(normal, QIcon::Normal);

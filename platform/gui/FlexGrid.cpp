@@ -65,6 +65,8 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     setModel(m_model);
     setItemDelegate(m_delegate);
     configureView(this);
+    // A grid is one stop of the Tab walk; the arrow keys move inside it.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(rowHeightForFont());
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
@@ -77,14 +79,8 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     m_left = makePane();
     m_corner = makePane();
     // Wheel and keys reach the main view; the panes only mirror it.
-    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_left->verticalScrollBar(),
-            &QAbstractSlider::setValue);
-    connect(m_left->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
-            &QAbstractSlider::setValue);
-    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, m_top->horizontalScrollBar(),
-            &QAbstractSlider::setValue);
-    connect(m_top->horizontalScrollBar(), &QAbstractSlider::valueChanged, horizontalScrollBar(),
-            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, &FlexGrid::followScroll);
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, &FlexGrid::followScroll);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int size) {
         for (QTableView *v : {m_top, m_left, m_corner})
             v->setColumnWidth(c, size);
@@ -112,7 +108,7 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
 
 QTableView *FlexGrid::makePane()
 {
-    auto *v = new QTableView(this);
+    auto *v = new GridPane(this);
     v->setModel(m_model);
     v->setSelectionModel(selectionModel());
     v->setItemDelegate(m_paneDelegate);
@@ -132,7 +128,6 @@ QTableView *FlexGrid::makePane()
     });
     connect(v, &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { emit cellDoubleClicked(i.row(), i.column()); });
-    v->hide();
     return v;
 }
 
@@ -467,19 +462,31 @@ void FlexGrid::updatePanes()
     m_top->setGeometry(vp.x(), vp.y(), vp.width(), fh);
     m_left->setGeometry(vp.x(), vp.y(), fw, vp.height());
     m_corner->setGeometry(vp.x(), vp.y(), fw, fh);
-    m_top->setVisible(fh > 0);
-    m_left->setVisible(fw > 0);
-    m_corner->setVisible(fh > 0 && fw > 0);
-    m_top->verticalScrollBar()->setValue(0);
-    m_corner->verticalScrollBar()->setValue(0);
-    m_corner->horizontalScrollBar()->setValue(0);
-    m_left->horizontalScrollBar()->setValue(0);
-    m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    m_left->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    // A pane without a band keeps no size rather than being hidden: showing and hiding a
+    // widget tells a screen reader of it, and the panes tell it nothing.
+    followScroll();
     // Over the main viewport, the corner over both bands.
     m_top->raise();
     m_left->raise();
     m_corner->raise();
+}
+
+void FlexGrid::followScroll()
+{
+    if (!m_top)
+        return;
+    // A pane is moved by its headers' offsets, not by scroll bars of its own: a scroll bar
+    // tells a screen reader of every change of value, and the panes tell it nothing.
+    const auto place = [](QTableView *pane, int x, int y) {
+        if (pane->horizontalHeader()->offset() == x && pane->verticalHeader()->offset() == y)
+            return;
+        pane->horizontalHeader()->setOffset(x);
+        pane->verticalHeader()->setOffset(y);
+        pane->viewport()->update();
+    };
+    place(m_top, horizontalScrollBar()->value(), 0);
+    place(m_left, 0, verticalScrollBar()->value());
+    place(m_corner, 0, 0);
 }
 
 void FlexGrid::updateGeometries()

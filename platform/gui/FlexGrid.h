@@ -85,6 +85,8 @@ private:
     void applySpans();
     void widenToTexts(std::vector<int> &widths) const;
     void updatePanes();
+    // Shows in the panes the part of their band that the main view's scrolling shows.
+    void followScroll();
     // The row height of the grid's font, never below 18 pixels.
     int rowHeightForFont() const;
     int defaultColumnWidth(int c) const;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolButton>
 #include <QWidget>
@@ -17,6 +18,19 @@ namespace qv {
 namespace {
 // The folder set at start-up; empty until then.
 QString g_folder;
+
+// Where the walk for F1 starts: the widget that got the key, unless that is a child
+// window's frame (it holds the focus when nothing inside it does, after a click on a tab
+// header say) or a top-level window holding no focus at all: then the child window in
+// front answers for it, since help follows the window the user works in.
+QWidget *windowInFront(QWidget *receiver)
+{
+    QMdiSubWindow *frame = qobject_cast<QMdiSubWindow *>(receiver);
+    if (!frame && receiver && receiver->isWindow() && !QApplication::focusWidget())
+        if (auto *area = receiver->findChild<QMdiArea *>())
+            frame = area->activeSubWindow();
+    return frame && frame->widget() ? frame->widget() : receiver;
+}
 
 // Catches F1 anywhere in the program and opens the page of the window it was pressed in.
 class HelpKeyFilter : public QObject {
@@ -29,7 +43,7 @@ protected:
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
             return false;
         // Key events reach the focus widget, so the walk starts where F1 was pressed.
-        for (auto *w = qobject_cast<QWidget *>(watched); w; w = w->parentWidget()) {
+        for (QWidget *w = windowInFront(qobject_cast<QWidget *>(watched)); w; w = w->parentWidget()) {
             bool ok = false;
             const int context = w->property("helpContext").toInt(&ok);
             if (ok && context > 0) {

@@ -22,6 +22,7 @@
 #include "precursors/gui/DopoForecastBox.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,7 +56,7 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
     setObjectName(WindowName::Followers);
     setWindowTitle(QStringLiteral("Numeri estratti dopo il 90"));
     setHelpContext(this, HelpTopic::Followers);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab4"));

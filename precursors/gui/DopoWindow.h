@@ -40,6 +40,11 @@ class WindowRegistry;
 class DopoWindow : public QWidget, public CaseHandOverTarget {
     Q_OBJECT
 public:
+    // Columns of the follower counts "FgSim": a number, or a pair, and its cases.
+    enum SimColumn : int { SimFirst = 1, SimSecond = 2, SimCases = 5 };
+    // Columns of the ranking "Fg_CC".
+    enum RankColumn : int { RankCases = 0, RankNumber = 1 };
+
     explicit DopoWindow(AppState &state, QWidget *parent = nullptr);
     ~DopoWindow() override;
 

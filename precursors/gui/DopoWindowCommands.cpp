@@ -35,9 +35,6 @@ constexpr int kMapColumnTwips = 80;
 // few numbers wide.
 constexpr int kNarrowestColumn = 15;
 constexpr int kWidestColumn = 1500;
-constexpr int kSimNumber = 1;
-constexpr int kSimSecond = 2;
-constexpr int kSimCount = 5;
 
 void logTime(QListWidget *log)
 {
@@ -111,8 +108,8 @@ void DopoWindow::onMapFollowerSingles()
         sim->setRows(91);
         for (int n = 1; n <= 90; ++n)
             if (const int k = m_followers.cases(n); k > 0) {
-                sim->setNumber(n, kSimNumber, n);
-                sim->setNumber(n, kSimCount, k);
+                sim->setNumber(n, SimFirst, n);
+                sim->setNumber(n, SimCases, k);
             }
     }
     logTime(m_log);
@@ -123,9 +120,9 @@ void DopoWindow::onMapFollowerPairs()
     rebuildFollowerMap();
     const std::vector<FollowerPairCount> pairs = countFollowerPairs(m_followers, &m_state.pb1());
     fillRows(m_sim, pairs, [](FlexGridModel &sim, int r, const FollowerPairCount &p) {
-        sim.setNumber(r, kSimNumber, p.first);
-        sim.setNumber(r, kSimSecond, p.second);
-        sim.setNumber(r, kSimCount, p.cases);
+        sim.setNumber(r, SimFirst, p.first);
+        sim.setNumber(r, SimSecond, p.second);
+        sim.setNumber(r, SimCases, p.cases);
     });
 }
 
@@ -139,8 +136,8 @@ void DopoWindow::onRankFollowers()
     m_searchEnd = followerSearchEnd(m_endAtReference->isChecked(), m_bar->draw(), m_state.draws());
     const std::vector<FollowerRankRow> rows = qv::RankFollowers(m_state.draws(), m_cases, playWheelBits());
     fillRows(m_ranking, rows, [](FlexGridModel &g, int r, const FollowerRankRow &row) {
-        g.setNumber(r, 0, row.cases);
-        g.setNumber(r, 1, row.number);
+        g.setNumber(r, RankCases, row.cases);
+        g.setNumber(r, RankNumber, row.number);
     });
 }
 

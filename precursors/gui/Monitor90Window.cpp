@@ -12,6 +12,7 @@
 #include "precursors/gui/PrecursorColours.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ Monitor90Window::Monitor90Window(AppState &state, QWidget *parent) : QWidget(par
     setObjectName(QStringLiteral("Monitor90"));
     setWindowTitle(QStringLiteral("Monitor spaziometrico"));
     setHelpContext(this, HelpTopic::Monitor);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     load();
 }
@@ -187,9 +188,9 @@ void Monitor90Window::load()
         wheels->setText(0, w, wheelAbbrev(w));
         draw->setText(w, 0, wheelAbbrev(w));
     }
-    m_view->setColumnWidth(0, 64);
-    m_view->setColumnWidth(2, 80);
-    for (int c : {1, 3, 4})
+    m_view->setColumnWidth(MonitorStripModel::ProgDelay, 64);
+    m_view->setColumnWidth(MonitorStripModel::Date, 80);
+    for (int c : {MonitorStripModel::CaseDraw, MonitorStripModel::Start, MonitorStripModel::End})
         m_view->setColumnWidth(c, 48);
     for (int c = MonitorStripModel::kFirstStripColumn; c < MonitorStripModel::kColumns; ++c)
         m_view->setColumnWidth(c, FlexGrid::twipsToPixels(kStripColumnWidth));

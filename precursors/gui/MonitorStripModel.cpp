@@ -76,15 +76,15 @@ QString MonitorStripModel::text(int row, int col) const
     if (!r)
         return {};
     switch (col) {
-    case 0:
+    case ProgDelay:
         return QStringLiteral("%1 %2").arg(row, 3, 10, QLatin1Char('0')).arg(r->delay);
-    case 1:
+    case CaseDraw:
         return QString::number(r->source.draw);
-    case 2:
+    case Date:
         return m_table ? m_table->date(r->source.draw) : QString();
-    case 3:
+    case Start:
         return QString::number(r->source.start);
-    case 4:
+    case End:
         return QString::number(r->source.draw - 1);
     default:
         return {};
@@ -100,17 +100,17 @@ QColor MonitorStripModel::backColor(int row, int col) const
         return r ? stripColor(r->cells[static_cast<std::size_t>(col - kFirstStripColumn)]) : Palette::White;
     }
     const MonitorRow *r = caseRow(row);
-    if (col == 0)
+    if (col == ProgDelay)
         return r ? PrecursorColours::caseMarkColor(r->source.mark).value_or(PrecursorColours::buttonFace())
                  : PrecursorColours::buttonFace();
-    return r && (col == 1 || col == 2) ? Palette::LightYellow : Palette::White;
+    return r && (col == CaseDraw || col == Date) ? Palette::LightYellow : Palette::White;
 }
 
 QColor MonitorStripModel::foreColor(int row, int col) const
 {
     if (row >= 1 && col >= kFirstStripColumn)
         return backColor(row, col);
-    if (row >= 1 && (col == 3 || col == 4))
+    if (row >= 1 && (col == Start || col == End))
         return PrecursorColours::Blue;
     return PrecursorColours::Black;
 }

@@ -16,8 +16,10 @@ namespace qv {
 class MonitorStripModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 5 + kStripCells;
-    static constexpr int kFirstStripColumn = 5;
+    // The case columns of a case row; row 0 holds their titles.
+    enum Column : int { ProgDelay, CaseDraw, Date, Start, End };
+    static constexpr int kFirstStripColumn = End + 1;
+    static constexpr int kColumns = kFirstStripColumn + kStripCells;
 
     explicit MonitorStripModel(QObject *parent = nullptr);
 

@@ -21,6 +21,7 @@
 #include "precursors/gui/PrecursorColours.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,12 +61,10 @@ NumeriPrecursoriWindow::NumeriPrecursoriWindow(AppState &state, WindowRegistry *
     setObjectName(QStringLiteral("NumeriPrecursori"));
     setWindowTitle(QStringLiteral("Numeri precursori"));
     setHelpContext(this, HelpTopic::Precursors);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     load();
 }
-
-NumeriPrecursoriWindow::~NumeriPrecursoriWindow() = default;
 
 void NumeriPrecursoriWindow::buildLayout()
 {
@@ -100,6 +99,12 @@ void NumeriPrecursoriWindow::buildLayout()
     connect(m_elenco, &QPushButton::clicked, this, &NumeriPrecursoriWindow::onListPrecursorCases);
     connect(m_lastDelayGrid, &FlexGrid::cellDoubleClicked, this,
             [this](int, int col) { delayStripDoubleClicked(col); });
+    m_reloadListener = m_state.addDrawsReloadedListener([this] { showLastDelays(); });
+}
+
+NumeriPrecursoriWindow::~NumeriPrecursoriWindow()
+{
+    m_state.removeDrawsReloadedListener(m_reloadListener);
 }
 
 QWidget *NumeriPrecursoriWindow::buildTopBand()
@@ -129,9 +134,8 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     m_elenco = new QPushButton(QStringLiteral("ELENCO"), band);
     m_elenco->setObjectName(QStringLiteral("Command1"));
     m_elenco->setStyleSheet(QStringLiteral("background: rgb(255,255,0); font-weight: bold; padding: 6px 18px;"));
-    auto *copy = iconButton(band, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), QStyle::SP_FileIcon);
-    auto *print =
-        iconButton(band, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), QStyle::SP_DialogSaveButton);
+    auto *copy = iconButton(band, QStringLiteral("Command25"), QStringLiteral("Copia tabella"), kCopyPicture);
+    auto *print = iconButton(band, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), kPrintPicture);
     connect(copy, &QToolButton::clicked, this, [this] { copyCaseGrid(); });
     connect(print, &QToolButton::clicked, this, [this] { printCaseGrid(); });
 
@@ -292,14 +296,19 @@ void NumeriPrecursoriWindow::load()
     m_colpi->load();
     m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
     m_bar->load();
+    showLastDelays();
+}
 
-    // The current delay of the 90 per wheel, at the last draw; filled at load only.
+void NumeriPrecursoriWindow::showLastDelays()
+{
+    // The current delay of the 90 per wheel, at the last draw: at load, and again whenever
+    // the archive is reloaded, so a corrected or added draw shows at once.
     const DrawTable &table = m_state.draws();
-    m_lastDelays = ninetyDelaysAt(ninetyIndex(), table.lastDrawIndex());
+    const std::array<int, kWheelCount> lastDelays = ninetyDelaysAt(ninetyIndex(), table.lastDrawIndex());
     FlexGridModel *strip = m_lastDelayGrid->grid();
     FlexGridModel::Batch batch(*strip);
     for (int w = 0; w < kWheelCount; ++w) {
-        const int delay = m_lastDelays[static_cast<std::size_t>(w)];
+        const int delay = lastDelays[static_cast<std::size_t>(w)];
         strip->setText(0, w, delay == kNeverDrawn ? QString() : QString::number(delay));
         strip->setBackColor(0, w, delay == 0 ? Palette::DarkOrange : Palette::White);
     }
@@ -354,8 +363,10 @@ void NumeriPrecursoriWindow::delayStripDoubleClicked(int col)
 {
     if (col < 0 || col >= kWheelCount)
         return;
-    const int delay = std::max(m_lastDelays[static_cast<std::size_t>(col)], 0);
-    m_bar->setValue(m_state.draws().lastDrawIndex() - delay);
+    // The bar goes to the wheel's newest 90, or stays on the last draw when it never came out.
+    const int last = m_state.draws().lastDrawIndex();
+    const int newest = ninetyIndex()[static_cast<std::size_t>(col)].newestAtOrBefore(last);
+    m_bar->setValue(newest != 0 ? newest : last);
 }
 
 }  // namespace qv

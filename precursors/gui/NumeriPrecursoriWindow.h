@@ -37,6 +37,19 @@ class WindowRegistry;
 class NumeriPrecursoriWindow : public QWidget {
     Q_OBJECT
 public:
+    // Columns of the ranking grid "FgSim".
+    struct RankCol {
+        enum : int { Prog, N1, N2, Cases, Sorte };
+    };
+    // Columns of the detail grid "Fg5".
+    struct DetailCol {
+        enum : int { NinetyRank, Draw, Date, Found, FollowHits, NinetyWheels };
+    };
+    // Columns of the companions "fG2": a number and the cases it came out with the 90.
+    struct CompanionCol {
+        enum : int { Number, Cases };
+    };
+
     // windows opens the space-metric monitor; without it the monitor button does nothing.
     NumeriPrecursoriWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
     ~NumeriPrecursoriWindow() override;
@@ -67,6 +80,7 @@ private:
     QWidget *buildTopBand();
     QWidget *buildLowerBand();
     void load();
+    void showLastDelays();
     void referenceChanged(int draw);
     void delayStripDoubleClicked(int col);
     void rank(PrecursorRankingKind kind);
@@ -86,7 +100,7 @@ private:
     CaseList m_cases;
     std::vector<MonitorCaseMark> m_caseMarks;
     std::vector<PrecursorRow> m_ranking;
-    std::array<int, kWheelCount> m_lastDelays{};  // FgRT as filled at load
+    int m_reloadListener = 0;
     std::shared_ptr<const DrawTable> m_indexed;
     NinetyByWheel m_ninety;
 

@@ -24,19 +24,6 @@
 
 namespace qv {
 
-namespace {
-
-// Columns of the ranking grid "FgSim".
-namespace RankCol {
-enum : int { Prog, N1, N2, Cases, Sorte };
-}
-// Columns of the detail grid "Fg5".
-namespace DetailCol {
-enum : int { NinetyRank, Draw, Date, Found, FollowHits, NinetyWheels };
-}
-
-}  // namespace
-
 void NumeriPrecursoriWindow::onListPrecursorCases()
 {
     clearDetail();
@@ -168,13 +155,13 @@ void NumeriPrecursoriWindow::onCountNinetyCompanions()
     takeWheels();
     const std::vector<NinetyCompanionRow> rows = qv::CountNinetyCompanions(m_state.draws(), m_cases, detectionWheel());
     fillRows(m_companions, rows, [](FlexGridModel &g, int r, const NinetyCompanionRow &row) {
-        g.setNumber(r, 0, row.number);
-        g.setNumber(r, 1, row.cases);
-        g.setBackColor(r, 0, Palette::LightCyan);
-        g.setBold(r, 0, true);
-        g.setBold(r, 1, true);
-        g.setForeColor(r, 0, PrecursorColours::Blue);
-        g.setForeColor(r, 1, PrecursorColours::Red);
+        g.setNumber(r, CompanionCol::Number, row.number);
+        g.setNumber(r, CompanionCol::Cases, row.cases);
+        g.setBackColor(r, CompanionCol::Number, Palette::LightCyan);
+        g.setBold(r, CompanionCol::Number, true);
+        g.setBold(r, CompanionCol::Cases, true);
+        g.setForeColor(r, CompanionCol::Number, PrecursorColours::Blue);
+        g.setForeColor(r, CompanionCol::Cases, PrecursorColours::Red);
     });
 }
 

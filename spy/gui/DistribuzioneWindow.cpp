@@ -5,6 +5,7 @@
 #include "spy/gui/VerificationPeriodsModel.h"
 #include "platform/gui/GridView.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 #include "core/gui/HelpTopics.h"
 
 #include <QEvent>
@@ -28,7 +29,7 @@ DistribuzioneWindow::DistribuzioneWindow(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Controllo periodi di verifica"));
     // A window of the spy's forecasts: the spy's page explains it.
     setHelpContext(this, HelpTopic::VerificationPeriods);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_model = new VerificationPeriodsModel(this);
     m_view = new GridView(this);

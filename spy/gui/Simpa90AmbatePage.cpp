@@ -14,7 +14,6 @@
 namespace qv {
 
 namespace {
-enum Col { Prog, N1, N2, CC, ColCount };
 const QColor kBlueText(0, 0, 255);
 }  // namespace
 

@@ -20,6 +20,9 @@ class FlexGrid;
 class Simpa90AmbatePage : public QWidget, public SpyCandidatePage {
     Q_OBJECT
 public:
+    // Columns of the ranking "FgSim".
+    enum Col : int { Prog, N1, N2, CC, ColCount };
+
     explicit Simpa90AmbatePage(SpyWindowContext &context, QWidget *parent = nullptr);
 
     FlexGrid *rankingGrid() const { return m_grid; }

@@ -16,10 +16,6 @@
 
 namespace qv {
 
-namespace {
-constexpr int kNumberCols = 10;
-}  // namespace
-
 Simpa90AmbiPage::Simpa90AmbiPage(SpyWindowContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("TabAmbi"));
@@ -31,8 +27,7 @@ Simpa90AmbiPage::Simpa90AmbiPage(SpyWindowContext &context, QWidget *parent) : Q
     m_size = pickList(QStringLiteral("ComboN"), numberItems(3, 10), 2);
     sizeLabel->setBuddy(m_size);
     m_add = pageButton(QStringLiteral("Cmd_aggiunge"), QString(), QStringLiteral("Aggiunge previsione"));
-    auto *copy = pageButton(QStringLiteral("Command11"), QString(), QStringLiteral("Copia tabella"),
-                            QStyle::SP_FileDialogDetailedView);
+    auto *copy = pageButton(QStringLiteral("Command11"), QString(), QStringLiteral("Copia tabella"), kCopyPicture);
 
     m_grid = new FlexGrid(this, QStringLiteral("Fg_CC"));
     FlexGridModel *m = m_grid->grid();
@@ -108,9 +103,9 @@ void Simpa90AmbiPage::showCandidates(const FormationSearchResult &result)
 {
     m_candidates = result.candidates;
     fillRows(m_grid, m_candidates, [](FlexGridModel &m, int r, const FormationCandidate &c) {
-        m.setNumber(r, 0, c.covered);
-        for (int j = 0; j < static_cast<int>(c.numbers.size()) && j < kNumberCols; ++j)
-            m.setNumber(r, j + 1, c.numbers[static_cast<std::size_t>(j)]);
+        m.setNumber(r, CC, c.covered);
+        for (int j = 0; j < static_cast<int>(c.numbers.size()) && j < NumberCount; ++j)
+            m.setNumber(r, FirstNumber + j, c.numbers[static_cast<std::size_t>(j)]);
     });
 }
 

@@ -20,6 +20,9 @@ class FlexGrid;
 class Simpa90AmbiPage : public QWidget, public SpyCandidatePage {
     Q_OBJECT
 public:
+    // Columns of the candidates "Fg_CC": the cases covered, then up to ten numbers.
+    enum Col : int { CC, FirstNumber, NumberCount = 10 };
+
     explicit Simpa90AmbiPage(SpyWindowContext &context, QWidget *parent = nullptr);
 
     FlexGrid *candidateGrid() const { return m_grid; }

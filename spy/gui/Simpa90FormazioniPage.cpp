@@ -15,8 +15,6 @@
 namespace qv {
 
 namespace {
-enum Col { Label, S, ET, CC, FirstNumber, ColCount = FirstNumber + 10 };
-
 QStringList headers()
 {
     QStringList h{QString(), QStringLiteral("S"), QStringLiteral("ET"), QStringLiteral("CC")};

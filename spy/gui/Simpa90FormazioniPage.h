@@ -21,6 +21,9 @@ class FlexGrid;
 class Simpa90FormazioniPage : public QWidget, public SpyCandidatePage {
     Q_OBJECT
 public:
+    // Columns of the group grid "FgF": the group's label, its counts, then its numbers.
+    enum Col : int { Label, S, ET, CC, FirstNumber, ColCount = FirstNumber + 10 };
+
     explicit Simpa90FormazioniPage(SpyWindowContext &context, QWidget *parent = nullptr);
 
     FlexGrid *groupGrid() const { return m_grid; }

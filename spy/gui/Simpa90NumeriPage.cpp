@@ -11,8 +11,6 @@
 namespace qv {
 
 namespace {
-enum Col { Blank, Numero, Presenze };
-
 FlexGrid *presenceGrid(const QString &name, QWidget *parent)
 {
     return resultGrid(name, {QString(), QStringLiteral("Numero"), QStringLiteral("Presenze")}, 1, parent);

@@ -16,6 +16,9 @@ class FlexGrid;
 class Simpa90NumeriPage : public QWidget, public SpyCandidatePage {
     Q_OBJECT
 public:
+    // Columns of both presence grids.
+    enum Col : int { Blank, Numero, Presenze };
+
     explicit Simpa90NumeriPage(SpyWindowContext &context, QWidget *parent = nullptr);
 
     FlexGrid *playWheelGrid() const { return m_all; }  // FgP90

@@ -2,6 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/gui/NumberBoard.h"
+#include "platform/gui/ReadingOrder.h"
+#include "platform/gui/WindowFrame.h"
 #include "spy/gui/SpyPresets.h"
 #include "spy/BoardForecast.h"
 #include "spy/gui/SpyPageControls.h"
@@ -97,18 +99,20 @@ void Simpa90SelezionePage::onAddBoardNumbersForecast()
 
 void Simpa90SelezionePage::onExamineAllTables()
 {
-    if (!m_tables) {
+    const bool opening = !m_tables;
+    if (opening) {
         m_tables = new TabelleWindow(m_context, m_board);
         m_tables->setAttribute(Qt::WA_DeleteOnClose);
+        followReadingOrder(m_tables);
         if (QMdiArea *area = areaOf(this)) {
-            m_tablesFrame = area->addSubWindow(m_tables, Qt::SubWindow | TabelleWindow::frameHints());
+            m_tablesFrame = area->addSubWindow(m_tables, frameHintsOf(m_tables));
             m_tablesFrame->setAttribute(Qt::WA_DeleteOnClose);
             // A window that closes itself takes its frame along.
             QMdiSubWindow *frame = m_tablesFrame;
             connect(
                 m_tables, &QObject::destroyed, frame, [frame] { frame->close(); }, Qt::QueuedConnection);
         } else {
-            m_tables->setWindowFlags(Qt::Window | TabelleWindow::frameHints());
+            m_tables->setWindowFlags(m_tables->windowFlags() | Qt::Window);
         }
     }
     m_tables->setPlayWheels(m_context.playWheels());
@@ -122,6 +126,8 @@ void Simpa90SelezionePage::onExamineAllTables()
         m_tables->raise();
         m_tables->activateWindow();
     }
+    if (opening)
+        keepOpeningSize(m_tables, m_tablesFrame);
 }
 
 }  // namespace qv

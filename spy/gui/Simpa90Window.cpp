@@ -9,6 +9,7 @@
 #include "core/gui/WheelSelectionGrid.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 #include "analysis/CaseViews.h"
 #include "analysis/gui/ForecastArea.h"
 #include "spy/gui/SpaziogrammaView.h"
@@ -34,7 +35,7 @@ Simpa90Window::Simpa90Window(AppState &state, WindowRegistry *windows, QWidget *
     setObjectName(QStringLiteral("Simpa90"));
     setWindowTitle(QStringLiteral("Modulo spia 90"));
     setHelpContext(this, kSpyHelpContext);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     load();
 }

@@ -8,6 +8,7 @@
 #include "platform/gui/GridOutput.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/WindowFrame.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/gui/SpyPageControls.h"
 #include "spy/gui/SpyWindowContext.h"
@@ -81,10 +82,8 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     sorteLabel->setBuddy(m_sorteList);
     m_uncoveredOnly = new QCheckBox(QStringLiteral("Elabora solo casi scoperti"));
     m_uncoveredOnly->setObjectName(QStringLiteral("Check1"));
-    auto *print =
-        pageButton(QStringLiteral("Command37"), QString(), QStringLiteral("Stampa grid"), QStyle::SP_DialogSaveButton);
-    auto *copy = pageButton(QStringLiteral("Command24"), QString(), QStringLiteral("Copia tabella"),
-                            QStyle::SP_FileDialogDetailedView);
+    auto *print = pageButton(QStringLiteral("Command37"), QString(), QStringLiteral("Stampa grid"), kPrintPicture);
+    auto *copy = pageButton(QStringLiteral("Command24"), QString(), QStringLiteral("Copia tabella"), kCopyPicture);
     auto *toBoard = pageButton(QStringLiteral("Command1"), QString(), QStringLiteral("Copia numeri riga selezionata"),
                                QStyle::SP_ArrowLeft);
     m_all = option(QStringLiteral("Option1"), QStringLiteral("Elabora tutte"));
@@ -113,6 +112,7 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     layout->addWidget(m_grid, 2, 0);
     layout->setRowStretch(2, 1);
     setFixedSize(1000, 560);
+    setFixedBorder(this);
 
     connect(allTitles, &QPushButton::clicked, this, &TabelleWindow::onListAllTables);
     connect(print, &QPushButton::clicked, this, &TabelleWindow::printResults);
@@ -122,11 +122,6 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     connect(m_grid, &FlexGrid::cellClicked, this, [this](int r, int) { highlightNumbers(r); });
     load();
     setPlayWheels(m_wheels);
-}
-
-Qt::WindowFlags TabelleWindow::frameHints()
-{
-    return Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
 void TabelleWindow::load()

@@ -33,7 +33,6 @@ public:
 
     // The frame of a child window of fixed size without maximise and minimise buttons
     // (title and close button only), for a sub-window or a top-level window.
-    static Qt::WindowFlags frameHints();
 
     // The play wheels of the evaluation, handed over at every "Esamina tutte le
     // tabelle"; the wheel columns of the result grid follow them.

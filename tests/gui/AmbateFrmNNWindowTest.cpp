@@ -1,6 +1,8 @@
 #include "ambata/gui/AmbateFrmNNWindow.h"
 #include "ambata/gui/AmbataWindows.h"
 #include "ambata/gui/AmbateFrmNNDelayChart.h"
+#include "ambata/gui/AmbateFrmNNGrids.h"
+#include "analysis/SelectionBits.h"
 #include "core/AppState.h"
 #include "core/SyntheticDraws.h"
 #include "core/Tables.h"
@@ -12,6 +14,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/NinetyFixtures.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
@@ -33,7 +36,9 @@
 #include <memory>
 
 using namespace qv;
+using test::columnTexts;
 using test::fixtureDate;
+using test::rowTexts;
 
 namespace {
 
@@ -267,6 +272,161 @@ private slots:
                 r.click("Command2");
                 QVERIFY2(r.grid("FgUna")->rows() == row.rows, row.change);
             }
+        }
+    }
+
+    // A click on a wheel row shows that wheel's occurrences and delay histogram over the
+    // range and positions read at the click: each row below moves one of them off its
+    // load value (a range that starts after draw 1, a wheel other than Bari, a position
+    // unticked) and every column of both grids and the chart's title must be what the
+    // distribution gives; a second click shows the same rows.
+    void delayDistributionFollowsTheWheelTheRangeAndThePositions()
+    {
+        const struct {
+            const char *change;
+            int wheel;
+            std::function<void(const AmbateFrmNNRoad &)> apply;
+        } rows[] = {
+            {"Bari as loaded", 0, [](const AmbateFrmNNRoad &) {}},
+            {"Venezia", 9, [](const AmbateFrmNNRoad &) {}},
+            {"Bari from 11", 0, [](const AmbateFrmNNRoad &r) { r.win->range()->startBar()->setValue(11); }},
+            {"Venezia from 5 to 30", 9,
+             [](const AmbateFrmNNRoad &r) {
+                 r.win->range()->startBar()->setValue(5);
+                 r.win->range()->endBar()->setValue(30);
+             }},
+            {"Bari to 29", 0, [](const AmbateFrmNNRoad &r) { r.win->range()->endBar()->setValue(29); }},
+            {"Bari, position 3 off", 0, [](const AmbateFrmNNRoad &r) { r.click("Ch_P_3"); }},
+            {"Bari, position 5 off", 0, [](const AmbateFrmNNRoad &r) { r.click("Ch_P_5"); }},
+        };
+        const DrawTable table = test::makeNinetyArchive();
+        const OccurrenceIndex index(table, 90);
+        const DelayDistribution asLoaded = ninetyDelayDistribution(index, table, 0, 1, 40, kAllPositionBits);
+        for (const auto &row : rows) {
+            AmbateFrmNNRoad r;
+            row.apply(r);
+            unsigned bits = 0;
+            for (int p = 1; p <= kPositions; ++p)
+                if (r.win->findChild<QCheckBox *>(QStringLiteral("Ch_P_%1").arg(p))->isChecked())
+                    bits |= 1U << p;
+            const DelayDistribution dist = ninetyDelayDistribution(index, table, row.wheel, r.start(), r.end(), bits);
+            // Each change leaves the wheel a list other than the one as loaded.
+            QVERIFY2((row.wheel == 0 && bits == kAllPositionBits && r.start() == 1 && r.end() == 40) ||
+                         dist.presences() != asLoaded.presences() || dist.maxDelay != asLoaded.maxDelay,
+                     row.change);
+            QStringList dates, draws, delays, histDelays, histCounts;
+            for (const DelayOccurrence &o : dist.occurrences) {
+                dates << o.date;
+                draws << QString::number(o.draw);
+                delays << (o.delay >= 0 ? QString::number(o.delay) : QString());
+            }
+            for (const auto &[delay, count] : dist.histogram) {
+                histDelays << QString::number(delay);
+                histCounts << QString::number(count);
+            }
+            r.click("Command9");
+            for (int pass = 0; pass < 2; ++pass) {
+                emit r.find<FlexGrid>("fg2")->cellClicked(row.wheel + 1, 0);
+                FlexGridModel *occ = r.grid("FG1");
+                QVERIFY2(columnTexts(*occ, AmbateFrmNNGrids::OccurrenceCol::Date) == dates, row.change);
+                QVERIFY2(columnTexts(*occ, AmbateFrmNNGrids::OccurrenceCol::Draw) == draws, row.change);
+                QVERIFY2(columnTexts(*occ, AmbateFrmNNGrids::OccurrenceCol::Delay) == delays, row.change);
+                FlexGridModel *hist = r.grid("fg3");
+                QVERIFY2(columnTexts(*hist, AmbateFrmNNGrids::HistogramCol::Delay) == histDelays, row.change);
+                QVERIFY2(columnTexts(*hist, AmbateFrmNNGrids::HistogramCol::Presences) == histCounts, row.change);
+                QVERIFY2(r.win->chart()->title() ==
+                             QStringLiteral("Distribuzione del n° 90  Presenze = %1    Rit.Max = %2")
+                                 .arg(dist.presences())
+                                 .arg(dist.maxDelay),
+                         row.change);
+            }
+        }
+    }
+
+    // With a range from draw 5 to 38, position 2 unticked, Venezia out of "Selezionate" and
+    // chosen in the list, every column of every result grid is what its computation gives.
+    void everyGridShowsEveryColumnOfItsComputation()
+    {
+        AmbateFrmNNRoad r;
+        r.win->range()->startBar()->setValue(5);
+        r.win->range()->endBar()->setValue(38);
+        r.click("Ch_P_2");
+        r.win->wheels()->clickWheel(9);
+        const DrawTable &table = r.state.draws();
+        const OccurrenceIndex index(table, 90);
+        constexpr unsigned bits = kAllPositionBits & ~(1U << 2);
+        constexpr int VE = 9;
+
+        r.click("Command9");
+        NinetyStatsInput input;
+        input.first = 5;
+        input.last = 38;
+        input.positions = bits;
+        input.selectedWheels = kAllWheelBits & ~(1U << VE);
+        const NinetyStats stats = ComputeNinetyStats(index, table, input);
+        FlexGridModel *main = r.grid("fg2");
+        const auto shown = [](const NinetyStatsRow &row) {
+            QStringList texts;
+            for (const QString &t : row.texts())
+                texts << t;
+            return texts;
+        };
+        for (int w = 0; w < kWheelCount; ++w)
+            QCOMPARE(rowTexts(*main, w + 1), shown(stats.wheels[static_cast<std::size_t>(w)]));
+        QStringList selected = shown(stats.selectedRow);
+        QStringList all = shown(stats.allRow);
+        for (int c : {AmbateFrmNNGrids::MainCol::Frequency, AmbateFrmNNGrids::MainCol::Margin})
+            selected[c] = all[c] = QString();
+        QCOMPARE(rowTexts(*main, 13), selected);
+        QCOMPARE(rowTexts(*main, 15), all);
+        QVERIFY(stats.selectedRow.presences != stats.allRow.presences);
+
+        r.win->tabs()->setCurrentIndex(1);
+        r.find<QListWidget>("List1")->setCurrentRow(VE);
+        const auto listTexts = [](const NinetyWheelList &list, bool withDelays) {
+            std::vector<QStringList> rows;
+            for (const NinetyDrawRow &row : list.rows) {
+                QStringList texts{wheelAbbrev(list.wheel), QString::number(row.draw), row.date};
+                for (int n : row.numbers)
+                    texts << QString::number(n);
+                texts << (withDelays && row.delay >= 0 ? QString::number(row.delay) : QString());
+                rows.push_back(texts);
+            }
+            return rows;
+        };
+        FlexGridModel *una = r.grid("FgUna");
+        r.click("Command2");  // "ELENCO 90"
+        const std::vector<QStringList> ninety = listTexts(ListNinetyOnWheel(index, table, VE, 5, 38, bits), true);
+        QCOMPARE(una->rows(), static_cast<int>(ninety.size()) + 1);
+        for (std::size_t i = 0; i < ninety.size(); ++i)
+            QCOMPARE(rowTexts(*una, static_cast<int>(i) + 1), ninety[i]);
+
+        r.click("Command4");  // "ELENCO" of the five positions
+        const NinetyWheelList byPosition = CountNinetyByPosition(index, table, VE, 5, 38, bits);
+        const std::vector<QStringList> draws = listTexts(byPosition, false);
+        QCOMPARE(una->rows(), static_cast<int>(draws.size()) + 1);
+        for (std::size_t i = 0; i < draws.size(); ++i)
+            QCOMPARE(rowTexts(*una, static_cast<int>(i) + 1), draws[i]);
+        QVERIFY(una->backColor(1, AmbateFrmNNGrids::ListCol::Delay) != kYellow);  // no delay column here
+        QStringList presences;
+        for (int p = 1; p <= kPositions; ++p)
+            presences << QString::number(byPosition.positionCounts[static_cast<std::size_t>(p)]);
+        QCOMPARE(columnTexts(*r.grid("Fg5"), AmbateFrmNNGrids::PositionCol::Presences), presences);
+        QCOMPARE(r.text("Label2"), QString::number(byPosition.total));
+
+        r.win->tabs()->setCurrentIndex(2);
+        r.click("Command3");
+        const LastDelays last = LastTenDelays(index, 38, bits);
+        FlexGridModel *z = r.grid("FgZ");
+        for (int w = 0; w < kWheelCount; ++w) {
+            const LastDelaysRow &row = last.wheels[static_cast<std::size_t>(w)];
+            QStringList want{wheelAbbrev(w), row.hasCurrent ? QString::number(row.currentDelay) : QString(),
+                             row.spanDraws > 0 ? QString::number(row.spanDraws) : QString()};
+            for (int k = 0; k < 10; ++k)
+                want << (k < static_cast<int>(row.delays.size())
+                             ? QString::number(row.delays[static_cast<std::size_t>(k)])
+                             : QString());
+            QCOMPARE(rowTexts(*z, w + 1), want);
         }
     }
 

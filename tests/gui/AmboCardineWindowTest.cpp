@@ -11,7 +11,11 @@
 #include "tests/support/SpyFixtures.h"
 #include "wheelpairs/gui/SpiegaWindow.h"
 #include "wheelpairs/gui/WheelPairWindows.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/MainWindowRoad.h"
+#include "wheelpairs/PivotAmboSearch.h"
+#include "wheelpairs/gui/PivotAmboGrids.h"
+#include "core/Tables.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,6 +29,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -61,12 +66,26 @@ QStringList texts(std::initializer_list<const char *> items)
     return t;
 }
 
+// The fixture with a hit in draw 39 for the pending case of draw 38: its AA 42 with V1 63
+// on Milano, with V2 21 on Venezia, with both on Torino and alone on its second wheel Genova.
+DrawTable hitsFixture()
+{
+    test::SpyArchiveBuilder b(40);
+    b.wheel(38, BA, {81, 82, 26, 78, 85}).wheel(38, GE, {81, 82, 14, 52, 85});
+    b.wheel(30, FI, {12, 34, 83, 84, 85}).wheel(30, RO, {46, 22, 83, 84, 85});
+    b.wheel(32, FI, {48, 82, 83, 84, 85});
+    b.wheel(20, CA, {50, 20, 83, 84, 85}).wheel(20, PA, {81, 82, 83, 70, 30});
+    b.wheel(39, MI, {42, 63, 83, 84, 85}).wheel(39, VE, {21, 82, 42, 84, 85}).wheel(39, GE, {1, 2, 3, 4, 42});
+    b.wheel(39, TO, {63, 21, 42, 84, 85});
+    return b.build();
+}
+
 struct PivotRoad : test::MainWindowRoad {
     AmboCardineWindow *window = nullptr;
 
-    PivotRoad()
+    explicit PivotRoad(DrawTable draws = pivotFixture())
     {
-        state.setDraws(std::make_shared<DrawTable>(pivotFixture()));
+        state.setDraws(std::make_shared<DrawTable>(std::move(draws)));
         registerWheelPairWindows(windows);
         openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command15"))->click();
@@ -81,14 +100,62 @@ struct PivotRoad : test::MainWindowRoad {
         find<QToolButton>("Command1")->click();
         return qobject_cast<SpiegaWindow *>(windows.find(WindowName::CaseDetail));
     }
-    QStringList tallies() const
-    {
-        QStringList t;
-        for (int r = 0; r < 7; ++r)
-            t << grid("FgK")->text(r, 1);
-        return t;
-    }
+    QStringList tallies() const { return test::columnTexts(*grid("FgK"), 1); }
 };
+
+QString initials(unsigned wheels)
+{
+    QString s;
+    for (int w = 0; w < kWheelCount; ++w)
+        if ((wheels >> w) & 1U)
+            s += wheelInitial(w);
+    return s;
+}
+
+// The row a case should fill, every column from the case record; numbers beside the
+// pairs only with allNumbers.
+QStringList expectedRow(const PivotAmboCase &c, const DrawTable &table, bool allNumbers)
+{
+    using namespace PivotAmboGrids;
+    QStringList row(ColumnCount);
+    const auto put = [&row](int col, int value) { row[col] = QString::number(value); };
+    put(Number, c.number);
+    put(Draw, c.draw);
+    row[Date] = table.date(c.draw);
+    put(Start, c.draw + 1);
+    put(End, c.draw + c.colpi);
+    put(FirstCode, c.firstWheel);
+    row[FirstWheel] = wheelAbbrev(c.firstWheel);
+    put(SecondDraw, c.draw);
+    row[SecondDate] = table.date(c.draw);
+    put(SecondCode, c.secondWheel);
+    row[SecondWheel] = wheelAbbrev(c.secondWheel);
+    for (int p = 1; p <= kPositions; ++p) {
+        if (allNumbers || p == c.p1 || p == c.p2)
+            put(FirstNumbers + p - 1, table.wheel(c.draw, c.firstWheel)[std::size_t(p - 1)]);
+        if (allNumbers || p == c.q1 || p == c.q2)
+            put(SecondNumbers + p - 1, table.wheel(c.draw, c.secondWheel)[std::size_t(p - 1)]);
+    }
+    const PivotAmboDerivation &v = c.values;
+    const std::pair<int, int> values[] = {{N5, v.n5},   {N6, v.n6},   {N7, v.n7},   {N8, v.n8},   {N9, v.n9},
+                                          {N10, v.n10}, {A, v.a},     {B, v.b},     {C, v.c},     {D, v.d},
+                                          {N11, v.n11}, {N12, v.n12}, {E1, v.e[0]}, {E2, v.e[1]}, {E3, v.e[2]},
+                                          {E4, v.e[3]}, {AA, v.aa},   {V1, v.v1},   {V2, v.v2}};
+    for (const auto &[col, value] : values)
+        put(col, value);
+    if (c.ambataOnFirst)
+        row[AmbataFirst] = wheelAbbrev(c.firstWheel);
+    if (c.ambataOnSecond)
+        row[AmbataSecond] = wheelAbbrev(c.secondWheel);
+    row[AmboV1] = initials(c.amboV1Wheels);
+    row[AmboV2] = initials(c.amboV2Wheels);
+    row[Terzina] = initials(c.terzinaWheels);
+    if (c.colpo > 0)
+        put(Colpo, c.colpo);
+    if (c.outcome == PivotAmboOutcome::Pending)
+        put(G, c.g);
+    return row;
+}
 
 }  // namespace
 
@@ -252,6 +319,37 @@ private slots:
         }
     }
 
+    // Every column of every case row holds what the search gives for that case, with and
+    // without the other numbers of the two wheels.
+    void everyColumnShowsItsCaseField()
+    {
+        PivotRoad r(hitsFixture());
+        const PivotAmboRun run = FindPivotAmboCases(r.state.draws(), r.window->options(), 40);
+        // Draw 39 adds cases of its own; the one of draw 38 and the one of draw 30 tell each
+        // hit column from its neighbour.
+        const auto caseOf = [&run](int draw) {
+            return *std::find_if(run.cases.begin(), run.cases.end(), [draw](const auto &c) { return c.draw == draw; });
+        };
+        const PivotAmboCase &hit = caseOf(38);
+        QVERIFY(hit.ambataOnSecond && !hit.ambataOnFirst && caseOf(30).ambataOnFirst);
+        QCOMPARE(initials(hit.amboV1Wheels) + QLatin1Char('|') + initials(hit.amboV2Wheels), QStringLiteral("MT|TV"));
+        for (bool allNumbers : {false, true}) {
+            r.find<QCheckBox>("Check1")->setChecked(allNumbers);
+            r.run();
+            FlexGridModel *g = r.grid("Fg1");
+            QCOMPARE(g->rows(), 1 + int(run.cases.size()));
+            QCOMPARE(g->cols(), int(PivotAmboGrids::ColumnCount));
+            for (int i = 0; i < int(run.cases.size()); ++i)
+                QCOMPARE(test::rowTexts(*g, i + 1),
+                         expectedRow(run.cases[std::size_t(i)], r.state.draws(), allNumbers));
+        }
+        const PivotAmboTallies &t = run.tallies;
+        QStringList tallies;
+        for (int count : {t.ambate, t.ambiSecchi, t.ambiIn3, t.terniIn3, t.positives, t.negatives, t.pending})
+            tallies << QString::number(count);
+        QCOMPARE(r.tallies(), tallies);
+    }
+
     void runWithoutCasesClearsTheTallies()
     {
         PivotRoad r;
@@ -285,10 +383,7 @@ private slots:
         QCOMPARE(view->corner('A')->text(), QStringLiteral("56"));
         QCOMPARE(view->side("AB")->text(), QStringLiteral("22"));
         QCOMPARE(view->side("BC")->text(), QStringLiteral("22"));
-        QStringList sorted;
-        for (int i = 0; i < 4; ++i)
-            sorted << view->sorted()->grid()->text(i, 0);
-        QCOMPARE(sorted, texts({"12", "33", "57", "78"}));
+        QCOMPARE(test::columnTexts(*view->sorted()->grid(), 0), texts({"12", "33", "57", "78"}));
         // Each of E1..E4 faces the row of the sorted grid that holds its value.
         QTest::qWait(0);
         for (int i = 0; i < 4; ++i) {

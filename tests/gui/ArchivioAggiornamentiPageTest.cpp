@@ -18,6 +18,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace qv;
 using qv::test::dateOf;
 using qv::test::PageArchive;
@@ -283,39 +287,63 @@ private slots:
 
     void refusedFileChangesNothing_data()
     {
-        QTest::addColumn<QString>("firstLine");  // empty: the dialog is cancelled
-        QTest::addColumn<bool>("missingFile");
+        QTest::addColumn<QString>("firstLine");  // empty: the dialog is cancelled or no text is read
+        QTest::addColumn<QString>("chosen");     // what the dialog answers instead of a text: a kind of file
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");  // what follows the message on its own line
         const QString good = updateText(21, 21).trimmed();
         const QString failed = archivetext::stepFailed(QString());
-        QTest::newRow("cancelled") << QString() << false << failed;
-        QTest::newRow("no such file") << QString() << true << failed;
-        QTest::newRow("177 characters") << good.left(177) << false << archivetext::wrongFileFormat();
-        QTest::newRow("PR") << good.left(176) + u"PR"_qs << false << archivetext::wrongFileFormat();
+        const QString format = archivetext::wrongFileFormat();
+        QTest::newRow("cancelled") << QString() << QString() << failed << QString();
+        QTest::newRow("no such file") << QString() << u"missing"_qs << failed << u"il file non esiste"_qs;
+        QTest::newRow("dangling link") << QString() << u"dangling"_qs << failed
+                                       << u"è un collegamento a un file che non c'è"_qs;
+        QTest::newRow("link loop") << QString() << u"loop"_qs << failed << u"il collegamento rimanda a sé stesso"_qs;
+        QTest::newRow("pipe that never answers")
+            << QString() << u"pipe"_qs << failed << u"non è un file di testo ordinario"_qs;
+        QTest::newRow("177 characters") << good.left(177) << QString() << format << QString();
+        QTest::newRow("177 characters ending in pr") << good.left(175) + u"pr"_qs << QString() << format << QString();
+        QTest::newRow("179 characters ending in pr") << good.left(176) + u" pr"_qs << QString() << format << QString();
+        QTest::newRow("PR") << good.left(176) + u"PR"_qs << QString() << format << QString();
     }
     void refusedFileChangesNothing()
     {
         QFETCH(QString, firstLine);
-        QFETCH(bool, missingFile);
+        QFETCH(QString, chosen);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         Page p;
         p.importText(updateText(17, 23));
         const QStringList before = p.list();
         p.a.prompter.clear();
-        if (missingFile) {
-            p.a.prompter.answerFile(p.a.fx.path(u"manca.txt"_qs));
+        const QString path = p.a.fx.path(u"scelto.txt"_qs);
+        int writer = -1;  // a writer that holds the pipe open and never writes
+        if (chosen == u"dangling"_qs)
+            QVERIFY(QFile::link(p.a.fx.path(u"sparito.txt"_qs), path));
+        if (chosen == u"loop"_qs)
+            QVERIFY(QFile::link(path, path));
+        if (chosen == u"pipe"_qs) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+            QVERIFY(writer >= 0);
+        }
+        if (!chosen.isEmpty()) {
+            p.a.prompter.answerFile(path);
             p.click("Command21");
         } else if (firstLine.isEmpty()) {
             p.click("Command21");
         } else {
             p.importText(firstLine + u"\r\n"_qs + updateText(21, 23));
         }
+        if (writer >= 0)
+            ::close(writer);
         QCOMPARE(p.a.prompter.messageTexts().size(), 1);
         const FakePrompter::Shown shown = p.a.prompter.lastMessage();
-        if (missingFile)
-            QVERIFY2(shown.text.startsWith(message + u"\n"_qs), qPrintable(shown.text));
-        else
+        if (reason.isEmpty())
             QCOMPARE(shown.text, message);
+        else
+            QVERIFY2(shown.text.startsWith(message + u"\nImpossibile leggere "_qs) && shown.text.contains(reason),
+                     qPrintable(shown.text));
         QCOMPARE(shown.title, QStringLiteral("Avviso"));
         QCOMPARE(shown.icon, MsgIcon::Critical);
         QCOMPARE(p.grid()->rows(), 8);
@@ -327,7 +355,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("reason");  // empty: the download succeeds
         QTest::newRow("good text") << int(LoopbackServer::Good) << QString();
-        QTest::newRow("cut text") << int(LoopbackServer::Cut) << u"Errore di rete"_qs;
+        QTest::newRow("cut text") << int(LoopbackServer::Cut)
+                                  << u"Errore di rete: il server ha chiuso la connessione prima della fine"_qs;
         QTest::newRow("not found") << int(LoopbackServer::NotFound) << u"404"_qs;
         QTest::newRow("no answer") << int(LoopbackServer::Silent) << u"non ha risposto"_qs;
     }

@@ -6,6 +6,10 @@
 #include "core/gui/WheelSelectionGrid.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "analysis/OccurrenceIndex.h"
+#include "cycles/CycleAnalysis.h"
+#include "cycles/gui/CcliTopCicliPage.h"
+#include "cycles/gui/CcliTopMesePage.h"
 #include "cycles/gui/CcliTopWindow.h"
 #include "cycles/gui/CycleWindows.h"
 #include "cycles/gui/MonthCellGrid.h"
@@ -192,6 +196,50 @@ private slots:
         }
     }
 
+    // Reference 58, Bari and Cagliari, position 4 off, 7 cycles of 8 with 3 drawn, none of
+    // them a load value: every column of every cycle row is what the cycle computation
+    // gives for the same settings.
+    void everyCycleColumnIsTheComputations()
+    {
+        using Col = CcliTopCicliPage::CycleCol;
+        CycleRoad r;
+        r.window->bar()->setValue(58);
+        r.window->wheels()->clickWheel(1);
+        QTest::mouseClick(r.find<ColorLabel>("LblPN_4"), Qt::LeftButton);
+        r.choose("ComboCicli", QStringLiteral("7"));
+        r.choose("ComboDurata", QStringLiteral("8"));
+        r.choose("ComboAttuale", QStringLiteral("3"));
+        r.click("Command3");
+
+        const DrawTable &draws = r.state.draws();
+        CycleSettings s;
+        s.referenceDraw = 58;
+        s.cycleCount = 7;
+        s.cycleLength = 8;
+        s.elapsed = 3;
+        s.wheels = 0b11;
+        s.positions = kAllPositionBits & ~(1U << 4);
+        const CycleTable expected = BuildCycles(OccurrenceIndex(draws), s);
+        const auto count = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+        const FlexGridModel *g = r.grid("FgCN22");
+        QCOMPARE(g->rows(), 8);
+        for (int k = 1; k <= 7; ++k) {
+            const Cycle &c = expected.cycles[static_cast<std::size_t>(k - 1)];
+            QStringList want{QString::number(k)};
+            if (c.formed())
+                want << QString::number(c.start) << draws.date(c.start) << QString::number(c.end) << draws.date(c.end)
+                     << count(c.presences);
+            else
+                want << QString() << QString() << QString() << QString() << QString();
+            for (int j = 0; j < 8; ++j)
+                want << (c.formed() ? count(c.perDraw[static_cast<std::size_t>(j)]) : QString());
+            QCOMPARE(test::rowTexts(*g, k).mid(Col::Cycle, Col::FirstDraw + 8), want);
+            QCOMPARE(g->backColor(k, Col::Presences) == Palette::Orange, c.inLongestRun);
+        }
+        QCOMPARE(g->text(1, Col::End), QStringLiteral("55"));
+        QVERIFY(g->text(1, Col::Start) != g->text(1, Col::End));
+    }
+
     void inCorsoWithNothingRunningOnlyEmptiesItsColumn()
     {
         CycleRoad r;
@@ -212,8 +260,10 @@ private slots:
         r.click("Command12");
         QVERIFY(r.prompter.shown().empty());
 
-        QCOMPARE(r.column("FgQ", 1), (strings({"2021", "2022", "2023", "2024"})));
-        QCOMPARE(r.column("FgQ", 3), (strings({"8", "8", "8", "8"})));
+        using CountCol = CcliTopMesePage::CountCol;
+        QCOMPARE(r.column("FgQ", CountCol::Year), (strings({"2021", "2022", "2023", "2024"})));
+        QCOMPARE(r.column("FgQ", CountCol::Month), (strings({"1", "1", "1", "1"})));
+        QCOMPARE(r.column("FgQ", CountCol::Draws), (strings({"8", "8", "8", "8"})));
         QCOMPARE(r.column("FgM3", 0), (strings({"2021", "2022", "2023", "2024"})));
         QCOMPARE(r.column("FgM3", 1), (strings({"1", "1", "1", "1"})));
         QCOMPARE(r.column("FgM3", 2), (strings({"12,5", "12,5", "12,5", "12,5"})));
@@ -222,8 +272,14 @@ private slots:
         QVERIFY(perYear->backColor(4, 1) != kGreen);
         QCOMPARE(r.grid("FgM")->text(85, 1), QStringLiteral("100,0"));  // a filler stands in every draw
 
-        QCOMPARE(r.column("FgE", 0), (strings({"56", "43", "33", "21", "2"})));
-        QCOMPARE(r.column("FgE", 3), (strings({"8", "13", "10", "12", "19"})));
+        using HitCol = CcliTopMesePage::HitCol;
+        QCOMPARE(r.column("FgE", HitCol::Draw), (strings({"56", "43", "33", "21", "2"})));
+        QStringList dates;
+        for (int d : {56, 43, 33, 21, 2})
+            dates << r.state.draws().date(d);
+        QCOMPARE(r.column("FgE", HitCol::Date), dates);
+        QCOMPARE(r.column("FgE", HitCol::MonthPlace), (strings({"8", "3", "1", "5", "2"})));
+        QCOMPARE(r.column("FgE", HitCol::Gap), (strings({"8", "13", "10", "12", "19"})));
         QCOMPARE(r.grid("FgE")->floodPercent(5, 3), 100.0);
         QCOMPARE(r.find<QLabel>("Label13")->text(), QStringLiteral("N° 90  R.Max=19"));
 

@@ -11,7 +11,10 @@
 #include "tests/support/SpyFixtures.h"
 #include "wheelpairs/gui/CombinazioniDiRuoteRuotePage.h"
 #include "wheelpairs/gui/WheelPairWindows.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/MainWindowRoad.h"
+#include "wheelpairs/WheelSetDelays.h"
+#include "core/Tables.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -176,6 +179,66 @@ private slots:
                 QVERIFY2(perWheel->text(11, 3) == row.nazionaleDelay, row.change);
             }
         }
+    }
+
+    // Every column of the occurrence list, the distance and position counts and the hits
+    // and bounds of every window of draws hold what the analysis gives, for three wheels
+    // and a range that starts later than the load's.
+    void everyColumnShowsTheAnalysis()
+    {
+        using Occ = CombinazioniDiRuoteRuotePage::OccurrenceCol;
+        using Stat = CombinazioniDiRuoteRuotePage::StatRow;
+        CombinationsRoad r;
+        r.window->range()->startBar()->setValue(60);
+        const unsigned wheels = (1U << BA) | (1U << CA) | (1U << GE);
+        r.window->selectedPage()->selectWheels(wheels);
+        for (int pass = 0; pass < 2; ++pass)
+            r.click("Command2");
+        const DelayRange range = r.window->delayRange();
+        QCOMPARE(range.start, 60);
+        const SelectedWheelsAnalysis a =
+            AnalyseSelectedWheels(r.state.draws(), wheels, range.positions, range.start, range.end);
+        QCOMPARE(a.rows.size(), std::size_t{3});
+
+        FlexGridModel *list = r.page("Fg1");
+        QCOMPARE(list->rows(), 1 + int(a.rows.size()));
+        QCOMPARE(list->cols(), Occ::Rit + 1);
+        for (int i = 0; i < int(a.rows.size()); ++i) {
+            const OccurrenceRow &o = a.rows[std::size_t(i)];
+            QStringList expected(list->cols());
+            expected[Occ::Draw] = QString::number(o.draw);
+            expected[Occ::Date] = r.state.draws().date(o.draw);
+            for (int w = 0; w < kWheelCount; ++w)
+                if ((o.wheels >> w) & 1U)
+                    expected[Occ::FirstWheel + w] = QStringLiteral("90");
+            expected[Occ::Rit] = QString::number(o.rit);
+            QCOMPARE(test::rowTexts(*list, i + 1), expected);
+        }
+
+        QStringList distances, counts;
+        for (int d = 0; d < int(a.distanceCounts.size()); ++d)
+            if (a.distanceCounts[std::size_t(d)] > 0) {
+                distances << QString::number(d);
+                counts << QString::number(a.distanceCounts[std::size_t(d)]);
+            }
+        QCOMPARE(test::columnTexts(*r.page("FgQR"), 0), distances);
+        QCOMPARE(test::columnTexts(*r.page("FgQR"), 1), counts);
+
+        QStringList positionHits;
+        for (int p = 1; p <= kPositions; ++p)
+            positionHits << (a.positionHits[std::size_t(p)] > 0 ? QString::number(a.positionHits[std::size_t(p)])
+                                                                : QString());
+        QCOMPARE(test::columnTexts(*r.page("FgQP"), 1), positionHits);
+
+        FlexGridModel *stats = r.page("FgStat");
+        for (int c = 1; c <= 5; ++c) {
+            const WindowStatistic &w = a.windows[std::size_t(c - 1)];
+            QCOMPARE(stats->text(Stat::Hits, c), QString::number(w.hits));
+            QCOMPARE(stats->text(Stat::First, c), QString::number(w.first));
+            QCOMPARE(stats->text(Stat::Last, c), QString::number(w.last));
+        }
+        QCOMPARE(r.window->selectedPage()->findChild<QLabel *>(QStringLiteral("Label7"))->text(),
+                 QString::number(a.totalHits));
     }
 
     void selectedRowIsAnalysedOnTheOtherTab()

@@ -2,6 +2,10 @@
 // the hand-over, "CERCA 90", the follower map and counts, the list of the 90, the
 // ranking's search end and the verification's counts.
 #include "analysis/CaseHandOver.h"
+#include "analysis/NinetyPresenceList.h"
+#include "analysis/OccurrenceIndex.h"
+#include "analysis/ReferencePanel.h"
+#include "analysis/gui/NinetyPresenceGrid.h"
 #include "analysis/gui/CaseHandOverTarget.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
@@ -14,10 +18,14 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "precursors/FollowerForecasts.h"
+#include "precursors/FollowerMap.h"
 #include "precursors/gui/DopoWindow.h"
 #include "precursors/gui/PrecursorWindows.h"
 #include "tests/support/FollowerFixtures.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/MainWindowRoad.h"
+#include "tests/support/SpyFixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +44,7 @@
 #include <utility>
 
 using namespace qv;
+using test::columnTexts;
 
 namespace {
 
@@ -44,14 +53,16 @@ const QColor kRed{255, 0, 0};
 const QColor kWhite{255, 255, 255};
 constexpr int BA = 0;
 constexpr int CA = 1;
+constexpr int FI = 2;
+constexpr int NA = 5;
 
 // The followers window opened from the main window's hidden "Dopo" button on the
 // followers' fixture (cases 37, 20 and 10 on Bari from draw 40).
 struct DopoRoad : test::MainWindowRoad {
 
-    DopoRoad()
+    explicit DopoRoad(DrawTable table = test::makeFollowerArchive())
     {
-        state.setDraws(std::make_shared<DrawTable>(test::makeFollowerArchive()));
+        state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerPrecursorWindows(windows);
         openMain();
     }
@@ -205,13 +216,26 @@ private slots:
             for (int pass = 0; pass < 2; ++pass) {
                 road.click("Command26");
                 FlexGridModel *cases = road.grid("FgV");
-                QStringList draws;
-                for (int r = 1; r < cases->rows(); ++r)
-                    draws << cases->text(r, 1);
-                QVERIFY2(draws == row.caseDraws, row.change);
+                QVERIFY2(columnTexts(*cases, 1) == row.caseDraws, row.change);
                 if (!row.caseDraws.isEmpty())
                     QVERIFY2(cases->text(1, 4) == row.firstEnd, row.change);
             }
+        }
+    }
+
+    // "CERCA 90" lists no more cases than "N° Casi" asks for: seven cases on Bari, five asked.
+    void searchListsNoMoreCasesThanAskedFor()
+    {
+        test::SpyArchiveBuilder b(40);
+        for (int d : {5, 10, 15, 20, 25, 30, 35})
+            b.ninety(d, BA);
+        for (const auto &[asked, listed] : {std::pair{12, 7}, {5, 5}, {6, 6}}) {
+            DopoRoad road(b.build());
+            road.open();
+            road.pickCases(asked);
+            road.click("Command26");
+            QCOMPARE(columnTexts(*road.grid("FgV"), 1),
+                     (QStringList{u"35"_qs, u"30"_qs, u"25"_qs, u"20"_qs, u"15"_qs, u"10"_qs, u"5"_qs}.mid(0, listed)));
         }
     }
 
@@ -219,7 +243,6 @@ private slots:
     // within the Colpi of the search; a second count shows the same rows.
     void singlesFollowThePlayWheelsAndColpi()
     {
-        constexpr int FI = 2;
         const struct {
             std::vector<int> wheels;
             int colpi;
@@ -336,6 +359,113 @@ private slots:
         QCOMPARE(again->detectionWheel(), CA);
         QCOMPARE(again->requestedCases(), 30);
         QCOMPARE(road.find<QComboBox>("ComboR1")->currentIndex(), BA);
+    }
+
+    // With play wheels Cagliari and Firenze and Colpi 6, none of them a load value, every
+    // shown column of the counts and of the ranking is what the computations give.
+    void countsAndRankingShowEveryColumnOfTheirComputations()
+    {
+        DopoRoad road;
+        DopoWindow *dopo = road.open();
+        road.find<QComboBox>("ComboC")->setCurrentIndex(5);
+        road.click("Command26");
+        road.playOn({CA, FI});
+        const unsigned wheels = (1U << CA) | (1U << FI);
+        const DrawTable &table = road.state.draws();
+        const FollowerMap map(table, dopo->cases(), 6, wheels);
+        FlexGridModel *sim = road.grid("FgSim");
+
+        road.click("Command3");  // "1 AMBATA"
+        QStringList numbers, cases;
+        for (int n = 1; n <= 90; ++n) {
+            const int k = map.cases(n);
+            numbers << (k ? QString::number(n) : QString());
+            cases << (k ? QString::number(k) : QString());
+        }
+        QVERIFY(cases.contains(u"1"_qs) && cases.contains(u"3"_qs));
+        QCOMPARE(columnTexts(*sim, DopoWindow::SimFirst), numbers);
+        QCOMPARE(columnTexts(*sim, DopoWindow::SimSecond), QStringList(90, QString()));
+        QCOMPARE(columnTexts(*sim, DopoWindow::SimCases), cases);
+
+        road.click("Command5");  // "2 AMBATE"
+        QStringList firsts, seconds, pairCases;
+        for (const FollowerPairCount &p : countFollowerPairs(map)) {
+            firsts << QString::number(p.first);
+            seconds << QString::number(p.second);
+            pairCases << QString::number(p.cases);
+        }
+        QCOMPARE(columnTexts(*sim, DopoWindow::SimFirst), firsts);
+        QCOMPARE(columnTexts(*sim, DopoWindow::SimSecond), seconds);
+        QCOMPARE(columnTexts(*sim, DopoWindow::SimCases), pairCases);
+
+        // The ranking over the same wheels differs from the one over every wheel.
+        road.click("Command27");
+        const std::vector<FollowerRankRow> ranked = RankFollowers(table, dopo->cases(), wheels);
+        QVERIFY(ranked != RankFollowers(table, dopo->cases(), 0x7FF));
+        QStringList rankCases, rankNumbers;
+        for (const FollowerRankRow &row : ranked) {
+            rankCases << QString::number(row.cases);
+            rankNumbers << QString::number(row.number);
+        }
+        FlexGridModel *ranking = road.grid("Fg_CC");
+        QCOMPARE(columnTexts(*ranking, DopoWindow::RankCases), rankCases);
+        QCOMPARE(columnTexts(*ranking, DopoWindow::RankNumber), rankNumbers);
+    }
+
+    // The list of the 90 and the reference panel count a 90 only at a ticked position:
+    // here it stands at position 1 on Bari (draw 10), 3 on Cagliari (20) and 5 on Napoli
+    // (25). Each box unticked changes both as the computations say; a second list shows
+    // the same rows.
+    void ninetyListAndPanelFollowThePositions()
+    {
+        const DrawTable table =
+            test::SpyArchiveBuilder(30).ninety(10, BA, 1).ninety(20, CA, 3).ninety(25, NA, 5).build();
+        const OccurrenceIndex index(table);
+        const struct {
+            const char *change;
+            std::vector<int> off;
+        } rows[] = {
+            {"as loaded", {}},       {"position 1 off", {1}},           {"position 3 off", {3}},
+            {"position 5 off", {5}}, {"only position 3", {1, 2, 4, 5}},
+        };
+        for (const auto &row : rows) {
+            DopoRoad road{DrawTable(table)};
+            road.open();
+            unsigned bits = kAllPositionBits;
+            for (int p : row.off) {
+                QTest::mouseClick(road.find<ColorLabel>(QStringLiteral("LblPN_%1").arg(p).toLatin1().constData()),
+                                  Qt::LeftButton);
+                bits &= ~(1U << p);
+            }
+            road.find<ReferenceDrawBar>("hFine")->setValue(26);
+            const ReferencePanelData panel = computeReferencePanel(table, index, 26, bits);
+            FlexGridModel *delays = road.grid("FgRRR");
+            for (int w = 0; w < kWheelCount; ++w) {
+                const int delay = panel.wheels[static_cast<std::size_t>(w)].delayAtReference;
+                QVERIFY2(delays->text(w + 1, 1) == (delay >= 0 ? QString::number(delay) : QString()), row.change);
+            }
+
+            const std::vector<NinetyPresenceRow> expected = ListNinetyPresences(table, index, bits);
+            QStringList counts, draws, dates;
+            for (const NinetyPresenceRow &e : expected) {
+                counts << (e.wheels ? QString::number(e.wheelCount()) : QString());
+                draws << QString::number(e.draw);
+                dates << table.date(e.draw);
+            }
+            road.find<QTabWidget>("SSTab4")->setCurrentIndex(2);
+            for (int pass = 0; pass < 2; ++pass) {
+                road.click("Command7");
+                FlexGridModel *list = road.grid("FgTut");
+                QVERIFY2(columnTexts(*list, NinetyPresenceGrid::Wheels) == counts, row.change);
+                QVERIFY2(columnTexts(*list, NinetyPresenceGrid::Draw) == draws, row.change);
+                QVERIFY2(columnTexts(*list, NinetyPresenceGrid::Date) == dates, row.change);
+                for (std::size_t i = 0; i < expected.size(); ++i)
+                    for (int w = 0; w < kWheelCount; ++w)
+                        QVERIFY2((list->backColor(static_cast<int>(i) + 1, NinetyPresenceGrid::FirstWheel + w) ==
+                                  Palette::Orange) == (((expected[i].wheels >> w) & 1U) != 0),
+                                 row.change);
+            }
+        }
     }
 };
 

@@ -441,7 +441,8 @@ void DrawRangeBarsTest::reloadMovesValuesBeyondLastDraw()
     QCOMPARE(w.range->end(), endAfter);
     QCOMPARE(w.range->endBar()->maximum(), std::min(300, drawsAfter));
     QCOMPARE(w.range->startBar()->maximum(), std::min(300, drawsAfter));
-    QCOMPARE(ends.count(), end == endAfter ? 0 : 1);
+    // The end reacts once, moved or not: the draw under it may have been corrected.
+    QCOMPARE(ends.count(), 1);
     QCOMPARE(w.range->endLabel()->text(), label(NavPresets::ambateFrmNNRange(), w.fx.state.draws(), endAfter));
 }
 

@@ -9,7 +9,9 @@
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/MainWindowRoad.h"
+#include "core/Tables.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -57,10 +59,34 @@ private slots:
         QCOMPARE(r.label("Label2"), QStringLiteral("5"));
         QCOMPARE(r.label("Label3"), QStringLiteral("PM=") + QString::number(r.state.draws().monthProgressive(5)) +
                                         QStringLiteral("   PA=") + QString::number(r.state.draws().yearProgressive(5)));
-        const QStringList bari{g->text(1, 1), g->text(1, 2), g->text(1, 3), g->text(1, 4), g->text(1, 5)};
-        QCOMPARE(bari, (QStringList{u"7"_qs, u"23"_qs, u"45"_qs, u"61"_qs, u"90"_qs}));
+        QCOMPARE(test::rowTexts(*g, 1), (QStringList{u"BA"_qs, u"7"_qs, u"23"_qs, u"45"_qs, u"61"_qs, u"90"_qs}));
         QCOMPARE(g->text(6, 0), QStringLiteral("NA"));
         QCOMPARE(g->text(6, 3), QStringLiteral("0"));
+    }
+
+    // Every wheel's numbers in its own row and every position in its own column, and the
+    // month and year progressives each in their place, at a draw where they differ.
+    void everyCellShowsItsWheelAndPosition()
+    {
+        test::SpyArchiveBuilder b(40);
+        b.wheel(30, 9, {11, 12, 13, 14, 15}).wheel(30, 10, {81, 72, 63, 54, 45}).notDrawn(30, 2);
+        MiniRoad r;
+        r.state.setDraws(std::make_shared<DrawTable>(b.build()));
+        const DrawTable &t = r.state.draws();
+        QVERIFY(t.monthProgressive(30) != t.yearProgressive(30));
+        r.mini->showDraw(30);
+        QCOMPARE(r.label("Label2"), QStringLiteral("30"));
+        QCOMPARE(r.label("Label1"), test::fixtureDate(30));
+        QCOMPARE(r.label("Label3"),
+                 QStringLiteral("PM=%1   PA=%2").arg(t.monthProgressive(30)).arg(t.yearProgressive(30)));
+        const FlexGridModel &g = *r.mini->numbers()->grid();
+        QCOMPARE(g.rows(), 1 + kWheelCount);
+        for (int w = 0; w < kWheelCount; ++w) {
+            QStringList expected{wheelAbbrev(w)};
+            for (int p = 1; p <= kPositions; ++p)
+                expected << QString::number(t.number(30, w, p));
+            QCOMPARE(test::rowTexts(g, w + 1), expected);
+        }
     }
 
     // Every cell is in sight and whole: the grid is as large as its columns, each

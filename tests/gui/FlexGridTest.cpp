@@ -11,6 +11,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
+#ifdef QV_PLATFORM_ACCESSIBILITY
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
 using qv::FlexGrid;
 using qv::FlexGridModel;
 
@@ -29,6 +37,29 @@ void fill(FlexGrid &g, int rows, int cols)
         for (int c = 0; c < cols; ++c)
             m->setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
 }
+
+// Switches accessibility on or off as a screen reader coming and going does: only then do
+// the views send their events (QAccessible::setActive only tells its observers). False
+// where the platform layer cannot be reached.
+bool setScreenReaderActive(bool on)
+{
+#ifdef QV_PLATFORM_ACCESSIBILITY
+    if (QPlatformAccessibility *a = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        a->setActive(on);
+        return QAccessible::isActive() == on;
+    }
+#endif
+    Q_UNUSED(on);
+    return false;
+}
+
+// What a screen reader was told: the event, the object that sent it and the name of
+// what it speaks of.
+struct Heard {
+    QAccessible::Event type;
+    QObject *object;
+    QString name;
+};
 
 QImage grab(FlexGrid &g)
 {
@@ -78,6 +109,95 @@ private slots:
         for (QTableView *pane : {g.frozenRowsPane(), g.frozenColsPane(), g.frozenCornerPane()})
             QCOMPARE(QAccessible::queryAccessibleInterface(pane)->childCount(), 0);
         QAccessible::setActive(false);
+    }
+
+    // An arrow key is heard once, from the grid, naming the cell it moved to: the frozen
+    // panes share the grid's current cell and selection but say nothing of them, no event
+    // of theirs (nor a warning about one) reaches a screen reader, whether the move
+    // scrolls or not or the band changes, and a grid of whole rows names the cells its
+    // selection gains.
+    void aMoveIsAnnouncedOnceAsTheNewCell()
+    {
+        if (!setScreenReaderActive(true))
+            QSKIP("accessibility cannot be switched on without Qt's platform headers");
+        static std::vector<Heard> heard;
+        static QStringList warnings;
+        QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
+            QAccessibleInterface *iface = e->accessibleInterface();
+            heard.push_back({e->type(), e->object(), iface ? iface->text(QAccessible::Name) : QString()});
+        });
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type != QtDebugMsg && type != QtInfoMsg)
+                    warnings << text;
+            });
+        const auto restore = qScopeGuard([previous] {
+            qInstallMessageHandler(previous);
+            QAccessible::installUpdateHandler(nullptr);
+            setScreenReaderActive(false);
+        });
+
+        const struct {
+            QAbstractItemView::SelectionMode mode;
+            QAbstractItemView::SelectionBehavior behavior;
+        } kinds[] = {
+            {QAbstractItemView::NoSelection, QAbstractItemView::SelectItems},
+            {QAbstractItemView::SingleSelection, QAbstractItemView::SelectRows},
+        };
+        const QRegularExpression aCell(QStringLiteral("^\\d+\\.\\d+$"));
+        for (const auto &k : kinds) {
+            FlexGrid g(nullptr, QStringLiteral("fg2"));
+            fill(g, 60, 12);
+            g.setSelectionMode(k.mode);
+            g.setSelectionBehavior(k.behavior);
+            g.resize(300, 200);
+            g.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&g));
+            g.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&g));
+            g.setFocus();
+            g.setCurrentCell(2, 2);
+            const QList<QWidget *> panes{g.frozenRowsPane(), g.frozenColsPane(), g.frozenCornerPane()};
+            for (QWidget *pane : panes)
+                QVERIFY(pane->isVisible());
+            const auto inAPane = [&panes](QObject *o) {
+                for (; o; o = o->parent())
+                    if (panes.contains(o))
+                        return true;
+                return false;
+            };
+            // The band of fixed columns going and coming back.
+            heard.clear();
+            for (int fixedCols : {0, 1}) {
+                g.grid()->setFixedCols(fixedCols);
+                g.flushLayout();
+            }
+            // A model change goes only to an object's table interface, which a pane has not.
+            for (const Heard &h : heard)
+                QVERIFY2(h.type == QAccessible::TableModelChanged || !inAPane(h.object),
+                         "an event of a frozen pane while the band changes");
+            int selections = 0;
+            // Down and Right stay in sight, PageDown and End scroll the body under the panes.
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up}) {
+                heard.clear();
+                warnings.clear();
+                QTest::keyClick(&g, key);
+                const QString cell = g.grid()->text(g.row(), g.col());
+                QStringList focus;
+                for (const Heard &h : heard) {
+                    QVERIFY2(!inAPane(h.object), qPrintable(cell + QStringLiteral(": an event of a frozen pane")));
+                    if (h.type == QAccessible::Focus)
+                        focus << h.name;
+                    if (h.type == QAccessible::SelectionAdd || h.type == QAccessible::SelectionRemove) {
+                        ++selections;
+                        QVERIFY2(aCell.match(h.name).hasMatch(), qPrintable(cell + QStringLiteral(": ") + h.name));
+                    }
+                }
+                QCOMPARE(focus, QStringList{cell});
+                QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+            }
+            QCOMPARE(selections > 0, k.mode != QAbstractItemView::NoSelection);
+        }
     }
 
     // The cells are read through the table interface, on demand and always from the

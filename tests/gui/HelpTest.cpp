@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/DrawLoader.h"
 #include "core/StartUp.h"
+#include "core/gui/MainWindow.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
@@ -14,13 +15,17 @@
 #include "tests/support/DemoArchive.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -62,6 +67,8 @@ private slots:
         writePage(m_dir.path(), 570, QStringLiteral("Gestione estrazioni"));
         writePage(m_dir.path(), 580, QStringLiteral("Elenco estrazioni"));
         writePage(m_dir.path(), 550, QStringLiteral("Finestra principale"));
+        writePage(m_dir.path(), 590, QStringLiteral("Salvataggi"));
+        writePage(m_dir.path(), 600, QStringLiteral("Aggiornamenti"));
         qv::setHelpBookFolder(m_dir.path());
     }
 
@@ -140,6 +147,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         qv::openHelp(570);
         QCOMPARE(pageAfterF1(&window, edit), QUrl::fromLocalFile(qv::helpPagePath(570)));
+    }
+
+    // Help follows the window, whatever holds the focus: after a click on a tab header of
+    // the archive window no control of its pages may hold it, and F1 reaches its frame or
+    // the main window; it opens the page of the tab shown all the same.
+    void f1AfterAClickOnATabHeaderOpensThePageOfTheTab()
+    {
+        const QString build = qEnvironmentVariable("QV_BUILD_DIR");
+        if (build.isEmpty())
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        qv::test::DemoArchive demo(build);
+        QVERIFY(demo.ok);
+        qv::FakePrompter prompter;
+        qv::WindowRegistry windows(demo.state);
+        qv::registerAllWindows(windows);
+        qv::MainWindow main(demo.state, windows);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.activateWindow();
+        QWidget *archive = windows.show(qv::WindowName::Archive);
+        QVERIFY(archive);
+        auto *frame = qobject_cast<QMdiSubWindow *>(archive->parentWidget());
+        QVERIFY(frame);
+        QTabBar *tabs = archive->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->tabBar();
+
+        const int pages[] = {570, 580, 590, 600};
+        for (int tab : {1, 3, 0}) {
+            // The key reaches the frame, or the main window when nothing holds the focus.
+            for (bool toFrame : {true, false}) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                if (QWidget *focus = QApplication::focusWidget())
+                    focus->clearFocus();
+                QWidget *receiver = toFrame ? static_cast<QWidget *>(frame) : &main;
+                qv::openHelp(550);
+                QTest::keyClick(receiver, Qt::Key_F1);
+                QCOMPARE(qv::HelpViewer::existing()->source(), QUrl::fromLocalFile(qv::helpPagePath(pages[tab])));
+            }
+        }
     }
 
     // Closing the last window of the program ends the run, whatever the guide shows.

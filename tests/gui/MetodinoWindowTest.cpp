@@ -1,5 +1,9 @@
 #include "ambata/gui/MetodinoWindow.h"
 #include "ambata/gui/AmbataWindows.h"
+#include "ambata/AmbataFixedNumbers.h"
+#include "ambata/AmbataVerification.h"
+#include "ambata/FormulaSearch.h"
+#include "ambata/gui/MetodinoGrids.h"
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/MainWindow.h"
@@ -9,6 +13,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SearchFixtures.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
@@ -78,7 +83,11 @@ struct Road : test::MainWindowRoad {
         const QModelIndex cell = g->grid()->index(1, col);
         g->setCurrentIndex(cell);
         g->edit(cell);
-        auto *combo = g->findChild<QComboBox *>();
+        // The cell's own drop-down: an earlier pick may leave its editor behind, hidden.
+        QComboBox *combo = nullptr;
+        for (QComboBox *c : g->findChildren<QComboBox *>())
+            if (c->isVisible())
+                combo = c;
         QVERIFY(combo);
         const int i = combo->findText(choice);
         QVERIFY(i >= 0);
@@ -95,12 +104,10 @@ struct Road : test::MainWindowRoad {
     }
 };
 
+// Columns from..to of row r.
 QStringList rowTexts(const FlexGridModel *g, int r, int from, int to)
 {
-    QStringList t;
-    for (int c = from; c <= to; ++c)
-        t << g->text(r, c);
-    return t;
+    return test::rowTexts(*g, r).mid(from, to - from + 1);
 }
 
 }  // namespace
@@ -260,14 +267,124 @@ private slots:
             for (int pass = 0; pass < 2; ++pass) {
                 r.click("Command3");
                 const FlexGridModel *g = r.grid("Fg1");
-                QStringList draws;
-                for (int i = 1; i < g->rows(); ++i)
-                    draws << g->text(i, 1);
+                const QStringList draws = test::columnTexts(*g, MetodinoGrids::CaseCol::Draw);
                 QVERIFY2(draws == row.caseDraws, row.change);
                 QVERIFY2(r.find<QLabel>("LBL_NC")->text() == QString::number(draws.size()), row.change);
                 if (!draws.isEmpty())
                     QVERIFY2(rowTexts(g, 1, 3, 5) == row.firstWindow, row.change);
             }
+        }
+    }
+
+    // Detection on Napoli, play wheels Bari and Roma, 7 cases, the formula "first - fourth
+    // number" and fixed number 7, none of them a load value: every column of the case rows, the
+    // totals, the companions, the ranked formulas and the fixed numbers is what the
+    // computations give for the window's cases.
+    void everyGridShowsEveryColumnOfItsComputation()
+    {
+        using namespace MetodinoGrids;
+        Random random;
+        Road r(test::syntheticArchive(400, random));
+        r.find<QComboBox>("ComboR")->setCurrentIndex(NA);
+        r.window->wheels()->clickWheel(RO);
+        r.find<QComboBox>("ComboPresenze")->setCurrentIndex(r.find<QComboBox>("ComboPresenze")->findText(u"7"_qs));
+        r.click("Command3");
+        const DrawTable &table = r.state.draws();
+        const CaseList &cases = r.window->cases();
+        QCOMPARE(cases.size(), 7);
+        r.pickFormula(FormulaCol::P2, QStringLiteral("4"));
+        r.pickFormula(FormulaCol::Oper, QStringLiteral("-"));
+        r.find<QComboBox>("ComboFix")->setCurrentIndex(7);
+        r.click("Command4");
+
+        AmbataMethod method;
+        method.formula = r.window->formula();
+        QCOMPARE(method.formula.p2, 4);
+        QCOMPARE(method.formula.op, FormulaOperator::Minus);
+        method.fixedNumber = 7;
+        method.detectionWheel = NA;
+        method.playWheels[BA] = method.playWheels[RO] = true;
+        const AmbataVerification v = ForecastAndVerify(table, cases, method);
+        QVERIFY(v.totals.positive > 0 && v.totals.negative > 0);
+        const FlexGridModel *g = r.grid("Fg1");
+        const auto number = [](int n) { return QString::number(n); };
+        for (int i = 0; i < cases.size(); ++i) {
+            const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
+            const AmbataCaseOutcome &out = v.outcomes[static_cast<std::size_t>(i)];
+            QStringList want{number(i + 1),  number(c.draw), table.date(c.draw), number(c.start),
+                             number(c.fine), number(c.end),  number(out.ambata)};
+            for (int w = 0; w < kWheelCount; ++w) {
+                const int colpo = out.wheelColpo[static_cast<std::size_t>(w)];
+                want << (colpo > 0 ? number(colpo) : QString());
+            }
+            want << (out.positive() ? number(out.colpo) : QString())
+                 << (out.positive() ? number(out.hitDraw) : QString())
+                 << (out.positive() ? table.date(out.hitDraw) : QString());
+            QCOMPARE(rowTexts(g, i + 1, CaseCol::Number, CaseCol::HitDate), want);
+        }
+        const AmbataTotals &t = v.totals;
+        QCOMPARE(
+            rowTexts(r.grid("FgStat"), 1, TotalsCol::Cases, TotalsCol::Pending),
+            (QStringList{number(t.cases), number(t.positive), number(t.hits), number(t.negative), number(t.pending)}));
+        QStringList companions, counts;
+        for (const auto &[n, count] : rankCompanions(v.companions)) {
+            companions << number(n);
+            counts << number(count);
+        }
+        QCOMPARE(test::columnTexts(*r.grid("FgAmbi"), 0), companions);
+        QCOMPARE(test::columnTexts(*r.grid("FgAmbi"), 1), counts);
+
+        r.click("Command5");
+        QStringList fixed, positive;
+        for (const FixedNumberRow &row : RankFixedNumbers(table, cases, method)) {
+            fixed << number(row.fixedNumber);
+            positive << number(row.positive);
+        }
+        QCOMPARE(test::columnTexts(*r.grid("FgFix"), 1), fixed);
+        QCOMPARE(test::columnTexts(*r.grid("FgFix"), 2), positive);
+
+        r.find<QCheckBox>("Check1")->setChecked(false);
+        r.click("Command8");  // "-"
+        const std::vector<FormulaRow> formulas =
+            SearchFormulas(table, cases, NA, method.playWheels, FormulaOperator::Minus);
+        const FlexGridModel *list = r.grid("Fg8");
+        QCOMPARE(list->rows(), kKeptFormulas + 1);
+        for (int i = 0; i < kKeptFormulas && i < static_cast<int>(formulas.size()); ++i) {
+            const FormulaRow &row = formulas[static_cast<std::size_t>(i)];
+            const AmbataFormula &f = row.formula;
+            QCOMPARE(rowTexts(list, i + 1, FormulaListCol::Oper, FormulaListCol::Score),
+                     (QStringList{u"-"_qs, number(f.e1), number(f.p1), number(f.e2), number(f.p2),
+                                  number(row.fixedNumber), number(row.score)}));
+        }
+    }
+
+    // "Copia descrizione metodo" tells every setting as the controls hold it: each row
+    // moves one off the hand-worked settings and finds its own line.
+    void methodReportTellsEverySetting()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const Road &)> apply;
+            QString line;
+        } rows[] = {
+            {"reference 30", [](const Road &r) { r.window->bar()->setValue(30); },
+             QStringLiteral("Estrazione di riferimento: 30 del ") + test::fixtureDate(30)},
+            {"5 cases", [](const Road &r) { r.find<QComboBox>("ComboPresenze")->setCurrentIndex(0); },
+             u"Numero casistiche: 5"_qs},
+            {"Napoli detects", [](const Road &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(NA); },
+             u"Ruota rilevazione: NA"_qs},
+            {"Colpi 4", [](const Road &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(3); },
+             u"Colpi di gioco: 4"_qs},
+            {"position 3 off", [](const Road &r) { r.find<QCheckBox>("Ch_P_3")->setChecked(false); },
+             u"Posizioni:  1 2 4 5"_qs},
+            {"Roma played", [](const Road &r) { r.window->wheels()->clickWheel(RO); }, u"Ruote gioco:  BA RO"_qs},
+        };
+        for (const auto &row : rows) {
+            Road r(handWorked());
+            row.apply(r);
+            r.click("Command30");
+            const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+            QVERIFY2(report.contains(row.line), row.change);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "precursors/gui/Monitor90Window.h"
+#include "precursors/MonitorStrip.h"
 #include "precursors/gui/MonitorStripModel.h"
 #include "precursors/gui/PrecursorWindows.h"
 #include "tests/support/PrecursorFixtures.h"
@@ -14,6 +15,7 @@
 #include "tests/support/MainWindowRoad.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -29,6 +33,24 @@ namespace {
 
 const QColor kGreen{0, 255, 0};
 const QColor kRed{255, 0, 0};
+const QColor kYellow{255, 255, 0};
+const QColor kWhite{255, 255, 255};
+constexpr int BA = 0, NA = 5, RO = 7;
+
+QColor stripColour(MonitorCell c)
+{
+    switch (c) {
+    case MonitorCell::Gap:
+        return Palette::Cyan;
+    case MonitorCell::Window:
+        return Palette::Green;
+    case MonitorCell::Hit:
+        return kRed;
+    case MonitorCell::Empty:
+        break;
+    }
+    return kWhite;
+}
 
 // The hand-worked precursor archive with the precursor window open at reference 26 and
 // play wheels Bari, Napoli and Roma.
@@ -52,6 +74,16 @@ struct MonitorRoad : test::MainWindowRoad {
     void press(const char *name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     Monitor90Window *monitor() const { return qobject_cast<Monitor90Window *>(windows.find(WindowName::Monitor)); }
     template <class T> T *inMonitor(const char *name) const { return monitor()->findChild<T *>(QLatin1String(name)); }
+    QString monitorText(const char *label) const { return inMonitor<QLabel>(label)->text(); }
+    // "1", its first row, then the monitor button: the precursor window's own feed.
+    void feedFromTheRanking() const
+    {
+        press("Command1");
+        press("Command2");
+        FlexGrid *sim = find<FlexGrid>("FgSim");
+        QTest::mouseClick(sim->viewport(), Qt::LeftButton, {}, sim->visualRect(sim->grid()->index(1, 1)).center());
+        press("Command27");
+    }
     void clickCell(int row, int col) const
     {
         QTableView *v = monitor()->stripView();
@@ -162,6 +194,155 @@ private slots:
         QCOMPARE(strip->rowCount(), 1);
         QCOMPARE(r.prompter.messageTexts().size(), 1);
         QVERIFY(r.inMonitor<QLabel>("Label5")->text().isEmpty());
+    }
+
+    // A feed on Napoli, whose draws differ from Bari's: every column of each case row is
+    // what the strip computation gives for the feed, a strip cell shows that draw's
+    // numbers on Napoli, and the case draw shows on every wheel with the feed's play wheels.
+    void aFeedOnAnotherWheelShowsEveryColumnAndThatWheelsNumbers()
+    {
+        MonitorRoad r;
+        MonitorFeed feed;
+        feed.cases = {
+            {25, 20, MonitorCaseMark::Marked}, {20, 15, MonitorCaseMark::None}, {12, 7, MonitorCaseMark::Pending}};
+        feed.wheel = NA;
+        feed.referenceDraw = 27;
+        feed.playCount = 5;
+        feed.markers = {{{90}, 1}};
+        feed.playWheels = PlayWheels{};
+        (*feed.playWheels)[NA] = (*feed.playWheels)[RO] = true;
+        feed.shownMarkers = std::array<int, 2>{83, 0};
+        QVERIFY(feedMonitor(r.windows, feed));
+        const DrawTable &table = r.state.draws();
+        const MonitorStrip expected = buildMonitorStrip(table, feed);
+        QCOMPARE(expected.rows.size(), std::size_t{3});
+
+        MonitorStripModel *strip = r.monitor()->stripModel();
+        QCOMPARE(strip->rowCount(), 4);
+        for (int row = 1; row <= 3; ++row) {
+            const MonitorRow &e = expected.rows[static_cast<std::size_t>(row - 1)];
+            const QStringList want{QStringLiteral("%1 %2").arg(row, 3, 10, QLatin1Char('0')).arg(e.delay),
+                                   QString::number(e.source.draw), table.date(e.source.draw),
+                                   QString::number(e.source.start), QString::number(e.source.draw - 1)};
+            QStringList got;
+            for (int c = MonitorStripModel::ProgDelay; c <= MonitorStripModel::End; ++c)
+                got << strip->text(row, c);
+            QCOMPARE(got, want);
+            for (int i = 0; i < kStripCells; ++i) {
+                const MonitorCell cell = e.cells[static_cast<std::size_t>(i)];
+                const int c = MonitorStripModel::kFirstStripColumn + i;
+                QCOMPARE(strip->text(row, c), cell == MonitorCell::Empty ? QString() : QString::number(e.drawAt(i)));
+                QCOMPARE(strip->backColor(row, c), stripColour(cell));
+            }
+        }
+        QCOMPARE(strip->backColor(1, MonitorStripModel::ProgDelay), kGreen);
+        QCOMPARE(strip->backColor(3, MonitorStripModel::ProgDelay), kYellow);
+        QCOMPARE(strip->backColor(1, MonitorStripModel::kFirstStripColumn + 4), kRed);  // 20 holds the 90 on Napoli
+        QCOMPARE(r.monitorText("Label5"), QString::number(expected.currentDelay));
+        QCOMPARE(r.monitorText("Label11"), QStringLiteral("NA"));
+        QCOMPARE(r.monitorText("Label10"), QStringLiteral("5"));
+        QCOMPARE(r.monitorText("LblN1"), QStringLiteral("83"));
+        QVERIFY(r.monitorText("LblN2").isEmpty());
+        FlexGridModel *wheels = r.inMonitor<FlexGrid>("FgRG")->grid();
+        QCOMPARE(wheels->backColor(0, BA), kWhite);
+        QCOMPARE(wheels->backColor(0, NA), kGreen);
+
+        // A strip cell of each case row: its draw on Napoli, the shown marker in orange.
+        FlexGridModel *numbers = r.inMonitor<FlexGrid>("Fg2")->grid();
+        for (const auto &[row, draw] : {std::pair{1, 22}, {2, 16}, {3, 9}}) {
+            r.clickCell(row, MonitorStripModel::kFirstStripColumn + strip->caseDraw(row) - 1 - draw);
+            QCOMPARE(r.monitorText("Label1"), QStringLiteral("%1 del %2     < N° Estrazioni > %3")
+                                                  .arg(draw)
+                                                  .arg(table.date(draw))
+                                                  .arg(strip->caseDraw(row) - draw));
+            QVERIFY(table.number(draw, NA, 1) != table.number(draw, BA, 1));
+            for (int p = 1; p <= kPositions; ++p) {
+                const int n = table.number(draw, NA, p);
+                QCOMPARE(numbers->text(0, p - 1), QString::number(n));
+                QCOMPARE(numbers->backColor(0, p - 1), n == 83 ? Palette::DarkOrange : kWhite);
+            }
+        }
+        // A header cell measures from the feed's reference draw.
+        r.clickCell(0, MonitorStripModel::kFirstStripColumn);
+        QVERIFY(r.monitorText("Label1").startsWith(QStringLiteral("26 del ")));
+        QVERIFY(r.monitorText("Label1").endsWith(QStringLiteral("> 1")));
+
+        // The case draw of the current row on every wheel: the 90 green on Napoli and Roma
+        // only, Bari's 90 of draw 20 is not played.
+        r.clickCell(2, MonitorStripModel::CaseDraw);
+        QTest::mouseClick(r.inMonitor<QPushButton>("Command2"), Qt::LeftButton);
+        FlexGridModel *draw = r.inMonitor<FlexGrid>("fga")->grid();
+        for (int w = 0; w < kWheelCount; ++w)
+            for (int p = 1; p <= kPositions; ++p)
+                QCOMPARE(draw->text(w, p), QString::number(table.number(20, w, p)));
+        QCOMPARE(draw->backColor(NA, 5), kGreen);
+        QCOMPARE(draw->backColor(RO, 1), kGreen);
+        QCOMPARE(draw->text(BA, 3), QStringLiteral("90"));
+        QCOMPARE(draw->backColor(BA, 3), kWhite);
+        QCOMPARE(r.monitorText("Label44"), QStringLiteral("20 del ") + table.date(20));
+    }
+
+    // Each control of the precursor window that its feed reads, moved off its value,
+    // reaches the monitor; a second feed shows the same strip, never rows of the first.
+    void thePrecursorFeedFollowsItsControls()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const MonitorRoad &)> apply;
+            QString wheel, wheelIndex, delay;
+            QStringList starts;
+            int band;  // the Colpi draws before the newest case
+        } rows[] = {
+            {"as loaded",
+             [](const MonitorRoad &) {},
+             u"BA"_qs,
+             u"0"_qs,
+             u"1"_qs,
+             {u"20"_qs, u"15"_qs, u"7"_qs, u"-2"_qs},
+             5},
+            {"Rilevaz Napoli",
+             [](const MonitorRoad &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(NA); },
+             u"NA"_qs,
+             u"5"_qs,
+             u"1"_qs,
+             {u"20"_qs, u"15"_qs, u"7"_qs, u"-2"_qs},
+             5},
+            {"reference 22",
+             [](const MonitorRoad &r) { r.find<QScrollBar>("hFine")->setValue(22); },
+             u"BA"_qs,
+             u"0"_qs,
+             u"2"_qs,
+             {u"15"_qs, u"7"_qs, u"-2"_qs},
+             5},
+            {"Colpi 3",
+             [](const MonitorRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); },
+             u"BA"_qs,
+             u"0"_qs,
+             u"1"_qs,
+             {u"22"_qs, u"17"_qs, u"9"_qs, u"0"_qs},
+             3},
+        };
+        for (const auto &row : rows) {
+            MonitorRoad r;
+            row.apply(r);
+            for (int pass = 0; pass < 2; ++pass) {
+                r.feedFromTheRanking();
+                QVERIFY2(r.monitor(), row.change);
+                MonitorStripModel *strip = r.monitor()->stripModel();
+                QStringList starts;
+                for (int i = 1; i < strip->rowCount(); ++i)
+                    starts << strip->text(i, MonitorStripModel::Start);
+                QVERIFY2(starts == row.starts, row.change);
+                QVERIFY2(r.monitorText("Label11") == row.wheel, row.change);
+                QVERIFY2(r.monitorText("Label10") == row.wheelIndex, row.change);
+                QVERIFY2(r.monitorText("Label5") == row.delay, row.change);
+                const MonitorRow &newest = strip->strip().rows.front();
+                const auto band = std::find_if(newest.cells.begin(), newest.cells.end(), [](MonitorCell c) {
+                    return c != MonitorCell::Window && c != MonitorCell::Hit;
+                });
+                QVERIFY2(band - newest.cells.begin() == row.band, row.change);
+            }
+        }
     }
 };
 

@@ -4,6 +4,16 @@
 #include "core/gui/PositionSelectionGrid.h"
 #include "core/gui/WheelSelectionGrid.h"
 #include "workbench/gui/NovantaWindow.h"
+#include "analysis/OccurrenceIndex.h"
+#include "core/NumberFormat.h"
+#include "analysis/SelectionBits.h"
+#include "tests/support/GridTexts.h"
+#include "workbench/WheelPresences.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+
+#include <bit>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -77,6 +87,117 @@ private slots:
         w->wheels()->clickWheel(test::kNapoli);
         r.click("Command6");
         QCOMPARE(prec->text(1, 1), QStringLiteral("2"));
+    }
+
+    // Every column of the listing and every row of the wheel figures hold what the
+    // listing gives, for a range that ends on a draw with the 90 (a delay of 0) and
+    // without Genova and position 4.
+    void everyColumnShowsTheListing()
+    {
+        PresenceRoad r;
+        r.setUp(r.windows.show(WindowName::ManyWheels));
+        auto *w = qobject_cast<NovantaWindow *>(r.window);
+        QVERIFY(w);
+        r.find<QScrollBar>("HsFine")->setValue(50);
+        w->wheels()->clickWheel(3);
+        r.click("Command1");
+
+        PresenceSettings s;
+        s.first = 20;
+        s.last = 50;
+        s.wheels = wheelBits(w->wheels()->selection());
+        s.positions = kAllPositionBits & ~(1U << 4);
+        s.everyDraw = true;
+        const DrawTable &t = r.state.draws();
+        const PresenceListing l = listPresences(t, OccurrenceIndex(t), s);
+        QVERIFY(l.stats[test::kBari].currentDelay == 0);
+
+        const FlexGridModel &list = *r.grid("fG2");
+        QCOMPARE(list.rows(), 1 + int(l.rows.size()));
+        QCOMPARE(list.cols(), NovantaWindow::WheelCount + 1);
+        for (int i = 0; i < int(l.rows.size()); ++i) {
+            const PresenceRow &row = l.rows[std::size_t(i)];
+            QStringList expected(list.cols());
+            expected[NovantaWindow::Draw] = QString::number(row.draw);
+            expected[NovantaWindow::Date] = t.date(row.draw);
+            if (row.hasOccurrence()) {
+                expected[NovantaWindow::Progr] = QString::number(row.progr);
+                for (int wheel = 0; wheel < kWheelCount; ++wheel)
+                    if ((row.wheels >> wheel) & 1U)
+                        expected[NovantaWindow::FirstWheel + wheel] = QStringLiteral("90");
+                expected[NovantaWindow::WheelCount] = QString::number(std::popcount(row.wheels));
+            }
+            QCOMPARE(test::rowTexts(list, i + 1), expected);
+        }
+
+        const FlexGridModel &stats = *r.grid("Fg1");
+        QStringList delays, presences, spacings;
+        for (const WheelPresenceStats &ws : l.stats) {
+            delays << (ws.currentDelay >= 0 ? QString::number(ws.currentDelay) : QString());
+            presences << QString::number(ws.presences);
+            spacings << (ws.spacing >= 0 ? formatNumber(ws.spacing, u"#.0") : QString());
+        }
+        QCOMPARE(test::rowTexts(stats, NovantaWindow::CurrentDelay).mid(1), delays);
+        QCOMPARE(test::rowTexts(stats, NovantaWindow::Presences).mid(1), presences);
+        QCOMPARE(test::rowTexts(stats, NovantaWindow::Spacing).mid(1), spacings);
+    }
+
+    // The precursor grids read their own wheel, positions and Colpi, not the listing's:
+    // the counts, the current situation, the end draw and the draws to the next 90 hold
+    // what the computations give for those settings.
+    void precursorGridsFollowTheirOwnSettings()
+    {
+        PresenceRoad r;
+        r.setUp(r.windows.show(WindowName::ManyWheels));
+        auto *w = qobject_cast<NovantaWindow *>(r.window);
+        QVERIFY(w);
+        r.find<QScrollBar>("HsFine")->setValue(50);
+        w->wheels()->clickWheel(3);
+        r.click("Command1");
+        w->precursorWheels()->clickWheel(test::kFirenze);
+        r.find<PositionSelectionGrid>("FgPP")->clickPosition(2);  // 4 stays on here
+        r.find<QComboBox>("Combo_ColpiP")->setCurrentText(QStringLiteral("6"));
+        r.click("Command6");
+
+        const DrawTable &t = r.state.draws();
+        const OccurrenceIndex index(t);
+        PresenceSettings s;
+        s.first = 20;
+        s.last = 50;
+        s.wheels = wheelBits(w->wheels()->selection());
+        s.positions = kAllPositionBits & ~(1U << 4);
+        const std::vector<CountedOccurrence> listed = occurrencesOf(listPresences(t, index, s), s.wheels);
+        PrecursorSettings ps;
+        ps.wheel = test::kFirenze;
+        ps.positions = kAllPositionBits & ~(1U << 2);
+        ps.colpi = 6;
+        const PrecursorCounts counts = CountWheelPrecursors(t, listed, ps);
+        QStringList expectedCounts;
+        for (int n = 1; n <= 90; ++n)
+            expectedCounts << QString::number(counts[std::size_t(n)]);
+        QCOMPARE(test::columnTexts(*r.grid("FgPrec"), 1), expectedCounts);
+
+        const CurrentSituation now = currentSituationOf(t, counts, 50, ps);
+        const FlexGridModel &situation = *r.grid("FgSA");
+        QCOMPARE(situation.rows(), 1 + int(now.rows.size()));
+        for (int i = 0; i < int(now.rows.size()); ++i) {
+            const SituationRow &row = now.rows[std::size_t(i)];
+            QStringList expected{QString(), QString::number(row.draw), t.date(row.draw)};
+            for (int p = 1; p <= kPositions; ++p)
+                expected << (p == 2 ? QString() : QString::number(row.numbers[std::size_t(p - 1)]));
+            QCOMPARE(test::rowTexts(situation, i + 1), expected);
+        }
+
+        const FlexGridModel &drawn = *r.grid("FgEstratti");
+        const std::array<int, kWheelCount> next = drawsToNextNinety(index, 50, t.lastDrawIndex());
+        for (int wheel = 0; wheel < kWheelCount; ++wheel) {
+            QStringList expected{wheelAbbrev(wheel)};
+            for (int p = 1; p <= kPositions; ++p)
+                expected << QString::number(t.number(50, wheel, p));
+            QCOMPARE(test::rowTexts(drawn, wheel + 1), expected);
+            const int n = next[std::size_t(wheel)];
+            QCOMPARE(r.grid("FgCV")->text(wheel + 1, 1), n > 0 ? QString::number(n) : QString());
+        }
     }
 
     // A second run on other wheels shows what a first run on them shows: nothing of the

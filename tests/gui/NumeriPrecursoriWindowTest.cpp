@@ -7,8 +7,12 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "precursors/PrecursorCaseGrid.h"
+#include "precursors/PrecursorDetail.h"
+#include "precursors/PrecursorRanking.h"
 #include "precursors/gui/NumeriPrecursoriWindow.h"
 #include "precursors/gui/PrecursorWindows.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/PrecursorFixtures.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
@@ -25,10 +29,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 using namespace qv;
+using test::columnTexts;
+using test::rowTexts;
+using Win = NumeriPrecursoriWindow;
 
 namespace {
 
@@ -42,9 +50,9 @@ const QColor kBlue{0, 0, 255};
 struct PrecursorRoad : test::MainWindowRoad {
     NumeriPrecursoriWindow *window = nullptr;
 
-    PrecursorRoad()
+    explicit PrecursorRoad(DrawTable table = test::makePrecursorArchive())
     {
-        state.setDraws(std::make_shared<DrawTable>(test::makePrecursorArchive()));
+        state.setDraws(std::make_shared<DrawTable>(std::move(table)));
         registerPrecursorWindows(windows);
         openMain();
         main->findChild<QToolButton *>(QStringLiteral("Command9"))->click();
@@ -146,13 +154,27 @@ private slots:
             for (int pass = 0; pass < 2; ++pass) {
                 r.press("Command1");
                 FlexGridModel *g = r.grid("Fg1");
-                QStringList draws;
-                for (int i = 1; i < g->rows(); ++i)
-                    draws << g->text(i, 1);
-                QVERIFY2(draws == row.caseDraws, row.change);
+                QVERIFY2(columnTexts(*g, PrecursorColumn::Draw) == row.caseDraws, row.change);
                 QVERIFY2(g->text(1, 3) == row.firstStart, row.change);
                 QVERIFY2((g->backColor(1, 0) == kYellow) == row.firstPending, row.change);
             }
+        }
+    }
+
+    // "ELENCO" lists no more cases than "Presenze" asks for: seven cases on Bari before
+    // the reference draw, five or six asked.
+    void elencoListsNoMoreCasesThanAskedFor()
+    {
+        test::SpyArchiveBuilder b(40);
+        for (int d : {2, 5, 8, 11, 14, 17, 20})
+            b.ninety(d, 0);
+        const QStringList all{u"20"_qs, u"17"_qs, u"14"_qs, u"11"_qs, u"8"_qs, u"5"_qs, u"2"_qs};
+        for (const auto &[asked, listed] : {std::pair{12, 7}, {5, 5}, {6, 6}}) {
+            PrecursorRoad r{b.build()};
+            auto *presenze = r.find<QComboBox>("ComboPresenze");
+            presenze->setCurrentIndex(presenze->findText(QString::number(asked)));
+            r.press("Command1");
+            QCOMPARE(columnTexts(*r.grid("Fg1"), PrecursorColumn::Draw), all.mid(0, listed));
         }
     }
 
@@ -224,6 +246,24 @@ private slots:
             }
     }
 
+    // The delays at the last draw follow a reload: a correction that puts the 90 on Napoli
+    // in the last draw shows a delay of 0 there, as a window opened afresh would.
+    void lastDelaysFollowAReload()
+    {
+        PrecursorRoad r;
+        FlexGridModel *last = r.grid("FgRT");
+        QCOMPARE(last->text(0, 5), QStringLiteral("10"));  // Napoli: the 90 at 20, 30 draws
+        QCOMPARE(last->text(0, 1), QStringLiteral("2"));   // Cagliari: at 28
+        r.state.setDraws(std::make_shared<DrawTable>(
+            test::SpyArchiveBuilder(30).ninety(28, 1, 1).ninety(20, 5, 5).ninety(30, 5, 3).build()));
+        r.state.notifyDrawsReloaded();
+        QCOMPARE(last->text(0, 5), QStringLiteral("0"));
+        QCOMPARE(last->backColor(0, 5), Palette::DarkOrange);
+        QCOMPARE(last->text(0, 1), QStringLiteral("2"));
+        QCOMPARE(last->backColor(0, 1), Palette::White);
+        QVERIFY(last->text(0, 0).isEmpty());  // Bari holds no 90 any more
+    }
+
     void referenceDrawShowsTheNinetyAndItsDelays()
     {
         PrecursorRoad r;
@@ -270,6 +310,84 @@ private slots:
             r.press("Command6");
             QCOMPARE(r.grid("Fg7")->text(90, 1), reading.delayOf90);
         }
+    }
+
+    // Rilevaz Napoli and Colpi 4, neither a load value: every shown column of the case
+    // grid, of each ranking, of the detail of a row and of the companions is what the
+    // computations give for the window's cases, and differs from Bari's.
+    void everyGridShowsEveryColumnOfItsComputation()
+    {
+        constexpr int BA = 0, NA = 5, RO = 7;
+        PrecursorRoad r;
+        r.find<QComboBox>("ComboR")->setCurrentIndex(NA);
+        r.find<QComboBox>("ComboC")->setCurrentIndex(3);
+        r.press("Command1");
+        const DrawTable &table = r.state.draws();
+        const CaseList &cases = r.window->cases();
+        QCOMPARE(cases.size(), 4);
+        FlexGridModel *fg1 = r.grid("Fg1");
+        for (int i = 0; i < cases.size(); ++i)
+            for (int c = PrecursorColumn::Number; c <= PrecursorColumn::Fine; ++c)
+                QCOMPARE(fg1->text(i + 1, c), precursorCaseText(cases, i, c, table));
+        QCOMPARE(fg1->text(1, PrecursorColumn::Start), QStringLiteral("21"));
+
+        const auto companions = [&](int wheel) {
+            QStringList numbers, counts;
+            for (const NinetyCompanionRow &row : CountNinetyCompanions(table, cases, wheel)) {
+                numbers << QString::number(row.number);
+                counts << QString::number(row.cases);
+            }
+            return std::pair{numbers, counts};
+        };
+        const auto [numbers, counts] = companions(NA);
+        QVERIFY(numbers != companions(BA).first);
+        QCOMPARE(columnTexts(*r.grid("fG2"), Win::CompanionCol::Number), numbers);
+        QCOMPARE(columnTexts(*r.grid("fG2"), Win::CompanionCol::Cases), counts);
+
+        const auto shown = [](const std::vector<PrecursorRow> &rows) {
+            std::vector<QStringList> out;
+            for (const PrecursorRow &row : rows)
+                out.push_back({QString::number(row.prog), QString::number(row.first),
+                               row.second ? QString::number(row.second) : QString(), QString::number(row.cases),
+                               QString::number(row.sorte)});
+            return out;
+        };
+        FlexGridModel *sim = r.grid("FgSim");
+        for (const auto &[button, kind] : {std::pair{"Command2", PrecursorRankingKind::Singles},
+                                           {"Command3", PrecursorRankingKind::PairsEither},
+                                           {"Command4", PrecursorRankingKind::PairsBoth}}) {
+            r.press(button);
+            const std::vector<QStringList> want = shown(rankPrecursors(table, cases, NA, kind));
+            QVERIFY2(want != shown(rankPrecursors(table, cases, BA, kind)), button);
+            QCOMPARE(sim->rows(), static_cast<int>(want.size()) + 1);
+            for (int i : {0, 1, 4, 5, 6, static_cast<int>(want.size()) - 1})
+                QVERIFY2(rowTexts(*sim, i + 1) == want[static_cast<std::size_t>(i)], button);
+        }
+
+        // The detail of 85, which Bari's draws mostly lack.
+        r.press("Command2");
+        const std::vector<PrecursorRow> &ranking = r.window->ranking();
+        const auto chosen =
+            std::find_if(ranking.begin(), ranking.end(), [](const PrecursorRow &row) { return row.first == 85; });
+        QVERIFY(chosen != ranking.end());
+        r.clickRow("FgSim", static_cast<int>(chosen - ranking.begin()) + 1);
+        PlayWheels play{};
+        play[BA] = play[NA] = play[RO] = true;
+        const PrecursorDetail detail =
+            ShowPrecursorDetail(table, cases, {chosen->first, chosen->second, chosen->sorte}, NA, 4, play);
+        const PrecursorDetail onBari =
+            ShowPrecursorDetail(table, cases, {chosen->first, chosen->second, chosen->sorte}, BA, 4, play);
+        QVERIFY(detail.presences != onBari.presences);
+        FlexGridModel *fg5 = r.grid("Fg5");
+        QCOMPARE(fg5->rows(), static_cast<int>(detail.rows.size()) + 1);
+        const auto blankZero = [](int n) { return n ? QString::number(n) : QString(); };
+        for (std::size_t i = 0; i < detail.rows.size(); ++i) {
+            const PrecursorDetailRow &d = detail.rows[i];
+            QCOMPARE(rowTexts(*fg5, static_cast<int>(i) + 1),
+                     (QStringList{blankZero(d.ninetyRank), QString::number(d.draw), table.date(d.draw), d.found,
+                                  blankZero(d.followHits), blankZero(d.ninetyWheels)}));
+        }
+        QCOMPARE(r.find<QLabel>("Label8")->text(), QString::number(detail.presences));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "spy/gui/DistribuzioneWindow.h"
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/ControlsInSight.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
 
@@ -179,15 +180,30 @@ private slots:
             const char *change;
             std::function<void(const SpyRoad &)> apply;
             QStringList caseDraws;
-            QString thirdFine;
+            QString firstFine, thirdFine, wheel;
         } rows[] = {
-            {"as worked", [](const SpyRoad &) {}, all, u"55"_qs},
+            {"as worked", [](const SpyRoad &) {}, all, u"60"_qs, u"55"_qs, u"BA"_qs},
             {"5 cases", [](const SpyRoad &r) { r.find<QComboBox>("ComboPresenze")->setCurrentIndex(0); }, all.mid(0, 5),
-             u"55"_qs},
-            {"position 1 off", [](const SpyRoad &r) { r.find<QCheckBox>("Ch_P_1")->setChecked(false); }, {}, {}},
-            {"Cagliari detects", [](const SpyRoad &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(1); }, {}, {}},
-            {"reference 45", [](const SpyRoad &r) { r.spy->settingsBar()->bar()->setValue(45); }, all.mid(3), u"15"_qs},
-            {"Colpi 3", [](const SpyRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); }, all, u"53"_qs},
+             u"60"_qs, u"55"_qs, u"BA"_qs},
+            {"position 1 off",
+             [](const SpyRoad &r) { r.find<QCheckBox>("Ch_P_1")->setChecked(false); },
+             {},
+             {},
+             {},
+             u"BA"_qs},
+            {"Cagliari detects",
+             [](const SpyRoad &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(1); },
+             {},
+             {},
+             {},
+             u"CA"_qs},
+            {"reference 45", [](const SpyRoad &r) { r.spy->settingsBar()->bar()->setValue(45); }, all.mid(3), u"45"_qs,
+             u"15"_qs, u"BA"_qs},
+            {"Colpi 3", [](const SpyRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); }, all, u"60"_qs,
+             u"53"_qs, u"BA"_qs},
+            // Case 60's window runs on to draw 65 when the search does not end at the reference.
+            {"search to the last draw", [](const SpyRoad &r) { r.find<QCheckBox>("Ch_Fine")->setChecked(false); }, all,
+             u"65"_qs, u"55"_qs, u"BA"_qs},
         };
         for (const auto &row : rows) {
             SpyRoad r;
@@ -195,11 +211,12 @@ private slots:
             for (int pass = 0; pass < 2; ++pass) {
                 r.elenco();
                 FlexGridModel *g = r.grid("Fg1");
-                QStringList draws;
-                for (int i = 1; i < g->rows(); ++i)
-                    draws << g->text(i, CaseColumn::Draw);
+                const QStringList draws = test::columnTexts(*g, CaseColumn::Draw);
                 QVERIFY2(draws == row.caseDraws, row.change);
                 QVERIFY2(r.find<QLabel>("LBL_NC")->text() == QString::number(draws.size()), row.change);
+                QVERIFY2(r.find<QLabel>("Label16")->text() == row.wheel, row.change);
+                if (!draws.isEmpty())
+                    QVERIFY2(g->text(1, CaseColumn::Fine) == row.firstFine, row.change);
                 if (draws.size() >= 3)
                     QVERIFY2(g->text(3, CaseColumn::Fine) == row.thirdFine, row.change);
             }
@@ -313,6 +330,51 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("Sorte: 2 :  07 45")));
     }
 
+    // "Copia descrizione metodo" tells every setting as the controls hold it: each row
+    // moves one off the hand-worked settings and finds its own line.
+    void methodReportTellsEverySetting()
+    {
+        const struct {
+            const char *change;
+            std::function<void(const SpyRoad &)> apply;
+            QString line;
+        } rows[] = {
+            {"reference 45", [](const SpyRoad &r) { r.spy->settingsBar()->bar()->setValue(45); },
+             QStringLiteral("Estrazione di riferimento: 45 del ") + test::fixtureDate(45)},
+            {"5 cases", [](const SpyRoad &r) { r.find<QComboBox>("ComboPresenze")->setCurrentIndex(0); },
+             u"Numero casistiche: 5"_qs},
+            {"Cagliari detects", [](const SpyRoad &r) { r.find<QComboBox>("ComboR")->setCurrentIndex(1); },
+             u"Ruota rilevazione: CA"_qs},
+            {"Colpi 3", [](const SpyRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); },
+             u"Colpi di gioco: 3"_qs},
+            {"position 2 off", [](const SpyRoad &r) { r.find<QCheckBox>("Ch_P_2")->setChecked(false); },
+             u"Posizioni:  1 3 4 5"_qs},
+            {"Napoli not played", [](const SpyRoad &r) { r.spy->settingsBar()->wheels()->clickWheel(5); },
+             u"Ruote gioco:  BA RO VE"_qs},
+        };
+        for (const auto &row : rows) {
+            SpyRoad r;
+            row.apply(r);
+            QTest::mouseClick(r.find<QToolButton>("Command30"), Qt::LeftButton);
+            const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+            QVERIFY2(report.contains(row.line), row.change);
+        }
+    }
+
+    // Without the automatic verification an added forecast shows the cases it covers on
+    // the play wheels: 20 21 22 23 came out together only on Torino, which is not played.
+    void addedForecastCountsOnThePlayWheelsOnly()
+    {
+        SpyRoad r;
+        r.elenco();
+        r.find<QCheckBox>("Ch_verificaPrev")->setChecked(false);
+        QVERIFY(r.addForecast({20, 21, 22, 23}, 4));
+        QVERIFY(r.addForecast({20, 21, 22}, 3));
+        FlexGridModel *zz = r.grid("Fg_ZZ");
+        QCOMPARE(zz->text(1, 2), QStringLiteral("0"));  // Coperti
+        QCOMPARE(zz->text(2, 2), QStringLiteral("1"));  // Venezia in draw 14
+    }
+
     void forecastListRefusesAndRemoves()
     {
         SpyRoad r;
@@ -422,6 +484,20 @@ private slots:
         QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Fg1"));
         QCOMPARE(strip->childCount(), 0);
         const VerificationPeriods &p = w->model()->periods();
+        // Every case row heads with its number and shows its draw and date, and every strip
+        // column heads with its draw, as the computation gives them for the listed cases.
+        const VerificationPeriods expected(static_cast<SpyWindowContext *>(r.spy)->cases(), r.state.draws(), 5);
+        QCOMPARE(expected.text(1, 1), QStringLiteral("60"));
+        QAbstractItemModel *model = w->model();
+        for (int row = 1; row <= expected.caseRows(); ++row) {
+            QCOMPARE(model->headerData(row - 1, Qt::Vertical).toString(), expected.text(row, 0));
+            for (int c = 1; c < VerificationPeriods::kFirstStripColumn; ++c)
+                QCOMPARE(model->index(row - 1, c - 1).data().toString(), expected.text(row, c));
+        }
+        for (int c = 1; c < expected.columnCount(); ++c)
+            QCOMPARE(model->headerData(c - 1, Qt::Horizontal).toString(), expected.text(0, c));
+        QCOMPARE(model->headerData(VerificationPeriods::kFirstStripColumn - 1, Qt::Horizontal).toString(),
+                 QString::number(p.drawOfColumn(VerificationPeriods::kFirstStripColumn)));
         QCOMPARE(w->model()->backColor(1, p.columnOfDraw(60)), kRed);
         // Case 57's window 58..62 shares 61 and 62 with case 60's window.
         QCOMPARE(w->model()->backColor(2, p.columnOfDraw(58)), kGreen);

@@ -2,6 +2,8 @@
 // and what each add hands to the forecast list.
 
 #include "SpyPagesFixture.h"
+#include "analysis/AmbataRanking.h"
+#include "analysis/FormationCoverage.h"
 #include "core/gui/NumberBoard.h"
 #include "platform/gui/RowHighlight.h"
 #include "spy/gui/Simpa90AmbatePage.h"
@@ -9,7 +11,10 @@
 #include "spy/gui/SpyCandidatePages.h"
 #include "spy/gui/Simpa90FormazioniPage.h"
 #include "spy/gui/Simpa90NumeriPage.h"
+#include "spy/NumberGroups.h"
+#include "spy/PositivePresences.h"
 #include "spy/gui/Simpa90SelezionePage.h"
+#include "tests/support/GridTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,11 +44,12 @@ std::vector<int> rowNumbers(const FlexGrid *g, int r, int firstCol, int lastCol)
     return out;
 }
 
+// The first rows of column c as numbers, an empty cell reading 0.
 std::vector<int> column(const FlexGrid *g, int c, int rows)
 {
     std::vector<int> out;
-    for (int r = 1; r <= rows; ++r)
-        out.push_back(cell(g, r, c));
+    for (const QString &text : test::columnTexts(*g->grid(), c).mid(0, rows))
+        out.push_back(text.toInt());
     return out;
 }
 }  // namespace
@@ -259,6 +265,36 @@ private slots:
         QCOMPARE(ctx.added[1].candidate.numberList().size(), std::size_t(10));
     }
 
+    // The decades counted for an ambo on Bari and Napoli, with the forties on both wheels
+    // in draw 13 (case B): "S", "ET" and "CC" of every group are what the coverage gives,
+    // one case with two wheels hit.
+    void groupCountsShowEveryColumnOfTheirComputation()
+    {
+        TestSpyContext ctx;
+        ctx.state.setDraws(std::make_shared<DrawTable>(
+            test::pagesArchiveBuilder().set(13, qv::test::kBari, {40, 41, 1, 2, 3}).build()));
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli});
+        PlayWheels shared{};
+        shared[qv::test::kBari] = shared[qv::test::kNapoli] = true;
+        Simpa90FormazioniPage page(ctx);
+        page.sorteList()->setCurrentText(QStringLiteral("2"));
+        press(&page, "Command16");
+        const std::vector<GroupCoverage> counts =
+            RankGroupCoverage(BuildNumberGroups(kGroupFamilies[0]), ctx.state.draws(), ctx.caseList, shared, 2);
+        QStringList sorte, hits, covered;
+        for (const GroupCoverage &g : counts) {
+            sorte << QString::number(g.sorte);
+            hits << QString::number(g.hits);
+            covered << QString::number(g.covered);
+        }
+        QVERIFY(hits != covered);
+        const FlexGridModel *g = page.groupGrid()->grid();
+        QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::S), sorte);
+        QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::ET), hits);
+        QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::CC), covered);
+        QCOMPARE(g->text(5, Simpa90FormazioniPage::ET), QStringLiteral("2"));
+    }
+
     void boardForecastCountsItsOwnCases_data()
     {
         QTest::addColumn<std::vector<int>>("picked");
@@ -321,6 +357,75 @@ private slots:
         // Only Napoli holds a hit: Cagliari's numbers stay out.
         QCOMPARE(column(hit, 1, 5), (std::vector<int>{7, 12, 33, 44, 45}));
         QCOMPARE(column(hit, 2, 6), (std::vector<int>{1, 1, 1, 1, 1, 0}));
+    }
+
+    // On the strip's Napoli and Roma, an ascending order and shared wheels Cagliari and
+    // Napoli, none of them a default: every row and column of the rankings, the pair
+    // counts and the presences is what their computations give.
+    void candidateGridsShowEveryColumnOfTheirComputations()
+    {
+        TestSpyContext ctx;
+        ctx.strip = PlayWheels{};
+        ctx.strip[qv::test::kNapoli] = ctx.strip[qv::test::kRoma] = true;
+        const DrawTable &table = ctx.state.draws();
+        const auto ambate = [](const std::vector<AmbataRow> &rows) {
+            std::vector<QStringList> out;
+            for (const AmbataRow &r : rows)
+                out.push_back({QString::number(r.prog), QString::number(r.first),
+                               r.second ? QString::number(r.second) : QString(), QString::number(r.covered)});
+            return out;
+        };
+        Simpa90AmbatePage ambata(ctx);
+        ambata.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(false);
+        for (const char *button : {"Command7", "Command5"}) {
+            press(&ambata, button);
+            const bool single = QByteArray(button) == "Command7";
+            const std::vector<QStringList> want =
+                ambate(single ? RankSingleNumbers(table, ctx.caseList, ctx.strip, false)
+                              : RankNumberPairsEither(table, ctx.caseList, ctx.strip, false));
+            const FlexGridModel *g = ambata.rankingGrid()->grid();
+            QCOMPARE(g->rows(), static_cast<int>(want.size()) + 1);
+            for (std::size_t i = 0; i < want.size(); ++i)
+                QVERIFY2(test::rowTexts(*g, static_cast<int>(i) + 1) == want[i], button);
+        }
+
+        ctx.setShared({qv::test::kCagliari, qv::test::kNapoli});
+        PlayWheels shared{};
+        shared[qv::test::kCagliari] = shared[qv::test::kNapoli] = true;
+        Simpa90AmbiPage ambi(ctx);
+        press(&ambi, "Command20");
+        const FormationSearchResult pairs = CountAllPairs(table, ctx.caseList, shared, 30, ctx.caseList.searchEnd);
+        const FlexGridModel *g = ambi.candidateGrid()->grid();
+        QCOMPARE(g->rows(), static_cast<int>(pairs.candidates.size()) + 1);
+        for (std::size_t i = 0; i < pairs.candidates.size(); ++i) {
+            const FormationCandidate &c = pairs.candidates[i];
+            QStringList want{QString::number(c.covered)};
+            for (int j = 0; j < Simpa90AmbiPage::NumberCount; ++j)
+                want << (j < static_cast<int>(c.numbers.size())
+                             ? QString::number(c.numbers[static_cast<std::size_t>(j)])
+                             : QString());
+            QCOMPARE(test::rowTexts(*g, static_cast<int>(i) + 1), want);
+        }
+
+        CaseRecord &b = ctx.caseList.cases[1];
+        b.covered = true;
+        b.hitColpo = 3;
+        b.hitDraw = 13;
+        b.hitNumbers[qv::test::kNapoli] = QStringLiteral("7-12");
+        Simpa90NumeriPage numeri(ctx);
+        press(&numeri, "Command19");
+        const PositivePresences presences = CountPositivePresences(table, ctx.caseList, shared);
+        for (const auto &[grid, expected] : {std::pair{numeri.playWheelGrid(), &presences.playWheels},
+                                             std::pair{numeri.hitWheelGrid(), &presences.hitWheels}}) {
+            QStringList numbers, counts;
+            for (const NumberPresence &p : *expected) {
+                numbers << QString::number(p.number);
+                counts << QString::number(p.presences);
+            }
+            QCOMPARE(test::columnTexts(*grid->grid(), Simpa90NumeriPage::Numero), numbers);
+            QCOMPARE(test::columnTexts(*grid->grid(), Simpa90NumeriPage::Presenze), counts);
+        }
+        QVERIFY(presences.playWheels != presences.hitWheels);
     }
 
     void aNewCaseListEmptiesWhatBelongedToTheOldOne()

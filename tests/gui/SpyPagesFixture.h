@@ -23,13 +23,18 @@ constexpr int kBari = 0, kCagliari = 1, kNapoli = 5, kRoma = 7;
 //   case B: window 11..15, uncovered   Napoli 13: 7 12 45 33 44, Napoli 14: 7 12 45 34 46; Cagliari 13: 2..6
 //   case C: window 2..6, covered       Bari 3: 60..64, Bari 4: 7 12 80 81 82
 // The strip's play wheels are Bari and Napoli.
-inline qv::DrawTable pagesArchive()
+inline qv::test::ArchiveBuilder pagesArchiveBuilder()
 {
     qv::test::ArchiveBuilder b(30);
     b.set(22, kBari, {7, 12, 45, 60, 70}).set(23, kBari, {7, 12, 45, 61, 71}).set(24, kRoma, {33, 50, 51, 52, 53});
     b.set(13, kNapoli, {7, 12, 45, 33, 44}).set(14, kNapoli, {7, 12, 45, 34, 46}).set(13, kCagliari, {2, 3, 4, 5, 6});
     b.set(3, kBari, {60, 61, 62, 63, 64}).set(4, kBari, {7, 12, 80, 81, 82});
-    return b.build();
+    return b;
+}
+
+inline qv::DrawTable pagesArchive()
+{
+    return pagesArchiveBuilder().build();
 }
 
 class TestSpyContext final : public qv::SpyWindowContext {

@@ -7,7 +7,13 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SearchFixtures.h"
+#include "workbench/CompanionRankings.h"
+#include "workbench/NumberClasses.h"
+#include "workbench/SignalChecks.h"
+#include "workbench/gui/SupernumberElencoPage.h"
+#include "workbench/gui/SupernumberSituazionePage.h"
 #include "workbench/gui/FormazioniWindow.h"
 #include "workbench/gui/SimpaticiWindow.h"
 #include "workbench/gui/SupernumberWindow.h"
@@ -125,6 +131,32 @@ private slots:
         QCOMPARE(listing->backColor(5, 0), Palette::DarkOrange);
         QCOMPARE(listing->text(5, 1), QStringLiteral("6"));
         QVERIFY(listing->text(6, 5).isEmpty());  // draw 5: Bari not drawn
+        // Every column of every row against the listing itself, with the chosen sum 3 and
+        // distance 1: a header's counts, a draw row's distance back and its marks.
+        using Col = SupernumberElencoPage::Col;
+        const std::vector<SignalRow> rows =
+            ListSignalChecks(p.state.draws(), p.w->cases(), p.w->forecasts(), 0, 3, 3, 1);
+        QCOMPARE(listing->rows(), 1 + int(rows.size()));
+        for (int i = 0; i < int(rows.size()); ++i) {
+            const SignalRow &row = rows[std::size_t(i)];
+            const auto count = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+            QStringList expected(Col::ColCount);
+            expected[Col::Draw] = QString::number(row.draw);
+            expected[Col::Date] = p.state.draws().date(row.draw);
+            if (row.isHeader()) {
+                expected[Col::Case] = QString::number(row.caseNumber);
+                expected[Col::Nu] = QStringLiteral("90");
+                expected[Col::Found] = count(row.forecastHits);
+                expected[Col::Sum] = count(row.sumPairs);
+                expected[Col::Dist] = count(row.distancePairs);
+            } else {
+                expected[Col::Back] = QString::number(row.back);
+                expected[Col::Found] = row.found;
+                expected[Col::Sum] = row.sumPairs > 0 ? QStringLiteral("3") : QString();
+                expected[Col::Dist] = row.distancePairs > 0 ? QStringLiteral("1") : QString();
+            }
+            QCOMPARE(test::rowTexts(*listing, i + 1), expected);
+        }
 
         p.click("Command43");
         FlexGridModel *summary = p.grid("FgRiep");
@@ -176,6 +208,63 @@ private slots:
         QVERIFY(p.windows.find(WindowName::Classes));
     }
 
+    // Each class grid shows a row's case, draw, date and the count of every class in that
+    // class's own column, for a family that starts at class 0 and one that starts at 1.
+    void classGridsShowEveryCountInItsOwnColumn()
+    {
+        using Col = FormazioniWindow::ClassCol;
+        const DrawTable table = pagesArchive();
+        for (NumberClass family : {NumberClass::Decade, NumberClass::Figure}) {
+            FormazioniWindow w;
+            std::vector<ClassCountRow> perCase{{2, 12, true, {}}, {1, 6, false, {}}};
+            ClassCountRow now{0, 20, false, {}};
+            for (int k = firstClass(family); k <= lastClass(family); ++k) {
+                perCase[0].counts[std::size_t(k)] = 10 + k;
+                perCase[1].counts[std::size_t(k)] = 30 + k;
+                now.counts[std::size_t(k)] = 50 + k;
+            }
+            w.showCounts(table, family, perCase, now, 1.5);
+            const auto expected = [&](const ClassCountRow &row, int cols) {
+                QStringList out(cols);
+                if (row.caseNumber > 0)
+                    out[Col::Case] = QString::number(row.caseNumber);
+                out[Col::Draw] = QString::number(row.draw);
+                out[Col::Date] = table.date(row.draw);
+                for (int k = firstClass(family); k <= lastClass(family); ++k)
+                    out[Col::FirstCount + k] = QString::number(row.counts[std::size_t(k)]);
+                return out;
+            };
+            const FlexGridModel &cases = *w.caseGrid(family)->grid();
+            QCOMPARE(cases.rows(), 3);
+            QCOMPARE(cases.cols(), Col::FirstCount + lastClass(family) + 1);
+            for (int r = 1; r <= 2; ++r)
+                QCOMPARE(test::rowTexts(cases, r), expected(perCase[std::size_t(r - 1)], cases.cols()));
+            const FlexGridModel &current = *w.nowGrid(family)->grid();
+            QCOMPARE(test::rowTexts(current, 1), expected(now, current.cols()));
+        }
+    }
+
+    // The companion lists show each row's numbers, count and share in their own columns;
+    // a count of 0 and a share that cannot be measured stay empty.
+    void companionListsShowEveryFieldOfEachRow()
+    {
+        SimpaticiWindow w;
+        CaseDrawCompanions c;
+        c.numbers = {{17, 0, 4, 80.0}, {23, 0, 0, 0.0}, {5, 0, 1, -1}};
+        c.pairs = {{12, 40, 3, 75.0}, {8, 61, 0, 12.5}, {2, 9, 1, -1}};
+        w.showCompanions(c);
+        const FlexGridModel &numbers = *w.numberGrid()->grid();
+        QCOMPARE(numbers.rows(), 4);
+        QCOMPARE(test::rowTexts(numbers, 1), (QStringList{u""_qs, u"17"_qs, u"4"_qs, u"80,0"_qs}));
+        QCOMPARE(test::rowTexts(numbers, 2), (QStringList{u""_qs, u"23"_qs, u""_qs, u"0,0"_qs}));
+        QCOMPARE(test::rowTexts(numbers, 3), (QStringList{u""_qs, u"5"_qs, u"1"_qs, u""_qs}));
+        const FlexGridModel &pairs = *w.pairGrid()->grid();
+        QCOMPARE(pairs.rows(), 4);
+        QCOMPARE(test::rowTexts(pairs, 1), (QStringList{u""_qs, u"12"_qs, u"40"_qs, u"3"_qs, u"75,0"_qs}));
+        QCOMPARE(test::rowTexts(pairs, 2), (QStringList{u""_qs, u"8"_qs, u"61"_qs, u""_qs, u"12,5"_qs}));
+        QCOMPARE(test::rowTexts(pairs, 3), (QStringList{u""_qs, u"2"_qs, u"9"_qs, u"1"_qs, u""_qs}));
+    }
+
     void testDrawAndCurrentSignals()
     {
         Pages p;
@@ -202,6 +291,39 @@ private slots:
         p.w->referenceBar()->setValue(15);
         p.click("Command45");
         QCOMPARE(test->value(), 15);
+    }
+
+    // The current signals read the detection wheel and the Colpi of the last search:
+    // every column of every row holds what the listing gives for them.
+    void currentSignalsFollowTheSearchWheelAndColpi()
+    {
+        using Col = SupernumberSituazionePage::SignalCol;
+        const struct {
+            int wheel;
+            int colpiIndex;
+        } rows[] = {{0, 4}, {1, 2}};
+        for (const auto &row : rows) {
+            Pages p;
+            QVERIFY(p.w);
+            p.w->wheelList()->setCurrentIndex(row.wheel);
+            p.w->colpiList()->setCurrentIndex(row.colpiIndex);
+            p.click("Command1");
+            p.w->onAddBoardForecast({12, 45}, 1);
+            p.w->onAddBoardForecast({7}, 1);
+            p.find<QCheckBox>("Check2")->setChecked(true);
+            p.find<ReferenceDrawBar>("HSTest")->setValue(11);
+            const std::vector<CurrentSignalRow> listed =
+                ListCurrentSignals(p.state.draws(), p.w->forecasts(), row.wheel, 11, row.colpiIndex + 1);
+            const FlexGridModel &now = *p.grid("FgAA");
+            QCOMPARE(now.rows(), 1 + int(listed.size()));
+            for (int i = 0; i < int(listed.size()); ++i) {
+                QStringList expected(now.cols());
+                expected[Col::Draw] = QString::number(listed[std::size_t(i)].draw);
+                expected[Col::Date] = p.state.draws().date(listed[std::size_t(i)].draw);
+                expected[Col::Numbers] = listed[std::size_t(i)].numbers;
+                QCOMPARE(test::rowTexts(now, i + 1), expected);
+            }
+        }
     }
 
     void companionsAfterTheCasesAndInTheCaseDraws()

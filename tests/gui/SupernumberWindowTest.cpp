@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/ProgramDatabase.h"
 #include "core/gui/NumberBoard.h"
+#include "core/gui/PlayCountCombo.h"
 #include "core/gui/PositionToggles.h"
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/ColorLabel.h"
@@ -14,9 +15,12 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/WorkbenchFixtures.h"
 #include "workbench/gui/SupernumberWindow.h"
 #include "workbench/ConfigurationStore.h"
+#include "workbench/PrecursorSearches.h"
+#include "workbench/WorkbenchForecasts.h"
 #include "workbench/gui/SupernumberPrecursoriPage.h"
 #include "workbench/gui/SupernumberSalvataggiPage.h"
 #include "workbench/gui/WorkbenchWindows.h"
@@ -265,6 +269,40 @@ private slots:
         QCOMPARE(z->text(1, 2), QStringLiteral("3"));
     }
 
+    // "1" ranks on the reference draw of the search, not the archive's last, and "2"
+    // builds formations of the size chosen in "QN"; every column of both lists is read.
+    void precursorListsFollowTheReferenceAndTheSize()
+    {
+        Workbench b;
+        b.search(28);
+        b.w->referenceBar()->setValue(23);  // moved after the search, into a window
+        b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+        QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);  // "1"
+        const std::vector<FormationCandidate> ranked =
+            RankUncoveredPrecursors(b.state.draws(), b.w->cases(), b.w->playWheels(), 23);
+        QVERIFY(ranked != RankUncoveredPrecursors(b.state.draws(), b.w->cases(), b.w->playWheels(), 30));
+        const FlexGridModel &cc = *b.grid("Fg_CC");
+        const auto rowOf = [&cc](const FormationCandidate &c) {
+            QStringList row{QString::number(c.covered)};
+            for (std::size_t j = 0; j < std::size_t(cc.cols() - 1); ++j)
+                row << (j < c.numbers.size() ? QString::number(c.numbers[j]) : QString());
+            return row;
+        };
+        QCOMPARE(cc.rows(), 1 + int(ranked.size()));
+        for (int i = 0; i < int(ranked.size()); ++i)
+            QCOMPARE(test::rowTexts(cc, i + 1), rowOf(ranked[std::size_t(i)]));
+
+        b.find<QComboBox>("ComboN")->setCurrentText(QStringLiteral("4"));
+        QTest::mouseClick(b.find<QPushButton>("Command10"), Qt::LeftButton);  // "2"
+        const std::vector<FormationCandidate> &formations = b.w->precursoriPage()->rows();
+        QVERIFY(!formations.empty());
+        QCOMPARE(cc.rows(), 1 + int(formations.size()));
+        for (int i = 0; i < int(formations.size()); ++i) {
+            QCOMPARE(formations[std::size_t(i)].numbers.size(), std::size_t{4});
+            QCOMPARE(test::rowTexts(cc, i + 1), rowOf(formations[std::size_t(i)]));
+        }
+    }
+
     void searchedFormationThatScoredNothingIsNotAdded()
     {
         Workbench b;
@@ -368,6 +406,133 @@ private slots:
         QCOMPARE(list->grid()->rows(), 1);
     }
 
+    // "Salva configurazione" stores each value the window shows in its own field, and
+    // "ELENCO" puts each stored field of every configuration in its own column.
+    void savedConfigurationHoldsEveryValueAndIsListedWhole()
+    {
+        Workbench b;
+        b.w->casesList()->setCurrentIndex(3);  // 8 cases, not the 12 of the load
+        b.search(28);
+        b.addFromBoard({7, 12});
+        b.find<NumberBoard>("Fg90")->clear();
+        b.find<QRadioButton>("Option1")->setChecked(true);
+        b.addFromBoard({45});
+        b.w->monthlyList()->setCurrentIndex(9);
+        b.w->colpiList()->setCurrentIndex(6);  // Colpi 7
+        PlayWheels wheels{};
+        wheels[3] = wheels[7] = wheels[10] = true;
+        b.w->setPlayWheels(wheels);
+        b.find<QLineEdit>("Text1")->setText(QStringLiteral("Tre ruote"));
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Configurazione memorizzata."));
+
+        ConfigurationStore store(b.state.programDb);
+        QCOMPARE(store.list().size(), std::size_t{1});
+        const std::optional<Configuration> saved = store.load(store.list()[0].id);
+        QVERIFY(saved);
+        QCOMPARE(saved->name, QStringLiteral("Tre ruote"));
+        QCOMPARE(saved->referenceDraw, 28);
+        QCOMPARE(saved->casesIndex, 3);
+        QCOMPARE(saved->monthlyIndex, 9);
+        QCOMPARE(saved->colpiIndex, 6);
+        QCOMPARE(saved->wheels, QStringLiteral("00010001001"));
+        QCOMPARE(saved->forecasts.size(), std::size_t{2});
+        const struct {
+            int sorte;
+            std::vector<int> numbers;
+        } forecasts[] = {{2, {7, 12}}, {1, {45}}};
+        for (int i = 0; i < 2; ++i) {
+            const StoredForecast &f = saved->forecasts[std::size_t(i)];
+            QCOMPARE(f.row, i + 1);
+            QCOMPARE(f.sorte, forecasts[i].sorte);
+            QCOMPARE(f.esiti, b.w->forecasts().at(i).covered);
+            QCOMPARE(f.numbers, forecasts[i].numbers);
+        }
+
+        Configuration other;
+        other.name = QStringLiteral("Altra");
+        other.referenceDraw = 17;
+        other.casesIndex = 1;
+        other.monthlyIndex = 4;
+        other.colpiIndex = 2;
+        other.wheels = QStringLiteral("01000000000");
+        other.forecasts = {{1, 1, 0, {33}}};
+        QVERIFY(store.save(other).saved());
+        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);  // "ELENCO"
+        using Col = SupernumberSalvataggiPage::ListColumn;
+        const FlexGridModel &list = *b.grid("FgE");
+        const std::vector<Configuration> listed = store.list();
+        QCOMPARE(list.rows(), 1 + int(listed.size()));
+        for (int r = 1; r < list.rows(); ++r) {
+            const Configuration &c = listed[std::size_t(r - 1)];
+            const QStringList expected{QString(),
+                                       QString::number(c.id),
+                                       c.name,
+                                       QString::number(c.referenceDraw),
+                                       QString::number(c.casesIndex),
+                                       QString::number(c.monthlyIndex),
+                                       QString::number(c.colpiIndex),
+                                       c.wheels,
+                                       QString()};
+            QCOMPARE(expected.size(), int(Col::ListColumns));
+            QCOMPARE(test::rowTexts(list, r), expected);
+        }
+    }
+
+    // A double click on a listed configuration brings back each stored value into its own
+    // control, the reference draw only with "Estrazione" ticked; loading another row
+    // afterwards leaves nothing of the first behind.
+    void loadingBringsBackEveryStoredValue()
+    {
+        for (bool withDraw : {true, false}) {
+            Workbench b;
+            ConfigurationStore store(b.state.programDb);
+            Configuration first;
+            first.name = QStringLiteral("Prima");
+            first.referenceDraw = 12;
+            first.casesIndex = 4;
+            first.monthlyIndex = 2;
+            first.colpiIndex = 2;
+            first.wheels = QStringLiteral("01000000000");
+            first.forecasts = {{1, 1, 0, {45}}};
+            Configuration second;
+            second.name = QStringLiteral("Seconda");
+            second.referenceDraw = 20;
+            second.casesIndex = 7;
+            second.monthlyIndex = 11;
+            second.colpiIndex = 8;
+            second.wheels = QStringLiteral("00000100001");
+            second.forecasts = {{1, 2, 0, {7, 12}}, {2, 1, 0, {33}}};
+            QVERIFY(store.save(first).saved() && store.save(second).saved());
+
+            b.w->referenceBar()->setValue(25);
+            b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+            QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
+            b.find<QCheckBox>("Check1")->setChecked(withDraw);
+            FlexGrid *list = b.find<FlexGrid>("FgE");
+            for (const Configuration *c : {&second, &first}) {
+                const int row = c == &first ? 1 : 2;  // listed by name
+                QCOMPARE(list->grid()->text(row, SupernumberSalvataggiPage::Name), c->name);
+                Workbench::doubleClickRow(list, row);
+                const QByteArray what = (c->name + (withDraw ? u" ticked" : u" unticked")).toUtf8();
+                QVERIFY2(b.w->referenceDraw() == (withDraw ? c->referenceDraw : 25), what);
+                QVERIFY2(b.w->casesList()->currentIndex() == c->casesIndex, what);
+                QVERIFY2(b.w->monthlyList()->currentIndex() == c->monthlyIndex, what);
+                QVERIFY2(b.w->colpiList()->currentIndex() == c->colpiIndex, what);
+                QVERIFY2(b.state.playCount == c->colpiIndex + 1, what);
+                QVERIFY2(ConfigurationStore::wheelsText(b.w->playWheels()) == c->wheels, what);
+                const ForecastList &shown = b.w->forecasts();
+                QVERIFY2(shown.size() == int(c->forecasts.size()), what);
+                for (int i = 0; i < shown.size(); ++i) {
+                    const StoredForecast &f = c->forecasts[std::size_t(i)];
+                    QVERIFY2(shown.at(i).sorte == f.sorte, what);
+                    QVERIFY2(forecastNumbers(shown.at(i)) == f.numbers, what);
+                }
+            }
+        }
+    }
+
     void storedDrawBeyondTheArchiveAndUnreadableForecastsAreReported()
     {
         Workbench b;
@@ -389,6 +554,24 @@ private slots:
         QVERIFY(b.prompter.shown()[1].text.endsWith(QStringLiteral(": 1")));
         QCOMPARE(b.w->forecasts().size(), 1);
         QVERIFY(b.w->playWheels()[5] && !b.w->playWheels()[0]);
+    }
+
+    // The name box holds 60 characters, however many UTF-16 units they take, and never
+    // keeps half of one.
+    void nameBoxCountsCharacters()
+    {
+        Workbench b;
+        b.search(28);
+        b.addFromBoard({7, 12});
+        auto *box = b.find<QLineEdit>("Text1");
+        const QString faces = QStringLiteral("a") + QString::fromUcs4(std::u32string(59, U'\U0001F600').c_str());
+        box->insert(faces);
+        QCOMPARE(box->text(), faces);
+        box->insert(QStringLiteral("b"));
+        QCOMPARE(box->text(), faces);
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Configurazione memorizzata."));
+        QCOMPARE(ConfigurationStore(b.state.programDb).list().front().name, faces);
     }
 
     void casesGoToTheMonitorAndTheFollowersWindow()

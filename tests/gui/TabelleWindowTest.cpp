@@ -1,6 +1,7 @@
 // The stored-tables window over a small program database, evaluated on the stand-in
 // spy window's cases and handing a row back to its number board.
 
+#include "spy/gui/StoredTableRows.h"
 #include "spy/gui/TabelleWindow.h"
 #include "SpyPagesFixture.h"
 #include "core/Tables.h"
@@ -23,7 +24,11 @@ using namespace qv;
 using qv::test::TestSpyContext;
 
 namespace {
-enum Col { NC = 1, Title = 2, Riga = 3, Numeri = 4, BA = 5, NA = 10, RO = 12, CC = 16, TOT = 17, RIT = 18 };
+using Col = StoredTableRows;
+constexpr int NC = Col::NC, Title = Col::Title, Riga = Col::Riga, Numeri = Col::Numeri, CC = Col::CC, TOT = Col::TOT,
+              RIT = Col::RIT;
+constexpr int BA = Col::FirstWheel + qv::test::kBari, NA = Col::FirstWheel + qv::test::kNapoli,
+              RO = Col::FirstWheel + qv::test::kRoma;
 
 // Two stored tables: "Prova" of three columns and "Coppie" of two; the spy page whose
 // "Esamina tutte le tabelle" opens the window.
@@ -152,6 +157,19 @@ private slots:
         // 01-02-03 stands only on Cagliari, which is not played: zeros, no wheel count, no delay.
         QCOMPARE((QStringList{text(w, 2, BA), text(w, 2, CC), text(w, 2, TOT), text(w, 2, RIT)}),
                  (QStringList{QString(), QStringLiteral("0"), QStringLiteral("0"), QString()}));
+    }
+
+    // A case hit on two wheels in one draw is one case in "CC" and two hits in "TOT":
+    // here Napoli holds 7 12 45 in draw 22 beside Bari, in case A's window.
+    void casesAndHitsAreCountedApart()
+    {
+        TablesFixture fx;
+        fx.ctx.state.setDraws(std::make_shared<DrawTable>(
+            test::pagesArchiveBuilder().set(22, qv::test::kNapoli, {7, 12, 45, 34, 35}).build()));
+        TabelleWindow *w = fx.open();
+        press(w, "Command4");
+        QCOMPARE((QStringList{text(w, 1, BA), text(w, 1, NA), text(w, 1, CC), text(w, 1, TOT)}),
+                 (QStringList{u"2"_qs, u"2"_qs, u"3"_qs, u"4"_qs}));
     }
 
     void theWheelsHandedOverAreTheOnesEvaluated()

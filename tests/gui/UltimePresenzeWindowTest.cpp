@@ -5,6 +5,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "cycles/gui/UltimePresenzeWindow.h"
+#include "cycles/AbsentNumbers.h"
 #include "cycles/gui/CycleWindows.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
@@ -89,6 +90,12 @@ private slots:
         QCOMPARE(r.row(2), without({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 81, 82, 83, 84, 85}));
         QCOMPARE(r.row(21), r.row(2));
         QCOMPARE(r.grid("fG1")->text(21, 0), QStringLiteral("20"));
+        // Every row and its depth as the list computation gives them for Bari and Cagliari.
+        const auto absent = ListAbsentNumbers(r.state.draws(), 120, 0b11);
+        for (int i = 0; i < kAbsentDepths; ++i) {
+            QCOMPARE(r.grid("fG1")->text(i + 1, 0), QString::number(i));
+            QCOMPARE(r.row(i + 1), absent[static_cast<std::size_t>(i)].numbers);
+        }
 
         emit r.window->findChild<FlexGrid *>(QStringLiteral("fG1"))->cellClicked(2, 7);
         const FlexGridModel *list = r.grid("fG1");

@@ -2,6 +2,12 @@
 
 #include "core/gui/PositionSelectionGrid.h"
 #include "core/Tables.h"
+#include "analysis/OccurrenceIndex.h"
+#include "analysis/SelectionBits.h"
+#include "core/NumberFormat.h"
+#include "tests/support/GridTexts.h"
+#include "workbench/WheelPresences.h"
+#include "workbench/gui/UnaRuotaWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,8 +37,7 @@ private slots:
         QCOMPARE(list->rows(), 4);  // 52, 50, 30: the 90 of draw 40 stands at position 4
         const QStringList row1{QStringLiteral("1"), QStringLiteral("52"), r.state.draws().date(52),
                                QStringLiteral("90"), QStringLiteral("2")};
-        for (int c = 0; c < 5; ++c)
-            QCOMPARE(list->text(1, c), row1[c]);
+        QCOMPARE(test::rowTexts(*list, 1), row1);
         QCOMPARE(list->text(3, 4), QStringLiteral("18"));  // back to draw 12, before the range
         QCOMPARE(list->backColor(2, 0), Palette::SelectGreen);
         QCOMPARE(list->floodPercent(2, 2), 100.0);  // the largest gap, 20
@@ -42,8 +47,7 @@ private slots:
 
         FlexGridModel *stats = r.grid("Fg1");
         const QStringList bari{QStringLiteral("3"), QStringLiteral("20"), QStringLiteral("3"), QStringLiteral("11,7")};
-        for (int row = 1; row <= 4; ++row)
-            QCOMPARE(stats->text(row, 1), bari[row - 1]);
+        QCOMPARE(test::columnTexts(*stats, 1), bari);
         QVERIFY(stats->text(3, 2).isEmpty());
         QCOMPARE(r.find<QLabel>("Label9")->text(), QStringLiteral("3"));
         FlexGridModel *company = r.grid("Fg3");
@@ -74,6 +78,57 @@ private slots:
 
         r.click("Command2");
         QVERIFY(r.windows.find(WindowName::Companions));
+    }
+
+    // Every column of the listing and the wheel's figures hold what the listing of the
+    // wheel chosen now gives, for a wheel other than Bari and a range from draw 20.
+    void everyColumnShowsTheChosenWheel()
+    {
+        PresenceRoad r;
+        r.setUp(r.windows.show(WindowName::OneWheel));
+        QVERIFY(r.window);
+        r.find<QComboBox>("ComboR1")->setCurrentIndex(test::kNapoli);
+        r.click("Command1");
+
+        const DrawTable &t = r.state.draws();
+        const unsigned positions = kAllPositionBits & ~(1U << 4);
+        const PresenceListing l = ListWheelPresences(t, OccurrenceIndex(t), 20, 55, test::kNapoli, positions);
+        QVERIFY(l.rows.size() >= 2);
+        const FlexGridModel &list = *r.grid("fG2");
+        QCOMPARE(list.rows(), 1 + int(l.rows.size()));
+        for (int i = 0; i < int(l.rows.size()); ++i) {
+            const PresenceRow &row = l.rows[std::size_t(i)];
+            QStringList expected(UnaRuotaWindow::Gap + 1);
+            expected[UnaRuotaWindow::Progr] = QString::number(row.progr);
+            expected[UnaRuotaWindow::Draw] = QString::number(row.draw);
+            expected[UnaRuotaWindow::Date] = t.date(row.draw);
+            expected[UnaRuotaWindow::Num] = QStringLiteral("90");
+            if (row.gap >= 0)
+                expected[UnaRuotaWindow::Gap] = QString::number(row.gap);
+            QCOMPARE(test::rowTexts(list, i + 1), expected);
+        }
+
+        const WheelPresenceStats &st = l.stats[test::kNapoli];
+        const QStringList figures{QString::number(st.currentDelay), QString::number(l.largestGap),
+                                  QString::number(st.presences), formatNumber(st.spacing, u"#.0")};
+        const FlexGridModel &stats = *r.grid("Fg1");
+        QCOMPARE(test::columnTexts(stats, test::kNapoli + 1), figures);
+        QCOMPARE(test::columnTexts(stats, test::kBari + 1), QStringList(4));
+        QCOMPARE(r.find<QLabel>("Label9")->text(), QString::number(l.total));
+
+        // The precursors count the draws before the occurrences on that wheel.
+        r.find<QComboBox>("ComboR2")->setCurrentIndex(test::kFirenze);
+        r.find<QComboBox>("Combo_ColpiP")->setCurrentText(QStringLiteral("5"));
+        r.click("Command6");
+        PrecursorSettings ps;
+        ps.wheel = test::kFirenze;
+        ps.colpi = 5;
+        ps.positions = positionBits(r.find<PositionSelectionGrid>("FgPP")->used());
+        const PrecursorCounts counts = CountWheelPrecursors(t, occurrencesOf(l, 1U << test::kNapoli), ps);
+        QStringList expectedCounts;
+        for (int n = 1; n <= 90; ++n)
+            expectedCounts << QString::number(counts[std::size_t(n)]);
+        QCOMPARE(test::columnTexts(*r.grid("FgPrec"), 1), expectedCounts);
     }
 
     // A second run on other settings shows what a first run on them shows: nothing of

@@ -5,10 +5,13 @@
 #include "core/gui/ReferenceDrawBar.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "analysis/OccurrenceIndex.h"
+#include "cycles/Last360Map.h"
 #include "cycles/gui/CycleWindows.h"
 #include "cycles/gui/UndiciRuoteWindow.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
 
@@ -195,6 +198,41 @@ private slots:
         r.find<QComboBox>("Combo1")->setCurrentIndex(1);
         r.click("Command3");
         QCOMPARE(r.marked("Fg11", 5), (std::vector<int>{5}));
+    }
+
+    // End 480, position 3 off and Firenze in the position list, none of them a load
+    // value: every row of both maps marks the columns the computations give, with their
+    // presences and delays.
+    void everyMapRowIsTheComputations()
+    {
+        MapRoad r;
+        r.window->bar()->setValue(480);
+        QTest::mouseClick(r.find<ColorLabel>("LblPN_3"), Qt::LeftButton);
+        r.find<QComboBox>("Combo1")->setCurrentIndex(2);
+        r.click("Command1");
+        r.click("Command3");
+        const OccurrenceIndex ninety(r.state.draws());
+        const auto check = [&r](const char *mapName, const char *tableName, const MapRow *rows, int count) {
+            QStringList presences;
+            for (int i = 0; i < count; ++i) {
+                std::vector<int> hits;
+                for (int c = 0; c < kMapColumns; ++c)
+                    if (rows[i].hits.test(static_cast<std::size_t>(c)))
+                        hits.push_back(c);
+                QCOMPARE(r.marked(mapName, i + 1), hits);
+                presences << QString::number(rows[i].presences);
+            }
+            QCOMPARE(test::columnTexts(*r.grid(tableName), 2), presences);
+        };
+        const auto wheels = BuildLast360Map(ninety, 480, kAllPositionBits & ~(1U << 3));
+        check("fg1", "Fg2", wheels.data(), kWheelCount);
+        // Bari and Cagliari 30 draws after 450; Firenze's 90 stands at the unticked position.
+        QCOMPARE(test::columnTexts(*r.grid("Fg2"), 1).mid(0, 3), (QStringList{u"30"_qs, u"30"_qs, QString()}));
+        const auto positions = BuildPositionDetail(ninety, 480, 2);
+        check("Fg11", "Fg12", positions.data(), kPositions);
+        QCOMPARE(r.marked("Fg11", 3), (std::vector<int>{30}));
+        QCOMPARE(test::columnTexts(*r.grid("Fg12"), 1),
+                 (QStringList{QString(), QString(), u"30"_qs, QString(), QString()}));
     }
 };
 

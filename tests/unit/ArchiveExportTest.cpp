@@ -136,6 +136,27 @@ TEST(ArchiveExport, WriterReplacesWholeOrLeavesTheOldFile)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("manca/Dati.iii"))));
 }
 
+TEST(ArchiveExport, AWriteThatCannotStartSaysWhyInItalian)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cartella")));
+    const struct {
+        const char *name;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"missing folder", dir.filePath(QStringLiteral("manca/Dati.iii")), QStringLiteral("la cartella non esiste")},
+        {"a folder in the way", dir.filePath(QStringLiteral("cartella")), QStringLiteral("è una cartella")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExportWriteResult r = writeExportFile(c.path, "abc");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message.toStdString(),
+                  QStringLiteral("Impossibile scrivere il file %1: %2").arg(c.path, c.reason).toStdString());
+    }
+}
+
 TEST(ArchiveExport, WriterNoticesAFullDiskWhateverTheSize)
 {
     // Small exports (an archive of a few dozen draws) fit in the file's write buffer,
@@ -156,7 +177,7 @@ TEST(ArchiveExport, WriterNoticesAFullDiskWhateverTheSize)
         }
         EXPECT_FALSE(r.ok);
         // The user reads that the disk is full, not the system's "Unknown error".
-        EXPECT_TRUE(r.message.contains(QStringLiteral("disco"))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QStringLiteral("disco"))) << r.message.toStdString() << " " << size;
         EXPECT_FALSE(r.message.contains(QStringLiteral("Unknown error"))) << r.message.toStdString();
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

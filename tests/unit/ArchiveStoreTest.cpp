@@ -183,7 +183,11 @@ TEST(ArchiveStoreCapacity, NeverLeavesAnEmptyOrOverfullArchive)
     EXPECT_EQ(last.status, ArchiveWriteResult::Status::Capacity);
     EXPECT_EQ(storedCount(archive.db()), 1);
 
-    storeDraws(archive.db(), syntheticDraws(kMaxDraws - 1, random));
+    // 9998 stored: one more is taken, the next is not.
+    storeDraws(archive.db(), syntheticDraws(kMaxDraws - 2, random));
+    ASSERT_EQ(storedCount(archive.db()), kMaxDraws - 1);
+    const ArchiveWriteResult fills = store.saveDraw(QDate(2024, 1, 5), randomNumbers(random));
+    EXPECT_EQ(fills.status, ArchiveWriteResult::Status::Done) << fills.message.toStdString();
     ASSERT_EQ(storedCount(archive.db()), kMaxDraws);
     const ArchiveWriteResult full = store.saveDraw(QDate(2024, 1, 9), randomNumbers(random));
     EXPECT_EQ(full.status, ArchiveWriteResult::Status::Capacity);

@@ -10,9 +10,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -175,6 +179,67 @@ TEST(UpdateText, OnlyARegularFileIsReadAndNeverPastTheCap)
     EXPECT_EQ(read.text.size(), kMaxUpdateBytes);
 }
 
+TEST(UpdateText, APipeThatNeverAnswersIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("tubo.txt"));
+    const QByteArray name = QFile::encodeName(pipe);
+    ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+    // A writer that holds the pipe open and never writes; read and write ends so that
+    // the open itself does not wait.
+    const int writer = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    for (const bool withWriter : {true, false}) {
+        SCOPED_TRACE(withWriter ? "with a writer" : "without a writer");
+        if (!withWriter)
+            ::close(writer);
+        auto read = std::async(std::launch::async, [&pipe] { return readUpdateFile(pipe); });
+        if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read waits on the pipe";
+            // Let the waiting read end so the test can.
+            const int unblock = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (unblock >= 0)
+                ::close(unblock);
+            if (withWriter)
+                ::close(writer);
+            return;
+        }
+        const UpdateFileText got = read.get();
+        EXPECT_FALSE(got.ok);
+        EXPECT_TRUE(got.message.contains(QStringLiteral("non è un file di testo ordinario")))
+            << got.message.toStdString();
+    }
+}
+
+TEST(UpdateText, AFileThatCannotBeReachedIsToldWhyInItalian)
+{
+    QTemporaryDir dir;
+    const QString dangling = dir.filePath(QStringLiteral("orfano.txt"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("sparito.txt")), dangling));
+    const QString loop = dir.filePath(QStringLiteral("anello.txt"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    QFile plain(dir.filePath(QStringLiteral("file.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    struct Case {
+        QString path;
+        QString says;
+    };
+    const Case cases[] = {
+        {dangling, QStringLiteral("il file non esiste, o è un collegamento a un file che non c'è")},
+        {dir.filePath(QStringLiteral("mai.txt")), QStringLiteral("il file non esiste")},
+        {loop, QStringLiteral("il collegamento rimanda a sé stesso")},
+        {plain.fileName() + QStringLiteral("/dentro.txt"), QStringLiteral("una parte del percorso non è una cartella")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const UpdateFileText read = readUpdateFile(c.path);
+        EXPECT_FALSE(read.ok);
+        EXPECT_TRUE(read.message.startsWith(QStringLiteral("Impossibile leggere il file %1: %2").arg(c.path, c.says)))
+            << read.message.toStdString();
+    }
+}
+
 TEST(UpdateText, RepeatedDateIsKeptOnceOrRefusedWhenItDisagrees)
 {
     QString other = kRecord;
@@ -195,6 +260,15 @@ TEST(UpdateText, FileFormatTestDecodingAndAddress)
 {
     EXPECT_TRUE(isUpdateFileFormat(kRecord + QStringLiteral("\r\nanything")));
     EXPECT_FALSE(isUpdateFileFormat(kRecord.left(177)));
+    // The length is exact on both sides: a record one short or one long, still ending in
+    // "pr", is not of the format.
+    const std::pair<QString, bool> lengths[] = {{kRecord.left(175) + QStringLiteral("pr"), false},
+                                                {kRecord, true},
+                                                {kRecord.left(176) + QStringLiteral(" pr"), false}};
+    for (const auto &[record, ofFormat] : lengths) {
+        ASSERT_TRUE(record.endsWith(QStringLiteral("pr")));
+        EXPECT_EQ(isUpdateFileFormat(record + QStringLiteral("\r\n") + kRecord), ofFormat) << record.size();
+    }
     EXPECT_FALSE(isUpdateFileFormat(kRecord.left(176) + QStringLiteral("PR")));
     EXPECT_FALSE(isUpdateFileFormat(QString()));
 
@@ -219,35 +293,74 @@ TEST(UpdateText, FileFormatTestDecodingAndAddress)
 
 TEST(WebAddress, OnlyHttpAndHttpsAddressesAreTakenAndNoneIsRewritten)
 {
+    using Fault = WebAddressFault;
     struct Case {
         const char *text;
         const char *url;  // nullptr: refused
+        Fault fault;
     };
     const Case cases[] = {
-        {"www.example.it", "http://www.example.it"},
-        {" https://www.example.it/pagina?x=1 ", "https://www.example.it/pagina?x=1"},
-        {"http://www.example.it:8080", "http://www.example.it:8080"},
-        {"http://www.example.it:99999", nullptr},
-        {"http://www.example.it:0", nullptr},
-        {"www.example.it:080", nullptr},
-        {"http://www.example.it:/pagina", nullptr},
-        {"http://utente@www.example.it:8081/a:b", "http://utente@www.example.it:8081/a:b"},
-        {"http://[::1]:8080", "http://[::1]:8080"},
-        {"http://[::1]:00", nullptr},
-        {"http://www.exa\nmple.it", nullptr},
-        {"http://www.example.it/a b", nullptr},
-        {"file:///etc/passwd", nullptr},
-        {"javascript:alert(1)", nullptr},
-        {"", nullptr},
+        {"www.example.it", "http://www.example.it", Fault::None},
+        {" https://www.example.it/pagina?x=1 ", "https://www.example.it/pagina?x=1", Fault::None},
+        {"http://www.example.it:8080", "http://www.example.it:8080", Fault::None},
+        {"http://www.example.it:65535", "http://www.example.it:65535", Fault::None},
+        {"http://www.example.it:65536", nullptr, Fault::Port},
+        {"http://www.example.it:0", nullptr, Fault::Port},
+        {"www.example.it:080", nullptr, Fault::Port},
+        {"http://www.example.it:/pagina", nullptr, Fault::Port},
+        {"http://utente@www.example.it:8081/a:b", "http://utente@www.example.it:8081/a:b", Fault::None},
+        {"http://[::1]:8080", "http://[::1]:8080", Fault::None},
+        {"http://[::1]:00", nullptr, Fault::Port},
+        // A host of digits and dots is an IPv4 address of four numbers 0..255, as written.
+        {"192.168.1.10:8080", "http://192.168.1.10:8080", Fault::None},
+        {"http://255.0.0.1/x", "http://255.0.0.1/x", Fault::None},
+        {"999.999.999.999", nullptr, Fault::Host},
+        {"1.2.3.4.5", nullptr, Fault::Host},
+        {"http://1.2.3", nullptr, Fault::Host},
+        {"256.1.1.1", nullptr, Fault::Host},
+        {"010.1.1.1", nullptr, Fault::Host},
+        {"1.2.3.4.", nullptr, Fault::Host},
+        {"123.example.it", "http://123.example.it", Fault::None},
+        {"http://www.exa\nmple.it", nullptr, Fault::NotWeb},
+        {"http://www.example.it/a b", nullptr, Fault::NotWeb},
+        {"file:///etc/passwd", nullptr, Fault::NotWeb},
+        {"javascript:alert(1)", nullptr, Fault::NotWeb},
+        {"", nullptr, Fault::NotWeb},
     };
     for (const Case &c : cases) {
-        const std::optional<QUrl> url = checkedWebAddress(QString::fromLatin1(c.text));
-        if (!c.url) {
-            EXPECT_FALSE(url) << c.text;
-            continue;
-        }
-        ASSERT_TRUE(url) << c.text;
-        EXPECT_EQ(url->toString(), QString::fromLatin1(c.url));
+        SCOPED_TRACE(c.text);
+        const WebAddressCheck check = checkWebAddress(QString::fromLatin1(c.text));
+        EXPECT_EQ(check.fault, c.fault);
+        EXPECT_EQ(check.ok(), c.url != nullptr);
+        EXPECT_EQ(check.url.toString(), c.url ? QString::fromLatin1(c.url) : QString());
+    }
+}
+
+TEST(WebAddress, ARefusedPortOrNumericHostIsNamedInTheMessage)
+{
+    struct Case {
+        const char *address;
+        QString updateSays;  // as the update host
+        QString siteSays;    // as the site address
+    };
+    const QString port = u"la porta di \"lotto.example.org:70000\" non è valida"_qs;
+    const QString ipv4 = u"\"999.999.999.999\" non è un indirizzo IPv4 valido"_qs;
+    const Case cases[] = {
+        {"lotto.example.org:70000", port, port},
+        {"https://lotto.example.org:08080", u"la porta di"_qs, u"la porta di"_qs},
+        {"999.999.999.999", ipv4, ipv4},
+        {"1.2.3.4.5:8080", u"non è un indirizzo IPv4 valido"_qs, u"non è un indirizzo IPv4 valido"_qs},
+        {"ftp://lotto.example.org", u"Indirizzo di aggiornamento non valido: ftp://lotto.example.org"_qs,
+         u"solo indirizzi http o https"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromLatin1(c.address);
+        const UpdateAddress update = defaultUpdateAddress(address);
+        EXPECT_FALSE(update.ok);
+        EXPECT_TRUE(update.message.contains(c.updateSays)) << update.message.toStdString();
+        const QString site = archivetext::siteRefused(checkWebAddress(address).fault, address);
+        EXPECT_TRUE(site.contains(c.siteSays)) << site.toStdString();
     }
 }
 
@@ -401,17 +514,22 @@ TEST_F(UpdateFixture, CheckFailureNamesItsStep)
     EXPECT_TRUE(check.rows.empty());
 }
 
-TEST(ArchiveUpdateCapacity, AnUpdatePastTheCapacityWritesNothing)
+TEST(ArchiveUpdateCapacity, AnUpdateFillsTheArchiveToItsCapacityAndNoFurther)
 {
     TempArchive archive;
     ArchiveStore store(archive.db());
     Random random;
     storeDraws(archive.db(), syntheticDraws(kMaxDraws - 1, random));
-    const UpdateText t = readUpdateText(line(QStringLiteral("02/01/2030"), fieldsOf(randomNumbers(random))) +
-                                            line(QStringLiteral("03/01/2030"), fieldsOf(randomNumbers(random))),
-                                        QDate(2029, 12, 31));
-    const UpdateApplyResult r = store.applyUpdate(store.checkUpdate(t), false);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("9999")));
+    const QDate today(2029, 12, 31);
+    const QString first = line(QStringLiteral("02/01/2030"), fieldsOf(randomNumbers(random)));
+    const QString second = line(QStringLiteral("03/01/2030"), fieldsOf(randomNumbers(random)));
+    // Two new draws on 9998 would make 10000: nothing is written.
+    const UpdateApplyResult two = store.applyUpdate(store.checkUpdate(readUpdateText(first + second, today)), false);
+    EXPECT_FALSE(two.ok);
+    EXPECT_TRUE(two.message.contains(QStringLiteral("9999")));
     EXPECT_EQ(storedCount(archive.db()), kMaxDraws - 1);
+    // One new draw makes 9999: written.
+    const UpdateApplyResult one = store.applyUpdate(store.checkUpdate(readUpdateText(first, today)), false);
+    EXPECT_TRUE(one.ok) << one.message.toStdString();
+    EXPECT_EQ(storedCount(archive.db()), kMaxDraws);
 }

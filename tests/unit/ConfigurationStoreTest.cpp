@@ -89,6 +89,16 @@ TEST_F(ConfigStoreFixture, RefusedSavesWriteNothing)
         {"line break", sample(QStringLiteral("Riga\nseconda")), ConfigurationStore::SaveStatus::NameNotOneLine},
         {"paragraph break", sample(QStringLiteral("Riga\u2029seconda")),
          ConfigurationStore::SaveStatus::NameNotOneLine},
+        // Names that look the same are the same name; invisible characters are refused.
+        {"same accented name with a combining accent", sample(QStringLiteral("Citta\u0300")),
+         ConfigurationStore::SaveStatus::DuplicateName},
+        {"zero-width space", sample(QStringLiteral("Prima\u200B")), ConfigurationStore::SaveStatus::NameNotOneLine},
+        {"zero-width joiner", sample(QStringLiteral("Pri\u200Dma")), ConfigurationStore::SaveStatus::NameNotOneLine},
+        {"byte-order mark", sample(QStringLiteral("\uFEFFPrima")), ConfigurationStore::SaveStatus::NameNotOneLine},
+        {"half of a character", sample(QStringLiteral("Prima") + QChar(0xD83D)),
+         ConfigurationStore::SaveStatus::NameNotOneLine},
+        {"61 characters outside the basic plane", sample(QString::fromUcs4(std::u32string(61, U'\U0001F600').c_str())),
+         ConfigurationStore::SaveStatus::NameTooLong},
         {"no forecast", empty, ConfigurationStore::SaveStatus::NoForecasts},
     };
     for (const Case &c : cases) {
@@ -98,12 +108,26 @@ TEST_F(ConfigStoreFixture, RefusedSavesWriteNothing)
     }
 }
 
-TEST_F(ConfigStoreFixture, NameIsStoredWithoutSurroundingBlanksUpToTheLimit)
+TEST_F(ConfigStoreFixture, NameIsStoredWithoutSurroundingBlanksAndComposedUpToTheLimit)
 {
+    struct Case {
+        QString typed;
+        QString stored;
+    };
     const QString longest(ConfigurationStore::kMaxNameLength, QChar(0x00E8));
-    const auto saved = store.save(sample(QStringLiteral("  ") + longest + QStringLiteral(" \t")));
-    ASSERT_TRUE(saved.saved()) << saved.error.toStdString();
-    EXPECT_EQ(store.load(saved.id)->name, longest);
+    // 60 characters that take two UTF-16 units each.
+    const QString faces = QString::fromUcs4(std::u32string(ConfigurationStore::kMaxNameLength, U'\U0001F600').c_str());
+    const Case cases[] = {
+        {QStringLiteral("  ") + longest + QStringLiteral(" \t"), longest},
+        {QStringLiteral("e\u0300").repeated(59) + u"!"_qs, longest.left(59) + u"!"_qs},
+        {faces, faces},
+        {QStringLiteral("Citta\u0300"), QStringLiteral("Citt\u00E0")},
+    };
+    for (const Case &c : cases) {
+        const auto saved = store.save(sample(c.typed));
+        ASSERT_TRUE(saved.saved()) << saved.error.toStdString();
+        EXPECT_EQ(store.load(saved.id)->name, c.stored);
+    }
 }
 
 TEST_F(ConfigStoreFixture, FullDiskIsToldInItalianAndKeepsWhatWasSaved)

@@ -375,10 +375,10 @@ TEST(SetCoverage, BitRowsCountAsTheWalk)
     }
 }
 
-// A wheel with a number written twice or with empty places counts as its positions say:
-// each pair or triple of positions holding two or three different numbers, once per
-// order. Draws 1 and 2 lie in two windows and count twice.
-TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountAsTheirPositionsSay)
+// A wheel with a number written twice or with empty places counts each of its numbers
+// once: each pair or triple of its different numbers, once per order. Draws 1 and 2 lie
+// in two windows and count twice.
+TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountEachNumberOnce)
 {
     using Wheel = std::array<std::uint8_t, kPositions>;
     const Wheel wheels[] = {{5, 5, 7, 8, 9}, {0, 3, 4, 0, 6}, {1, 2, 3, 4, 5},     {90, 89, 1, 64, 63},
@@ -396,7 +396,7 @@ TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountAsTheirPositionsSay)
     for (const auto &[first, last] : {std::pair{1, 4}, std::pair{1, 2}})
         for (int d = first; d <= last; ++d)
             for (int w : {0, 5}) {
-                const std::array<int, kPositions> v = table.wheel(d, w);
+                const std::array<int, kPositions> v = table.distinctWheel(d, w);
                 for (int i = 0; i < kPositions; ++i) {
                     single[static_cast<std::size_t>(v[i])] += v[i] != 0;
                     for (int j = i + 1; j < kPositions; ++j) {

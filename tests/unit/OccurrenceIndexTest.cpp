@@ -1,6 +1,7 @@
 #include "analysis/OccurrenceIndex.h"
 #include "core/NumberFormat.h"
 #include "core/Random.h"
+#include "tests/support/OccurrenceReadings.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,8 @@ TEST(OccurrenceIndex, AnswersLikeTheStraightforwardScan)
         for (int d = 1; d <= 12; ++d) {
             for (int first : {1, 3}) {
                 if (first <= d) {
-                    EXPECT_EQ(list.delayAt(d, first), scanDelayAt(t, r.wheels, r.positions, d, first)) << d;
+                    EXPECT_EQ(test::delayOrDrawsLooked(list, d, first), scanDelayAt(t, r.wheels, r.positions, d, first))
+                        << d;
                 }
             }
         }
@@ -158,13 +160,14 @@ TEST(OccurrenceIndex, QueriesOutsideTheTableAndUndrawnWheels)
     EXPECT_EQ(bari.newestAtOrBefore(0), 0);
     EXPECT_EQ(bari.newestAtOrBefore(4), 1);
     EXPECT_EQ(bari.newestAtOrBefore(5), 5);
-    EXPECT_EQ(bari.nextAfter(5), 12);
-    EXPECT_EQ(bari.nextAfter(12), 0);
+    EXPECT_EQ(test::oldestAfter(bari, 5), 12);
+    EXPECT_EQ(test::oldestAfter(bari, 12), 0);
     EXPECT_EQ(bari.count(2, 12), 2);
     EXPECT_EQ(bari.count(13, 20), 0);
-    EXPECT_EQ(bari.delayAt(12), 0);
-    EXPECT_EQ(bari.delayAt(13), 0);
-    EXPECT_EQ(bari.delays(1, 12), (std::vector<int>{3, 6}));
+    EXPECT_EQ(bari.currentDelay(12), 0);
+    // A draw past the table is not cut back to it: the delay keeps counting.
+    EXPECT_EQ(bari.currentDelay(13), 1);
+    EXPECT_EQ(test::gapsWithin(bari, 1, 12), (std::vector<int>{3, 6}));
     EXPECT_EQ(index.listOn(11).size(), 0);
 
     EXPECT_EQ(index.wheelMask(0), 0U);
@@ -172,7 +175,7 @@ TEST(OccurrenceIndex, QueriesOutsideTheTableAndUndrawnWheels)
     EXPECT_EQ(index.wheelMask(6), 1U << 5);
     EXPECT_EQ(index.position(5, 0), 3);
     // Napoli was not drawn in draw 4: it holds nothing and is not counted as drawn.
-    EXPECT_EQ(index.drawnMask(4), kAllWheelBits & ~(1U << 5));
+    EXPECT_EQ(test::drawnWheels(index, 4), kAllWheelBits & ~(1U << 5));
     EXPECT_EQ(index.drawnCount(5, 1, 12), 11);
     EXPECT_EQ(index.drawnCount(0, 1, 12), 12);
     EXPECT_EQ(index.drawnCount(0, 5, 40), 8);
@@ -196,7 +199,7 @@ TEST(OccurrenceIndex, AgreesWithTheScanOnAFullArchive)
         ASSERT_EQ(list.draws(), all);
         const auto n = std::count_if(all.begin(), all.end(), [&](int d) { return d >= first && d <= last; });
         EXPECT_EQ(list.count(first, last), n);
-        EXPECT_EQ(list.delayAt(last, first), scanDelayAt(t, wheels, positions, last, first));
+        EXPECT_EQ(test::delayOrDrawsLooked(list, last, first), scanDelayAt(t, wheels, positions, last, first));
         const LargestDelay want = scanLargest(t, wheels, positions, first, last);
         EXPECT_EQ(list.largestDelay(first, last).delay, want.delay);
         EXPECT_EQ(list.largestDelay(first, last).draw, want.draw);

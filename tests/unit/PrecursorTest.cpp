@@ -7,6 +7,7 @@
 #include "tests/support/PrecursorReference.h"
 #include "tests/support/PrecursorFixtures.h"
 #include "tests/support/SearchFixtures.h"
+#include "tests/support/SpyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,17 @@ TEST(PrecursorDetail, PresencesAlertAndCaseMarks)
     }
 
     EXPECT_TRUE(ShowPrecursorDetail(t, CaseList(), {12, 0, 1}, BA, 5, wheels).rows.empty());
+}
+
+// The alert looks at the archive's newest Colpi + 1 draws: with Colpi 5 a precursor in
+// draw 25 of 30 lights it, one in draw 24 does not.
+TEST(PrecursorDetail, AlertReachesBackColpiDrawsBeforeTheLastOne)
+{
+    for (const auto &[draw, alert] : {std::pair{25, true}, std::pair{24, false}}) {
+        const DrawTable t = test::SpyArchiveBuilder(30).wheel(draw, BA, {33, 1, 2, 3, 4}).build();
+        const CaseList cases = test::caseList({test::windowCase(10, 14)});
+        EXPECT_EQ(ShowPrecursorDetail(t, cases, {33, 0, 1}, BA, 5, playWheelsOf(1U)).alert, alert) << draw;
+    }
 }
 
 TEST(PrecursorDetail, SpanRowsNumberTheNinetyAndFollowThePrecursor)

@@ -207,7 +207,9 @@ TEST(ProgramDatabase, ArchiveChoiceHoldsForTheRunWhenAStepFails)
 
     const QStringList problems = selectArchive(state, chosen);
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems.front().contains(u"PercorsoDatabase.txt"_qs));
+    EXPECT_TRUE(problems.front().startsWith(u"Impossibile scrivere il file "_qs)) << problems.front().toStdString();
+    EXPECT_TRUE(problems.front().endsWith(u"PercorsoDatabase.txt: è una cartella"_qs))
+        << problems.front().toStdString();
     EXPECT_EQ(state.archivePath, chosen);
     EXPECT_TRUE(state.archiveDb.isOpen());
     EXPECT_FALSE(fx.parameter(Param::ArchivePath).has_value()) << "the missing row must not be created";

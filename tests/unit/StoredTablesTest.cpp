@@ -1,5 +1,6 @@
 #include "spy/ClassicTables.h"
 #include "spy/StoredTableEvaluation.h"
+#include "tests/support/StoredTableReference.h"
 #include "spy/StoredTables.h"
 #include "tests/support/SearchFixtures.h"
 

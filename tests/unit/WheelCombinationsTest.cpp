@@ -16,17 +16,18 @@ namespace {
 
 enum { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
 
-std::vector<test::ReferenceSetRow> plain(const std::vector<WheelSetRow> &rows)
-{
-    std::vector<test::ReferenceSetRow> out;
-    for (const WheelSetRow &r : rows)
-        out.push_back({r.wheels, r.maxDelay, r.currentDelay, r.presence});
-    return out;
-}
-
 DelayRange rangeOf(const DrawTable &t, int start, int end, unsigned positions)
 {
     return {start, end, positions, t.lastDrawIndex()};
+}
+
+// The rows as the window shows them.
+std::vector<test::ReferenceSetRow> plain(const std::vector<WheelSetRow> &rows, const DelayRange &range)
+{
+    std::vector<test::ReferenceSetRow> out;
+    for (const WheelSetRow &r : rows)
+        out.push_back({r.wheels, r.maxDelay, shownDelay(r.currentDelay, range), r.presence});
+    return out;
 }
 
 TEST(WheelCombinations, SetsComeInLexicographicOrder)
@@ -55,8 +56,9 @@ TEST(WheelCombinations, RankingsMatchTheStraightforwardLoops)
     };
     for (const auto &[k, start, end, positions, sorted] : table) {
         SCOPED_TRACE(testing::Message() << "k " << k << " range " << start << ".." << end);
-        const auto fast = RankWheelCombinations(index, k, rangeOf(t, start, end, positions), sorted);
-        EXPECT_EQ(plain(fast), test::referenceRanking(t, k, start, end, positions, sorted));
+        const DelayRange range = rangeOf(t, start, end, positions);
+        const auto fast = RankWheelCombinations(index, k, range, sorted);
+        EXPECT_EQ(plain(fast, range), test::referenceRanking(t, k, start, end, positions, sorted));
     }
 }
 
@@ -72,7 +74,8 @@ TEST(WheelCombinations, AllSetsInOnePassMatchTheirOwnScans)
     ASSERT_EQ(rows.size(), 2047U);
     for (const WheelSetRow &r : rows) {
         const test::ReferenceDelays ref = test::referenceDelayStats(t, r.wheels, 301, 1150, 0x36);
-        ASSERT_EQ(std::make_pair(r.maxDelay, r.currentDelay), std::make_pair(ref.maxDelay, ref.currentDelay))
+        ASSERT_EQ(std::make_pair(r.maxDelay, shownDelay(r.currentDelay, range)),
+                  std::make_pair(ref.maxDelay, ref.currentDelay))
             << "set " << r.wheels;
         const DelayStats one = ComputeDelayStats(index, r.wheels, range);
         ASSERT_EQ(one.occurrences, ref.occurrences);
@@ -113,14 +116,17 @@ TEST(WheelCombinations, DelaysOnHandMadeDraws)
     for (const Row &r : table) {
         SCOPED_TRACE(r.name);
         const auto sets = std::vector<unsigned>{r.wheels};
-        const WheelSetRow row = delaysOfWheelSets(index, sets, rangeOf(t, r.start, r.end, r.positions)).front();
-        EXPECT_EQ(std::make_tuple(row.maxDelay, row.currentDelay, row.presence),
+        const DelayRange range = rangeOf(t, r.start, r.end, r.positions);
+        const WheelSetRow row = delaysOfWheelSets(index, sets, range).front();
+        EXPECT_EQ(std::make_tuple(row.maxDelay, shownDelay(row.currentDelay, range), row.presence),
                   std::make_tuple(r.maxDelay, r.currentDelay, r.presence));
     }
     const PerWheelDelays perWheel = computePerWheelDelays(index, rangeOf(t, 1, 40, 0x3E));
     EXPECT_EQ(perWheel.presences[BA], 2);
     EXPECT_EQ(perWheel.maxDelay[BA], 14);
-    EXPECT_EQ(perWheel.currentDelay[NZ], 40);
+    // Nazionale never held the 90: no delay, shown as the whole archive.
+    EXPECT_EQ(perWheel.currentDelay[NZ], kNeverDrawn);
+    EXPECT_EQ(shownDelay(perWheel.currentDelay[NZ], rangeOf(t, 1, 40, 0x3E)), 40);
 }
 
 // ---------------------------------------------------------------- selected wheels

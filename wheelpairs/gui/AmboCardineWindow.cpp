@@ -19,6 +19,7 @@
 #include "platform/gui/WaitCursor.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, Q
     setObjectName(QStringLiteral("AmboCardine"));
     setWindowTitle(QStringLiteral("Ambo Cardine"));
     setHelpContext(this, HelpTopic::PivotAmbo);
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setFixedBorder(this, MinimiseButton::With);
 
     m_results = new FlexGrid(this, QStringLiteral("Fg1"));
     PivotAmboGrids::setUpResultGrid(*m_results->grid());
@@ -197,10 +198,9 @@ QWidget *AmboCardineWindow::buildCommands()
     m_run = pageButton(QStringLiteral("Cmd_Ambiuguali"), QStringLiteral("ELABORA"));
     m_detail = iconButton(row, QStringLiteral("Command1"), QStringLiteral("Visualizza dettaglio"),
                           QStyle::SP_FileDialogInfoView);
-    QToolButton *copy = iconButton(row, QStringLiteral("Cmd_Copia"), QStringLiteral("Copia negli appunti"),
-                                   QStyle::SP_DialogSaveButton);
-    QToolButton *print =
-        iconButton(row, QStringLiteral("Cmd_Stampa"), QStringLiteral("Stampa"), QStyle::SP_FileDialogContentsView);
+    QToolButton *copy =
+        iconButton(row, QStringLiteral("Cmd_Copia"), QStringLiteral("Copia negli appunti"), kCopyPicture);
+    QToolButton *print = iconButton(row, QStringLiteral("Cmd_Stampa"), QStringLiteral("Stampa"), kPrintPicture);
 
     h->addWidget(new QLabel(QStringLiteral("Colpi"), row));
     h->addWidget(m_colpi);

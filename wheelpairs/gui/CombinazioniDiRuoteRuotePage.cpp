@@ -26,15 +26,6 @@ namespace {
 constexpr int kStripColumns = 361;
 constexpr int kRulerBlock = 18;
 
-// Columns of the occurrence list "Fg1": a "90" under each wheel it came out on.
-namespace OccurrenceCol {
-enum : int { Blank, Draw, Date, FirstWheel, Rit = FirstWheel + kWheelCount };
-}
-// Rows of "FgStat", whose columns are the five windows of draws.
-namespace StatRow {
-enum : int { Hits = 1, Expected, Comparison, First, Last };
-}
-
 const QColor kNinetyColor = Palette::Green;  // a hit in the occurrence list
 const QColor kListedDistance = Palette::Yellow;
 const QColor kUsedPosition = Palette::SelectGreen;

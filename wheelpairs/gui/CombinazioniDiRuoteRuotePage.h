@@ -19,6 +19,15 @@ class WheelSelectionGrid;
 class CombinazioniDiRuoteRuotePage : public QWidget {
     Q_OBJECT
 public:
+    // Columns of the occurrence list "Fg1": a "90" under each wheel it came out on.
+    struct OccurrenceCol {
+        enum : int { Blank, Draw, Date, FirstWheel, Rit = FirstWheel + kWheelCount };
+    };
+    // Rows of "FgStat", whose columns are the five windows of draws.
+    struct StatRow {
+        enum : int { Hits = 1, Expected, Comparison, First, Last };
+    };
+
     CombinazioniDiRuoteRuotePage(AppState &state, QWidget *parent);
 
     void load();

@@ -14,6 +14,7 @@
 #include "analysis/gui/CaseColours.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -32,11 +33,6 @@ namespace {
 
 constexpr int kRankingColumns = 15;
 constexpr int kRowsBeforeFirstRun = 50;
-enum RankCol { RMax = 12, RAtt = 13, Pres = 14 };
-// Columns of the per-wheel delays "FgRu".
-namespace WheelCol {
-enum : int { Wheel, Presences, MaxDelay, CurrentDelay };
-}
 
 // The button of each set size, "1" .. "11".
 const char *const kRankButtons[] = {"Command19", "Command1",  "Command3",  "Command11", "Command6", "Command14",
@@ -60,7 +56,7 @@ CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *p
     setObjectName(QStringLiteral("CombinazioniDiRuote"));
     setWindowTitle(QStringLiteral("Combinazioni di ruote"));
     setHelpContext(this, HelpTopic::WheelCombinations);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -236,7 +232,7 @@ void CombinazioniDiRuoteWindow::showRanking(const qv::PerWheelDelays &perWheel)
                 if ((row.wheels >> w) & 1U)
                     g->setText(r, col++, wheelAbbrev(w));
             g->setNumber(r, RMax, row.maxDelay);
-            g->setNumber(r, RAtt, row.currentDelay);
+            g->setNumber(r, RAtt, shownDelay(row.currentDelay, delayRange()));
             g->setNumber(r, Pres, row.presence);
             g->setForeColor(r, RMax, CaseColours::Blue);
             g->setForeColor(r, RAtt, CaseColours::Red);
@@ -261,7 +257,7 @@ void CombinazioniDiRuoteWindow::showPerWheelDelays(const qv::PerWheelDelays &t)
         const auto i = static_cast<std::size_t>(w);
         g->setNumber(w + 1, WheelCol::Presences, t.presences[i]);
         g->setNumber(w + 1, WheelCol::MaxDelay, t.maxDelay[i]);
-        g->setNumber(w + 1, WheelCol::CurrentDelay, t.currentDelay[i]);
+        g->setNumber(w + 1, WheelCol::CurrentDelay, shownDelay(t.currentDelay[i], delayRange()));
         g->setBold(w + 1, WheelCol::CurrentDelay, true);
         g->setBackColor(w + 1, WheelCol::MaxDelay, Palette::LightOrange);
     }

@@ -30,6 +30,13 @@ class CombinazioniDiRuoteRuotePage;
 class CombinazioniDiRuoteWindow : public QWidget {
     Q_OBJECT
 public:
+    // Columns of the ranking: the set's wheels from column 1, then its delays and presences.
+    enum RankCol { RMax = 12, RAtt = 13, Pres = 14 };
+    // Columns of the per-wheel delays "FgRu".
+    struct WheelCol {
+        enum : int { Wheel, Presences, MaxDelay, CurrentDelay };
+    };
+
     explicit CombinazioniDiRuoteWindow(AppState &state, QWidget *parent = nullptr);
     ~CombinazioniDiRuoteWindow() override;
 

@@ -6,6 +6,7 @@
 #include "analysis/gui/CaseColours.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,11 +21,6 @@ namespace qv {
 namespace {
 
 constexpr int kStepRows = 25;
-// Columns of the steps grid: what a step computes, its symbol, its value and, on the
-// first row, the second number of the pair.
-namespace StepCol {
-enum : int { Text, Symbol, Value, SecondValue, Count };
-}
 const QColor kCornerColor = Palette::Yellow;
 
 // The step texts by row as the view opens.
@@ -112,7 +108,7 @@ SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Spiega"));
     setWindowTitle(QStringLiteral("Dettagli estrazione selezionata"));
     setHelpContext(this, HelpTopic::CaseDetail);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     m_steps = new FlexGrid(this, QStringLiteral("Fg1"));
     m_sorted = new FlexGrid(this, QStringLiteral("Fg2"));

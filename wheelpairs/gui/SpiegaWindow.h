@@ -16,6 +16,12 @@ class FlexGrid;
 class SpiegaWindow : public QWidget {
     Q_OBJECT
 public:
+    // Columns of the steps grid: what a step computes, its symbol, its value and, on the
+    // first row, the second number of the pair. Row r (1..24) holds step r.
+    struct StepCol {
+        enum : int { Text, Symbol, Value, SecondValue, Count };
+    };
+
     explicit SpiegaWindow(QWidget *parent = nullptr);
 
     void showCase(const PivotAmboCase &c);

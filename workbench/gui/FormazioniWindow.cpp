@@ -7,6 +7,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -18,10 +19,7 @@ namespace qv {
 
 namespace {
 
-// Columns of a class grid: the case, its draw, then one count per class of the family.
-namespace ClassCol {
-enum : int { Case, Draw, Date, FirstCount };
-}
+using ClassCol = FormazioniWindow::ClassCol;
 
 const QString kDecadeFormat = QStringLiteral("  |N° Estr|Data Estraz  |0|1|2|3|4|5|6|7|8");
 const QString kTenFormat = QStringLiteral("  |N° Estr|Data Estraz  |0|1|2|3|4|5|6|7|8|9");
@@ -94,7 +92,7 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Formazioni"));
     setWindowTitle(QStringLiteral("Analisi formazioni classiche"));
     setHelpContext(this, HelpTopic::Classes);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
 
     struct Column {
         NumberClass family;

@@ -19,6 +19,12 @@ class FlexGrid;
 class FormazioniWindow : public QWidget {
     Q_OBJECT
 public:
+    // Columns of a class grid: the case, its draw, then the count of class k in column
+    // FirstCount + k.
+    struct ClassCol {
+        enum : int { Case, Draw, Date, FirstCount };
+    };
+
     explicit FormazioniWindow(QWidget *parent = nullptr);
 
     // FGD, FgC, FgF per case; Fg1, Fg2, Fg3 for the current window.

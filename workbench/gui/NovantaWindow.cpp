@@ -23,13 +23,6 @@
 
 namespace qv {
 
-namespace {
-
-enum ListCol { Progr, Draw, Date, FirstWheel, WheelCount = FirstWheel + kWheelCount };
-enum StatRow { CurrentDelay = 1, Presences, Spacing };
-
-}  // namespace
-
 NovantaWindow::NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *parent)
     : PresenceWindowBase(state, windows, parent)
 {

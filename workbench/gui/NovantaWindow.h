@@ -15,6 +15,11 @@ class WheelSelectionGrid;
 class NovantaWindow : public PresenceWindowBase {
     Q_OBJECT
 public:
+    // Columns of the listing "fG2": a "90" under each wheel it came out on, then their count.
+    enum ListCol { Progr, Draw, Date, FirstWheel, WheelCount = FirstWheel + kWheelCount };
+    // Rows of the wheel figures "Fg1", one column per wheel from column 1.
+    enum StatRow { CurrentDelay = 1, Presences, Spacing };
+
     NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
 
     WheelSelectionGrid *wheels() const { return m_wheels; }

@@ -7,6 +7,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ SimpaticiWindow::SimpaticiWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Simpatici"));
     setWindowTitle(QStringLiteral("Abbinamenti"));
     setHelpContext(this, HelpTopic::Companions);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     m_numbers = companionGrid(QStringLiteral("Fg1"), QStringLiteral("   |Num|Pres|%                       "), this);
     m_pairs = companionGrid(QStringLiteral("Fg2"), QStringLiteral("   |N1 |N2 |Pres|%                       "), this);
 

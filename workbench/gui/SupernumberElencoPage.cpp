@@ -16,7 +16,7 @@ namespace qv {
 
 namespace {
 
-enum Col { Case, Draw, Date, Nu, Back, Found, Sum, Dist, ColCount };
+using enum SupernumberElencoPage::Col;
 
 FlexGrid *makeListingGrid(const QString &name, const QString &foundHeader, QWidget *parent)
 {
@@ -69,10 +69,8 @@ SupernumberElencoPage::SupernumberElencoPage(WorkbenchContext &context, const Su
     m_listing = makeListingGrid(QStringLiteral("Fg8"), QStringLiteral("Nu P"), this);
     auto *verifica = pageButton(QStringLiteral("Command27"), QStringLiteral("VERIFICA"));
     auto *filter = pageButton(QStringLiteral("Command43"), QStringLiteral("Filtra presenza 90"));
-    QToolButton *print =
-        iconButton(this, QStringLiteral("Command44"), QStringLiteral("Stampa grid"), QStyle::SP_FileDialogDetailedView);
-    QToolButton *copy =
-        iconButton(this, QStringLiteral("Command42"), QStringLiteral("Copia tabella"), QStyle::SP_DialogSaveButton);
+    QToolButton *print = iconButton(this, QStringLiteral("Command44"), QStringLiteral("Stampa grid"), kPrintPicture);
+    QToolButton *copy = iconButton(this, QStringLiteral("Command42"), QStringLiteral("Copia tabella"), kCopyPicture);
     auto *layout = new QGridLayout(this);
     layout->addWidget(verifica, 0, 0);
     layout->addWidget(filter, 0, 1);

@@ -19,6 +19,9 @@ class SupernumberSommePage;
 class SupernumberElencoPage : public QWidget, public WorkbenchPage {
     Q_OBJECT
 public:
+    // Columns of the listing and its summary.
+    enum Col { Case, Draw, Date, Nu, Back, Found, Sum, Dist, ColCount };
+
     SupernumberElencoPage(WorkbenchContext &context, const SupernumberSommePage &sums, QWidget *parent = nullptr);
 
     // The "Riepilogo" tab, which holds the summary grid.

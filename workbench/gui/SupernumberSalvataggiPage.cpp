@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QValidator>
 
 namespace qv {
 
@@ -28,14 +29,23 @@ namespace {
 constexpr int kHelpContext = 240;
 const QString kNotice = QStringLiteral("Avviso");
 
-enum ListColumn { Cod = 1, Name, NE, Mesi, Mensile, Colpi, Ruote, Fine, ListColumns };
-
 QToolButton *helpButton(QWidget *parent, const QString &name)
 {
     auto *help = iconButton(parent, name, QStringLiteral("Help in linea"), QStyle::SP_DialogHelpButton);
     QObject::connect(help, &QToolButton::clicked, parent, [parent] { HelpButton(parent, kHelpContext); });
     return help;
 }
+
+// Holds the name box to the characters a name may have, counted as characters: a box
+// length counts UTF-16 units and would cut a character outside the basic plane in half.
+class NameLengthValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return ConfigurationStore::nameLength(input) > ConfigurationStore::kMaxNameLength ? Invalid : Acceptable;
+    }
+};
 
 void chooseIndex(QComboBox *list, int index)
 {
@@ -54,7 +64,7 @@ SupernumberSalvataggiPage::SupernumberSalvataggiPage(SupernumberWindow &window, 
     auto *store = new QWidget(m_tabs);
     m_name = new QLineEdit(store);
     m_name->setObjectName(QStringLiteral("Text1"));
-    m_name->setMaxLength(ConfigurationStore::kMaxNameLength);
+    m_name->setValidator(new NameLengthValidator(m_name));
     m_name->installEventFilter(this);
     auto *save = iconButton(store, QStringLiteral("Command17"), QStringLiteral("Salva configurazione"),
                             QStyle::SP_DialogSaveButton);

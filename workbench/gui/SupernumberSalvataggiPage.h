@@ -22,6 +22,10 @@ class SupernumberWindow;
 class SupernumberSalvataggiPage : public QWidget {
     Q_OBJECT
 public:
+    // Columns of the list FgE: "Cod" and "Configurazione" are shown, the stored values
+    // beside them are kept hidden.
+    enum ListColumn { Cod = 1, Name, NE, Mesi, Mensile, Colpi, Ruote, Fine, ListColumns };
+
     SupernumberSalvataggiPage(SupernumberWindow &window, QWidget *parent);
 
 public slots:

@@ -20,15 +20,6 @@
 
 namespace qv {
 
-namespace {
-
-// Columns of the current signals "FgAA".
-namespace SignalCol {
-enum : int { Blank, Draw, Date, Numbers, Sum, Distance };
-}
-
-}  // namespace
-
 SupernumberSituazionePage::SupernumberSituazionePage(WorkbenchContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
 {

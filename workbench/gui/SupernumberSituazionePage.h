@@ -17,6 +17,11 @@ class ReferenceDrawBar;
 class SupernumberSituazionePage : public QWidget, public WorkbenchPage {
     Q_OBJECT
 public:
+    // Columns of the current signals "FgAA".
+    struct SignalCol {
+        enum : int { Blank, Draw, Date, Numbers, Sum, Distance };
+    };
+
     explicit SupernumberSituazionePage(WorkbenchContext &context, QWidget *parent = nullptr);
 
     // A new case search: the bar follows an archive that grew since the window opened.

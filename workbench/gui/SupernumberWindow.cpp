@@ -21,6 +21,7 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/WindowFrame.h"
 #include "workbench/gui/SupernumberPrecursoriPage.h"
 #include "workbench/gui/SupernumberSalvataggiPage.h"
 #include "workbench/gui/SupernumberSelezionePage.h"
@@ -53,7 +54,7 @@ SupernumberWindow::SupernumberWindow(AppState &state, WindowRegistry *windows, Q
 {
     setObjectName(WindowName::Workbench);
     setWindowTitle(QStringLiteral("Quirvale"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedBorder(this);
     buildLayout();
     // F1 opens the window's page from the start, as its help button does.
     setHelpContext(this, kHelpContext);

@@ -20,9 +20,6 @@ namespace qv {
 
 namespace {
 
-enum ListCol { Progr, Draw, Date, Num, Gap };
-enum StatRow { CurrentDelay = 1, LargestGap, Presences, Spacing };
-
 // Gaps above 40 draws: the longest waits stand out in salmon.
 const QColor kVeryLongGapColour = Palette::Salmon;
 

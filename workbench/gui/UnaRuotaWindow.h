@@ -12,6 +12,11 @@ namespace qv {
 class UnaRuotaWindow : public PresenceWindowBase {
     Q_OBJECT
 public:
+    // Columns of the listing "fG2": each occurrence with its gap to the one before.
+    enum ListCol { Progr, Draw, Date, Num, Gap };
+    // Rows of the wheel figures "Fg1"; only the studied wheel's column is filled.
+    enum StatRow { CurrentDelay = 1, LargestGap, Presences, Spacing };
+
     UnaRuotaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
 
 public slots:

@@ -1,0 +1,362 @@
+// Every registered window, opened in the main window's area on the demo archive: the
+// frame it gets, its copy and print buttons, and the walk of the Tab key through it.
+
+#include "app/AllWindows.h"
+#include "core/gui/MainWindow.h"
+#include "core/gui/WindowRegistry.h"
+#include "platform/gui/Buttons.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/testing/FakePrompter.h"
+#include "tests/support/DemoArchive.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QTest>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+// How each window is framed. A fixed border has no maximise button and no resizing; the
+// pivot-ambo window keeps its minimise button. The others have every button.
+enum class Border { Sizable, Fixed, FixedMinimisable };
+
+const std::map<QString, Border> kBorders = {
+    {QStringLiteral("archivio"), Border::Sizable},
+    {QStringLiteral("Estrazioni_minielenco"), Border::Sizable},
+    {QStringLiteral("UnaRuota"), Border::Sizable},
+    {QStringLiteral("Novanta"), Border::Sizable},
+    {QStringLiteral("AmboCardine"), Border::FixedMinimisable},
+    {QStringLiteral("Simpa90"), Border::Fixed},
+    {QStringLiteral("Distribuzione"), Border::Fixed},
+    {QStringLiteral("NumeriPrecursori"), Border::Fixed},
+    {QStringLiteral("Monitor90"), Border::Fixed},
+    {QStringLiteral("Dopo"), Border::Fixed},
+    {QStringLiteral("Metodino"), Border::Fixed},
+    {QStringLiteral("Ambate_FrmNN"), Border::Fixed},
+    {QStringLiteral("CcliTop"), Border::Fixed},
+    {QStringLiteral("UltimePresenze"), Border::Fixed},
+    {QStringLiteral("Frm_Ritardi"), Border::Fixed},
+    {QStringLiteral("UndiciRuote"), Border::Fixed},
+    {QStringLiteral("Spiega"), Border::Fixed},
+    {QStringLiteral("CombinazioniDiRuote"), Border::Fixed},
+    {QStringLiteral("Supernumber"), Border::Fixed},
+    {QStringLiteral("Formazioni"), Border::Fixed},
+    {QStringLiteral("Simpatici"), Border::Fixed},
+    {QStringLiteral("Tabelle"), Border::Fixed},
+};
+
+// The program on the demo archive, with every window registered and none open.
+struct Program {
+    FakePrompter prompter;
+    test::DemoArchive demo;
+    WindowRegistry windows{demo.state};
+    QStringList names;
+    std::unique_ptr<MainWindow> main;
+
+    explicit Program(const QString &build) : demo(build)
+    {
+        QObject::connect(&windows, &WindowRegistry::registered, [this](const QString &n) { names << n; });
+        registerAllWindows(windows);
+        main = std::make_unique<MainWindow>(demo.state, windows);
+        main->resize(1280, 800);
+        main->show();
+    }
+    QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
+
+    // Every registered window and the spy window's tables window, open in the area.
+    QList<QWidget *> openEveryWindow()
+    {
+        for (const QString &name : names)
+            if (!windows.show(name))
+                return {};
+        windows.find(QStringLiteral("Simpa90"))->findChild<QAbstractButton *>(QStringLiteral("Command21"))->click();
+        QList<QWidget *> open;
+        for (QMdiSubWindow *frame : main->area()->subWindowList())
+            open << frame->widget();
+        return open;
+    }
+};
+
+// Whether the system menu of frame shows the action of that (untranslated) caption.
+bool menuShows(QMdiSubWindow *frame, const char *caption)
+{
+    const QString text = QCoreApplication::translate("QMdiSubWindow", caption);
+    for (QAction *a : frame->systemMenu()->actions())
+        if (a->text() == text)
+            return a->isVisible();
+    return false;
+}
+
+QString describe(const QWidget *w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), w->toolTip());
+}
+
+// The controls Tab should reach in window: shown, enabled, taking the focus by Tab. Of a
+// group of exclusive option buttons only the chosen one is a stop (the arrow keys move
+// to the others).
+QList<QWidget *> tabStops(QWidget *window)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            w->isWindow())
+            continue;
+        if (auto *b = qobject_cast<QAbstractButton *>(w);
+            b && b->isCheckable() && !b->isChecked() && (b->autoExclusive() || (b->group() && b->group()->exclusive())))
+            continue;
+        stops << w;
+    }
+    return stops;
+}
+
+// The control the user sees for w: a calendar for its table, say.
+QWidget *ownerOf(QWidget *w)
+{
+    while (w->parentWidget() && w->parentWidget()->focusProxy() == w)
+        w = w->parentWidget();
+    return w;
+}
+
+// The controls of window that focus visits when Tab is pressed from first until focus
+// comes back to it (the walk may pass through the main window on its way).
+QList<QWidget *> tabWalk(QWidget *window, QWidget *first, int limit)
+{
+    QList<QWidget *> walk{first};
+    first->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < limit; ++i) {
+        QWidget *at = QApplication::focusWidget();
+        QTest::keyClick(at, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        if (!next || next == first || next == at)
+            break;
+        if (window->isAncestorOf(next))
+            walk << next;
+    }
+    return walk;
+}
+
+// The page of a tab control that is or holds w, or window.
+QWidget *scopeOf(QWidget *w, QWidget *window)
+{
+    for (QWidget *p = w; p && p != window; p = p->parentWidget())
+        if (p->parentWidget() && qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget()))
+            return p;
+    return window;
+}
+
+// The steps of a walk that go back against the reading order between two controls of one
+// page (or of the window outside its tab controls): to a control wholly above the one
+// before it, or to the left in the same row (top and bottom level with it). Going round, the walk goes back to the
+// top once.
+QStringList backSteps(const QList<QWidget *> &walk, QWidget *window)
+{
+    QStringList back;
+    for (qsizetype i = 1; i < walk.size(); ++i) {
+        if (scopeOf(walk[i - 1], window) != scopeOf(walk[i], window))
+            continue;
+        QWidget *before = ownerOf(walk[i - 1]);
+        QWidget *after = ownerOf(walk[i]);
+        const QRect a(before->mapTo(window, QPoint(0, 0)), before->size());
+        const QRect b(after->mapTo(window, QPoint(0, 0)), after->size());
+        const bool oneRow = std::abs(a.top() - b.top()) <= 4 && std::abs(a.bottom() - b.bottom()) <= 4;
+        if (b.bottom() < a.top() || (oneRow && b.right() < a.left()))
+            back << describe(before) + QStringLiteral(" -> ") + describe(after);
+    }
+    return back;
+}
+
+}  // namespace
+
+class WindowFramesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_build = qEnvironmentVariable("QV_BUILD_DIR"); }
+
+    void init()
+    {
+        if (m_build.isEmpty() && qstrcmp(QTest::currentTestFunction(), "aGridIsOneTabStop") != 0)
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+    }
+
+    // In any window, with no order of its own, Tab leaves a grid at once: the arrow keys
+    // move among its cells.
+    void aGridIsOneTabStop()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        auto *grid = new FlexGrid(&window, QStringLiteral("Fg1"));
+        grid->grid()->setRows(3);
+        grid->grid()->setCols(3);
+        auto *after = new QLineEdit(&window);
+        for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(grid), static_cast<QWidget *>(after)})
+            layout->addWidget(w);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentCell(1, 1);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentIndex().column(), 2);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // A fixed border offers neither maximise nor a new size, and maximise cannot grow
+    // the window; a sizable one offers both.
+    void everyFrameIsTheOneItsWindowAsksFor()
+    {
+        Program p(m_build);
+        QVERIFY(p.demo.ok);
+        const QList<QWidget *> open = p.openEveryWindow();
+        QCOMPARE(open.size(), p.names.size() + 1);
+        for (QWidget *w : open) {
+            const QString name = w->objectName();
+            const auto border = kBorders.find(name);
+            QVERIFY2(border != kBorders.end(), qPrintable(name + QStringLiteral(" has no frame in the table")));
+            QMdiSubWindow *frame = p.frameOf(w);
+            QVERIFY2(frame, qPrintable(name));
+            const bool fixed = border->second != Border::Sizable;
+            const bool minimisable = border->second != Border::Fixed;
+            const QString what = name + QStringLiteral(": ");
+            QVERIFY2(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == !fixed,
+                     qPrintable(what + QStringLiteral("maximise button")));
+            QVERIFY2(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint) == minimisable,
+                     qPrintable(what + QStringLiteral("minimise button")));
+            QVERIFY2(menuShows(frame, "Ma&ximize") == !fixed, qPrintable(what + QStringLiteral("Maximize in menu")));
+            QVERIFY2(menuShows(frame, "Mi&nimize") == minimisable,
+                     qPrintable(what + QStringLiteral("Minimize in menu")));
+            QVERIFY2(menuShows(frame, "&Size") == !fixed, qPrintable(what + QStringLiteral("Size in menu")));
+            QVERIFY2(menuShows(frame, "&Close"), qPrintable(what + QStringLiteral("Close in menu")));
+            if (fixed) {
+                const QSize opened = frame->size();
+                QCOMPARE(frame->minimumSize(), opened);
+                QCOMPARE(frame->maximumSize(), opened);
+                frame->showMaximized();
+                QCOMPARE(frame->size(), opened);
+                QCOMPARE(w->size(), w->maximumSize());
+                frame->showNormal();
+            }
+        }
+    }
+
+    // The pivot-ambo window keeps its minimise button: it folds to its title bar and
+    // comes back at its fixed size.
+    void aFixedWindowMinimisesAndComesBack()
+    {
+        Program p(m_build);
+        QVERIFY(p.demo.ok);
+        QMdiSubWindow *frame = p.frameOf(p.windows.show(QStringLiteral("AmboCardine")));
+        QVERIFY(frame);
+        const QSize opened = frame->size();
+        frame->showMinimized();
+        QVERIFY(frame->height() < opened.height() / 2);
+        frame->showNormal();
+        QCOMPARE(frame->size(), opened);
+    }
+
+    // Copy buttons wear the copy picture and print buttons the printer, in every window
+    // (the spy window's tables window too) and on every page; no other button wears
+    // either, and neither looks like the other or like a floppy disk.
+    void copyAndPrintButtonsWearTheirPictures()
+    {
+        const QIcon copy = standardButtonIcon(kCopyPicture);
+        const QIcon print = standardButtonIcon(kPrintPicture);
+        const QImage copyImage = copy.pixmap(16).toImage();
+        const QImage printImage = print.pixmap(16).toImage();
+        QVERIFY(!copyImage.isNull() && !printImage.isNull());
+        QVERIFY(copyImage != printImage);
+        const QImage save = standardButtonIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage();
+        QVERIFY(copyImage != save && printImage != save);
+
+        Program p(m_build);
+        QVERIFY(p.demo.ok);
+        const QList<QWidget *> open = p.openEveryWindow();
+        QCOMPARE(open.size(), p.names.size() + 1);
+        int copies = 0, prints = 0;
+        QStringList wrong;
+        for (QWidget *w : open) {
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+                const QString tip = b->toolTip();
+                const bool copies90 =
+                    tip.startsWith(QStringLiteral("Copia")) && !tip.contains(QStringLiteral("numeri"));
+                const bool prints90 = tip.startsWith(QStringLiteral("Stampa"));
+                copies += copies90;
+                prints += prints90;
+                const qint64 worn = b->icon().cacheKey();
+                if (copies90 != (worn == copy.cacheKey()) || prints90 != (worn == print.cacheKey()))
+                    wrong << w->objectName() + QStringLiteral(": ") + describe(b);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QVERIFY(copies >= 14);
+        QVERIFY(prints >= 8);
+    }
+
+    // Tab walks the shown controls of every window and page once each, a grid as one
+    // stop, in reading order.
+    void tabFollowsTheReadingOrder()
+    {
+        Program p(m_build);
+        QVERIFY(p.demo.ok);
+        QStringList faults;
+        int grids = 0;
+        const QList<QWidget *> open = p.openEveryWindow();
+        QCOMPARE(open.size(), p.names.size() + 1);
+        QCoreApplication::processEvents();
+        for (QWidget *w : open) {
+            const QString name = w->objectName();
+            // The window as it opens, then every page of each tab control in turn.
+            QList<std::pair<QTabWidget *, int>> views{{nullptr, 0}};
+            for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+                for (int page = 0; page < tabs->count(); ++page)
+                    views.append({tabs, page});
+            for (const auto &[tabs, page] : views) {
+                if (tabs) {
+                    tabs->setCurrentIndex(page);
+                    QCoreApplication::processEvents();
+                }
+                const QList<QWidget *> expected = tabStops(w);
+                if (expected.isEmpty())
+                    continue;
+                const QList<QWidget *> walk = tabWalk(w, expected.first(), 2 * expected.size() + 60);
+                const QString where =
+                    name + (tabs ? QStringLiteral(" %1 page %2").arg(tabs->objectName()).arg(page) : QString());
+                for (QWidget *stop : expected) {
+                    const auto visits = walk.count(stop);
+                    if (visits != 1)
+                        faults << QStringLiteral("%1: %2 visited %3 times").arg(where, describe(stop)).arg(visits);
+                    grids += visits == 1 && qobject_cast<FlexGrid *>(stop);
+                }
+                for (QWidget *visited : walk)
+                    if (!expected.contains(visited))
+                        faults << QStringLiteral("%1: %2 is no stop").arg(where, describe(visited));
+                const QStringList back = backSteps(walk, w);
+                if (back.size() > 1)
+                    faults << where + QStringLiteral(": ") + back.join(QStringLiteral(", "));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(grids >= 20);
+    }
+
+private:
+    QString m_build;
+};
+
+QTEST_MAIN(WindowFramesTest)
+#include "WindowFramesTest.moc"

@@ -1,0 +1,184 @@
+#include "core/AppState.h"
+#include "core/DrawLoader.h"
+#include "core/StartUp.h"
+#include "platform/db/Database.h"
+#include "tests/support/ArchiveFixture.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qv;
+using qv::test::ArchiveFixture;
+
+namespace {
+
+// SQLite's own words for the faults below: none may reach the user.
+bool speaksSqliteEnglish(const QString &message)
+{
+    for (const char *english : {"malformed", "not a database", "disk I/O", "unable to open", "is locked", "readonly",
+                                "attempt to write", "database or disk is full", "*** in database"})
+        if (message.contains(QLatin1String(english), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Runs the action and returns the text of the database failure it meets.
+QString failureOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const db::DbError &e) {
+        return e.message();
+    }
+    return QStringLiteral("<nessun errore>");
+}
+
+void fillRows(db::Database &d)
+{
+    d.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS riempi (x BLOB)"));
+    for (int i = 0; i < 200; ++i)
+        d.exec(QStringLiteral("INSERT INTO riempi VALUES (randomblob(8000))"));
+}
+
+// Keeps the pages named by the file's header but cuts the file after the first two.
+void truncateToTwoPages(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_GT(f.size(), 4 * 4096);
+    ASSERT_TRUE(f.resize(2 * 4096));
+}
+
+// Scribbles over the pages after the first two: the header and the schema still read.
+void scribbleOverPages(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_GT(f.size(), 4 * 4096);
+    for (qint64 at = 2 * 4096; at + 4096 <= f.size(); at += 4096) {
+        f.seek(at + 8);
+        f.write(QByteArray(64, '\xA5'));
+    }
+}
+
+}  // namespace
+
+TEST(DatabaseFailures, EveryFaultAFileCanHaveIsToldInItalianNamingTheFile)
+{
+    struct Case {
+        const char *what;
+        // Makes the fault in the fixture's folder, returns the failure text; `file` is
+        // the file the text must name.
+        std::function<QString(ArchiveFixture &, QString &file)> fault;
+        QString says;
+    };
+    const Case cases[] = {
+        {"program database cut short",
+         [](ArchiveFixture &fx, QString &file) {
+             file = fx.programDbPath();
+             truncateToTwoPages(file);
+             AppState state(fx.dataFolder());
+             return failureOf([&] { OpenProgramDatabase(state); });
+         },
+         u"danneggiat"_qs},
+        {"program database of garbage",
+         [](ArchiveFixture &fx, QString &file) {
+             file = fx.programDbPath();
+             QFile::remove(file);
+             QFile::rename(fx.writeGarbage(u"g.bin"_qs), file);
+             AppState state(fx.dataFolder());
+             return failureOf([&] { OpenProgramDatabase(state); });
+         },
+         u"il file non è un database"_qs},
+        {"archive cut short",
+         [](ArchiveFixture &fx, QString &file) {
+             AppState state(fx.dataFolder());
+             state.archivePath = file = fx.writeArchive(u"corto.db"_qs, 3000);
+             truncateToTwoPages(file);
+             NullProgress none;
+             return failureOf([&] { LoadDrawTableAtStart(state, none); });
+         },
+         u"è danneggiato"_qs},
+        {"archive with damaged pages",
+         [](ArchiveFixture &fx, QString &file) {
+             AppState state(fx.dataFolder());
+             state.archivePath = file = fx.writeArchive(u"rovinato.db"_qs, 3000);
+             scribbleOverPages(file);
+             NullProgress none;
+             return failureOf([&] { LoadDrawTableAtStart(state, none); });
+         },
+         u"Lettura dell'archivio"_qs},
+        {"damaged pages met by a query",
+         [](ArchiveFixture &fx, QString &file) {
+             file = fx.writeArchive(u"pagine.db"_qs, 3000);
+             scribbleOverPages(file);
+             const db::Database d = db::Database::open(file);
+             return failureOf([&] {
+                 db::Statement rows = d.prepare(u"SELECT * FROM EstrazioniLotto"_qs);
+                 while (rows.step()) {
+                 }
+             });
+         },
+         u"il database "_qs},
+        {"archive that is no database",
+         [](ArchiveFixture &fx, QString &file) {
+             AppState state(fx.dataFolder());
+             state.archivePath = file = fx.writeGarbage(u"finto.db"_qs);
+             NullProgress none;
+             return failureOf([&] { LoadDrawTableAtStart(state, none); });
+         },
+         u"il file non è un database"_qs},
+        {"folder that does not exist",
+         [](ArchiveFixture &fx, QString &file) {
+             file = fx.path(u"manca/nuovo.db"_qs);
+             return failureOf([&] { db::Database::open(file, db::Database::Mode::Create); });
+         },
+         u"la cartella del file non esiste"_qs},
+        {"file moved away while open: it can only be read",
+         [](ArchiveFixture &fx, QString &file) {
+             file = fx.writeArchive(u"spostato.db"_qs, 10);
+             db::Database d = db::Database::open(file);
+             QFile::rename(file, fx.path(u"altrove.db"_qs));
+             return failureOf([&] { d.exec(u"CREATE TABLE nuova (x)"_qs); });
+         },
+         u"si può solo leggere"_qs},
+        {"file system full",
+         [](ArchiveFixture &fx, QString &file) {
+             db::Database d = db::Database::open(file = fx.writeArchive(u"pieno.db"_qs, 10));
+             test::stopDatabaseGrowth(d);
+             return failureOf([&] { fillRows(d); });
+         },
+         u"disco pieno: non c'è spazio per scrivere nel database"_qs},
+        {"write stopped by the file size limit",
+         [](ArchiveFixture &fx, QString &file) {
+             db::Database d = db::Database::open(file = fx.writeArchive(u"limite.db"_qs, 10));
+             const test::FileSizeLimit limit(QFile(file).size() + 4096);
+             return failureOf([&] { fillRows(d); });
+         },
+         u"errore di scrittura"_qs},
+        {"file locked by another program",
+         [](ArchiveFixture &fx, QString &file) {
+             db::Database other = db::Database::open(file = fx.writeArchive(u"bloccato.db"_qs, 10));
+             other.exec(u"BEGIN EXCLUSIVE"_qs);
+             other.exec(u"CREATE TABLE sua (x)"_qs);
+             return failureOf([&] { db::Database::open(file); });
+         },
+         u"è bloccato da un altro programma"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveFixture fx;
+        QString file;
+        const QString message = c.fault(fx, file);
+        EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QFileInfo(file).absoluteFilePath())) << message.toStdString();
+        EXPECT_FALSE(speaksSqliteEnglish(message)) << message.toStdString();
+    }
+}

@@ -1,0 +1,799 @@
+// Every public computation of the core, the shared analysis and the spy, precursor,
+// ambata and cycle windows keeps its contract on any integer setting: called with
+// INT_MIN, -1, 0, the table's draw count, one more and INT_MAX it returns at once, with an
+// empty answer or the answer of the setting cut to its range. Run under the sanitizers,
+// the same table catches any arithmetic that overflows on such values.
+#include "ambata/AmbataFormula.h"
+#include "ambata/AmbataVerification.h"
+#include "ambata/AmbataFixedNumbers.h"
+#include "ambata/FormulaSearch.h"
+#include "ambata/NinetyDelayDistribution.h"
+#include "ambata/NinetyLastDelays.h"
+#include "ambata/NinetyStats.h"
+#include "ambata/NinetyWheelList.h"
+#include "analysis/AmbataRanking.h"
+#include "analysis/CaseGrid.h"
+#include "analysis/CaseHandOver.h"
+#include "analysis/CaseSearch.h"
+#include "analysis/CaseViews.h"
+#include "analysis/CaseWindows.h"
+#include "analysis/ForecastVerification.h"
+#include "analysis/FormationCoverage.h"
+#include "analysis/FormationSearch.h"
+#include "analysis/LastOccurrenceIndex.h"
+#include "analysis/MethodReport.h"
+#include "analysis/NinetyCaseGrid.h"
+#include "analysis/NinetyPresenceList.h"
+#include "analysis/OccurrenceIndex.h"
+#include "analysis/Outcomes.h"
+#include "analysis/ReferencePanel.h"
+#include "analysis/SetCoverage.h"
+#include "core/DrawBounds.h"
+#include "cycles/AbsentNumbers.h"
+#include "cycles/CycleAnalysis.h"
+#include "cycles/Last360Map.h"
+#include "cycles/MonthAnalysis.h"
+#include "precursors/FollowerForecasts.h"
+#include "precursors/FollowerMap.h"
+#include "precursors/MonitorStrip.h"
+#include "precursors/PrecursorCaseGrid.h"
+#include "precursors/PrecursorDelays.h"
+#include "precursors/PrecursorDetail.h"
+#include "precursors/PrecursorRanking.h"
+#include "spy/BoardForecast.h"
+#include "spy/NumberGroups.h"
+#include "spy/PositivePresences.h"
+#include "spy/Spaziogramma.h"
+#include "spy/StoredTableEvaluation.h"
+#include "spy/VerificationPeriods.h"
+#include "tests/support/SearchFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace qv;
+
+namespace {
+
+// 400 draws from 4 January 2000, three days apart: the years 2000 to 2003.
+constexpr int kDraws = 400;
+constexpr int kFirstYear = 2000;
+constexpr int kLastYear = 2003;
+
+const DrawTable &table()
+{
+    static const DrawTable t = [] {
+        Random random;
+        return test::syntheticArchive(kDraws, random);
+    }();
+    return t;
+}
+
+const OccurrenceIndex &ninety()
+{
+    static const OccurrenceIndex index(table());
+    return index;
+}
+
+// The spy's cases on Firenze (wheel 3): twenty windows of nine draws.
+CaseList spyCases()
+{
+    CaseSearchSettings s;
+    s.referenceDraw = kDraws;
+    s.detectionWheel = 3;
+    s.requestedCases = 20;
+    s.playCount = 9;
+    return ListSpyCases(table(), s);
+}
+
+// A list of one case whose window runs from start to end, whatever they are.
+CaseList oneWindow(int start, int end)
+{
+    CaseList list;
+    list.cases.emplace_back();
+    list.cases.back().start = start;
+    list.cases.back().fine = list.cases.back().end = end;
+    return list;
+}
+
+// One active forecast, the ambo 5-45.
+ForecastList oneForecast()
+{
+    ForecastList list;
+    ForecastCandidate c;
+    c.setNumbers({5, 45});
+    (void)list.append(c, 2);
+    return list;
+}
+
+// What a computation answered, as numbers, so that two answers can be compared.
+struct Digest {
+    std::vector<long long> values;
+    Digest &operator<<(long long v)
+    {
+        values.push_back(v);
+        return *this;
+    }
+    template <typename Range> Digest &all(const Range &r)
+    {
+        for (const auto &v : r)
+            values.push_back(static_cast<long long>(v));
+        return *this;
+    }
+    Digest &text(const QString &t)
+    {
+        values.push_back(static_cast<long long>(qHash(t)));
+        return *this;
+    }
+    friend bool operator==(const Digest &, const Digest &) = default;
+};
+
+Digest digestOf(const CaseList &l)
+{
+    Digest d;
+    d << l.searchEnd << l.referenceDraw << l.requestedCases << l.playCount << l.inPlay << l.size();
+    for (const CaseRecord &c : l.cases)
+        d << c.draw << c.start << c.fine << c.end << c.pending << c.cut << c.startsInOlder << c.hitColpo << c.hitDraw;
+    return d;
+}
+
+Digest digestOf(const CaseWindows &w)
+{
+    Digest d;
+    d << w.windowCount() << static_cast<long long>(w.masks().size());
+    for (const CaseWindows::Window &win : w.windows())
+        d << win.caseIndex << win.firstDraw << win.drawCount;
+    for (const NumberMask &m : w.masks())
+        d << static_cast<long long>(m.lo) << static_cast<long long>(m.hi);
+    return d;
+}
+
+Digest digestOf(const FormationSearchResult &r)
+{
+    Digest d;
+    d << r.sorte;
+    for (const Formation &f : r.formations)
+        d << f.score, d.all(f.numbers);
+    d << -1;
+    for (const FormationCandidate &c : r.candidates)
+        d << c.covered, d.all(c.numbers);
+    return d;
+}
+
+Digest digestOf(const CycleTable &t)
+{
+    Digest d;
+    d << t.settings.referenceDraw << t.settings.cycleCount << t.settings.cycleLength << t.settings.elapsed << t.lastEnd
+      << t.cycleDelay << t.maxCycleDelay << t.cyclesWithPresence;
+    for (const Cycle &c : t.cycles)
+        d << c.start << c.end << c.presences << c.inLongestRun, d.all(c.perDraw);
+    return d;
+}
+
+template <std::size_t N> Digest digestOf(const std::array<MapRow, N> &map)
+{
+    Digest d;
+    for (const MapRow &r : map)
+        d << r.presences << r.delay << static_cast<long long>(std::hash<std::bitset<kMapColumns>>{}(r.hits));
+    return d;
+}
+
+Digest digestOf(const MonthAnalysis &a)
+{
+    Digest d;
+    d << a.firstYear << a.wheelCount << a.years() << a.maxGap;
+    for (const auto &year : a.counts)
+        d.all(year);
+    d.all(a.everyEarlierYear);
+    for (const MonthHit &h : a.hits)
+        d << h.draw << h.gap << h.placeExcluded << h.dayExcluded;
+    return d;
+}
+
+Digest digestOf(const PrecursorDetail &p)
+{
+    Digest d;
+    d << p.presences << p.alert;
+    d.all(p.caseMarks);
+    for (const PrecursorDetailRow &r : p.rows)
+        d << r.draw << r.ninetyRank << r.ninetyWheels << r.followHits, d.text(r.found);
+    return d;
+}
+
+Digest digestOf(const MonitorStrip &s)
+{
+    Digest d;
+    d << s.referenceDraw << s.headerCells << s.currentDelay;
+    for (const MonitorRow &r : s.rows)
+        d << r.delay, d.all(r.cells);
+    return d;
+}
+
+long long hashOf(const QString &text)
+{
+    return static_cast<long long>(qHash(text));
+}
+
+// One integer setting of one computation: run(v) calls it with the setting at v, every
+// other setting as a window would pass it; cut(v), when given, is the value in range
+// whose answer v must give.
+struct Setting {
+    std::string name;
+    std::function<Digest(int)> run;
+    std::function<int(int)> cut = nullptr;
+};
+
+int toDraws(int v)
+{
+    return std::clamp(v, 0, kDraws);
+}
+
+std::vector<Setting> settings()
+{
+    // Every closure below reads these, which live as long as the test binary.
+    const DrawTable &t = table();
+    const OccurrenceIndex &index = ninety();
+    static const PlayWheels all = allPlayWheels();
+    static const PlayWheels three = playWheelsOf(0b10011U);
+    std::vector<Setting> s;
+
+    // The draw table and the helpers of the core.
+    s.push_back({"DrawTable at a draw", [&](int v) {
+                     Digest d;
+                     d << t.number(v, 0, 1) << t.mask(v, 0).count() << t.wheelDrawn(v, 0) << t.positionOf(v, 0, 90)
+                       << t.numberAt(v, 0, 90) << t.ascendingFive(v, 0)[0] << t.day(v) << t.month(v) << t.year(v)
+                       << t.monthProgressive(v) << t.yearProgressive(v) << t.modelOrder(v)
+                       << static_cast<long long>(t.wheelMasks(v, kDraws).size())
+                       << static_cast<long long>(t.wheelMasks(1, v).size());
+                     d.text(t.date(v)).all(t.wheel(v, 0));
+                     return d;
+                 }});
+    s.push_back({"DrawTable wheel and position", [&](int v) {
+                     Digest d;
+                     d << t.number(1, v, 1) << t.number(1, 0, v) << t.mask(1, v).count() << t.positionOf(1, v, 90)
+                       << t.positionOf(1, 0, v) << t.numberAt(1, v, 90) << t.ascendingFive(1, v)[0];
+                     return d.all(t.wheel(1, v));
+                 }});
+    s.push_back({"DrawTable find a date up to", [&](int v) { return Digest() << t.findDate(t.date(5), v); }});
+    s.push_back({"DrawTable model list from", [&](int v) {
+                     DrawTable copy = t;
+                     return Digest() << copy.buildModelOrder(v) << copy.modelCount() << copy.modelOrder(2);
+                 }});
+
+    // The shared analysis.
+    const auto searches = [&](const std::function<void(CaseSearchSettings &, int)> &set) {
+        return [&t, set](int v) {
+            CaseSearchSettings c;
+            c.referenceDraw = kDraws - 3;
+            c.detectionWheel = 4;
+            c.playWheels = 0b101U;
+            c.requestedCases = 15;
+            c.playCount = 12;
+            set(c, v);
+            Digest d;
+            for (const auto &list : {ListSpyCases(t, c), ListPrecursorCases(t, c), ListFollowerCases(t, c),
+                                     listAmbataCases(t, c), ListSignalCases(t, c)})
+                d.all(digestOf(list).values);
+            return d;
+        };
+    };
+    s.push_back(
+        {"case search reference draw", searches([](CaseSearchSettings &c, int v) { c.referenceDraw = v; }), toDraws});
+    s.push_back({"case search Colpi", searches([](CaseSearchSettings &c, int v) { c.playCount = v; }), clampCount});
+    s.push_back({"case search cases asked", searches([](CaseSearchSettings &c, int v) { c.requestedCases = v; })});
+    s.push_back({"case search wheel", searches([](CaseSearchSettings &c, int v) { c.detectionWheel = v; })});
+    s.push_back({"case windows last draw",
+                 [&](int v) {
+                     return digestOf(CaseWindows(t, spyCases(), three, {CaseFilter::All, v}));
+                 },
+                 toDraws});
+    s.push_back(
+        {"case windows of a case from", [&](int v) { return digestOf(CaseWindows(t, oneWindow(v, 30), all, {})); }});
+    s.push_back({"case windows of a case up to",
+                 [&](int v) { return digestOf(CaseWindows(t, oneWindow(2, v), three, {})); }, toDraws});
+    const auto formationSearch = [&](const std::function<void(FormationSearchSettings &, int)> &set) {
+        return [&t, set](int v) {
+            FormationSearchSettings fs = FormationSearchSettings::spyPairs(4, kDraws);
+            fs.restartCount = 20;
+            set(fs, v);
+            Random random(11);
+            return digestOf(FormationSearch(fs).run(t, spyCases(), allPlayWheels(), random));
+        };
+    };
+    s.push_back(
+        {"formation search restarts", formationSearch([](auto &fs, int v) { fs.restartCount = v; }), clampCount});
+    s.push_back(
+        {"formation search stall limit", formationSearch([](auto &fs, int v) { fs.stallLimit = v; }), clampCount});
+    s.push_back({"formation search size", formationSearch([](auto &fs, int v) { fs.formationSize = v; })});
+    s.push_back({"formation search rows kept", formationSearch([](auto &fs, int v) { fs.rowsKept = v; }), clampCount});
+    s.push_back({"formation search threshold", formationSearch([](auto &fs, int v) { fs.coverageThreshold = v; })});
+    s.push_back({"formation search count scope", formationSearch([](auto &fs, int v) { fs.countScope.lastDraw = v; }),
+                 toDraws});
+    s.push_back({"formation search coverage scope",
+                 formationSearch([](auto &fs, int v) { fs.coverageScope.lastDraw = v; }), toDraws});
+    s.push_back({"all pairs reference and end",
+                 [&](int v) { return digestOf(CountAllPairs(t, spyCases(), three, v, v)); }, toDraws});
+    s.push_back({"formation coverage threshold and rows", [&](int v) {
+                     const std::vector<Formation> f{{3, {5, 45, 80}}, {2, {1, 2}}};
+                     Digest d;
+                     for (const FormationCandidate &c :
+                          countFormationCoverage(f, CaseWindows(t, spyCases(), all, {}), v, v))
+                         d << c.covered;
+                     return d;
+                 }});
+    s.push_back({"set coverage sorte", [&](int v) {
+                     const SetCoverage c = measureSetCoverage(CaseWindows(t, spyCases(), all, {}),
+                                                              maskOf(std::vector<int>{5, 45, 80}), v);
+                     return Digest() << c.covered << c.hits;
+                 }});
+    s.push_back({"newest occurrence sorte", [&](int v) {
+                     LastOccurrenceIndex last(t, three, v, kDraws);
+                     const std::vector<int> numbers{5, 45, 80};
+                     return Digest() << last.newestDraw(numbers) << last.delay(numbers).value_or(kNeverDrawn);
+                 }});
+    s.push_back({"newest occurrence last draw",
+                 [&](int v) {
+                     LastOccurrenceIndex last(t, three, 2, v);
+                     const std::vector<int> numbers{5, 45, 80};
+                     return Digest() << last.newestDraw(numbers) << last.delay(numbers).value_or(kNeverDrawn);
+                 },
+                 toDraws});
+    s.push_back({"verification last draw",
+                 [&](int v) {
+                     CaseList cases = spyCases();
+                     ForecastList forecasts = oneForecast();
+                     VerifyPolicy policy = spyVerifyPolicy(cases, 0b111U);
+                     policy.lastDraw = v;
+                     const VerificationResult r = VerifyForecasts(cases, forecasts, t, policy);
+                     return digestOf(cases) << r.counts.positive << r.counts.negative << forecasts.at(0).covered;
+                 },
+                 toDraws});
+    s.push_back({"forecast add sorte and counts", [&](int v) {
+                     CaseList cases = spyCases();
+                     ForecastList forecasts;
+                     ForecastCandidate c;
+                     c.setNumbers({5, 45});
+                     AddRules rules;
+                     rules.playWheels = 0b11U;
+                     rules.refuseWhenAllCovered = true;
+                     rules.coveredShown = v;
+                     rules.requestedCases = v;
+                     const AddResult added = AddForecast(forecasts, cases, t, c, v, rules);
+                     return Digest() << static_cast<int>(added.refusal) << added.coveredAtAdd << forecasts.size();
+                 }});
+    s.push_back({"hits after the reference draw", [&](int v) {
+                     CaseList cases = spyCases();
+                     cases.inPlay = true;
+                     const auto rows = ListHitsAfterReference(cases, oneForecast(), t, v, v, kAllWheelBits);
+                     Digest d;
+                     d << rows.has_value();
+                     if (rows)
+                         for (const HitAfterReference &h : *rows)
+                             d << h.colpo << h.count << h.wheel;
+                     return d;
+                 }});
+    s.push_back({"outcome table cases asked", [&](int v) {
+                     const OutcomeTable o = RilevazionePositiviNegativi(oneForecast(), {3, 5, 1}, v);
+                     Digest d;
+                     for (const OutcomeRow &r : o.rows)
+                         d.text(r.countText).text(r.percentText);
+                     return d << static_cast<long long>(percent(v, v) * 10) << hashOf(percentText(v, v))
+                              << hashOf(hitTableText(HitTable{}, v, v));
+                 }});
+    s.push_back({"reference panel draw", [&](int v) {
+                     const ReferencePanelData p = computeReferencePanel(t, index, v, kAllPositionBits);
+                     Digest d;
+                     d << p.draw;
+                     for (const PanelWheelDelays &w : p.wheels)
+                         d << w.delayAtReference << w.delayAtLast << w.presences;
+                     const ReferenceDisplay r = referenceDrawDisplay(t, v, kAllPositionBits);
+                     return d << r.view.draw << r.holdsNinety << hashOf(referenceCaption(t, v));
+                 }});
+    s.push_back({"case grids row and column", [&](int v) {
+                     const CaseList cases = spyCases();
+                     return Digest() << hashOf(caseCellText(cases, v, v, t))
+                                     << hashOf(ninetyCaseCellText(cases, v, v, t))
+                                     << hashOf(precursorCaseText(cases, v, v, t))
+                                     << static_cast<int>(caseCellMarkAt(cases, v, v))
+                                     << static_cast<int>(ninetyCaseMarkAt(cases, v, v))
+                                     << miniListDraw(cases.cases.front(), v);
+                 }});
+    s.push_back({"case hand-over Colpi",
+                 [&](int v) {
+                     const CaseHandOver h = handOverOf(spyCases(), v);
+                     return digestOf(handedCaseList(h)) << h.playCount;
+                 },
+                 clampCount});
+    s.push_back({"case presence number", [&](int v) {
+                     const NumberSlotRows rows = casePresenceRows(CaseWindows(t, spyCases(), three, {}));
+                     return Digest() << casesHolding(rows, v) << casesHoldingEither(rows, v, 5)
+                                     << casesHoldingEither(rows, 5, v);
+                 }});
+    s.push_back({"hit text draw and wheel", [&](int v) {
+                     const NumberMask set = maskOf(std::vector<int>{5, 45, 80});
+                     return Digest() << hashOf(hitText(t, v, 2, set, HitTextStyle::Dashed))
+                                     << hashOf(hitText(t, 7, v, set, HitTextStyle::Spaced));
+                 }});
+    s.push_back({"coverage at add id", [&](int v) {
+                     CaseList cases = spyCases();
+                     const int covered = coverageAtAdd(cases, oneForecast().at(0), v, t, 0b111U);
+                     Digest d;
+                     d << covered;
+                     for (const CaseRecord &c : cases.cases)
+                         d.text(c.coveredBy);
+                     return d;
+                 }});
+    s.push_back({"occurrence list draw", [&](int v) {
+                     const OccurrenceList list = index.listOn(2);
+                     return Digest() << list.count(v, kDraws) << list.count(1, v) << list.newestAtOrBefore(v)
+                                     << list.currentDelay(v).value_or(kNeverDrawn)
+                                     << list.currentDelay(kDraws, v).value_or(kNeverDrawn)
+                                     << list.largestDelay(v, kDraws).delay << list.largestDelay(1, v).delay
+                                     << static_cast<long long>(list.within(v, v).size());
+                 }});
+    s.push_back({"occurrence index draw and wheel", [&](int v) {
+                     return Digest() << index.position(v, 0) << index.position(1, v) << index.wheelMask(v)
+                                     << index.drawnCount(v, 1, kDraws) << index.drawnCount(0, v, v)
+                                     << index.drawnAnyCount(0b11U, v, kDraws) << index.listOn(v).size()
+                                     << index.newestBefore(v, kAllWheelBits) << newestOnWheelBefore(t, 90, 0, v)
+                                     << newestOnWheelBefore(t, 90, v, kDraws);
+                 }});
+
+    // The spy window.
+    s.push_back({"stored tables sorte", [&](int v) {
+                     const std::vector<StoredRow> rows{{3, QStringLiteral("T"), 1, QStringLiteral("5.45.80")}};
+                     Digest d;
+                     for (const StoredRowOutcome &o : EvaluateStoredTables(t, spyCases(), three, rows, {v, false}))
+                         d << o.covered << o.hits << o.delay.value_or(kNeverDrawn);
+                     return d;
+                 }});
+    s.push_back({"number groups sorte", [&](int v) {
+                     const std::vector<NumberGroup> groups = BuildNumberGroups(GroupFamily::Decades);
+                     Digest d;
+                     for (const GroupCoverage &g : RankGroupCoverage(groups, t, spyCases(), three, v))
+                         d << g.sorte << g.hits << g.covered;
+                     const ForecastCandidate c = AddGroupForecast(groups.front(), GroupCoverage{2, 3, 4}, v);
+                     return d << c.sorte << c.size();
+                 }});
+    s.push_back({"board numbers and sorte", [&](int v) {
+                     const auto c = AddBoardNumbersForecast(t, spyCases(), three, {v, 5, 45}, v);
+                     return c ? Digest() << c->sorte << c->size() : Digest() << -1;
+                 }});
+    s.push_back({"space chart Colpi and cells", [&](int v) {
+                     CaseList cases = spyCases();
+                     ForecastList forecasts = oneForecast();
+                     VerifyForecasts(cases, forecasts, t, spyVerifyPolicy(cases, 0b111U));
+                     const Spaziogramma g = Spaziogramma::build(cases, forecasts, v, true);
+                     return Digest() << g.colpo(1, 1) << g.colpo(v, v) << g.flood(1, 1).has_value()
+                                     << static_cast<int>(g.headerState(v)) << hashOf(g.text(v, v))
+                                     << hashOf(g.statusText(v, v)) << spaziogrammaPresetFor(v).value_or(-1)
+                                     << spaziogrammaPresetWidth(v);
+                 }});
+    s.push_back({"verification periods Colpi and cells", [&](int v) {
+                     const VerificationPeriods p(spyCases(), t, v);
+                     return Digest() << p.stripColumns() << p.drawOfColumn(v) << p.columnOfDraw(v)
+                                     << p.columnToScrollTo(v) << static_cast<int>(p.cell(v, v)) << hashOf(p.text(v, v));
+                 }});
+
+    // The ambata window.
+    const auto method = [](const std::function<void(AmbataMethod &, int)> &set) {
+        return [&t = table(), set](int v) {
+            AmbataMethod m;
+            m.formula = {FormulaOperator::Minus, 1, 2, 3, 4};
+            m.fixedNumber = 17;
+            m.detectionWheel = 3;
+            m.playWheels = playWheelsOf(0b1011U);
+            set(m, v);
+            const AmbataVerification a = ForecastAndVerify(t, spyCases(), m);
+            Digest d;
+            for (const AmbataCaseOutcome &o : a.outcomes)
+                d << o.ambata << o.hitDraw << o.colpo;
+            return d << a.totals.positive << a.lastEvaluation.result << a.lastEvaluation.ambata;
+        };
+    };
+    const auto toOffset = [](int v) { return std::clamp(v, 0, kFormulaOffsets - 1); };
+    s.push_back({"ambata fixed number", method([](AmbataMethod &m, int v) { m.fixedNumber = v; })});
+    s.push_back({"ambata wheel", method([](AmbataMethod &m, int v) { m.detectionWheel = v; })});
+    s.push_back({"ambata offset E1", method([](AmbataMethod &m, int v) { m.formula.e1 = v; }), toOffset});
+    s.push_back({"ambata offset E2", method([](AmbataMethod &m, int v) { m.formula.e2 = v; }), toOffset});
+    s.push_back({"ambata position P1", method([](AmbataMethod &m, int v) { m.formula.p1 = v; })});
+    s.push_back(
+        {"ambata formula on numbers", [](int v) {
+             Digest d;
+             for (FormulaOperator op : {FormulaOperator::Plus, FormulaOperator::Minus, FormulaOperator::Times}) {
+                 const FormulaEvaluation e = evaluateFormula(op, v, v, v);
+                 d << e.result << e.ambata << formulaResult(op, v, 7) << formulaResult(op, 7, v);
+             }
+             return d;
+         }});
+    s.push_back({"ambata formula base draw", [&](int v) {
+                     const FormulaEvaluation e = evaluateFormula(t, {FormulaOperator::Plus, 4, 1, 0, 5}, v, 2, 30);
+                     return Digest() << e.n1 << e.n2 << e.ambata;
+                 }});
+    s.push_back({"fixed numbers wheel", [&](int v) {
+                     AmbataMethod m;
+                     m.detectionWheel = v;
+                     m.playWheels = three;
+                     Digest d;
+                     for (const FixedNumberRow &r : RankFixedNumbers(t, spyCases(), m))
+                         d << r.fixedNumber << r.positive;
+                     return d;
+                 }});
+    s.push_back({"ambata companion", [&](int v) {
+                     AmbataMethod m;
+                     m.playWheels = all;
+                     const CaseList cases = spyCases();
+                     return Digest().all(companionMarks(t, cases, ForecastAndVerify(t, cases, m), all, v));
+                 }});
+    s.push_back({"formula search wheel", [&](int v) {
+                     Digest d;
+                     for (const FormulaRow &r : SearchFormulas(t, spyCases(), v, three, FormulaOperator::Times))
+                         d << formulaIndex(r.formula, r.fixedNumber) << r.score;
+                     return d;
+                 }});
+    s.push_back({"formula order place",
+                 [](int v) {
+                     const FormulaRow r = formulaAt(FormulaOperator::Plus, v);
+                     return Digest() << r.fixedNumber << r.formula.p1 << r.formula.p2 << r.formula.e1 << r.formula.e2
+                                     << formulaIndex({FormulaOperator::Plus, v, v, v, v}, v);
+                 },
+                 [](int v) { return std::clamp(v, 0, kFormulasPerOperator - 1); }});
+    s.push_back({"delay distribution wheel and range", [&](int v) {
+                     Digest d;
+                     for (const DelayDistribution &dist :
+                          {ninetyDelayDistribution(index, t, v, 1, kDraws, kAllPositionBits),
+                           ninetyDelayDistribution(index, t, 2, v, kDraws, kAllPositionBits),
+                           ninetyDelayDistribution(index, t, 2, 1, v, kAllPositionBits)}) {
+                         d << dist.maxDelay << dist.presences();
+                         for (const DelayOccurrence &o : dist.occurrences)
+                             d << o.delay;
+                     }
+                     return d;
+                 }});
+    s.push_back({"last ten delays end",
+                 [&](int v) {
+                     const LastDelays l = LastTenDelays(index, v, kAllPositionBits);
+                     Digest d;
+                     d << l.tableLargest;
+                     for (const LastDelaysRow &r : l.wheels)
+                         d << r.currentDelay << r.spanDraws, d.all(r.delays);
+                     return d;
+                 },
+                 [](int v) { return std::min(v, kDraws); }});
+    s.push_back({"90 statistics range", [&](int v) {
+                     Digest d;
+                     for (const NinetyStatsInput in : {NinetyStatsInput{v, kDraws}, NinetyStatsInput{1, v}}) {
+                         const NinetyStats st = ComputeNinetyStats(index, t, in);
+                         d << st.first << st.last << st.rangeLength() << st.allRow.presences << st.allRow.currentDelay
+                           << st.allRow.maxDelay;
+                     }
+                     return d;
+                 }});
+    s.push_back({"90 on a wheel, wheel and range", [&](int v) {
+                     Digest d;
+                     for (const NinetyWheelList &l : {ListNinetyOnWheel(index, t, v, 1, kDraws, kAllPositionBits),
+                                                      ListNinetyOnWheel(index, t, 2, v, v, kAllPositionBits),
+                                                      CountNinetyByPosition(index, t, v, 1, kDraws, kAllPositionBits),
+                                                      CountNinetyByPosition(index, t, 2, v, kDraws, kAllPositionBits),
+                                                      CountNinetyByPosition(index, t, 2, 1, v, kAllPositionBits)}) {
+                         d << l.maxDelay << l.total << static_cast<long long>(l.rows.size());
+                         for (const NinetyDrawRow &r : l.rows)
+                             d << r.delay;
+                     }
+                     return d;
+                 }});
+
+    // The cycles windows.
+    s.push_back({"absent numbers end",
+                 [&](int v) {
+                     Digest d;
+                     for (const AbsentRow &r : ListAbsentNumbers(t, v, 0b111U))
+                         d << r.listed, d.all(r.numbers);
+                     return d;
+                 },
+                 toDraws});
+    const auto cycles = [&index](const std::function<void(CycleSettings &, int)> &set) {
+        return [&index, set](int v) {
+            CycleSettings c;
+            c.referenceDraw = kDraws - 7;
+            c.cycleCount = 12;
+            c.cycleLength = 9;
+            c.elapsed = 4;
+            c.wheels = 0b1001U;
+            set(c, v);
+            return digestOf(BuildCycles(index, c));
+        };
+    };
+    s.push_back({"cycles reference draw", cycles([](CycleSettings &c, int v) { c.referenceDraw = v; }), toDraws});
+    s.push_back({"cycles count", cycles([](CycleSettings &c, int v) { c.cycleCount = v; }),
+                 [](int v) { return std::clamp(v, 1, kMaxCycleCount); }});
+    s.push_back({"cycles length", cycles([](CycleSettings &c, int v) { c.cycleLength = v; }),
+                 [](int v) { return std::clamp(v, kMinCycleLength, kMaxCycleLength); }});
+    s.push_back({"cycles elapsed", cycles([](CycleSettings &c, int v) { c.elapsed = v; }),
+                 [](int v) { return std::clamp(v, 0, 9); }});
+    s.push_back({"running cycle end",
+                 [&](int v) { return Digest().all(countRunningCycle(t, v, 6, 0b11U, kAllPositionBits)); }});
+    s.push_back({"running cycle elapsed",
+                 [&](int v) { return Digest().all(countRunningCycle(t, kDraws - 20, v, 0b11U, kAllPositionBits)); },
+                 [](int v) { return std::clamp(v, 0, 20); }});
+    s.push_back({"360 map end",
+                 [&](int v) {
+                     return digestOf(BuildLast360Map(index, v, kAllPositionBits))
+                         .all(countCoincidences(BuildLast360Map(index, v, kAllPositionBits), kAllWheelBits));
+                 },
+                 toDraws});
+    s.push_back({"360 map detail end", [&](int v) { return digestOf(BuildPositionDetail(index, v, 4)); }, toDraws});
+    s.push_back({"360 map detail wheel", [&](int v) { return digestOf(BuildPositionDetail(index, kDraws, v)); }});
+    const auto month = [&t, &index](const std::function<void(MonthSettings &, int)> &set) {
+        return [&t, &index, set](int v) {
+            MonthSettings m;
+            m.referenceDraw = kDraws;
+            m.month = 3;
+            m.firstYear = kFirstYear;
+            m.lastYear = kLastYear;
+            m.places.fill(true);
+            m.days.fill(true);
+            m.wheels = 0b111U;
+            set(m, v);
+            return digestOf(AnalyseMonth(t, index, m));
+        };
+    };
+    s.push_back({"month reference draw", month([](MonthSettings &m, int v) { m.referenceDraw = v; }), toDraws});
+    s.push_back({"month", month([](MonthSettings &m, int v) { m.month = v; })});
+    s.push_back({"month first year", month([](MonthSettings &m, int v) { m.firstYear = v; }),
+                 [](int v) { return std::max(v, kLastYear - kMaxMonthYears + 1); }});
+    s.push_back({"month last year", month([](MonthSettings &m, int v) { m.lastYear = v; }),
+                 [](int v) { return std::min(v, kLastYear); }});
+    s.push_back({"month years together", month([](MonthSettings &m, int v) { m.firstYear = m.lastYear = v; })});
+    s.push_back({"month percentage",
+                 [](int v) { return Digest() << static_cast<long long>(monthPercentage(v, v, v).value_or(-1) * 10); }});
+
+    // The precursor windows.
+    s.push_back({"number delays reference draw",
+                 [&](int v) { return Digest().all(ComputeNumberDelays(t, v, 0b11U, kAllPositionBits)); }});
+    s.push_back({"90 delays at a draw", [&](int v) { return Digest().all(ninetyDelaysAt(index.listPerWheel(), v)); }});
+    const auto detail = [&t](const std::function<void(PrecursorChoice &, int &, int &, int)> &set) {
+        return [&t, set](int v) {
+            PrecursorChoice choice{5, 45, 1};
+            int wheel = 3;
+            int colpi = 9;
+            set(choice, wheel, colpi, v);
+            CaseSearchSettings c;
+            c.referenceDraw = kDraws;
+            c.playWheels = 0b1000U;
+            c.requestedCases = 10;
+            c.playCount = 9;
+            return digestOf(
+                ShowPrecursorDetail(t, ListPrecursorCases(t, c), choice, wheel, colpi, playWheelsOf(0b1000U)));
+        };
+    };
+    s.push_back({"precursor detail Colpi", detail([](auto &, int &, int &colpi, int v) { colpi = v; }), clampCount});
+    s.push_back({"precursor detail wheel", detail([](auto &, int &wheel, int &, int v) { wheel = v; })});
+    s.push_back({"precursor detail choice", detail([](PrecursorChoice &c, int &, int &, int v) { c = {v, v, v}; })});
+    s.push_back({"precursor rankings wheel", [&](int v) {
+                     const CaseList cases = spyCases();
+                     Digest d;
+                     for (PrecursorRankingKind kind : {PrecursorRankingKind::Singles, PrecursorRankingKind::PairsEither,
+                                                       PrecursorRankingKind::PairsBoth})
+                         for (const PrecursorRow &r : rankPrecursors(t, cases, v, kind))
+                             d << r.cases;
+                     for (const NinetyCompanionRow &r : CountNinetyCompanions(t, cases, v))
+                         d << r.number << r.cases;
+                     return d;
+                 }});
+    s.push_back({"followers Colpi",
+                 [&](int v) {
+                     const FollowerMap map(t, spyCases(), v, 0b101U);
+                     Digest d;
+                     for (int n = 1; n <= 90; ++n)
+                         d << map.cases(n);
+                     return d << map.cases(v) << map.casesEither(v, 5) << map.followed(v, v);
+                 },
+                 clampCount});
+    s.push_back({"followers search end", [&](int v) {
+                     CaseList cases = spyCases();
+                     ForecastList forecasts = oneForecast();
+                     const auto coverage = VerifyFollowerForecasts(cases, forecasts, t, v, 0b111U);
+                     Digest d = digestOf(cases);
+                     for (const FollowerRankRow &r : RankFollowers(t, cases, 0b111U))
+                         d << r.cases << r.number;
+                     return d << coverage->covered << followerSearchEnd(true, v, t);
+                 }});
+    const auto monitor = [&t](const std::function<void(MonitorFeed &, int)> &set) {
+        return [&t, set](int v) {
+            MonitorFeed feed;
+            for (const CaseRecord &c : spyCases().cases)
+                feed.cases.push_back({c.draw, c.start, MonitorCaseMark::None});
+            feed.wheel = 3;
+            feed.referenceDraw = kDraws;
+            feed.playCount = 9;
+            feed.markers = {{{5, 45}, 1}};
+            set(feed, v);
+            return digestOf(buildMonitorStrip(t, feed));
+        };
+    };
+    s.push_back({"monitor reference draw", monitor([](MonitorFeed &f, int v) { f.referenceDraw = v; }), toDraws});
+    s.push_back({"monitor wheel", monitor([](MonitorFeed &f, int v) { f.wheel = v; })});
+    s.push_back({"monitor Colpi", monitor([](MonitorFeed &f, int v) { f.playCount = v; })});
+    s.push_back({"monitor oldest gap", monitor([](MonitorFeed &f, int v) { f.shortestOldestGap = v; })});
+    s.push_back({"monitor hits asked", monitor([](MonitorFeed &f, int v) { f.markers.front().minimumHits = v; })});
+    return s;
+}
+
+TEST(ExtremeSettings, EveryComputationReturnsTheAnswerOfTheSettingCutToItsRange)
+{
+    const std::vector<int> values{INT_MIN, -1, 0, kDraws, kDraws + 1, INT_MAX};
+    for (const Setting &setting : settings()) {
+        SCOPED_TRACE(setting.name);
+        for (int v : values) {
+            SCOPED_TRACE(v);
+            const Digest got = setting.run(v);
+            if (setting.cut && setting.cut(v) != v) {
+                EXPECT_EQ(got, setting.run(setting.cut(v)));
+            }
+        }
+    }
+}
+
+// The helpers cut a setting exactly at the table's bounds: the last value inside is kept,
+// the first one outside is brought back.
+TEST(DrawBounds, CutsEachSettingAtBothSidesOfItsRange)
+{
+    const DrawTable &t = table();
+    const int n = kDraws;
+    EXPECT_EQ(clampToTable(t, n, n), (DrawRange{n, n}));
+    EXPECT_TRUE(clampToTable(t, n + 1, n + 1).empty());
+    EXPECT_EQ(clampToTable(t, 1, n + 1), (DrawRange{1, n}));
+    EXPECT_EQ(clampToTable(t, 0, 0), (DrawRange{1, 0}));
+    EXPECT_EQ(clampToTable(t, INT_MIN, INT_MAX), (DrawRange{1, n}));
+
+    EXPECT_EQ(clampBackFrom(t, n, n - 1), (DrawRange{1, n}));
+    EXPECT_EQ(clampBackFrom(t, n, n), (DrawRange{1, n}));
+    EXPECT_EQ(clampBackFrom(t, n + 1, 1), (DrawRange{n, n}));
+    EXPECT_EQ(clampBackFrom(t, INT_MIN, INT_MAX), (DrawRange{1, 0}));
+
+    EXPECT_EQ(clampForwardFrom(t, 0, n), (DrawRange{1, n}));
+    EXPECT_EQ(clampForwardFrom(t, 0, n + 1), (DrawRange{1, n}));
+    EXPECT_EQ(clampForwardFrom(t, n - 1, 1), (DrawRange{n, n}));
+    EXPECT_TRUE(clampForwardFrom(t, n, 1).empty());
+    EXPECT_EQ(clampForwardFrom(t, -5, 10), (DrawRange{1, 5}));
+    EXPECT_EQ(clampForwardFrom(t, 3, -1), (DrawRange{4, 3}));
+    EXPECT_TRUE(clampForwardFrom(t, INT_MAX, INT_MAX).empty());
+    EXPECT_TRUE(clampForwardFrom(t, INT_MIN, INT_MAX).empty());
+
+    EXPECT_EQ(clampDraw(t, n), n);
+    EXPECT_EQ(clampDraw(t, n + 1), n);
+    EXPECT_EQ(clampDraw(t, 0), 0);
+    EXPECT_EQ(clampDraw(t, -1), 0);
+
+    EXPECT_EQ(clampCount(kMaxDraws), kMaxDraws);
+    EXPECT_EQ(clampCount(kMaxDraws + 1), kMaxDraws);
+    EXPECT_EQ(clampCount(0), 0);
+    EXPECT_EQ(clampCount(-1), 0);
+
+    EXPECT_EQ(clampWheel(kWheelCount - 1), kWheelCount - 1);
+    EXPECT_EQ(clampWheel(kWheelCount), kWheelCount - 1);
+    EXPECT_EQ(clampWheel(-1), 0);
+
+    const int span = kMaxMonthYears;
+    const int oldest = kLastYear - span + 1;
+    EXPECT_EQ(clampYears(t, kFirstYear, kLastYear, span), (YearRange{kFirstYear, kLastYear}));
+    EXPECT_EQ(clampYears(t, kFirstYear, kLastYear + 1, span), (YearRange{kFirstYear, kLastYear}));
+    EXPECT_EQ(clampYears(t, oldest, kLastYear, span), (YearRange{oldest, kLastYear}));
+    EXPECT_EQ(clampYears(t, oldest - 1, kLastYear, span), (YearRange{oldest, kLastYear}));
+    EXPECT_EQ(clampYears(t, INT_MIN, INT_MAX, span), (YearRange{oldest, kLastYear}));
+    // Years before the table keep their place; a range past it or backwards is empty.
+    EXPECT_EQ(clampYears(t, 1990, 1995, span), (YearRange{1990, 1995}));
+    EXPECT_EQ(clampYears(t, kLastYear, kLastYear, span).size(), 1);
+    EXPECT_TRUE(clampYears(t, kLastYear + 1, kLastYear + 5, span).empty());
+    EXPECT_TRUE(clampYears(t, kLastYear, kFirstYear, span).empty());
+    EXPECT_TRUE(clampYears(t, kFirstYear, kLastYear, 0).empty());
+    // An empty table cuts the span only.
+    EXPECT_EQ(clampYears(DrawTable(), INT_MIN, kLastYear, span), (YearRange{oldest, kLastYear}));
+}
+
+}  // namespace
