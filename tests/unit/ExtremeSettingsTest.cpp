@@ -448,7 +448,7 @@ std::vector<Setting> settings()
                      const std::vector<StoredRow> rows{{3, QStringLiteral("T"), 1, QStringLiteral("5.45.80")}};
                      Digest d;
                      for (const StoredRowOutcome &o : EvaluateStoredTables(t, spyCases(), three, rows, {v, false}))
-                         d << o.covered << o.hits << o.delay.value_or(kNeverDrawn);
+                         d << o.covered << o.hits << o.delay;
                      return d;
                  }});
     s.push_back({"number groups sorte", [&](int v) {

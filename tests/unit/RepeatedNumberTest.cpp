@@ -312,7 +312,7 @@ std::vector<std::pair<const char *, std::function<std::string(const DrawTable &)
              std::ostringstream out;
              for (const StoredRowOutcome &o :
                   EvaluateStoredTables(t, workbenchCases(t), allPlayWheels(), rows, {2, false}))
-                 out << o.covered << ' ' << o.hits << ' ' << o.delay.value_or(-1) << ';';
+                 out << o.covered << ' ' << o.hits << ' ' << o.delay << ';';
              return out.str();
          }},
         {"month by month",
