@@ -750,6 +750,9 @@ TEST(DrawBounds, CutsEachSettingAtBothSidesOfItsRange)
     EXPECT_EQ(clampToTable(t, 1, n + 1), (DrawRange{1, n}));
     EXPECT_EQ(clampToTable(t, 0, 0), (DrawRange{1, 0}));
     EXPECT_EQ(clampToTable(t, INT_MIN, INT_MAX), (DrawRange{1, n}));
+    EXPECT_EQ(clampToDraws(n, 1, n + 1), (DrawRange{1, n}));
+    EXPECT_EQ(clampToDraws(n, INT_MIN, INT_MAX), (DrawRange{1, n}));
+    EXPECT_TRUE(clampToDraws(n, n + 1, n + 1).empty());
 
     EXPECT_EQ(clampBackFrom(t, n, n - 1), (DrawRange{1, n}));
     EXPECT_EQ(clampBackFrom(t, n, n), (DrawRange{1, n}));
@@ -764,6 +767,19 @@ TEST(DrawBounds, CutsEachSettingAtBothSidesOfItsRange)
     EXPECT_EQ(clampForwardFrom(t, 3, -1), (DrawRange{4, 3}));
     EXPECT_TRUE(clampForwardFrom(t, INT_MAX, INT_MAX).empty());
     EXPECT_TRUE(clampForwardFrom(t, INT_MIN, INT_MAX).empty());
+
+    EXPECT_EQ(clampBefore(t, n + 1, n), (DrawRange{1, n}));
+    EXPECT_EQ(clampBefore(t, n + 1, n + 1), (DrawRange{1, n}));
+    EXPECT_EQ(clampBefore(t, n, 1), (DrawRange{n - 1, n - 1}));
+    EXPECT_EQ(clampBefore(t, n + 2, 1), (DrawRange{n + 1, n}));
+    EXPECT_TRUE(clampBefore(t, n + 2, 1).empty());
+    EXPECT_EQ(clampBefore(t, 5, 10), (DrawRange{1, 4}));
+    EXPECT_TRUE(clampBefore(t, 1, 10).empty());
+    EXPECT_TRUE(clampBefore(t, 5, 0).empty());
+    EXPECT_TRUE(clampBefore(t, 5, -1).empty());
+    EXPECT_EQ(clampBefore(t, INT_MAX, INT_MAX), (DrawRange{1, n}));
+    EXPECT_TRUE(clampBefore(t, INT_MAX, kMaxDraws).empty());
+    EXPECT_TRUE(clampBefore(t, INT_MIN, INT_MAX).empty());
 
     EXPECT_EQ(clampDraw(t, n), n);
     EXPECT_EQ(clampDraw(t, n + 1), n);

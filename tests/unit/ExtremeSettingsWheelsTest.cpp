@@ -289,7 +289,7 @@ std::vector<Setting> settings()
              return std::to_string(repeatedDistance({v, 3, v, 0}, true));
          },
          noCut},
-        {"pivot Colpi", pivot([](PivotAmboOptions &o, int &, int v) { o.colpi = v; }), kDrawCount},
+        {"pivot Colpi", pivot([](PivotAmboOptions &o, int &, int v) { o.colpi = v; }), clampCount},
         {"pivot end draw", pivot([](PivotAmboOptions &, int &end, int v) { end = v; }), kLastDraw},
         {"pivot quota", pivot([](PivotAmboOptions &o, int &, int v) { o.quota = v; }), between(1, INT_MAX)},
         {"pivot wheels and positions", pivot([](PivotAmboOptions &o, int &, int v) {
@@ -384,7 +384,8 @@ std::vector<Setting> settings()
         {"precursor occurrence draw", precursorCounts([](int v) {
              return std::pair{CountedOccurrence{v, 1}, PrecursorSettings{2, 0x3E, 4}};
          }),
-         between(0, kDraws + 1)},
+         // Past the table by more than the Colpi, no draw before the occurrence is read.
+         between(0, kDraws + 5)},
         {"precursor wheel", precursorCounts([](int v) {
              return std::pair{CountedOccurrence{40, 1}, PrecursorSettings{v, static_cast<unsigned>(v), 4}};
          }),
@@ -466,7 +467,7 @@ std::vector<Setting> settings()
         {"workbench cases Colpi", workbenchCases([](int v) {
              return WorkbenchSearch{1, kDraws, 8, v, 0x3E};
          }),
-         kDrawCount},
+         clampCount},
         {"uncovered precursors",
          [&f](int v) { return candidatesText(RankUncoveredPrecursors(f.table, f.cases, playWheelsOf(0x3U), v)); },
          kLastDraw},
