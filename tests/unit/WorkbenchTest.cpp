@@ -272,6 +272,19 @@ TEST(PrecursorFormations, PairSearchAsTheReferenceSearch)
     EXPECT_LE(got.candidates.size(), 20U);
     ASSERT_FALSE(got.candidates.empty());
 
+    // The reference cuts the windows: each reference gives the reference search's answer
+    // at that draw, and moving it by one draw changes the answer.
+    std::vector<std::vector<FormationCandidate>> byReference;
+    for (int reference = 20; reference <= 28; ++reference) {
+        Random x(7), y(7);
+        byReference.push_back(SearchPairFormations(b.table, b.cases, bariOnly(), 3, reference, x).candidates);
+        EXPECT_EQ(byReference.back(), referenceFormationSearch(FormationSearchSettings::workbenchPairs(3, reference),
+                                                               b.table, b.cases, bariOnly(), y)
+                                          .candidates)
+            << reference;
+    }
+    EXPECT_NE(std::adjacent_find(byReference.begin(), byReference.end(), std::not_equal_to<>()), byReference.end());
+
     Random c(7);
     EXPECT_TRUE(SearchPairFormations(b.table, b.cases, bariOnly(), 1, 28, c).candidates.empty());
     EXPECT_FALSE(SearchSingleFormations(b.table, b.cases, bariOnly(), 1, 28, c).candidates.empty());
