@@ -294,7 +294,7 @@ private slots:
         // A page's write, then its reload: the table, the list and the summary follow.
         const QDate next = ArchivioGestionePage::parseDate(w.state.draws().date(12)).addDays(3);
         test::insertStoredDraw(w.state.archiveDb, next.toString(Qt::ISODate),
-                               test::fieldsOf(drawNumbersOf(w.state.draws(), 12)));
+                               test::fieldsOf(test::drawNumbersOf(w.state.draws(), 12)));
         QVERIFY(w.window->reloadAfterWrite());
         QCOMPARE(w.state.draws().drawCount(), 13);
         QCOMPARE(w.list()->grid()->rows(), 14);

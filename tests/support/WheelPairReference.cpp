@@ -114,3 +114,24 @@ std::vector<ReferenceSetRow> referenceRanking(const DrawTable &t, int k, int sta
 }
 
 }  // namespace qv::test
+
+namespace qv::test {
+
+DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range)
+{
+    const int count = index.drawCount();
+    const DelayRange r{std::clamp(range.start, 1, count + 1), std::clamp(range.end, 0, count),
+                       range.positions & kAllPositionBits, std::clamp(range.lastDrawIndex, 0, kMaxDraws)};
+    DelayStats s;
+    OccurrenceRun run;
+    for (int d = r.start; d <= r.end; ++d)
+        if (index.wheelMask(d, r.positions) & wheels) {
+            run.add(d);
+            s.occurrences.push_back(d);
+        }
+    s.maxDelay = run.largestGap;
+    s.currentDelay = run.delayAt(r.lastDrawIndex).value_or(kNeverDrawn);
+    return s;
+}
+
+}  // namespace qv::test

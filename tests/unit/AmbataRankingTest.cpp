@@ -1,3 +1,4 @@
+#include "analysis/SelectionBits.h"
 #include "analysis/AmbataRanking.h"
 #include "spy/BoardForecast.h"
 #include "spy/PositivePresences.h"
@@ -29,7 +30,7 @@ struct Fixture {
         return caseList({pending, windowCase(15, 18), windowCase(10, 12, true), windowCase(5, 7)});
     }();
     PlayWheels wheels = [] {
-        PlayWheels w = allPlayWheels();
+        PlayWheels w = playWheelsOf(kAllWheelBits);
         w[2] = false;
         return w;
     }();
@@ -168,7 +169,7 @@ TEST(PositivePresences, CountTheOutcomeDrawOnPlayAndHitWheels)
     CaseRecord negative = windowCase(3, 5);
     CaseRecord coveredWithoutColpo = windowCase(3, 6, true);
     const CaseList cases = caseList({positive, negative, coveredWithoutColpo});
-    PlayWheels wheels = allPlayWheels();
+    PlayWheels wheels = playWheelsOf(kAllWheelBits);
     wheels[3] = false;
     const PositivePresences p = CountPositivePresences(t, cases, wheels);
     ASSERT_EQ(p.playWheels.size(), 90U);

@@ -3,6 +3,7 @@
 // INT_MIN, -1, 0, the table's draw count, one more and INT_MAX it returns at once, with an
 // empty answer or the answer of the setting cut to its range. Run under the sanitizers,
 // the same table catches any arithmetic that overflows on such values.
+#include "analysis/SelectionBits.h"
 #include "ambata/AmbataFormula.h"
 #include "ambata/AmbataVerification.h"
 #include "ambata/AmbataFixedNumbers.h"
@@ -46,6 +47,7 @@
 #include "spy/Spaziogramma.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/VerificationPeriods.h"
+#include "tests/support/FormulaSearchReference.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -237,7 +239,7 @@ std::vector<Setting> settings()
     // Every closure below reads these, which live as long as the test binary.
     const DrawTable &t = table();
     const OccurrenceIndex &index = ninety();
-    static const PlayWheels all = allPlayWheels();
+    static const PlayWheels all = playWheelsOf(kAllWheelBits);
     static const PlayWheels three = playWheelsOf(0b10011U);
     std::vector<Setting> s;
 
@@ -301,7 +303,7 @@ std::vector<Setting> settings()
             fs.restartCount = 20;
             set(fs, v);
             Random random(11);
-            return digestOf(FormationSearch(fs).run(t, spyCases(), allPlayWheels(), random));
+            return digestOf(FormationSearch(fs).run(t, spyCases(), playWheelsOf(kAllWheelBits), random));
         };
     };
     s.push_back(
@@ -532,14 +534,14 @@ std::vector<Setting> settings()
     s.push_back({"formula search wheel", [&](int v) {
                      Digest d;
                      for (const FormulaRow &r : SearchFormulas(t, spyCases(), v, three, FormulaOperator::Times))
-                         d << formulaIndex(r.formula, r.fixedNumber) << r.score;
+                         d << test::formulaIndex(r.formula, r.fixedNumber) << r.score;
                      return d;
                  }});
     s.push_back({"formula order place",
                  [](int v) {
                      const FormulaRow r = formulaAt(FormulaOperator::Plus, v);
                      return Digest() << r.fixedNumber << r.formula.p1 << r.formula.p2 << r.formula.e1 << r.formula.e2
-                                     << formulaIndex({FormulaOperator::Plus, v, v, v, v}, v);
+                                     << test::formulaIndex({FormulaOperator::Plus, v, v, v, v}, v);
                  },
                  [](int v) { return std::clamp(v, 0, kFormulasPerOperator - 1); }});
     s.push_back({"delay distribution wheel and range", [&](int v) {

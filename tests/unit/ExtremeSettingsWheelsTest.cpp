@@ -18,6 +18,8 @@
 #include "workbench/WorkbenchForecasts.h"
 #include "workbench/WorkbenchMonitorFeed.h"
 
+#include "tests/support/WheelPairReference.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -172,7 +174,7 @@ std::vector<Setting> settings()
         return [&f, range](int v) {
             PerWheelDelays perWheel;
             const std::string rows = delayRowsText(RankWheelCombinations(f.index, 2, range(v), true, &perWheel));
-            const DelayStats one = ComputeDelayStats(f.index, 0x3U, range(v));
+            const DelayStats one = test::ComputeDelayStats(f.index, 0x3U, range(v));
             return rows + text([&](std::ostream &o) {
                        o << perWheel.presences << perWheel.maxDelay << perWheel.currentDelay << one.occurrences
                          << one.maxDelay << '/' << one.currentDelay;

@@ -1,3 +1,4 @@
+#include "analysis/SelectionBits.h"
 #include "spy/NumberGroups.h"
 #include "tests/support/SearchFixtures.h"
 
@@ -90,7 +91,7 @@ TEST(NumberGroups, ElaboraCountsCasesAndTheWheelsOfTheirFirstHit)
                             .build();
     const CaseList cases =
         caseList({windowCase(21, 24), windowCase(15, 18), windowCase(10, 12, true), windowCase(5, 7)});
-    PlayWheels wheels = allPlayWheels();
+    PlayWheels wheels = playWheelsOf(kAllWheelBits);
     wheels[7] = false;
     const std::vector<NumberGroup> groups = {
         {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 90}}, {1, {1, 31, 61}}, {2, {40, 41, 42, 43}}};
@@ -121,7 +122,8 @@ TEST(NumberGroups, AnEmptyWheelNeverHits)
     const CaseList cases = caseList({windowCase(2, 4)});
     for (GroupFamily f : kGroupFamilies)
         for (int sorte = 1; sorte <= 5; ++sorte)
-            for (const GroupCoverage &g : RankGroupCoverage(BuildNumberGroups(f), t, cases, allPlayWheels(), sorte))
+            for (const GroupCoverage &g :
+                 RankGroupCoverage(BuildNumberGroups(f), t, cases, playWheelsOf(kAllWheelBits), sorte))
                 EXPECT_LE(g.hits, 1);
 }
 
