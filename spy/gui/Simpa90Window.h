@@ -52,7 +52,6 @@ public:
     CaseGridView *caseView() const { return m_caseView; }
     SpaziogrammaView *spaziogramma() const { return m_space; }
     ForecastArea *forecastArea() const { return m_forecastArea; }
-    QTabWidget *candidateTabs() const { return m_candidateTabs; }
 
 public slots:
     // "ELENCO": lists the cases and empties what belonged to the previous list.

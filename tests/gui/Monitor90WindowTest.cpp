@@ -86,7 +86,7 @@ struct MonitorRoad : test::MainWindowRoad {
     }
     void clickCell(int row, int col) const
     {
-        QTableView *v = monitor()->stripView();
+        QTableView *v = monitor()->findChild<QTableView *>(QStringLiteral("Fg1"));
         v->scrollTo(v->model()->index(row, col));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(row, col)).center());
     }

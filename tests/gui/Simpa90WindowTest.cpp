@@ -316,7 +316,7 @@ private slots:
         r.elenco();
         r.addForecast({7, 45}, 2);
         QTest::mouseClick(r.find<QToolButton>("Command9"), Qt::LeftButton);
-        QTabWidget *tabs = r.spy->candidateTabs();
+        QTabWidget *tabs = r.spy->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
         QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Estrazione"));
         FlexGridModel *s = r.grid("FgS");
         QCOMPARE(s->rows(), 2);

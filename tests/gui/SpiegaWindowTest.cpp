@@ -78,7 +78,7 @@ private slots:
         SpiegaWindow view;
         const PivotAmboCase c = distinctCase();
         view.showCase(c);
-        const FlexGridModel &s = *view.steps()->grid();
+        const FlexGridModel &s = *view.findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         QCOMPARE(s.text(0, Col::Text), QStringLiteral("Ruote di rilevazione: PA FI"));
         QCOMPARE(test::columnTexts(s, Col::Value), valueColumn(c.values));
         QStringList second(24);
@@ -112,7 +112,7 @@ private slots:
         SpiegaWindow view;
         view.showCase(distinctCase());
         view.showCase(first);
-        const FlexGridModel &s = *view.steps()->grid();
+        const FlexGridModel &s = *view.findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         QCOMPARE(s.text(0, Col::Text), QStringLiteral("Ruote di rilevazione: VE NZ"));
         QCOMPARE(test::columnTexts(s, Col::Value), valueColumn(v));
         QCOMPARE(s.text(1, Col::SecondValue), QStringLiteral("71"));
@@ -145,7 +145,7 @@ private slots:
         };
         SpiegaWindow view;
         PivotAmboCase c = distinctCase();
-        const FlexGridModel &s = *view.steps()->grid();
+        const FlexGridModel &s = *view.findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         for (bool majorMinor : {true, false, true}) {
             c.majorMinor = majorMinor;
             view.showCase(c);

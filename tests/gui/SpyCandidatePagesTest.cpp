@@ -139,7 +139,7 @@ private slots:
         page.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(descending);
         press(&page, "Command7");
 
-        const FlexGrid *g = page.rankingGrid();
+        const FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("FgSim"));
         const int rows = static_cast<int>(numbers.size());
         QCOMPARE(g->grid()->rows(), 1 + rows);
         QCOMPARE(column(g, 1, rows), numbers);
@@ -155,7 +155,7 @@ private slots:
     {
         TestSpyContext ctx;
         Simpa90AmbatePage page(ctx);
-        FlexGrid *g = page.rankingGrid();
+        FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("FgSim"));
         doubleClickRow(g, 0);  // no ranking yet: nothing to add
         press(&page, "Command14");
         QVERIFY(ctx.added.empty());
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(page.formationSize(), 5);
         page.findChild<QPushButton *>(button)->click();
 
-        const FlexGrid *g = page.candidateGrid();
+        const FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("Fg_CC"));
         QVERIFY(g->grid()->rows() > 1);
         QVERIFY(g->grid()->rows() <= 100);
         const std::vector<int> best = rowNumbers(g, 1, 1, 10);
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(ctx.sorte, sorte);
         QCOMPARE(ctx.refreshes, refreshes);
 
-        doubleClickRow(page.candidateGrid(), 1);
+        doubleClickRow(page.findChild<FlexGrid *>(QStringLiteral("Fg_CC")), 1);
         QCOMPARE(ctx.added.size(), std::size_t(1));
         QCOMPARE(ctx.added[0].candidate.numberList(), best);
         QCOMPARE(ctx.added[0].sorte, sorte);
@@ -230,7 +230,7 @@ private slots:
         TestSpyContext ctx;
         ctx.setShared({qv::test::kBari, qv::test::kNapoli, qv::test::kRoma});
         Simpa90FormazioniPage page(ctx);
-        FlexGrid *g = page.groupGrid();
+        FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("FgF"));
         QCOMPARE(g->grid()->rows(), 1 + 9);
         QCOMPARE(rowNumbers(g, 1, 4, 13), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}));
 
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(column(g, 2, 9), (std::vector<int>{0, 0, 0, 0, 1, 1, 0, 0, 0}));
         QCOMPARE(column(g, 1, 9), std::vector<int>(9, 2));
 
-        page.sorteList()->setCurrentText(QStringLiteral("3"));
+        page.findChild<QComboBox *>(QStringLiteral("ComboSorte"))->setCurrentText(QStringLiteral("3"));
         doubleClickRow(g, 5, 4);
         QCOMPARE(ctx.added.size(), std::size_t(1));
         QCOMPARE(ctx.added[0].sorte, 3);
@@ -250,14 +250,14 @@ private slots:
         QCOMPARE(ctx.added[0].candidate.hits, std::optional<int>(1));
 
         // Picking the family already shown builds it again without its counts.
-        emit page.familyList()->activated(0);
+        emit page.findChild<QComboBox *>(QStringLiteral("Combo1"))->activated(0);
         for (int c = 1; c <= 3; ++c)
             QVERIFY(g->grid()->text(5, c).isEmpty());
         QCOMPARE(rowNumbers(g, 5, 4, 13), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
 
         // A family chosen again has no counts to hand over.
-        page.familyList()->setCurrentIndex(1);
-        emit page.familyList()->activated(1);
+        page.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(1);
+        emit page.findChild<QComboBox *>(QStringLiteral("Combo1"))->activated(1);
         QVERIFY(g->grid()->text(1, 3).isEmpty());
         doubleClickRow(g, 1, 4);
         QCOMPARE(ctx.added.size(), std::size_t(2));
@@ -277,7 +277,7 @@ private slots:
         PlayWheels shared{};
         shared[qv::test::kBari] = shared[qv::test::kNapoli] = true;
         Simpa90FormazioniPage page(ctx);
-        page.sorteList()->setCurrentText(QStringLiteral("2"));
+        page.findChild<QComboBox *>(QStringLiteral("ComboSorte"))->setCurrentText(QStringLiteral("2"));
         press(&page, "Command16");
         const std::vector<GroupCoverage> counts =
             RankGroupCoverage(BuildNumberGroups(kGroupFamilies[0]), ctx.state.draws(), ctx.caseList, shared, 2);
@@ -288,7 +288,7 @@ private slots:
             covered << QString::number(g.covered);
         }
         QVERIFY(hits != covered);
-        const FlexGridModel *g = page.groupGrid()->grid();
+        const FlexGridModel *g = page.findChild<FlexGrid *>(QStringLiteral("FgF"))->grid();
         QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::S), sorte);
         QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::ET), hits);
         QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::CC), covered);
@@ -324,7 +324,7 @@ private slots:
 
         for (int n : picked)
             page.board()->clickNumber(n);
-        page.sorteList()->setCurrentText(comboSorte);
+        page.findChild<QComboBox *>(QStringLiteral("ComboS2"))->setCurrentText(comboSorte);
         press(&page, "Command2");
         QCOMPARE(ctx.added.size(), std::size_t(1));
         std::vector<int> inBoardOrder = picked;
@@ -348,8 +348,8 @@ private slots:
         Simpa90NumeriPage page(ctx);
         press(&page, "Command19");
 
-        const FlexGrid *all = page.playWheelGrid();
-        const FlexGrid *hit = page.hitWheelGrid();
+        const FlexGrid *all = page.findChild<FlexGrid *>(QStringLiteral("FgP90"));
+        const FlexGrid *hit = page.findChild<FlexGrid *>(QStringLiteral("FgP80"));
         QCOMPARE(all->grid()->rows(), 91);
         QCOMPARE(hit->grid()->rows(), 91);
         QCOMPARE(column(all, 1, 10), (std::vector<int>{2, 3, 4, 5, 6, 7, 12, 33, 44, 45}));
@@ -383,7 +383,7 @@ private slots:
             const std::vector<QStringList> want =
                 ambate(single ? RankSingleNumbers(table, ctx.caseList, ctx.strip, false)
                               : RankNumberPairsEither(table, ctx.caseList, ctx.strip, false));
-            const FlexGridModel *g = ambata.rankingGrid()->grid();
+            const FlexGridModel *g = ambata.findChild<FlexGrid *>(QStringLiteral("FgSim"))->grid();
             QCOMPARE(g->rows(), static_cast<int>(want.size()) + 1);
             for (std::size_t i = 0; i < want.size(); ++i)
                 QVERIFY2(test::rowTexts(*g, static_cast<int>(i) + 1) == want[i], button);
@@ -395,7 +395,7 @@ private slots:
         Simpa90AmbiPage ambi(ctx);
         press(&ambi, "Command20");
         const FormationSearchResult pairs = CountAllPairs(table, ctx.caseList, shared, 30, ctx.caseList.searchEnd);
-        const FlexGridModel *g = ambi.candidateGrid()->grid();
+        const FlexGridModel *g = ambi.findChild<FlexGrid *>(QStringLiteral("Fg_CC"))->grid();
         QCOMPARE(g->rows(), static_cast<int>(pairs.candidates.size()) + 1);
         for (std::size_t i = 0; i < pairs.candidates.size(); ++i) {
             const FormationCandidate &c = pairs.candidates[i];
@@ -415,8 +415,9 @@ private slots:
         Simpa90NumeriPage numeri(ctx);
         press(&numeri, "Command19");
         const PositivePresences presences = CountPositivePresences(table, ctx.caseList, shared);
-        for (const auto &[grid, expected] : {std::pair{numeri.playWheelGrid(), &presences.playWheels},
-                                             std::pair{numeri.hitWheelGrid(), &presences.hitWheels}}) {
+        for (const auto &[grid, expected] :
+             {std::pair{numeri.findChild<FlexGrid *>(QStringLiteral("FgP90")), &presences.playWheels},
+              std::pair{numeri.findChild<FlexGrid *>(QStringLiteral("FgP80")), &presences.hitWheels}}) {
             QStringList numbers, counts;
             for (const NumberPresence &p : *expected) {
                 numbers << QString::number(p.number);
