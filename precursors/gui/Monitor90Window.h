@@ -29,7 +29,6 @@ public:
 
     void feed(const MonitorFeed &feed) override;
 
-    MonitorStripModel *stripModel() const { return m_model; }
     bool narrowed() const;
 
 public slots:

@@ -383,16 +383,20 @@ private slots:
         QCOMPARE(view->corner('A')->text(), QStringLiteral("56"));
         QCOMPARE(view->side("AB")->text(), QStringLiteral("22"));
         QCOMPARE(view->side("BC")->text(), QStringLiteral("22"));
-        QCOMPARE(test::columnTexts(*view->sorted()->grid(), 0), texts({"12", "33", "57", "78"}));
+        QCOMPARE(test::columnTexts(*view->findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid(), 0),
+                 texts({"12", "33", "57", "78"}));
         // Each of E1..E4 faces the row of the sorted grid that holds its value.
         QTest::qWait(0);
         for (int i = 0; i < 4; ++i) {
             auto *caption = view->findChild<QLabel *>(QStringLiteral("LblE%1").arg(i + 1));
             QVERIFY(caption);
             QCOMPARE(caption->text(), QStringLiteral("E%1").arg(i + 1));
-            const QRect cell = view->sorted()->visualRect(view->sorted()->grid()->index(i, 0));
+            const QRect cell =
+                view->findChild<FlexGrid *>(QStringLiteral("Fg2"))
+                    ->visualRect(view->findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid()->index(i, 0));
             const QPoint middle = caption->mapTo(view, caption->rect().center());
-            const QRect row(view->sorted()->viewport()->mapTo(view, cell.topLeft()), cell.size());
+            const QRect row(view->findChild<FlexGrid *>(QStringLiteral("Fg2"))->viewport()->mapTo(view, cell.topLeft()),
+                            cell.size());
             QVERIFY2(middle.y() >= row.top() && middle.y() <= row.bottom(), qPrintable(caption->text()));
         }
 

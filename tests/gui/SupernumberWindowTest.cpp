@@ -387,7 +387,8 @@ private slots:
         QTest::mouseClick(b.find<QToolButton>("Command28"), Qt::LeftButton);
         QCOMPARE(b.grid("Fg_ZZ")->rows(), 1);
 
-        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->salvataggiPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+            ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
         QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);  // "ELENCO"
         FlexGrid *list = b.find<FlexGrid>("FgE");
         QCOMPARE(list->grid()->rows(), 2);
@@ -468,7 +469,8 @@ private slots:
         other.wheels = QStringLiteral("01000000000");
         other.forecasts = {{1, 1, 0, {33}}};
         QVERIFY(store.save(other).saved());
-        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->salvataggiPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+            ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
         QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);  // "ELENCO"
         using Col = SupernumberSalvataggiPage::ListColumn;
         const FlexGridModel &list = *b.grid("FgE");
@@ -517,7 +519,8 @@ private slots:
             QVERIFY(store.save(first).saved() && store.save(second).saved());
 
             b.w->referenceBar()->setValue(25);
-            b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->salvataggiPage());
+            b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+                ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
             QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
             b.find<QCheckBox>("Check1")->setChecked(withDraw);
             FlexGrid *list = b.find<FlexGrid>("FgE");
@@ -553,7 +556,8 @@ private slots:
         c.forecasts = {{1, 2, 0, {7, 12}}, {2, 1, 0, {}}};
         QVERIFY(ConfigurationStore(b.state.programDb).save(c).saved());
 
-        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->salvataggiPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+            ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
         QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
         b.find<QCheckBox>("Check1")->setChecked(true);
         b.prompter.clear();

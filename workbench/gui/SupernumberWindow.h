@@ -69,11 +69,9 @@ public:
     ReferenceDrawBar *referenceBar() const { return m_bar; }
     QComboBox *casesList() const { return m_casesList; }
     PlayCountCombo *colpiList() const { return m_colpi; }
-    ForecastArea *forecastArea() const { return m_forecastArea; }
     const CaseTally &tally() const { return m_book.tally(); }
     WorkbenchForecasts &book() { return m_book; }
     SupernumberPrecursoriPage *precursoriPage() const { return m_precursori; }
-    SupernumberSalvataggiPage *salvataggiPage() const { return m_salvataggi; }
 
     // Paints the play-wheel strip: the given wheels green, the others white.
     void setPlayWheels(const PlayWheels &wheels);
