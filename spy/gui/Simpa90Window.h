@@ -48,8 +48,6 @@ public:
     void setSearchSorte(int sorte) override { m_searchSorte = sorte; }
     bool addCandidate(const ForecastCandidate &candidate, int sorte) override;
 
-    CaseGridView *caseView() const { return m_caseView; }
-
 public slots:
     // "ELENCO": lists the cases and empties what belonged to the previous list.
     void onListSpyCases();

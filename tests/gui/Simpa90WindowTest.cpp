@@ -412,9 +412,10 @@ private slots:
         r.spy->findChild<SpySettingsBar *>()->bar()->setValue(59);
         r.spy->findChild<SpySettingsBar *>()->bar()->setValue(60);  // the 90 on Bari, position 1
 
-        SpySettingsBar *bar = r.spy->findChild<SpySettingsBar *>();
-        QCOMPARE(bar->elencoColor(), ticked ? Palette::DarkOrange : Palette::Yellow);
-        QCOMPARE(bar->referenceLabelColor(), kYellow);
+        const auto elencoColor = [&r] { return r.find<QPushButton>("Command1")->palette().color(QPalette::Button); };
+        const auto labelColor = [&r] { return r.find<QLabel>("labend")->palette().color(QPalette::Window); };
+        QCOMPARE(elencoColor(), ticked ? Palette::DarkOrange : Palette::Yellow);
+        QCOMPARE(labelColor(), kYellow);
         FlexGridModel *strip = r.grid("FgRG");
         QVERIFY(strip->bold(0, 0));
         QVERIFY(!strip->bold(0, 1));
@@ -423,8 +424,8 @@ private slots:
         QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("60  ") + test::fixtureDate(60));
 
         r.spy->findChild<SpySettingsBar *>()->bar()->setValue(59);
-        QCOMPARE(bar->elencoColor(), Palette::Yellow);
-        QVERIFY(bar->referenceLabelColor() != kYellow);
+        QCOMPARE(elencoColor(), Palette::Yellow);
+        QVERIFY(labelColor() != kYellow);
         QVERIFY(!strip->bold(0, 0));
     }
 
