@@ -36,7 +36,7 @@ int scoreOf(const CoOccurrenceCounts &c, const std::vector<int> &v)
             if (c.kind() == FormationScore::Pair)
                 s += c.pair(v[i], v[j]);
             for (std::size_t k = j + 1; k < v.size() && c.kind() == FormationScore::Triple; ++k)
-                s += c.triple(v[i], v[j], v[k]);
+                s += c.tripleRow(v[i], v[j])[v[k]];
         }
     }
     return s;
@@ -425,7 +425,7 @@ TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountEachNumberOnce)
         for (int b = 1; b <= 90; ++b) {
             ASSERT_EQ(pairs.pair(a, b), pair[static_cast<std::size_t>(a * 91 + b)]) << a << " " << b;
             for (int c = 1; c <= 90; ++c)
-                ASSERT_EQ(triples.triple(a, b, c), triple[static_cast<std::size_t>((a * 91 + b) * 91 + c)])
+                ASSERT_EQ(triples.tripleRow(a, b)[c], triple[static_cast<std::size_t>((a * 91 + b) * 91 + c)])
                     << a << " " << b << " " << c;
         }
     }
