@@ -14,6 +14,7 @@
 #include "spy/NumberGroups.h"
 #include "spy/PositivePresences.h"
 #include "spy/gui/Simpa90SelezionePage.h"
+#include "tests/support/CandidateNumbers.h"
 #include "tests/support/GridTexts.h"
 
 #include <QCheckBox>
@@ -164,7 +165,7 @@ private slots:
         doubleClickRow(g, 2);
         QCOMPARE(ctx.added.size(), std::size_t(1));
         QCOMPARE(ctx.added[0].sorte, 1);
-        QCOMPARE(ctx.added[0].candidate.numberList(), (std::vector<int>{12}));
+        QCOMPARE(test::numbersOf(ctx.added[0].candidate), (std::vector<int>{12}));
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(2));
         QCOMPARE(g->grid()->backColor(2, 1), RowHighlight::highlightColor());
 
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(cell(g, 1, 3), 2);
         doubleClickRow(g, 1);
         QCOMPARE(ctx.added.size(), std::size_t(2));
-        QCOMPARE(ctx.added[1].candidate.numberList(), (std::vector<int>{1, 7}));
+        QCOMPARE(test::numbersOf(ctx.added[1].candidate), (std::vector<int>{1, 7}));
         QCOMPARE(ctx.added[1].sorte, 1);
     }
 
@@ -217,7 +218,7 @@ private slots:
 
         doubleClickRow(page.findChild<FlexGrid *>(QStringLiteral("Fg_CC")), 1);
         QCOMPARE(ctx.added.size(), std::size_t(1));
-        QCOMPARE(ctx.added[0].candidate.numberList(), best);
+        QCOMPARE(test::numbersOf(ctx.added[0].candidate), best);
         QCOMPARE(ctx.added[0].sorte, sorte);
         // The add counts the cases itself when the forecast is made.
         QVERIFY(!ctx.added[0].candidate.covered);
@@ -245,7 +246,7 @@ private slots:
         doubleClickRow(g, 5, 4);
         QCOMPARE(ctx.added.size(), std::size_t(1));
         QCOMPARE(ctx.added[0].sorte, 3);
-        QCOMPARE(ctx.added[0].candidate.numberList(), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+        QCOMPARE(test::numbersOf(ctx.added[0].candidate), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(1));
         QCOMPARE(ctx.added[0].candidate.hits, std::optional<int>(1));
 
@@ -262,7 +263,7 @@ private slots:
         doubleClickRow(g, 1, 4);
         QCOMPARE(ctx.added.size(), std::size_t(2));
         QVERIFY(!ctx.added[1].candidate.covered);
-        QCOMPARE(ctx.added[1].candidate.numberList().size(), std::size_t(10));
+        QCOMPARE(test::numbersOf(ctx.added[1].candidate).size(), std::size_t(10));
     }
 
     // The decades counted for an ambo on Bari and Napoli, with the forties on both wheels
@@ -329,7 +330,7 @@ private slots:
         QCOMPARE(ctx.added.size(), std::size_t(1));
         std::vector<int> inBoardOrder = picked;
         std::sort(inBoardOrder.begin(), inBoardOrder.end());
-        QCOMPARE(ctx.added[0].candidate.numberList(), inBoardOrder);
+        QCOMPARE(test::numbersOf(ctx.added[0].candidate), inBoardOrder);
         QCOMPARE(ctx.added[0].sorte, sorte);
         QCOMPARE(ctx.added[0].candidate.coveredCases, coveredCases);
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(static_cast<int>(coveredCases.size())));

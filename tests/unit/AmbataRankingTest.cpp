@@ -2,6 +2,7 @@
 #include "analysis/AmbataRanking.h"
 #include "spy/BoardForecast.h"
 #include "spy/PositivePresences.h"
+#include "tests/support/CandidateNumbers.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -113,10 +114,10 @@ TEST(AmbataRanking, AddGivesSorteOneAndTheRowsCount)
 {
     const ForecastCandidate one = AddAmbataForecast({7, 7, 0, 2});
     EXPECT_EQ(one.sorte, 1);
-    EXPECT_EQ(one.numberList(), (std::vector<int>{7}));
+    EXPECT_EQ(test::numbersOf(one), (std::vector<int>{7}));
     EXPECT_EQ(one.covered, 2);
     const ForecastCandidate two = AddAmbataForecast({12, 7, 8, 3});
-    EXPECT_EQ(two.numberList(), (std::vector<int>{7, 8}));
+    EXPECT_EQ(test::numbersOf(two), (std::vector<int>{7, 8}));
     EXPECT_EQ(two.sorte, 1);
 }
 
@@ -148,7 +149,7 @@ TEST(BoardForecast, SorteCountAndCasesWithoutARecordedHit)
         EXPECT_EQ(fc->coveredCases, c.covered);
         EXPECT_EQ(fc->covered, static_cast<int>(c.covered.size()));
     }
-    EXPECT_EQ(AddBoardNumbersForecast(f.table, cases, f.wheels, {3, 5, 1}, 2)->numberList(),
+    EXPECT_EQ(test::numbersOf(*AddBoardNumbersForecast(f.table, cases, f.wheels, {3, 5, 1}, 2)),
               (std::vector<int>{3, 5, 1}));
     EXPECT_FALSE(AddBoardNumbersForecast(f.table, cases, f.wheels, {}, 2));
     EXPECT_FALSE(AddBoardNumbersForecast(f.table, cases, f.wheels, {0, 91}, 2));

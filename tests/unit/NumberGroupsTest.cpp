@@ -1,5 +1,6 @@
 #include "analysis/SelectionBits.h"
 #include "spy/NumberGroups.h"
+#include "tests/support/CandidateNumbers.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST(NumberGroups, AddTakesTheChosenSorteAndTheLastCounts)
     const NumberGroup g{3, {3, 33, 63}};
     const ForecastCandidate counted = AddGroupForecast(g, GroupCoverage{2, 5, 4}, 3);
     EXPECT_EQ(counted.sorte, 3);
-    EXPECT_EQ(counted.numberList(), g.numbers);
+    EXPECT_EQ(test::numbersOf(counted), g.numbers);
     EXPECT_EQ(counted.covered, 4);
     EXPECT_EQ(counted.hits, 5);
     EXPECT_FALSE(counted.uncounted);
