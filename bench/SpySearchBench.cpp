@@ -259,8 +259,8 @@ void BM_ElaboraTutteWindow_StoredCells(benchmark::State &state)
                 for (int w = 0; w < kWheelCount; ++w)
                     if (const int hits = o.wheelHits[static_cast<std::size_t>(w)]; hits > 0)
                         m->setNumber(i + 1, FirstWheel + w, hits);
-                if (o.delay)
-                    m->setNumber(i + 1, RIT, *o.delay);
+                if (o.delay != kNeverDrawn)
+                    m->setNumber(i + 1, RIT, o.delay);
             }
             const int last = m->rows() - 1;
             m->setBackColor(1, FirstWheel, last, FirstWheel + kWheelCount - 1, Palette::LightGreen);

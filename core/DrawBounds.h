@@ -18,12 +18,18 @@ struct DrawRange {
     friend bool operator==(const DrawRange &, const DrawRange &) = default;
 };
 
+// first..last cut to 1..drawCount; empty when no draw of it is among them. Both ends stay
+// within 0..drawCount + 1, so arithmetic on them cannot overflow. For what holds the
+// draw count of a table without the table itself, such as the occurrence index.
+inline DrawRange clampToDraws(int drawCount, int first, int last)
+{
+    return {std::clamp(first, 1, drawCount + 1), std::clamp(last, 0, drawCount)};
+}
+
 // first..last cut to 1..table.drawCount(); empty when no draw of it is in the table.
-// Both ends stay within 0..drawCount() + 1, so arithmetic on them cannot overflow.
 inline DrawRange clampToTable(const DrawTable &table, int first, int last)
 {
-    const int count = table.drawCount();
-    return {std::clamp(first, 1, count + 1), std::clamp(last, 0, count)};
+    return clampToDraws(table.drawCount(), first, last);
 }
 
 // The draws from `count` draws before `last` up to `last` (last - count .. last), cut to
@@ -42,6 +48,18 @@ inline DrawRange clampForwardFrom(const DrawTable &table, int draw, int count)
     const std::int64_t last = static_cast<std::int64_t>(draw) + std::max(count, 0);
     const std::int64_t past = static_cast<std::int64_t>(table.drawCount()) + 1;
     return clampToTable(table, static_cast<int>(std::clamp<std::int64_t>(first, 1, past)),
+                        static_cast<int>(std::clamp<std::int64_t>(last, 0, past)));
+}
+
+// The `count` draws before `draw` (draw - count .. draw - 1), cut to the table: the play
+// window that ends right before a case. A count below 1 gives an empty range, and the
+// subtraction never overflows.
+inline DrawRange clampBefore(const DrawTable &table, int draw, int count)
+{
+    const std::int64_t first = static_cast<std::int64_t>(draw) - std::max(count, 0);
+    const std::int64_t last = static_cast<std::int64_t>(draw) - 1;
+    const std::int64_t past = static_cast<std::int64_t>(table.drawCount()) + 1;
+    return clampToTable(table, static_cast<int>(std::clamp<std::int64_t>(first, 0, past)),
                         static_cast<int>(std::clamp<std::int64_t>(last, 0, past)));
 }
 

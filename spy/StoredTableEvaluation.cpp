@@ -41,7 +41,7 @@ std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const
             progress->setValue(static_cast<double>(r + 1));
         const std::vector<int> numbers = distinctNumbers(rows[r].composition);
         slotBits.addCoverage(maskOf(numbers), sorte, out[r]);
-        out[r].delay = newest.delay(numbers);
+        out[r].delay = newest.delay(numbers).value_or(kNeverDrawn);
     }
     return out;
 }

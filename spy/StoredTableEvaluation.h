@@ -3,11 +3,11 @@
 #include "core/DrawTable.h"
 #include "core/Progress.h"
 #include "analysis/CaseWindows.h"
+#include "analysis/OccurrenceIndex.h"
 #include "analysis/SetCoverage.h"
 #include "analysis/CaseRecord.h"
 #include "spy/StoredTables.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,8 +17,8 @@ namespace qv {
 // the hits by wheel) and its delay.
 struct StoredRowOutcome : SetCoverage {
     // "RIT": lastDrawIndex minus the newest draw in which a play wheel held the sorte of
-    // the row's numbers; empty when no draw did.
-    std::optional<int> delay;
+    // the row's numbers; kNeverDrawn when no draw did.
+    int delay = kNeverDrawn;
     friend bool operator==(const StoredRowOutcome &, const StoredRowOutcome &) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "wheelpairs/PivotAmboSearch.h"
 
 #include "analysis/OccurrenceIndex.h"
+#include "core/DrawBounds.h"
 #include "core/Tables.h"
 #include "wheelpairs/PivotAmboDerivation.h"
 #include "wheelpairs/WheelRelations.h"
@@ -41,12 +42,12 @@ bool derivedPositions(int p1, int p2, int q1, int q2, const PivotAmboOptions &o)
 }
 
 // The options held to what the table can answer: wheels and positions to their sets, the
-// Colpi to 0..drawCount (a longer play reads no further draw) and the quota to at least 1.
-PivotAmboOptions bounded(const DrawTable &table, PivotAmboOptions o)
+// Colpi to 0..kMaxDraws as every case search holds it and the quota to at least 1.
+PivotAmboOptions bounded(PivotAmboOptions o)
 {
     o.wheels &= kAllWheelBits;
     o.positions &= kAllPositionBits;
-    o.colpi = std::clamp(o.colpi, 0, table.drawCount());
+    o.colpi = clampCount(o.colpi);
     o.quota = std::max(1, o.quota);
     return o;
 }
@@ -57,7 +58,7 @@ std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const Whee
                                               const PivotAmboOptions &options, int endDraw)
 {
     std::vector<PivotAmboCase> cases;
-    const PivotAmboOptions o = bounded(table, options);
+    const PivotAmboOptions o = bounded(options);
     if (!o.anyParity())
         return cases;
     const int quota = o.quota;
@@ -125,7 +126,7 @@ std::vector<PivotAmboCase> scanPivotAmboCases(const DrawTable &table, const Whee
 
 void verifyPivotAmboCase(const DrawTable &table, const PivotAmboOptions &options, PivotAmboCase &c)
 {
-    const PivotAmboOptions o = bounded(table, options);
+    const PivotAmboOptions o = bounded(options);
     const int last = table.drawCount();
     const int aa = c.values.aa;
     const int v1 = c.values.v1;

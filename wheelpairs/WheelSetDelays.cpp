@@ -1,5 +1,7 @@
 #include "wheelpairs/WheelSetDelays.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -11,9 +13,8 @@ namespace {
 // delays count to kept within what an archive can hold, whatever a caller passes.
 DelayRange bounded(const OccurrenceIndex &index, const DelayRange &r)
 {
-    const int count = index.drawCount();
-    return {std::clamp(r.start, 1, count + 1), std::clamp(r.end, 0, count), r.positions & kAllPositionBits,
-            std::clamp(r.lastDrawIndex, 0, kMaxDraws)};
+    const DrawRange draws = clampToDraws(index.drawCount(), r.start, r.end);
+    return {draws.first, draws.last, r.positions & kAllPositionBits, clampCount(r.lastDrawIndex)};
 }
 
 int currentDelayOf(const OccurrenceRun &run, const DelayRange &range)
@@ -102,9 +103,11 @@ std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int
 {
     std::vector<WheelSetRow> rows = delaysOfWheelSets(index, wheelSetsOfSize(k), range, perWheel);
     if (byCurrentDelay) {
-        const DelayRange r = bounded(index, range);
-        std::stable_sort(rows.begin(), rows.end(), [&r](const WheelSetRow &a, const WheelSetRow &b) {
-            return shownDelay(a.currentDelay, r) > shownDelay(b.currentDelay, r);
+        // A set never drawn has waited longer than any drawn one.
+        std::stable_sort(rows.begin(), rows.end(), [](const WheelSetRow &a, const WheelSetRow &b) {
+            if (a.currentDelay == kNeverDrawn || b.currentDelay == kNeverDrawn)
+                return a.currentDelay == kNeverDrawn && b.currentDelay != kNeverDrawn;
+            return a.currentDelay > b.currentDelay;
         });
     }
     return rows;

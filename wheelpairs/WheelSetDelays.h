@@ -39,13 +39,6 @@ struct PerWheelDelays {
     std::array<int, kWheelCount> currentDelay{};  // kNeverDrawn for a wheel without the 90
 };
 
-// The delay the window shows: a set or wheel that never held the 90 in the range shows
-// the whole archive up to lastDrawIndex.
-constexpr int shownDelay(int currentDelay, const DelayRange &range)
-{
-    return currentDelay == kNeverDrawn ? range.lastDrawIndex : currentDelay;
-}
-
 PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range);
 
 // Every set of k wheels (1..11) in lexicographic order, the lowest wheel varying slowest.
@@ -57,8 +50,9 @@ std::vector<unsigned> wheelSetsOfSize(int k);
 std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
                                            const DelayRange &range, PerWheelDelays *perWheel = nullptr);
 
-// The ranking of one button: the sets of k wheels, sorted by the delay shown (largest
-// first, equal ones in enumeration order) when byCurrentDelay; perWheel, when given,
+// The ranking of one button: the sets of k wheels, sorted by current delay when
+// byCurrentDelay (largest first, a set never drawn in the range before every drawn one,
+// equal ones in enumeration order); perWheel, when given,
 // receives the per-wheel table of the same range.
 std::vector<WheelSetRow> RankWheelCombinations(const OccurrenceIndex &index, int k, const DelayRange &range,
                                                bool byCurrentDelay, PerWheelDelays *perWheel = nullptr);

@@ -5,6 +5,7 @@
 #include "analysis/AmbataRanking.h"
 #include "analysis/CaseWindows.h"
 #include "analysis/CoOccurrenceCounts.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 
@@ -48,10 +49,11 @@ void setPercents(std::vector<CompanionRow> &rows)
 CaseList playWindowsAfter(const CaseList &cases, int playCount)
 {
     CaseList out = cases;
+    // No window is longer than an archive can be, so e + C never overflows.
+    playCount = clampCount(playCount);
     for (CaseRecord &c : out.cases) {
         c.start = c.draw + 1;
-        // No window is longer than an archive can be, so e + C never overflows.
-        c.fine = c.draw + std::clamp(playCount, 0, kMaxDraws);
+        c.fine = c.draw + playCount;
         c.end = c.fine;
         c.covered = false;  // the rankings read every case
     }

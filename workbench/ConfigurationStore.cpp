@@ -47,9 +47,9 @@ const QString kSelectConfiguration =
     QStringLiteral("SELECT IdConfig, Configurazione, NE, Mesi, Mensile, Colpi, Ruote FROM Configurazioni ");
 }  // namespace
 
-qsizetype ConfigurationStore::nameLength(QStringView name)
+qsizetype ConfigurationStore::nameLength(const QString &name)
 {
-    return QStringView(name).toUcs4().size();
+    return normalName(name).toUcs4().size();
 }
 
 QString ConfigurationStore::numbersText(const std::vector<int> &numbers)

@@ -45,9 +45,10 @@ public:
     // Deletes the configuration and its forecasts; false when the key was not there.
     bool remove(std::int64_t id);
 
-    // The characters of a name as the limit counts them (a character outside the basic
-    // plane is one, not two UTF-16 units).
-    static qsizetype nameLength(QStringView name);
+    // The characters of a name as the limit counts them: in the form the name is stored
+    // in (no surrounding blanks, normal form C), a character outside the basic plane one,
+    // not two UTF-16 units.
+    static qsizetype nameLength(const QString &name);
 
     // "Numeri": 90 characters, "1" at place n for each number n of the forecast.
     static QString numbersText(const std::vector<int> &numbers);

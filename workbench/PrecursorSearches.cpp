@@ -8,24 +8,14 @@
 
 namespace qv {
 
-namespace {
-
-// The reference draw held to 0..drawCount: the draws after the table hold no numbers, so
-// a later reference reads the same windows, and an earlier one reads none.
-int boundedReference(const DrawTable &table, int referenceDraw)
-{
-    return std::clamp(referenceDraw, 0, table.drawCount());
-}
-
-}  // namespace
-
 std::vector<FormationCandidate> RankUncoveredPrecursors(const DrawTable &table, const CaseList &cases,
                                                         const PlayWheels &wheels, int referenceDraw)
 {
     // The shared ranking reads whole windows: the windows are first held to the
     // reference draw, which a moved bar may have put before some of them.
     CaseList bounded = cases;
-    referenceDraw = boundedReference(table, referenceDraw);
+    // The draws after the table hold no numbers: a later reference reads the same windows.
+    referenceDraw = clampDraw(table, referenceDraw);
     for (CaseRecord &c : bounded.cases)
         c.end = std::min(c.end, referenceDraw);
     const std::vector<AmbataRow> ranked = RankSingleNumbers(table, bounded, wheels, true);
@@ -51,7 +41,7 @@ FormationSearchResult SearchPairFormations(const DrawTable &table, const CaseLis
     if (formationSize < 2)
         return {};
     const FormationSearch search(
-        FormationSearchSettings::workbenchPairs(formationSize, boundedReference(table, referenceDraw)));
+        FormationSearchSettings::workbenchPairs(formationSize, clampDraw(table, referenceDraw)));
     return search.run(table, cases, wheels, random, progress);
 }
 
@@ -60,7 +50,7 @@ FormationSearchResult SearchSingleFormations(const DrawTable &table, const CaseL
                                              ProgressSink *progress)
 {
     const FormationSearch search(
-        FormationSearchSettings::workbenchSingles(formationSize, boundedReference(table, referenceDraw)));
+        FormationSearchSettings::workbenchSingles(formationSize, clampDraw(table, referenceDraw)));
     return search.run(table, cases, wheels, random, progress);
 }
 

@@ -36,10 +36,11 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
         sets.push_back(f.set());
 
     wheel = clampWheel(wheel);
-    // No case looks back further than the table holds.
-    playCount = std::clamp(playCount, 0, table.drawCount());
+    playCount = clampCount(playCount);
     std::vector<SignalRow> rows;
-    rows.reserve(static_cast<std::size_t>(cases.size()) * static_cast<std::size_t>(1 + playCount));
+    // No case looks back further than the table holds.
+    const int backRows = std::min(playCount, table.drawCount());
+    rows.reserve(static_cast<std::size_t>(cases.size()) * static_cast<std::size_t>(1 + backRows));
     for (int i = 0; i < cases.size(); ++i) {
         const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
         const std::size_t headerAt = rows.size();
@@ -51,10 +52,9 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
         rows.push_back(header);
 
         // A case draw past the table reads only the table's draws before it.
-        const int e = std::clamp(c.draw, 0, table.drawCount() + 1);
-        const DrawRange back = clampToTable(table, e - playCount, e - 1);
+        const DrawRange back = clampBefore(table, c.draw, playCount);
         for (int d = back.last; d >= back.first; --d) {
-            const int j = e - d;
+            const int j = c.draw - d;
             SignalRow row;
             row.draw = d;
             row.back = j;

@@ -7,6 +7,17 @@
 
 namespace qv {
 
+namespace {
+
+// The second place of a number that a wheel holds twice: it has no number of its own and
+// counts nothing, not even as an empty field.
+bool repeatedPlace(const DrawTable &table, int draw, int wheel, int position)
+{
+    return table.distinctNumber(draw, wheel, position) == 0 && table.number(draw, wheel, position) != 0;
+}
+
+}  // namespace
+
 PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &index, const PresenceSettings &s)
 {
     PresenceListing out;
@@ -94,15 +105,13 @@ PrecursorCounts CountWheelPrecursors(const DrawTable &table, const std::vector<C
                                      const PrecursorSettings &s)
 {
     PrecursorCounts counts{};
-    if (s.colpi < 1)
-        return counts;
+    const int colpi = clampCount(s.colpi);
     for (const CountedOccurrence &o : occurrences) {
         // The Colpi draws before the occurrence, cut to the table.
-        const int draw = std::clamp(o.draw, 0, table.drawCount() + 1);
-        const DrawRange before = clampBackFrom(table, draw - 1, s.colpi - 1);
+        const DrawRange before = clampBefore(table, o.draw, colpi);
         for (int d = before.first; d <= before.last; ++d)
             for (int p = 1; p <= kPositions; ++p)
-                if ((s.positions >> p) & 1U)
+                if (((s.positions >> p) & 1U) && !repeatedPlace(table, d, s.wheel, p))
                     counts[static_cast<std::size_t>(table.distinctNumber(d, s.wheel, p))] += o.times;
     }
     return counts;
@@ -115,14 +124,19 @@ CurrentSituation currentSituationOf(const DrawTable &table, const PrecursorCount
     long long sum = 0;
     int cells = 0;
     // The Colpi draws that end at last, only those the table holds.
-    const DrawRange window = s.colpi < 1 ? DrawRange{} : clampBackFrom(table, last, s.colpi - 1);
+    const int colpi = clampCount(s.colpi);
+    const DrawRange window = colpi < 1 ? DrawRange{} : clampBackFrom(table, last, colpi - 1);
     for (int d = window.last; d >= window.first; --d) {
         SituationRow row;
         row.draw = d;
         for (int p = 1; p <= kPositions; ++p) {
-            const int v = (s.positions >> p) & 1U ? table.number(d, s.wheel, p) : 0;
+            const bool used = (s.positions >> p) & 1U;
+            const int v = used ? table.number(d, s.wheel, p) : 0;
             row.numbers[static_cast<std::size_t>(p - 1)] = v;
-            sum += counts[static_cast<std::size_t>(v)];
+            // Every cell counts in the mean, an unused or empty one with the count of the
+            // empty field; a number the wheel holds twice adds its count once.
+            if (!used || !repeatedPlace(table, d, s.wheel, p))
+                sum += counts[static_cast<std::size_t>(used ? table.distinctNumber(d, s.wheel, p) : 0)];
             ++cells;
             if (v == 0)
                 out.emptyMarked = true;

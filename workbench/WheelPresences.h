@@ -78,15 +78,17 @@ struct CountedOccurrence {
 std::vector<CountedOccurrence> occurrencesOf(const PresenceListing &listing, unsigned wheels);
 
 // By number 0..90: the times it came out on the precursor wheel at a used position in the
-// Colpi draws before each occurrence; index 0 counts the empty fields of wheels not drawn
-// (and the second place of a number a wheel holds twice). Draws outside the table are not read.
+// Colpi draws before each occurrence; index 0 counts the empty fields of wheels not drawn.
+// A number a wheel holds twice counts once: its second place counts nowhere. Draws outside
+// the table are not read.
 using PrecursorCounts = std::array<int, 91>;
 PrecursorCounts CountWheelPrecursors(const DrawTable &table, const std::vector<CountedOccurrence> &occurrences,
                                      const PrecursorSettings &s);
 
 // "Situazione attuale": the last Colpi draws of the range on the precursor wheel (0 where a
 // position is not used), the numbers they mark in the counts and the mean count over
-// their five cells each, truncated; no mean without a draw.
+// their five cells each, truncated; no mean without a draw. An unused position or an empty
+// field adds the count of index 0; the second place of a number held twice adds nothing.
 struct SituationRow {
     int draw = 0;
     std::array<int, kPositions> numbers{};

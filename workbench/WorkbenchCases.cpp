@@ -10,8 +10,8 @@ namespace qv {
 CaseList listWorkbenchCases(const DrawTable &table, const WorkbenchSearch &search)
 {
     const int wheel = clampWheel(search.detectionWheel);
-    // A window longer than the table reads nothing more, and keeps e - C clear of overflow.
-    const int playCount = std::clamp(search.playCount, 0, table.drawCount());
+    // As every case search holds it: no window is longer than an archive can be.
+    const int playCount = clampCount(search.playCount);
     CaseSearchSettings settings;
     settings.referenceDraw = search.referenceDraw;
     settings.detectionWheel = wheel;

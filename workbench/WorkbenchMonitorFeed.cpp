@@ -13,7 +13,7 @@ MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &fore
 {
     MonitorFeed feed;
     // No window is longer than an archive can be, so e - C never overflows.
-    playCount = std::clamp(playCount, 0, kMaxDraws);
+    playCount = clampCount(playCount);
     feed.wheel = clampWheel(wheel);
     feed.referenceDraw = referenceDraw;
     feed.playCount = playCount;

@@ -248,7 +248,9 @@ void CcliTopMesePage::onAnalyseMonth()
 // read, leaving what was already written.
 bool CcliTopMesePage::showResults(const MonthSettings &s)
 {
-    const int years = s.lastYear - s.firstYear + 1;
+    // The grids follow the years the analysis counted, which it holds to the archive.
+    const MonthAnalysis a = qv::AnalyseMonth(m_frame.appState().draws(), m_frame.ninety(), s);
+    const int years = a.years();
     FlexGridModel *numbers = m_numbers->grid();
     FlexGridModel::Batch numbersBatch(*numbers);
     numbers->setRows(1);
@@ -257,7 +259,7 @@ bool CcliTopMesePage::showResults(const MonthSettings &s)
     numbers->setRows(91);
     numbers->setCols(years + 1);
     for (int j = 1; j <= years; ++j)
-        numbers->setNumber(0, j, s.firstYear + j - 1);
+        numbers->setNumber(0, j, a.firstYear + j - 1);
 
     std::vector<MonthDrawCount> stored;
     try {
@@ -281,7 +283,6 @@ bool CcliTopMesePage::showResults(const MonthSettings &s)
         }
     }
 
-    const MonthAnalysis a = qv::AnalyseMonth(m_frame.appState().draws(), m_frame.ninety(), s);
     // A count as its percentage of the year's stored draws of the month; a year the
     // archive holds no draw of keeps its count, and a zero count shows nothing.
     auto cellText = [&](int n, int j) {
@@ -289,7 +290,7 @@ bool CcliTopMesePage::showResults(const MonthSettings &s)
         if (c == 0)
             return QString();
         for (const MonthDrawCount &row : stored)
-            if (row.year == s.firstYear + j - 1)
+            if (row.year == a.firstYear + j - 1)
                 if (const auto pct = monthPercentage(c, row.draws, a.wheelCount))
                     return formatNumber(*pct, u"###.0");
         return QString::number(c);
@@ -311,7 +312,7 @@ bool CcliTopMesePage::showResults(const MonthSettings &s)
     perYear->setRows(years + 1);
     for (int j = 1; j <= years; ++j) {
         const int c = a.count(j - 1, 90);
-        perYear->setNumber(j, 0, s.firstYear + j - 1);
+        perYear->setNumber(j, 0, a.firstYear + j - 1);
         perYear->setText(j, 1, c > 0 ? QString::number(c) : QString());
         if (a.everyEarlierYear[90] && j < years)
             perYear->setBackColor(j, 1, Palette::SelectGreen);

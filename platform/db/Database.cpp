@@ -58,6 +58,35 @@ QString ioFailure(int code, int system, const QString &file)
     }
 }
 
+// A refused change. A trigger's text is the program's own message and is kept.
+QString constraintFailure(int code, const QString &file, const QString &sqliteText)
+{
+    switch (code) {
+    case SQLITE_CONSTRAINT_TRIGGER:
+        return QStringLiteral("errore nel %1: %2").arg(named("database", file), sqliteText);
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return QStringLiteral("nel %1 c'è già un dato con la stessa chiave").arg(named("database", file));
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return QStringLiteral("nel %1 manca un dato obbligatorio").arg(named("database", file));
+    default:
+        return QStringLiteral("un dato non rispetta le regole del %1").arg(named("database", file));
+    }
+}
+
+// A statement the file cannot run: a table or a field the program needs is missing
+// (an older or foreign file), named when SQLite names it.
+QString layoutFailure(const QString &file, const QString &sqliteText)
+{
+    static const QLatin1String noColumn("no such column: "), noTable("no such table: ");
+    if (sqliteText.startsWith(noColumn))
+        return QStringLiteral("nel %1 manca il campo %2").arg(named("database", file), sqliteText.mid(noColumn.size()));
+    if (sqliteText.startsWith(noTable))
+        return QStringLiteral("nel %1 manca la tabella %2")
+            .arg(named("database", file), sqliteText.mid(noTable.size()));
+    return QStringLiteral("il %1 non ha la forma che il programma si aspetta").arg(named("database", file));
+}
+
 // A failure told in the program's words, naming the file when it is known.
 QString sqliteFailure(int code, int system, const QString &file, const QString &sqliteText)
 {
@@ -89,10 +118,12 @@ QString sqliteFailure(int code, int system, const QString &file, const QString &
         return QStringLiteral("un dato è troppo grande per il %1").arg(named("database", file));
     case SQLITE_NOLFS:
         return QStringLiteral("il %1 è troppo grande per questo sistema").arg(named("database", file));
+    case SQLITE_CONSTRAINT:
+        return constraintFailure(code, file, sqliteText);
+    case SQLITE_ERROR:
+        return layoutFailure(file, sqliteText);
     default:
-        // The remaining codes come from the program's own statements (a constraint, a
-        // trigger's text): their text is the one the statement gave.
-        return QStringLiteral("errore nel %1: %2").arg(named("database", file), sqliteText);
+        return QStringLiteral("errore nel %1 (codice %2)").arg(named("database", file)).arg(code);
     }
 }
 

@@ -72,6 +72,12 @@ DistribuzioneWindow::DistribuzioneWindow(QWidget *parent) : QWidget(parent)
     resize(1000, 554);
 }
 
+DistribuzioneWindow::~DistribuzioneWindow()
+{
+    m_view->horizontalHeader()->disconnect(this);
+    m_view->verticalHeader()->disconnect(this);
+}
+
 void DistribuzioneWindow::fill(VerificationPeriods periods)
 {
     m_model->setPeriods(std::move(periods));

@@ -18,6 +18,8 @@ class DistribuzioneWindow : public QWidget {
     Q_OBJECT
 public:
     explicit DistribuzioneWindow(QWidget *parent = nullptr);
+    // Leaves the headers before the base class hides them, as hiding moves their geometry.
+    ~DistribuzioneWindow() override;
 
     // Rebuilds the strip and shows the oldest case's row at the top, as far as it scrolls.
     void fill(VerificationPeriods periods);

@@ -39,7 +39,7 @@ QString StoredTableRows::text(int row, int col) const
     if (col == TOT)
         return QString::number(o.hits);
     if (col == RIT)
-        return o.delay ? QString::number(*o.delay) : QString();
+        return o.delay == kNeverDrawn ? QString() : QString::number(o.delay);
     if (col >= FirstWheel && col < FirstWheel + kWheelCount) {
         const int hits = o.wheelHits[static_cast<std::size_t>(col - FirstWheel)];
         return hits > 0 ? QString::number(hits) : QString();
@@ -102,7 +102,7 @@ QStringList StoredTableRows::widestTexts(int col) const
             else if (col == TOT)
                 v = o.hits;
             else if (col == RIT)
-                v = o.delay ? *o.delay : -1;
+                v = o.delay;  // never drawn (kNeverDrawn) sorts below every delay
             else if (col >= FirstWheel && col < FirstWheel + kWheelCount)
                 v = o.wheelHits[static_cast<std::size_t>(col - FirstWheel)] > 0
                         ? o.wheelHits[static_cast<std::size_t>(col - FirstWheel)]

@@ -586,6 +586,15 @@ private slots:
         QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
         QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Configurazione memorizzata."));
         QCOMPARE(ConfigurationStore(b.state.programDb).list().front().name, faces);
+
+        // The box counts a name as the store keeps it: blanks around it and a letter
+        // written with a combining accent take no extra place.
+        const QString accented = QStringLiteral("  ") + QString(58, QLatin1Char('c')) + QStringLiteral("a\u0300 ");
+        box->clear();
+        box->insert(accented);
+        QCOMPARE(box->text(), accented);
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Configurazione memorizzata."));
     }
 
     void casesGoToTheMonitorAndTheFollowersWindow()

@@ -155,8 +155,8 @@ void PrintTo(const StoredRow &r, std::ostream *os)
 }
 void PrintTo(const StoredRowOutcome &o, std::ostream *os)
 {
-    *os << "CC " << o.covered << " TOT " << o.hits << " RIT " << (o.delay ? std::to_string(*o.delay) : "-")
-        << " wheels";
+    *os << "CC " << o.covered << " TOT " << o.hits << " RIT "
+        << (o.delay != kNeverDrawn ? std::to_string(o.delay) : "-") << " wheels";
     for (int h : o.wheelHits)
         *os << " " << h;
 }

@@ -41,8 +41,8 @@ std::vector<StoredRowOutcome> referenceEvaluateStoredTables(const DrawTable &tab
                 }
         }
         const int last = table.lastDrawIndex();
-        for (int d = last; d >= 1 && !o.delay; --d)
-            for (int w = 0; w < kWheelCount && !o.delay; ++w) {
+        for (int d = last; d >= 1 && o.delay == kNeverDrawn; --d)
+            for (int w = 0; w < kWheelCount && o.delay == kNeverDrawn; ++w) {
                 if (!wheels[w])
                     continue;
                 int k = 0;

@@ -1,5 +1,6 @@
 #include "tests/support/WheelPairReference.h"
 
+#include "core/DrawBounds.h"
 #include "core/Tables.h"
 
 #include <algorithm>
@@ -119,9 +120,8 @@ namespace qv::test {
 
 DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range)
 {
-    const int count = index.drawCount();
-    const DelayRange r{std::clamp(range.start, 1, count + 1), std::clamp(range.end, 0, count),
-                       range.positions & kAllPositionBits, std::clamp(range.lastDrawIndex, 0, kMaxDraws)};
+    const DrawRange draws = clampToDraws(index.drawCount(), range.start, range.end);
+    const DelayRange r{draws.first, draws.last, range.positions & kAllPositionBits, clampCount(range.lastDrawIndex)};
     DelayStats s;
     OccurrenceRun run;
     for (int d = r.start; d <= r.end; ++d)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -180,5 +181,38 @@ TEST(DatabaseFailures, EveryFaultAFileCanHaveIsToldInItalianNamingTheFile)
         EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
         EXPECT_TRUE(message.contains(QFileInfo(file).absoluteFilePath())) << message.toStdString();
         EXPECT_FALSE(speaksSqliteEnglish(message)) << message.toStdString();
+    }
+}
+
+// A statement the file cannot run or a change it refuses: an older or foreign file, or a
+// clash of keys. Only a trigger's text, the program's own, passes through.
+TEST(DatabaseFailures, RefusedStatementsAreToldInItalian)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prova.db"));
+    db::Database d = db::Database::open(path, db::Database::Mode::Create);
+    d.exec(
+        QStringLiteral("CREATE TABLE T (k TEXT PRIMARY KEY, v TEXT NOT NULL, u TEXT UNIQUE, n INTEGER CHECK (n > 0));"
+                       "CREATE TRIGGER ferma BEFORE DELETE ON T BEGIN SELECT RAISE(ABORT, 'riga protetta'); END;"
+                       "INSERT INTO T VALUES ('a', 'x', 'u', 1)"));
+    const struct {
+        const char *sql;
+        QString text;
+    } cases[] = {
+        {"SELECT Mensile FROM T", QStringLiteral("nel database %1 manca il campo Mensile")},
+        {"SELECT * FROM Parametri", QStringLiteral("nel database %1 manca la tabella Parametri")},
+        {"SELEKT 1", QStringLiteral("il database %1 non ha la forma che il programma si aspetta")},
+        {"INSERT INTO T VALUES ('a', 'y', 'w', 1)",
+         QStringLiteral("nel database %1 c'è già un dato con la stessa chiave")},
+        {"INSERT INTO T VALUES ('b', 'y', 'u', 1)",
+         QStringLiteral("nel database %1 c'è già un dato con la stessa chiave")},
+        {"INSERT INTO T VALUES ('c', NULL, 'w', 1)", QStringLiteral("nel database %1 manca un dato obbligatorio")},
+        {"INSERT INTO T VALUES ('d', 'y', 'z', 0)", QStringLiteral("un dato non rispetta le regole del database %1")},
+        {"DELETE FROM T", QStringLiteral("errore nel database %1: riga protetta")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QString message = failureOf([&] { d.exec(QString::fromUtf8(c.sql)); });
+        EXPECT_EQ(message.toStdString(), c.text.arg(path).toStdString());
     }
 }

@@ -1,8 +1,8 @@
-// Every public computation of the core, the shared analysis and the spy, precursor,
-// ambata and cycle windows keeps its contract on any integer setting: called with
-// INT_MIN, -1, 0, the table's draw count, one more and INT_MAX it returns at once, with an
-// empty answer or the answer of the setting cut to its range. Run under the sanitizers,
-// the same table catches any arithmetic that overflows on such values.
+// Every public computation of the core, the shared analysis and every window's
+// computations keeps its contract on any integer setting: called with INT_MIN, -1, 0, the
+// table's draw count, one more and INT_MAX it returns at once, with an empty answer or the
+// answer of the setting cut to its range. Run under the sanitizers, the same table catches
+// any arithmetic that overflows on such values.
 #include "analysis/SelectionBits.h"
 #include "ambata/AmbataFormula.h"
 #include "ambata/AmbataVerification.h"
@@ -47,13 +47,30 @@
 #include "spy/Spaziogramma.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/VerificationPeriods.h"
+#include "tests/support/WheelPairReference.h"
 #include "tests/support/FormulaSearchReference.h"
 #include "tests/support/SearchFixtures.h"
+#include "wheelpairs/PivotAmboDerivation.h"
+#include "wheelpairs/PivotAmboSearch.h"
+#include "wheelpairs/SelectedWheels.h"
+#include "wheelpairs/WheelRelations.h"
+#include "wheelpairs/WheelSetDelays.h"
+#include "workbench/CompanionRankings.h"
+#include "workbench/NumberClasses.h"
+#include "workbench/PairSums.h"
+#include "workbench/PrecursorSearches.h"
+#include "workbench/SignalChecks.h"
+#include "workbench/WheelPresences.h"
+#include "workbench/WorkbenchCases.h"
+#include "workbench/WorkbenchForecasts.h"
+#include "workbench/WorkbenchMonitorFeed.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,19 +83,42 @@ constexpr int kDraws = 400;
 constexpr int kFirstYear = 2000;
 constexpr int kLastYear = 2003;
 
-const DrawTable &table()
-{
-    static const DrawTable t = [] {
+// The table every computation reads, its index of the 90 and, for the workbench, its
+// cases on Cagliari (eight windows of five draws) and two active forecasts.
+struct Fixture {
+    DrawTable table = [] {
         Random random;
         return test::syntheticArchive(kDraws, random);
     }();
-    return t;
+    OccurrenceIndex index{table};
+    CaseList cases = listWorkbenchCases(table, {1, kDraws, 8, 5, kAllPositionBits});
+    ForecastList forecasts;
+
+    Fixture()
+    {
+        for (const std::vector<int> &numbers : {std::vector<int>{5, 90}, {12, 33, 47}}) {
+            ForecastCandidate c;
+            c.setNumbers(numbers);
+            forecasts.append(c, 2);
+        }
+        forecasts.activateAll();
+    }
+};
+
+const Fixture &fixture()
+{
+    static const Fixture f;
+    return f;
+}
+
+const DrawTable &table()
+{
+    return fixture().table;
 }
 
 const OccurrenceIndex &ninety()
 {
-    static const OccurrenceIndex index(table());
-    return index;
+    return fixture().index;
 }
 
 // The spy's cases on Firenze (wheel 3): twenty windows of nine draws.
@@ -112,26 +152,37 @@ ForecastList oneForecast()
     return list;
 }
 
-// What a computation answered, as numbers, so that two answers can be compared.
+// What a computation answered, as text, so that two answers can be compared and a
+// difference read. Answers already written as text are taken as they are.
 struct Digest {
-    std::vector<long long> values;
+    std::string values;
+    Digest() = default;
+    Digest(std::string written) : values(std::move(written)) {}
     Digest &operator<<(long long v)
     {
-        values.push_back(v);
+        values += std::to_string(v);
+        values += ',';
+        return *this;
+    }
+    Digest &operator<<(const Digest &d)
+    {
+        values += d.values;
         return *this;
     }
     template <typename Range> Digest &all(const Range &r)
     {
         for (const auto &v : r)
-            values.push_back(static_cast<long long>(v));
+            *this << static_cast<long long>(v);
         return *this;
     }
     Digest &text(const QString &t)
     {
-        values.push_back(static_cast<long long>(qHash(t)));
+        values += t.toStdString();
+        values += ';';
         return *this;
     }
     friend bool operator==(const Digest &, const Digest &) = default;
+    friend void PrintTo(const Digest &d, std::ostream *os) { *os << d.values; }
 };
 
 Digest digestOf(const CaseList &l)
@@ -220,6 +271,80 @@ long long hashOf(const QString &text)
     return static_cast<long long>(qHash(text));
 }
 
+// Small writers that turn an answer into comparable text.
+std::ostream &operator<<(std::ostream &o, const std::vector<int> &v)
+{
+    for (int x : v)
+        o << x << ',';
+    return o;
+}
+template <std::size_t N> std::ostream &operator<<(std::ostream &o, const std::array<int, N> &v)
+{
+    for (int x : v)
+        o << x << ',';
+    return o;
+}
+std::string text(const std::function<void(std::ostream &)> &write)
+{
+    std::ostringstream o;
+    write(o);
+    return o.str();
+}
+
+std::string casesText(const CaseList &cases)
+{
+    return text([&](std::ostream &o) {
+        for (const CaseRecord &c : cases.cases)
+            o << c.draw << '/' << c.start << '/' << c.end << '/' << c.position << '/' << c.covered << ';';
+    });
+}
+
+std::string pivotText(const PivotAmboRun &run)
+{
+    return text([&](std::ostream &o) {
+        for (const PivotAmboCase &c : run.cases)
+            o << c.draw << c.firstWheel << c.secondWheel << ' ' << c.values.aa << ' ' << c.colpi << ' ' << c.colpo
+              << ' ' << static_cast<int>(c.outcome) << ' ' << c.g << ';';
+        o << run.tallies.positives << ' ' << run.tallies.negatives << ' ' << run.tallies.pending;
+    });
+}
+
+std::string presenceText(const PresenceListing &l)
+{
+    return text([&](std::ostream &o) {
+        for (const PresenceRow &r : l.rows)
+            o << r.draw << '/' << r.wheels << '/' << r.progr << '/' << r.gap << ';';
+        for (const WheelPresenceStats &s : l.stats)
+            o << s.presences << '/' << s.currentDelay << '/' << s.spacing << ';';
+        o << l.total << ' ' << l.largestGap;
+    });
+}
+
+std::string delayRowsText(const std::vector<WheelSetRow> &rows)
+{
+    return text([&](std::ostream &o) {
+        for (const WheelSetRow &r : rows)
+            o << r.wheels << '/' << r.maxDelay << '/' << r.currentDelay << '/' << r.presence << ';';
+    });
+}
+
+std::string candidatesText(const std::vector<FormationCandidate> &rows)
+{
+    return text([&](std::ostream &o) {
+        for (const FormationCandidate &r : rows)
+            o << r.covered << ':' << r.numbers << ';';
+    });
+}
+
+std::string signalText(const std::vector<SignalRow> &rows)
+{
+    return text([&](std::ostream &o) {
+        for (const SignalRow &r : rows)
+            o << r.draw << '/' << r.back << '/' << r.forecastHits << '/' << r.found.toStdString() << '/' << r.sumPairs
+              << '/' << r.distancePairs << ';';
+    });
+}
+
 // One integer setting of one computation: run(v) calls it with the setting at v, every
 // other setting as a window would pass it; cut(v), when given, is the value in range
 // whose answer v must give.
@@ -229,10 +354,20 @@ struct Setting {
     std::function<int(int)> cut = nullptr;
 };
 
+// A draw that ends a range or a window: cut to 0..drawCount.
 int toDraws(int v)
 {
     return std::clamp(v, 0, kDraws);
 }
+std::function<int(int)> between(int low, int high)
+{
+    return [=](int v) { return std::clamp(v, low, high); };
+}
+// A draw that starts a range: cut to 1..drawCount + 1.
+const std::function<int(int)> kFirstDraw = between(1, kDraws + 1);
+// A count of draws: cut to 0..drawCount.
+const std::function<int(int)> kDrawCount = between(0, kDraws);
+const std::function<int(int)> kWheel = between(0, kWheelCount - 1);
 
 std::vector<Setting> settings()
 {
@@ -279,7 +414,7 @@ std::vector<Setting> settings()
             Digest d;
             for (const auto &list : {ListSpyCases(t, c), ListPrecursorCases(t, c), ListFollowerCases(t, c),
                                      listAmbataCases(t, c), ListSignalCases(t, c)})
-                d.all(digestOf(list).values);
+                d << digestOf(list);
             return d;
         };
     };
@@ -347,7 +482,11 @@ std::vector<Setting> settings()
     s.push_back({"verification last draw",
                  [&](int v) {
                      CaseList cases = spyCases();
-                     ForecastList forecasts = oneForecast();
+                     // The ambata 5-45, which covers some cases: the last draw then shows.
+                     ForecastList forecasts;
+                     ForecastCandidate ambata;
+                     ambata.setNumbers({5, 45});
+                     (void)forecasts.append(ambata, 1);
                      VerifyPolicy policy = spyVerifyPolicy(cases, 0b111U);
                      policy.lastDraw = v;
                      const VerificationResult r = VerifyForecasts(cases, forecasts, t, policy);
@@ -450,7 +589,7 @@ std::vector<Setting> settings()
                      const std::vector<StoredRow> rows{{3, QStringLiteral("T"), 1, QStringLiteral("5.45.80")}};
                      Digest d;
                      for (const StoredRowOutcome &o : EvaluateStoredTables(t, spyCases(), three, rows, {v, false}))
-                         d << o.covered << o.hits << o.delay.value_or(kNeverDrawn);
+                         d << o.covered << o.hits << o.delay;
                      return d;
                  }});
     s.push_back({"number groups sorte", [&](int v) {
@@ -723,20 +862,417 @@ std::vector<Setting> settings()
     s.push_back({"monitor Colpi", monitor([](MonitorFeed &f, int v) { f.playCount = v; })});
     s.push_back({"monitor oldest gap", monitor([](MonitorFeed &f, int v) { f.shortestOldestGap = v; })});
     s.push_back({"monitor hits asked", monitor([](MonitorFeed &f, int v) { f.markers.front().minimumHits = v; })});
+
+    // The wheel-pair and workbench windows.
+    const Fixture &f = fixture();
+    const auto pivot = [&t](std::function<void(PivotAmboOptions &, int &, int)> set) {
+        return [&t, set](int v) {
+            PivotAmboOptions o;
+            o.quota = 30;
+            int end = kDraws;
+            set(o, end, v);
+            return pivotText(FindPivotAmboCases(t, o, end));
+        };
+    };
+    const auto delays = [&f](std::function<DelayRange(int)> range) {
+        return [&f, range](int v) {
+            PerWheelDelays perWheel;
+            const std::string rows = delayRowsText(RankWheelCombinations(f.index, 2, range(v), true, &perWheel));
+            const DelayStats one = test::ComputeDelayStats(f.index, 0x3U, range(v));
+            return rows + text([&](std::ostream &o) {
+                       o << perWheel.presences << perWheel.maxDelay << perWheel.currentDelay << one.occurrences
+                         << one.maxDelay << '/' << one.currentDelay;
+                   });
+        };
+    };
+    const auto presences = [&f](std::function<PresenceSettings(int)> s) {
+        return [&f, s](int v) { return presenceText(listPresences(f.table, f.index, s(v))); };
+    };
+    const auto precursorCounts = [&t](std::function<std::pair<CountedOccurrence, PrecursorSettings>(int)> s) {
+        return [&t, s](int v) {
+            const auto [occurrence, settings] = s(v);
+            return text([&](std::ostream &o) { o << CountWheelPrecursors(t, {occurrence, {30, 2}}, settings); });
+        };
+    };
+    const auto situation = [&t](std::function<std::pair<int, PrecursorSettings>(int)> s) {
+        return [&t, s](int v) {
+            const auto [last, settings] = s(v);
+            PrecursorCounts counts{};
+            counts.fill(1);
+            const CurrentSituation now = currentSituationOf(t, counts, last, settings);
+            return text([&](std::ostream &o) {
+                for (const SituationRow &r : now.rows)
+                    o << r.draw << ':' << r.numbers;
+                o << now.mean.value_or(-1);
+            });
+        };
+    };
+    const auto classesNow = [&t](std::function<std::array<int, 3>(int)> s) {
+        return [&t, s](int v) {
+            const auto [wheel, reference, colpi] = s(v);
+            const ClassCountRow row = CountClassesNow(t, wheel, reference, colpi, NumberClass::Decade);
+            return text([&](std::ostream &o) { o << row.counts; });
+        };
+    };
+    const auto workbenchCases = [&t](std::function<WorkbenchSearch(int)> s) {
+        return [&t, s](int v) { return casesText(listWorkbenchCases(t, s(v))); };
+    };
+    const auto signalChecks = [&f](std::function<std::array<int, 4>(int)> s) {
+        return [&f, s](int v) {
+            const auto [wheel, colpi, sum, distance] = s(v);
+            return signalText(ListSignalChecks(f.table, f.cases, f.forecasts, wheel, colpi, sum, distance));
+        };
+    };
+    const auto current = [&f](std::function<std::array<int, 3>(int)> s) {
+        return [&f, s](int v) {
+            const auto [wheel, testDraw, colpi] = s(v);
+            return text([&](std::ostream &o) {
+                for (const CurrentSignalRow &r : ListCurrentSignals(f.table, f.forecasts, wheel, testDraw, colpi))
+                    o << r.draw << r.numbers.toStdString() << ';';
+            });
+        };
+    };
+    const auto feed = [&f](std::function<std::array<int, 3>(int)> s) {
+        return [&f, s](int v) {
+            const auto [wheel, reference, colpi] = s(v);
+            const MonitorFeed m = workbenchMonitorFeed(f.cases, f.forecasts, wheel, reference, colpi);
+            return text([&](std::ostream &o) {
+                o << m.wheel << ' ' << m.playCount << ';';
+                for (const MonitorCase &c : m.cases)
+                    o << c.draw << '/' << c.start << ';';
+            });
+        };
+    };
+    const auto afterCases = [&f](std::function<std::pair<int, int>(int)> s) {
+        return [&f, s](int v) {
+            const auto [wheel, colpi] = s(v);
+            int pairs = 0;
+            for (const PairCount &p : countPairsAfterCases(f.table, f.cases, wheel, colpi))
+                pairs += p.count * (p.first + 91 * p.second);
+            return text([&](std::ostream &o) { o << countAmbateAfterCases(f.table, f.cases, wheel, colpi) << pairs; });
+        };
+    };
+    const auto search = [&f](bool pairs, std::function<std::pair<int, int>(int)> s) {
+        return [&f, pairs, s](int v) {
+            const auto [size, reference] = s(v);
+            Random random(11);
+            const PlayWheels wheels = playWheelsOf(0x3U);
+            const FormationSearchResult r =
+                pairs ? SearchPairFormations(f.table, f.cases, wheels, size, reference, random)
+                      : SearchSingleFormations(f.table, f.cases, wheels, size, reference, random);
+            return candidatesText(r.candidates);
+        };
+    };
+    const auto forecastList = [&f](std::function<void(WorkbenchForecasts &, int)> act) {
+        return [&f, act](int v) {
+            CaseList cases = f.cases;
+            ForecastList list = f.forecasts;
+            WorkbenchForecasts w(cases, list);
+            act(w, v);
+            return casesText(cases) + text([&](std::ostream &o) { o << w.tally().positive << ' ' << list.size(); });
+        };
+    };
+    const std::function<int(int)> noCut = nullptr;
+
+    const Setting wheelsAndWorkbench[] = {
+        // Wheel pairs.
+        {"derivation n1",
+         [](int v) {
+             return text([&](std::ostream &o) {
+                 const PivotAmboDerivation d = derivePivotAmbo(v, 7, 12, 4, false, true);
+                 o << d.n3 << ' ' << d.n4 << ' ' << d.aa;
+             });
+         },
+         between(0, 90)},
+        {"derivation numbers, major and minor",
+         [](int v) {
+             const PivotAmboDerivation d = derivePivotAmbo(30, v, v, 9, true, false);
+             return text([&](std::ostream &o) { o << d.aa << ' ' << d.v1 << ' ' << d.v2 << ' ' << d.n10; });
+         },
+         between(0, 90)},
+        {"repeated distance",
+         [](int v) {
+             return std::to_string(repeatedDistance({v, 3, v, 0}, true));
+         },
+         noCut},
+        {"pivot Colpi", pivot([](PivotAmboOptions &o, int &, int v) { o.colpi = v; }), clampCount},
+        {"pivot end draw", pivot([](PivotAmboOptions &, int &end, int v) { end = v; }), toDraws},
+        {"pivot quota", pivot([](PivotAmboOptions &o, int &, int v) { o.quota = v; }), between(1, INT_MAX)},
+        {"pivot wheels and positions", pivot([](PivotAmboOptions &o, int &, int v) {
+             o.wheels = static_cast<unsigned>(v);
+             o.positions = static_cast<unsigned>(v);
+             o.isotopy = true;
+             o.isotopyPositions = v;
+         }),
+         noCut},
+        {"pivot verification of any draw",
+         [&t](int v) {
+             PivotAmboCase c;
+             c.draw = v;
+             c.firstWheel = v;
+             c.secondWheel = v;
+             c.values = derivePivotAmbo(10, 20, 30, 10, false, true);
+             PivotAmboOptions o;
+             o.colpi = v;
+             verifyPivotAmboCase(t, o, c);
+             return text([&](std::ostream &o) { o << c.colpo << ' ' << static_cast<int>(c.outcome); });
+         },
+         noCut},
+        {"selected wheels start",
+         [&t](int v) {
+             const SelectedWheelsAnalysis a = AnalyseSelectedWheels(t, kAllWheelBits, kAllPositionBits, v, kDraws);
+             return text([&](std::ostream &o) { o << a.totalHits << ' ' << a.stripColumns << a.distanceCounts; });
+         },
+         kFirstDraw},
+        {"selected wheels end",
+         [&t](int v) {
+             const SelectedWheelsAnalysis a =
+                 AnalyseSelectedWheels(t, static_cast<unsigned>(v) | 1U, static_cast<unsigned>(v), 1, v);
+             return text([&](std::ostream &o) { o << a.totalHits << ' ' << a.stripColumns << a.windows[0].hits; });
+         },
+         noCut},
+        {"wheel-set delays start", delays([](int v) {
+             return DelayRange{v, kDraws, kAllPositionBits, kDraws};
+         }),
+         kFirstDraw},
+        {"wheel-set delays end", delays([](int v) {
+             return DelayRange{1, v, kAllPositionBits, kDraws};
+         }),
+         toDraws},
+        {"wheel-set delays counted to", delays([](int v) {
+             return DelayRange{1, kDraws, kAllPositionBits, v};
+         }),
+         between(0, kMaxDraws)},
+        {"wheel-set delays positions", delays([](int v) {
+             return DelayRange{1, kDraws, static_cast<unsigned>(v), kDraws};
+         }),
+         noCut},
+        {"wheel sets of size",
+         [&f](int v) {
+             const DelayRange all{1, kDraws, kAllPositionBits, kDraws};
+             return std::to_string(wheelSetsOfSize(v).size()) +
+                    delayRowsText(RankWheelCombinations(f.index, v, all, false));
+         },
+         noCut},
+        {"wheel relations",
+         [](int v) {
+             const WheelRelations r;
+             return text([&](std::ostream &o) { o << r.related(v, 3, {}) << r.relatedMask(v, {}) << r.inGmtv(v); });
+         },
+         noCut},
+        // Workbench presences.
+        {"presences first", presences([](int v) {
+             return PresenceSettings{v, kDraws, kAllWheelBits};
+         }),
+         kFirstDraw},
+        {"presences last", presences([](int v) {
+             return PresenceSettings{1, v, kAllWheelBits};
+         }),
+         toDraws},
+        {"presences wheels and positions", presences([](int v) {
+             return PresenceSettings{1, kDraws, static_cast<unsigned>(v), static_cast<unsigned>(v), true};
+         }),
+         noCut},
+        {"one wheel's presences",
+         [&f](int v) { return presenceText(ListWheelPresences(f.table, f.index, v, v, v, static_cast<unsigned>(v))); },
+         noCut},
+        {"gap classes",
+         [](int v) {
+             return text([&](std::ostream &o) {
+                 o << static_cast<int>(gapClassOf(v)) << gapBarPercent(v, v) << gapBarPercent(3, v);
+             });
+         },
+         noCut},
+        {"precursor Colpi", precursorCounts([](int v) {
+             return std::pair{CountedOccurrence{40, 1}, PrecursorSettings{2, 0x3E, v}};
+         }),
+         kDrawCount},
+        {"precursor occurrence draw", precursorCounts([](int v) {
+             return std::pair{CountedOccurrence{v, 1}, PrecursorSettings{2, 0x3E, 4}};
+         }),
+         // Past the table by more than the Colpi, no draw before the occurrence is read.
+         between(0, kDraws + 5)},
+        {"precursor wheel", precursorCounts([](int v) {
+             return std::pair{CountedOccurrence{40, 1}, PrecursorSettings{v, static_cast<unsigned>(v), 4}};
+         }),
+         noCut},
+        {"situation Colpi", situation([](int v) {
+             return std::pair{kDraws, PrecursorSettings{2, 0x3E, v}};
+         }),
+         kDrawCount},
+        {"situation last draw", situation([](int v) {
+             return std::pair{v, PrecursorSettings{v, static_cast<unsigned>(v), 4}};
+         }),
+         noCut},
+        {"draws to the next 90",
+         [&f](int v) {
+             return text([&](std::ostream &o) {
+                 o << drawsToNextNinety(f.index, v, kDraws) << drawsToNextNinety(f.index, 10, v)
+                   << drawsToNextNinety(f.index, v, v);
+             });
+         },
+         noCut},
+        // Number classes.
+        {"classes of a number",
+         [](int v) {
+             return text([&](std::ostream &o) {
+                 o << classOf(NumberClass::Cadence, v) << classMembers(NumberClass::Figure, v).count()
+                   << expectedClassCount(NumberClass::Decade, v) << static_cast<int>(bandOf(v, 10.0));
+             });
+         },
+         noCut},
+        {"classes per case",
+         [&f](int v) {
+             std::string out;
+             for (const ClassCountRow &r : CountClassesPerCase(f.table, f.cases, v, NumberClass::Figure))
+                 out += text([&](std::ostream &o) { o << r.counts; });
+             return out;
+         },
+         noCut},
+        {"classes now Colpi", classesNow([](int v) {
+             return std::array{2, kDraws, v};
+         }),
+         kDrawCount},
+        {"classes now reference and wheel", classesNow([](int v) {
+             return std::array{v, v, 5};
+         }),
+         noCut},
+        // Companions, sums and distances.
+        {"companions Colpi", afterCases([](int v) {
+             return std::pair{1, v};
+         }),
+         kDrawCount},
+        {"companions wheel", afterCases([](int v) {
+             return std::pair{v, 4};
+         }),
+         noCut},
+        {"case-draw companions, sums and distances",
+         [&f](int v) {
+             const CaseDrawCompanions c = countCaseDrawCompanions(f.table, f.cases, v);
+             const PairValues p = pairValuesOf(f.table, v, v);
+             return text([&](std::ostream &o) {
+                 o << c.numbers.front().count << CountPairSums(f.table, f.cases, v).front().cases
+                   << CountPairDistances(f.table, f.cases, v).front().cases << p.count;
+             });
+         },
+         noCut},
+        {"play windows after the cases", [&f](int v) { return casesText(playWindowsAfter(f.cases, v)); }, noCut},
+        // Cases, searches and signals.
+        {"workbench cases wheel", workbenchCases([](int v) {
+             return WorkbenchSearch{v, kDraws, 8, 5, 0x3E};
+         }),
+         kWheel},
+        {"workbench cases reference", workbenchCases([](int v) {
+             return WorkbenchSearch{1, v, 8, 5, 0x3E};
+         }),
+         toDraws},
+        {"workbench cases count and positions", workbenchCases([](int v) {
+             return WorkbenchSearch{1, kDraws, v, 5, static_cast<unsigned>(v)};
+         }),
+         noCut},
+        {"workbench cases Colpi", workbenchCases([](int v) {
+             return WorkbenchSearch{1, kDraws, 8, v, 0x3E};
+         }),
+         clampCount},
+        {"uncovered precursors",
+         [&f](int v) { return candidatesText(RankUncoveredPrecursors(f.table, f.cases, playWheelsOf(0x3U), v)); },
+         toDraws},
+        {"pair search reference",
+         search(true,
+                [](int v) {
+                    return std::pair{3, v};
+                }),
+         toDraws},
+        {"pair search size",
+         search(true,
+                [](int v) {
+                    return std::pair{v, kDraws};
+                }),
+         noCut},
+        {"single search reference",
+         search(false,
+                [](int v) {
+                    return std::pair{2, v};
+                }),
+         toDraws},
+        {"single search size",
+         search(false,
+                [](int v) {
+                    return std::pair{v, kDraws};
+                }),
+         noCut},
+        {"signal checks wheel", signalChecks([](int v) {
+             return std::array{v, 4, 50, 10};
+         }),
+         kWheel},
+        {"signal checks Colpi", signalChecks([](int v) {
+             return std::array{1, v, 50, 10};
+         }),
+         kDrawCount},
+        {"signal checks sum and distance", signalChecks([](int v) {
+             return std::array{1, 4, v, v};
+         }),
+         noCut},
+        {"current signals wheel", current([](int v) {
+             return std::array{v, kDraws, kDraws};
+         }),
+         kWheel},
+        {"current signals Colpi", current([](int v) {
+             return std::array{1, kDraws, v};
+         }),
+         kDrawCount},
+        {"current signals test draw", current([](int v) {
+             return std::array{1, v, 6};
+         }),
+         noCut},
+        {"monitor feed wheel", feed([](int v) {
+             return std::array{v, kDraws, 5};
+         }),
+         kWheel},
+        {"monitor feed Colpi", feed([](int v) {
+             return std::array{1, v, v};
+         }),
+         between(0, kMaxDraws)},
+        {"forecast board sorte and reference", forecastList([&t](WorkbenchForecasts &w, int v) {
+             w.addBoard({7, 8, 9}, v, {t, 0x3U, v});
+         }),
+         noCut},
+        {"forecast candidate and verification reference", forecastList([&t](WorkbenchForecasts &w, int v) {
+             ForecastCandidate c;
+             c.setNumbers({5, 6});
+             w.addCandidate(c, {t, static_cast<unsigned>(v), v});
+             w.verify({t, 0x3U, v});
+         }),
+         noCut},
+        {"forecast row", forecastList([&t](WorkbenchForecasts &w, int v) {
+             w.setSorte(v, v);
+             w.remove(v, {t, 0x3U, kDraws});
+         }),
+         noCut},
+    };
+    s.insert(s.end(), std::begin(wheelsAndWorkbench), std::end(wheelsAndWorkbench));
     return s;
 }
 
 TEST(ExtremeSettings, EveryComputationReturnsTheAnswerOfTheSettingCutToItsRange)
 {
     const std::vector<int> values{INT_MIN, -1, 0, kDraws, kDraws + 1, INT_MAX};
+    // The computations over cases need some to work on.
+    ASSERT_GE(fixture().cases.size(), 3);
     for (const Setting &setting : settings()) {
         SCOPED_TRACE(setting.name);
+        std::set<std::string> answers;
         for (int v : values) {
             SCOPED_TRACE(v);
             const Digest got = setting.run(v);
-            if (setting.cut && setting.cut(v) != v) {
+            answers.insert(got.values);
+            if (setting.cut) {
                 EXPECT_EQ(got, setting.run(setting.cut(v)));
             }
+        }
+        // A cut setting is read at all: a cut to one constant would pass the check above.
+        if (setting.cut) {
+            EXPECT_GT(answers.size(), 1U);
         }
     }
 }
@@ -752,6 +1288,9 @@ TEST(DrawBounds, CutsEachSettingAtBothSidesOfItsRange)
     EXPECT_EQ(clampToTable(t, 1, n + 1), (DrawRange{1, n}));
     EXPECT_EQ(clampToTable(t, 0, 0), (DrawRange{1, 0}));
     EXPECT_EQ(clampToTable(t, INT_MIN, INT_MAX), (DrawRange{1, n}));
+    EXPECT_EQ(clampToDraws(n, 1, n + 1), (DrawRange{1, n}));
+    EXPECT_EQ(clampToDraws(n, INT_MIN, INT_MAX), (DrawRange{1, n}));
+    EXPECT_TRUE(clampToDraws(n, n + 1, n + 1).empty());
 
     EXPECT_EQ(clampBackFrom(t, n, n - 1), (DrawRange{1, n}));
     EXPECT_EQ(clampBackFrom(t, n, n), (DrawRange{1, n}));
@@ -766,6 +1305,19 @@ TEST(DrawBounds, CutsEachSettingAtBothSidesOfItsRange)
     EXPECT_EQ(clampForwardFrom(t, 3, -1), (DrawRange{4, 3}));
     EXPECT_TRUE(clampForwardFrom(t, INT_MAX, INT_MAX).empty());
     EXPECT_TRUE(clampForwardFrom(t, INT_MIN, INT_MAX).empty());
+
+    EXPECT_EQ(clampBefore(t, n + 1, n), (DrawRange{1, n}));
+    EXPECT_EQ(clampBefore(t, n + 1, n + 1), (DrawRange{1, n}));
+    EXPECT_EQ(clampBefore(t, n, 1), (DrawRange{n - 1, n - 1}));
+    EXPECT_EQ(clampBefore(t, n + 2, 1), (DrawRange{n + 1, n}));
+    EXPECT_TRUE(clampBefore(t, n + 2, 1).empty());
+    EXPECT_EQ(clampBefore(t, 5, 10), (DrawRange{1, 4}));
+    EXPECT_TRUE(clampBefore(t, 1, 10).empty());
+    EXPECT_TRUE(clampBefore(t, 5, 0).empty());
+    EXPECT_TRUE(clampBefore(t, 5, -1).empty());
+    EXPECT_EQ(clampBefore(t, INT_MAX, INT_MAX), (DrawRange{1, n}));
+    EXPECT_TRUE(clampBefore(t, INT_MAX, kMaxDraws).empty());
+    EXPECT_TRUE(clampBefore(t, INT_MIN, INT_MAX).empty());
 
     EXPECT_EQ(clampDraw(t, n), n);
     EXPECT_EQ(clampDraw(t, n + 1), n);

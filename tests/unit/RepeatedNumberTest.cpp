@@ -104,6 +104,30 @@ TEST(RepeatedNumber, TheReferenceStripJudgesTheFirstPlace)
     EXPECT_EQ(r.wheels[CA], WheelNinetyMark::Ticked);
 }
 
+// Bari's draw 2 before an occurrence in draw 3 counted ten times: its 90 counts once and
+// its second place nowhere, not even as an empty field; the mean of draw 2 then adds the
+// 90's count once, and the empty field's count for the position turned off.
+TEST(RepeatedNumber, PrecursorCountsAndTheirMean)
+{
+    const DrawTable t = repeatedNinety();
+    const PrecursorCounts counts = CountWheelPrecursors(t, {{3, 10}}, {BA, kAllPositionBits, 1});
+    const struct {
+        int number, count;
+    } expected[] = {{0, 0}, {5, 10}, {11, 10}, {90, 10}, {12, 10}};
+    for (const auto &e : expected)
+        EXPECT_EQ(counts[static_cast<std::size_t>(e.number)], e.count) << e.number;
+
+    const PrecursorSettings firstOff{BA, kAllPositionBits & ~(1U << 1), 1};
+    const CurrentSituation now = currentSituationOf(t, counts, 2, firstOff);
+    ASSERT_EQ(now.rows.size(), 1U);
+    EXPECT_EQ(now.rows[0].numbers, (std::array<int, kPositions>{0, 11, 90, 90, 12}));
+    EXPECT_EQ(now.mean, 6);  // (0 + 10 + 10 + 10) / 5
+    // The empty field's count reaches the mean through the position turned off.
+    PrecursorCounts withEmpty = counts;
+    withEmpty[0] = 20;
+    EXPECT_EQ(currentSituationOf(t, withEmpty, 2, firstOff).mean, 10);  // (20 + 30) / 5
+}
+
 // ---------------------------------------------------------------- counted once
 
 namespace {
@@ -217,8 +241,11 @@ std::vector<std::pair<const char *, std::function<std::string(const DrawTable &)
              std::string out;
              for (const auto &c : l.companions)
                  out += joined(c);
-             const PrecursorCounts counts =
+             PrecursorCounts counts =
                  CountWheelPrecursors(t, occurrencesOf(l, kAllWheelBits), {RO, kAllPositionBits, 4});
+             // Index 0 counts the empty fields, which the emptied twin holds where the
+             // other holds a repeat; RepeatedNumber.PrecursorCountsAndTheirMean covers it.
+             counts[0] = 0;
              return out + joined(counts);
          }},
         {"pair sums and distances",
@@ -314,7 +341,7 @@ std::vector<std::pair<const char *, std::function<std::string(const DrawTable &)
              std::ostringstream out;
              for (const StoredRowOutcome &o :
                   EvaluateStoredTables(t, workbenchCases(t), playWheelsOf(kAllWheelBits), rows, {2, false}))
-                 out << o.covered << ' ' << o.hits << ' ' << o.delay.value_or(-1) << ';';
+                 out << o.covered << ' ' << o.hits << ' ' << o.delay << ';';
              return out.str();
          }},
         {"month by month",

@@ -163,7 +163,7 @@ TEST(StoredTableEvaluation, SmallStoredTableWorkedByHand)
         EXPECT_EQ(run({2, true}), (std::vector<StoredRowOutcome>{firstUncovered, never, never}));
         const std::vector<StoredRowOutcome> terno = run({3, false});
         EXPECT_EQ(terno[0].covered, 0);
-        EXPECT_FALSE(terno[0].delay);
+        EXPECT_EQ(terno[0].delay, kNeverDrawn);
         for (int refused : {0, 6})
             EXPECT_TRUE(run({refused, false}).empty());
         const std::vector<StoredRowOutcome> noCases = evaluate(CaseList{}, {2, false});

@@ -21,6 +21,13 @@ DelayRange rangeOf(const DrawTable &t, int start, int end, unsigned positions)
     return {start, end, positions, t.lastDrawIndex()};
 }
 
+// The reference writes a set never drawn as the whole archive up to the last draw, as
+// the window shows it; the computation keeps kNeverDrawn.
+int shownDelay(int currentDelay, const DelayRange &range)
+{
+    return currentDelay == kNeverDrawn ? range.lastDrawIndex : currentDelay;
+}
+
 // The rows as the window shows them.
 std::vector<test::ReferenceSetRow> plain(const std::vector<WheelSetRow> &rows, const DelayRange &range)
 {
@@ -107,9 +114,9 @@ TEST(WheelCombinations, DelaysOnHandMadeDraws)
     const Row table[] = {
         {"two occurrences", 1U << BA, 1, 40, 0x3E, 14, 20, 2},
         {"one draw for two wheels, counted twice in Pres", baCa, 1, 40, 0x3E, 14, 20, 3},
-        {"no position used", baCa, 1, 40, 0, 0, 40, 0},
+        {"no position used", baCa, 1, 40, 0, 0, kNeverDrawn, 0},
         {"one occurrence", 1U << GE, 1, 40, 0x3E, 0, 28, 1},
-        {"end before a later 90 still counts to the last draw", 1U << FI, 1, 37, 0x3E, 0, 40, 0},
+        {"end before a later 90: never drawn in the range", 1U << FI, 1, 37, 0x3E, 0, kNeverDrawn, 0},
         {"at the last draw's position only", 1U << FI, 1, 40, 1U << 3, 0, 2, 1},
         {"one-draw range", baCa, 20, 20, 0x3E, 0, 20, 2},
     };
@@ -118,15 +125,32 @@ TEST(WheelCombinations, DelaysOnHandMadeDraws)
         const auto sets = std::vector<unsigned>{r.wheels};
         const DelayRange range = rangeOf(t, r.start, r.end, r.positions);
         const WheelSetRow row = delaysOfWheelSets(index, sets, range).front();
-        EXPECT_EQ(std::make_tuple(row.maxDelay, shownDelay(row.currentDelay, range), row.presence),
+        EXPECT_EQ(std::make_tuple(row.maxDelay, row.currentDelay, row.presence),
                   std::make_tuple(r.maxDelay, r.currentDelay, r.presence));
     }
     const PerWheelDelays perWheel = computePerWheelDelays(index, rangeOf(t, 1, 40, 0x3E));
     EXPECT_EQ(perWheel.presences[BA], 2);
     EXPECT_EQ(perWheel.maxDelay[BA], 14);
-    // Nazionale never held the 90: no delay, shown as the whole archive.
+    // Nazionale never held the 90: no delay.
     EXPECT_EQ(perWheel.currentDelay[NZ], kNeverDrawn);
-    EXPECT_EQ(shownDelay(perWheel.currentDelay[NZ], rangeOf(t, 1, 40, 0x3E)), 40);
+}
+
+// Ranked by current delay, the wheels never drawn in the range come first, in wheel
+// order, before the longest real delay.
+TEST(WheelCombinations, NeverDrawnSetsRankAsTheLongestDelay)
+{
+    const DrawTable t = smallArchive();
+    const OccurrenceIndex index(t);
+    const std::vector<WheelSetRow> rows = RankWheelCombinations(index, 1, rangeOf(t, 1, 37, 0x3E), true);
+    std::vector<unsigned> order;
+    for (const WheelSetRow &r : rows)
+        order.push_back(r.wheels);
+    std::vector<unsigned> expected;
+    for (int w : {FI, MI, NA, PA, RO, TO, VE, NZ, GE, BA, CA})
+        expected.push_back(1U << w);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(rows.front().currentDelay, kNeverDrawn);
+    EXPECT_EQ(rows[8].currentDelay, 28);
 }
 
 // ---------------------------------------------------------------- selected wheels

@@ -85,7 +85,7 @@ TEST(WorkbenchCases, PrecursorWindowsBackFromTheReference)
 }
 
 // A wheel outside Bari .. Nazionale is read as the nearest of them, and a window longer
-// than the archive as the whole archive.
+// than an archive can be as the longest one.
 TEST(WorkbenchCases, SettingsOutsideTheArchiveAreCut)
 {
     test::SpyArchiveBuilder builder(6);
@@ -98,7 +98,7 @@ TEST(WorkbenchCases, SettingsOutsideTheArchiveAreCut)
     const Case table[] = {
         {{-1, 6, 12, 2, kAllPositions}, 0, 5, 3},
         {{40, 6, 12, 2, kAllPositions}, 10, 4, 2},
-        {{11, 6, 12, INT_MAX, kAllPositions}, 10, 4, 4 - 6},
+        {{11, 6, 12, INT_MAX, kAllPositions}, 10, 4, 4 - kMaxDraws},
     };
     for (const Case &c : table) {
         SCOPED_TRACE(c.search.detectionWheel);

@@ -49,6 +49,13 @@ void addBarRow(QHBoxLayout *h, QLabel *label, QScrollBar *bar, std::initializer_
             h->addWidget(b);
 }
 
+// The "R Att" a set or wheel shows: one that never held the 90 in the range shows the
+// whole archive up to the last draw.
+int shownDelay(int currentDelay, int lastDrawIndex)
+{
+    return currentDelay == kNeverDrawn ? lastDrawIndex : currentDelay;
+}
+
 }  // namespace
 
 CombinazioniDiRuoteWindow::CombinazioniDiRuoteWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -232,7 +239,7 @@ void CombinazioniDiRuoteWindow::showRanking(const qv::PerWheelDelays &perWheel)
                 if ((row.wheels >> w) & 1U)
                     g->setText(r, col++, wheelAbbrev(w));
             g->setNumber(r, RMax, row.maxDelay);
-            g->setNumber(r, RAtt, shownDelay(row.currentDelay, delayRange()));
+            g->setNumber(r, RAtt, shownDelay(row.currentDelay, m_state.draws().lastDrawIndex()));
             g->setNumber(r, Pres, row.presence);
             g->setForeColor(r, RMax, CaseColours::Blue);
             g->setForeColor(r, RAtt, CaseColours::Red);
@@ -257,7 +264,7 @@ void CombinazioniDiRuoteWindow::showPerWheelDelays(const qv::PerWheelDelays &t)
         const auto i = static_cast<std::size_t>(w);
         g->setNumber(w + 1, WheelCol::Presences, t.presences[i]);
         g->setNumber(w + 1, WheelCol::MaxDelay, t.maxDelay[i]);
-        g->setNumber(w + 1, WheelCol::CurrentDelay, shownDelay(t.currentDelay[i], delayRange()));
+        g->setNumber(w + 1, WheelCol::CurrentDelay, shownDelay(t.currentDelay[i], m_state.draws().lastDrawIndex()));
         g->setBold(w + 1, WheelCol::CurrentDelay, true);
         g->setBackColor(w + 1, WheelCol::MaxDelay, Palette::LightOrange);
     }

@@ -72,7 +72,6 @@ QStringList wheelHeaders(const QString &corner)
 PresenceWindowBase::PresenceWindowBase(AppState &state, WindowRegistry *windows, QWidget *parent)
     : QWidget(parent), m_state(state), m_windows(windows)
 {
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     m_range = new DrawRangeBars(state, NavPresets::unaRuotaRange(), this);
     m_positions = new PositionToggles(SelectionPresets::unaRuotaPositions(), this);
     m_precursorPositions = new PositionSelectionGrid(SelectionPresets::unaRuotaPositionGrid(), this);
