@@ -93,14 +93,6 @@ int pairIndex(int p1, int p2, int e1, int e2)
 
 }  // namespace
 
-int formulaIndex(const AmbataFormula &f, int fixedNumber)
-{
-    const auto offset = [](int e) { return std::clamp(e, 0, kFormulaOffsets - 1); };
-    const auto position = [](int p) { return std::clamp(p, 1, kPositions); };
-    return std::clamp(fixedNumber, 0, kFixedNumbers - 1) * kPairs +
-           pairIndex(position(f.p1), position(f.p2), offset(f.e1), offset(f.e2));
-}
-
 FormulaRow formulaAt(FormulaOperator op, int index)
 {
     index = std::clamp(index, 0, kFormulasPerOperator - 1);

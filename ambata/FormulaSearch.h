@@ -22,10 +22,8 @@ struct FormulaRow {
     friend bool operator==(const FormulaRow &, const FormulaRow &) = default;
 };
 
-// Place of a formula in the search order, outermost first: fixed number 0..89, P1 1..5,
-// P2 1..5, E1 0..4, E2 0..4, each held to its range. The operator is not part of it.
-int formulaIndex(const AmbataFormula &formula, int fixedNumber);
-// The formula at a place of that order (held to 0..kFormulasPerOperator - 1), with the
+// The formula at a place of the search order (outermost first: fixed number 0..89, P1
+// 1..5, P2 1..5, E1 0..4, E2 0..4) (held to 0..kFormulasPerOperator - 1), with the
 // given operator.
 FormulaRow formulaAt(FormulaOperator op, int index);
 

@@ -21,13 +21,6 @@ PlayWheels playWheelsOf(unsigned wheelBits)
     return w;
 }
 
-PlayWheels allPlayWheels()
-{
-    PlayWheels w{};
-    w.fill(true);
-    return w;
-}
-
 namespace {
 bool chosen(const CaseRecord &c, CaseFilter filter)
 {

@@ -17,8 +17,6 @@ using PlayWheels = std::array<bool, kWheelCount>;
 PlayWheels playWheelsOf(const std::array<bool, 12> &wheelSelected);
 // The wheels of a bit set: bit w for wheel w.
 PlayWheels playWheelsOf(unsigned wheelBits);
-// Every wheel set.
-PlayWheels allPlayWheels();
 
 // Which cases of the list a computation reads.
 enum class CaseFilter {

@@ -26,7 +26,6 @@ public:
 
     int single(int n) const { return valid(n) ? m_single[n] : 0; }
     int pair(int a, int b) const { return valid(a) && valid(b) ? m_pair[a * 91 + b] : 0; }
-    int triple(int a, int b, int c) const { return valid(a) && valid(b) && valid(c) ? tripleRow(a, b)[c] : 0; }
 
     // Rows for the search's inner loops, indexed by the third number 0..90.
     const std::int32_t *singleRow() const { return m_single.data(); }

@@ -32,15 +32,6 @@ struct ForecastCandidate {
             k += n != 0;
         return k;
     }
-    // The numbers in cell order, without empty cells.
-    std::vector<int> numberList() const
-    {
-        std::vector<int> out;
-        for (int n : numbers)
-            if (n != 0)
-                out.push_back(n);
-        return out;
-    }
     // Fills the cells from the front; numbers past the last cell are dropped.
     void setNumbers(const std::vector<int> &list)
     {

@@ -10,18 +10,6 @@
 
 namespace qv {
 
-QString FormationText(int score, std::span<const int> numbers)
-{
-    QString s = QString::number(score).rightJustified(6, QLatin1Char('0'));
-    s += QLatin1String("  ");
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0)
-            s += QLatin1Char('-');
-        s += QString::number(numbers[i]).rightJustified(2, QLatin1Char('0'));
-    }
-    return s;
-}
-
 std::vector<Formation> DeduplicateFormations(std::vector<Formation> kept)
 {
     std::sort(kept.begin(), kept.end(), [](const Formation &a, const Formation &b) {

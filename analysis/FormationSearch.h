@@ -56,10 +56,6 @@ struct FormationSearchStep {
 };
 using FormationSearchTrace = std::function<void(const FormationSearchStep &)>;
 
-// The result line of a formation: the score in at least six digits, two spaces, the
-// numbers in slot order in two digits joined by "-" ("000123  05-12-33-47-90").
-QString FormationText(int score, std::span<const int> numbers);
-
 // One of each formation, best score first; equal scores in ascending order of their
 // numbers (the order of their result lines).
 std::vector<Formation> DeduplicateFormations(std::vector<Formation> kept);

@@ -50,14 +50,6 @@ DrawCheck checkDrawNumbers(const DrawNumbers &numbers)
     return {};
 }
 
-DrawNumbers drawNumbersOf(const DrawTable &table, int draw)
-{
-    DrawNumbers out{};
-    for (int w = 0; w < kWheelCount; ++w)
-        out[w] = table.wheel(draw, w);
-    return out;
-}
-
 QDate lastDrawDateAllowed(const QDate &today)
 {
     return today.addYears(1);

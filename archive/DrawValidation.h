@@ -50,7 +50,4 @@ inline constexpr int kFirstDrawYear = 1871;
 bool isDrawDate(const QDate &date, const QDate &today);
 QDate lastDrawDateAllowed(const QDate &today);
 
-// The draw's numbers as the table holds them (0 where a wheel was not drawn).
-DrawNumbers drawNumbersOf(const DrawTable &table, int draw);
-
 }  // namespace qv

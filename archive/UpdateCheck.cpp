@@ -6,26 +6,6 @@
 
 namespace qv {
 
-namespace {
-
-int countOf(const std::vector<UpdateRowCheck> &rows, UpdateRowCheck::Status status)
-{
-    return static_cast<int>(
-        std::count_if(rows.begin(), rows.end(), [status](const UpdateRowCheck &r) { return r.status == status; }));
-}
-
-}  // namespace
-
-int UpdateCheck::missingCount() const
-{
-    return countOf(rows, UpdateRowCheck::Status::Missing);
-}
-
-int UpdateCheck::faultyCount() const
-{
-    return countOf(rows, UpdateRowCheck::Status::Differs);
-}
-
 UpdateRowCheck compareUpdateRow(const UpdateRow &row, const std::optional<std::array<QString, kWheelCount>> &stored)
 {
     UpdateRowCheck c;

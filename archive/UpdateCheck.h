@@ -35,8 +35,6 @@ struct [[nodiscard]] UpdateCheck {
     std::vector<UpdateProblem> invalid;  // records refused by the reader
     bool listReplaced = false;           // false: nothing to check, the report list keeps its lines
     QStringList lines;                   // the report list's new lines
-    int missingCount() const;
-    int faultyCount() const;
 };
 
 // Compares a record with the stored wheel fields of its date (nullopt: no such

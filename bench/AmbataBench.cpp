@@ -1,3 +1,4 @@
+#include "analysis/SelectionBits.h"
 #include "ambata/AmbataFixedNumbers.h"
 #include "ambata/AmbataVerification.h"
 #include "ambata/FormulaSearch.h"
@@ -16,7 +17,7 @@ namespace {
 struct AmbataSetup {
     DrawTable table;
     CaseList cases;
-    PlayWheels wheels = allPlayWheels();
+    PlayWheels wheels = playWheelsOf(kAllWheelBits);
 };
 
 const AmbataSetup &setup()

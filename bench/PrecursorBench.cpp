@@ -1,3 +1,4 @@
+#include "analysis/SelectionBits.h"
 #include "bench/BenchSupport.h"
 #include "analysis/CaseSearch.h"
 #include "analysis/OccurrenceIndex.h"
@@ -121,7 +122,7 @@ void BM_PrecursorDetail(benchmark::State &state)
     s.playWheels = 1U;
     const CaseList cases = ListPrecursorCases(fullArchive(), s);
     for (auto _ : state) {
-        PrecursorDetail d = ShowPrecursorDetail(fullArchive(), cases, {7, 12, 1}, 0, 20, allPlayWheels());
+        PrecursorDetail d = ShowPrecursorDetail(fullArchive(), cases, {7, 12, 1}, 0, 20, playWheelsOf(kAllWheelBits));
         benchmark::DoNotOptimize(d.rows.data());
     }
 }

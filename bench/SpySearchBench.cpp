@@ -1,5 +1,6 @@
 // The spy window's searches and rankings on a full 9999-draw archive: 200 uncovered
 // cases of 20 Colpi, every wheel played; "Elabora tutte" over 10,000 stored rows.
+#include "analysis/SelectionBits.h"
 #include "bench/BenchSupport.h"
 #include "analysis/AmbataRanking.h"
 #include "spy/ClassicTables.h"
@@ -35,7 +36,7 @@ namespace {
 struct SpyArchive {
     DrawTable table;
     CaseList cases;
-    PlayWheels wheels = allPlayWheels();
+    PlayWheels wheels = playWheelsOf(kAllWheelBits);
 
     SpyArchive()
     {
@@ -184,7 +185,7 @@ public:
     AppState &appState() override { return m_state; }
     CaseList &cases() override { return m_cases; }
     ForecastList &forecasts() override { return m_forecasts; }
-    PlayWheels playWheels() const override { return allPlayWheels(); }
+    PlayWheels playWheels() const override { return playWheelsOf(kAllWheelBits); }
     int referenceDraw() const override { return kMaxDraws; }
     int searchEnd() const override { return kMaxDraws; }
     int refreshSearchEnd() override { return kMaxDraws; }
@@ -247,8 +248,8 @@ void BM_ElaboraTutteWindow_StoredCells(benchmark::State &state)
                 m->setText(i + 1, Numeri, row.composition);
             }
         }
-        const std::vector<StoredRowOutcome> outcomes =
-            EvaluateStoredTables(context.appState().draws(), context.cases(), allPlayWheels(), rows, {5, false});
+        const std::vector<StoredRowOutcome> outcomes = EvaluateStoredTables(
+            context.appState().draws(), context.cases(), playWheelsOf(kAllWheelBits), rows, {5, false});
         {
             FlexGridModel::Batch batch(*m);
             for (int i = 0; i < static_cast<int>(outcomes.size()); ++i) {

@@ -1,5 +1,6 @@
 // The forecast workbench on a full 9999-draw archive: 200 cases of the 90 on Bari with
 // precursor windows of 20 Colpi, every wheel played.
+#include "analysis/SelectionBits.h"
 #include "tests/support/FormationSearchReference.h"
 #include "analysis/FormationSearchSettings.h"
 #include "tests/support/SearchFixtures.h"
@@ -16,7 +17,7 @@ namespace {
 struct WorkbenchArchive {
     DrawTable table;
     CaseList cases;
-    PlayWheels wheels = allPlayWheels();
+    PlayWheels wheels = playWheelsOf(kAllWheelBits);
 
     WorkbenchArchive()
     {

@@ -207,10 +207,4 @@ void ArchiveReread::install()
     m_work->state.setDraws(std::move(table));
 }
 
-void CaricaTabellaArchivio(AppState &state)
-{
-    ArchiveReread reread(state);
-    reread.install();
-}
-
 }  // namespace qv

@@ -40,15 +40,11 @@ void LoadDrawTableAtStart(AppState &state, ProgressSink &progress);
 // main window's range labels are refreshed through AppState's reload hook.
 void CaricaArchivioExNovo(AppState &state);
 
-// The partial re-read of the archive window's load: dates, numbers and drawCount
-// are read anew, while lastDrawIndex, the model list and rangeEnd stay as they were.
-void CaricaTabellaArchivio(AppState &state);
-
-// CaricaTabellaArchivio in two steps, so that a window can build its controls while the
-// file is read: the constructor starts the read on a worker thread and changes nothing
-// of the state; install() waits for it and puts the new table in place, or throws what
-// the opening or the read threw. Until install() returns, nothing may replace the
-// state's archive connection.
+// The partial re-read of the archive window's load: dates, numbers and drawCount are
+// read anew, while lastDrawIndex, the model list and rangeEnd stay as they were. It
+// runs in two steps, so that a window can build its controls while the file is read: the constructor starts the read on
+// a worker thread and changes nothing of the state; install() waits for it and puts the new table in place, or throws
+// what the opening or the read threw. Until install() returns, nothing may replace the state's archive connection.
 class ArchiveReread {
 public:
     explicit ArchiveReread(AppState &state);

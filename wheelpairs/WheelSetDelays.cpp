@@ -24,21 +24,6 @@ int currentDelayOf(const OccurrenceRun &run, const DelayRange &range)
 
 }  // namespace
 
-DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range)
-{
-    DelayStats s;
-    OccurrenceRun run;
-    const DelayRange r = bounded(index, range);
-    for (int d = r.start; d <= r.end; ++d)
-        if (index.wheelMask(d, r.positions) & wheels) {
-            run.add(d);
-            s.occurrences.push_back(d);
-        }
-    s.maxDelay = run.largestGap;
-    s.currentDelay = currentDelayOf(run, r);
-    return s;
-}
-
 PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range)
 {
     PerWheelDelays t;

@@ -39,9 +39,6 @@ struct PerWheelDelays {
     std::array<int, kWheelCount> currentDelay{};  // kNeverDrawn for a wheel without the 90
 };
 
-// The delays of one set over the range; a draw counts once however many hits it holds.
-DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range);
-
 PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range);
 
 // Every set of k wheels (1..11) in lexicographic order, the lowest wheel varying slowest.

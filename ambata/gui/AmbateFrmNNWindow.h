@@ -44,7 +44,6 @@ public:
     DrawRangeBars *range() const { return m_range; }
     WheelSelectionGrid *wheels() const { return m_wheels; }
     PositionToggles *positions() const { return m_positions; }
-    AmbateFrmNNDelayChart *chart() const { return m_chart; }
     QTabWidget *tabs() const { return m_tabs; }
 
 public slots:

@@ -47,7 +47,6 @@ public:
     const CaseList &cases() const { return m_cases; }
     // The verification the case grid shows, if any.
     const std::optional<AmbataVerification> &verification() const { return m_verification; }
-    int positiveCases() const { return m_positiveCases; }
     int detectionWheel() const;
     // The formula "FgX" shows: the load's, then as the user picks it or a ranked one is loaded.
     const AmbataFormula &formula() const { return m_formula; }
@@ -99,7 +98,6 @@ private:
     DrawView m_shownDraw;                     // the reference draw as "fga" shows it
     bool m_formulaListStarted = false;        // "Fg8" has its 200 rows
     bool m_drawColumnRepainted = false;       // a verification or a search has painted "Estr" since the listing
-    int m_positiveCases = 0;
 
     ReferenceDrawBar *m_bar = nullptr;       // hFine
     QCheckBox *m_fine = nullptr;             // Ch_Fine

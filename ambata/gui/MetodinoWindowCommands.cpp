@@ -66,15 +66,12 @@ void MetodinoWindow::runVerification(int fixed)
     method.playWheels = takePlayWheels();
     m_verification = qv::ForecastAndVerify(m_state.draws(), m_cases, method);
     m_drawColumnRepainted = true;
-    m_positiveCases = m_verification->totals.positive;
 }
 
 void MetodinoWindow::onForecastAndVerify()
 {
-    if (m_cases.empty()) {
-        m_positiveCases = 0;
+    if (m_cases.empty())
         return;
-    }
     runVerification(fixedNumber());
     using namespace MetodinoGrids::FormulaCol;
     FlexGridModel *f = m_formulaGrid->grid();

@@ -56,8 +56,6 @@ public:
     // The forecast row of the current cell (0-based), -1 when it is the header or none.
     int currentForecast() const;
 
-    FlexGrid *forecastGrid() const { return m_forecasts; }
-
 signals:
     void removeRequested();                 // Cmd_Rimuove
     void verifyRequested();                 // Cmd_VerificaPrevisioni

@@ -26,9 +26,6 @@ public:
     // Every cell of both grids is emptied and whitened, then written.
     void showPanel(const ReferencePanelData &panel);
 
-    FlexGrid *numbersGrid() const { return m_numbers; }  // FgEstratti
-    FlexGrid *delaysGrid() const { return m_delays; }    // FgRRR
-
 private:
     FlexGrid *m_numbers = nullptr;
     FlexGrid *m_delays = nullptr;

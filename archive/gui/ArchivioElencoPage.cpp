@@ -61,7 +61,7 @@ ArchivioElencoPage::ArchivioElencoPage(QWidget *parent) : QWidget(parent)
     setHelpContext(this, kListHelpContext);
     m_grid = new FlexGrid(this, QStringLiteral("FgDB"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_highlight = new RowHighlight(m_grid, SelectionPresets::archivioDrawList());
+    new RowHighlight(m_grid, SelectionPresets::archivioDrawList());
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("Label9"));
     m_count->setToolTip(QStringLiteral("Numero delle estrazioni"));

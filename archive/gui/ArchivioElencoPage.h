@@ -11,7 +11,6 @@ namespace qv {
 class DrawTable;
 class FlexGrid;
 class FlexGridModel;
-class RowHighlight;
 
 // The tab "Elenco estrazioni": every draw of the table in date order in the grid
 // FgDB, row i being draw i (column 1 the date, columns 2..12 the wheels Bari ..
@@ -30,7 +29,6 @@ public:
     static void fillDrawList(FlexGridModel &m, std::shared_ptr<const DrawTable> table);
 
     FlexGrid *grid() const { return m_grid; }
-    RowHighlight *highlight() const { return m_highlight; }
 
     // "Selezione estrazione": the current row of the list as a draw; nothing without
     // a current data row.
@@ -43,7 +41,6 @@ signals:
 private:
     std::shared_ptr<const DrawTable> m_table;  // the draws listed
     FlexGrid *m_grid = nullptr;
-    RowHighlight *m_highlight = nullptr;
     QLabel *m_count = nullptr;
 };
 

@@ -25,7 +25,6 @@ public:
     // The page shown; empty when a message stands in for a missing page.
     QUrl source() const;
     QString shownText() const;
-    QTextBrowser *browser() const { return m_browser; }
 
 private:
     HelpViewer();

@@ -27,8 +27,6 @@ public:
     // The forecast row of the current cell (0-based), -1 for none.
     int currentForecast() const;
 
-    FlexGrid *forecastGrid() const { return m_grid; }
-
 signals:
     void rankRequested();    // Command27
     void verifyRequested();  // Cmd_VerificaPrevisioni

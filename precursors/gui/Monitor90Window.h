@@ -29,8 +29,6 @@ public:
 
     void feed(const MonitorFeed &feed) override;
 
-    MonitorStripModel *stripModel() const { return m_model; }
-    QTableView *stripView() const { return m_view; }
     bool narrowed() const;
 
 public slots:

@@ -25,7 +25,6 @@ public:
 
     explicit Simpa90AmbatePage(SpyWindowContext &context, QWidget *parent = nullptr);
 
-    FlexGrid *rankingGrid() const { return m_grid; }
     bool descending() const;
 
     // A new case list: the ranking belonged to the old one.

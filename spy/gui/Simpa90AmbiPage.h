@@ -25,7 +25,6 @@ public:
 
     explicit Simpa90AmbiPage(SpyWindowContext &context, QWidget *parent = nullptr);
 
-    FlexGrid *candidateGrid() const { return m_grid; }
     // The value chosen in "QN": the numbers of a searched formation (3..10).
     int formationSize() const;
 

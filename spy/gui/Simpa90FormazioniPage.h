@@ -26,9 +26,6 @@ public:
 
     explicit Simpa90FormazioniPage(SpyWindowContext &context, QWidget *parent = nullptr);
 
-    FlexGrid *groupGrid() const { return m_grid; }
-    QComboBox *familyList() const { return m_family; }
-    QComboBox *sorteList() const { return m_sorte; }
     int sorte() const;
 
     // A new case list empties the counts and keeps the groups.

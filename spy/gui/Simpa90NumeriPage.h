@@ -21,9 +21,6 @@ public:
 
     explicit Simpa90NumeriPage(SpyWindowContext &context, QWidget *parent = nullptr);
 
-    FlexGrid *playWheelGrid() const { return m_all; }  // FgP90
-    FlexGrid *hitWheelGrid() const { return m_hit; }   // FgP80
-
     // Every case listing empties both grids, even one that finds no case.
     void casesListed() override;
 

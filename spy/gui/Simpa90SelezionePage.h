@@ -24,7 +24,6 @@ public:
     ~Simpa90SelezionePage() override;
 
     NumberBoard *board() const { return m_board; }
-    QComboBox *sorteList() const { return m_sorte; }
     // "Mantiene selezione": the board keeps its picks when a new case list is made.
     bool keepsSelection() const;
     // The tables window while it is open, else nullptr.

@@ -48,12 +48,6 @@ public:
     void setSearchSorte(int sorte) override { m_searchSorte = sorte; }
     bool addCandidate(const ForecastCandidate &candidate, int sorte) override;
 
-    SpySettingsBar *settingsBar() const { return m_settings; }
-    CaseGridView *caseView() const { return m_caseView; }
-    SpaziogrammaView *spaziogramma() const { return m_space; }
-    ForecastArea *forecastArea() const { return m_forecastArea; }
-    QTabWidget *candidateTabs() const { return m_candidateTabs; }
-
 public slots:
     // "ELENCO": lists the cases and empties what belonged to the previous list.
     void onListSpyCases();

@@ -248,7 +248,6 @@ void SpySettingsBar::showReference(const ReferenceDisplay &display)
 
 void SpySettingsBar::setElencoColor(const QColor &c)
 {
-    m_elencoColor = c;
     QPalette p = m_elenco->palette();
     p.setColor(QPalette::Button, c);
     m_elenco->setPalette(p);
@@ -256,7 +255,6 @@ void SpySettingsBar::setElencoColor(const QColor &c)
 
 void SpySettingsBar::setLabelColor(const QColor &c)
 {
-    m_labelColor = c;
     QPalette p = m_bar->label()->palette();
     p.setColor(QPalette::Window, c);
     m_bar->label()->setPalette(p);

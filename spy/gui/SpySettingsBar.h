@@ -60,8 +60,6 @@ public:
     // The reference change's display: "ELENCO"'s colour, the label's colour and the
     // strip's marks of the wheels whose 90 came out.
     void showReference(const ReferenceDisplay &display);
-    QColor elencoColor() const { return m_elencoColor; }
-    QColor referenceLabelColor() const { return m_labelColor; }
 
     void setCaseCount(const QString &text);  // LBL_NC
 
@@ -85,8 +83,6 @@ private:
     QCheckBox *m_autoVerify = nullptr;
     QCheckBox *m_avoidOverlaps = nullptr;
     WheelSelectionGrid *m_wheels = nullptr;
-    QColor m_elencoColor;
-    QColor m_labelColor;
 };
 
 }  // namespace qv

@@ -39,10 +39,7 @@ public:
     void setPlayWheels(const PlayWheels &wheels);
     const PlayWheels &playWheels() const { return m_wheels; }
 
-    FlexGrid *resultGrid() const { return m_grid; }          // Fg20
-    QComboBox *columnCountList() const { return m_counts; }  // Combo1
-    QComboBox *titleList() const { return m_titles; }        // ComboT
-    QComboBox *sorteList() const { return m_sorteList; }     // Combos
+    FlexGrid *resultGrid() const { return m_grid; }  // Fg20
     // 1 "Ambata" .. 5 "Cinquina".
     int sorte() const;
 

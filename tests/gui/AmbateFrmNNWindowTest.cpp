@@ -137,7 +137,7 @@ private slots:
         // Before "ELABORA" a wheel row has no distribution, whatever its cell shows.
         r.grid("fg2")->setText(1, 0, u"Bari"_qs);
         emit r.find<FlexGrid>("fg2")->cellClicked(1, 0);
-        QVERIFY(r.win->chart()->isEmpty());
+        QVERIFY(r.win->findChild<AmbateFrmNNDelayChart *>(QStringLiteral("pic1"))->isEmpty());
         QVERIFY(r.grid("fg2")->backColor(1, 0) != kYellow);
 
         r.win->wheels()->clickWheel(10);  // Nazionale out of "Selezionate"
@@ -182,7 +182,7 @@ private slots:
         // A summary row shows nothing; a wheel row its occurrences, histogram and chart.
         emit r.find<FlexGrid>("fg2")->cellClicked(13, 0);
         QCOMPARE(r.grid("FG1")->rows(), 1);
-        QVERIFY(r.win->chart()->isEmpty());
+        QVERIFY(r.win->findChild<AmbateFrmNNDelayChart *>(QStringLiteral("pic1"))->isEmpty());
         emit r.find<FlexGrid>("fg2")->cellClicked(1, 2);
         QCOMPARE(g->backColor(1, 0), kYellow);
         FlexGridModel *occ = r.grid("FG1");
@@ -194,7 +194,7 @@ private slots:
         FlexGridModel *hist = r.grid("fg3");
         QCOMPARE(hist->rows(), 3);
         QCOMPARE(hist->text(2, 0) + u'/' + hist->text(2, 1), QStringLiteral("14/1"));
-        AmbateFrmNNDelayChart *chart = r.win->chart();
+        AmbateFrmNNDelayChart *chart = r.win->findChild<AmbateFrmNNDelayChart *>(QStringLiteral("pic1"));
         QCOMPARE(chart->title(), QStringLiteral("Distribuzione del n° 90  Presenze = 3    Rit.Max = 14"));
 
         // The picture: the longest bar red up to the top of the plot, the others blue,
@@ -334,7 +334,7 @@ private slots:
                 FlexGridModel *hist = r.grid("fg3");
                 QVERIFY2(columnTexts(*hist, AmbateFrmNNGrids::HistogramCol::Delay) == histDelays, row.change);
                 QVERIFY2(columnTexts(*hist, AmbateFrmNNGrids::HistogramCol::Presences) == histCounts, row.change);
-                QVERIFY2(r.win->chart()->title() ==
+                QVERIFY2(r.win->findChild<AmbateFrmNNDelayChart *>(QStringLiteral("pic1"))->title() ==
                              QStringLiteral("Distribuzione del n° 90  Presenze = %1    Rit.Max = %2")
                                  .arg(dist.presences())
                                  .arg(dist.maxDelay),

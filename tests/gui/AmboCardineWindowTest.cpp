@@ -372,7 +372,7 @@ private slots:
         SpiegaWindow *view = r.detailOf(2);
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), QStringLiteral("Dettagli estrazione selezionata"));
-        FlexGridModel *s = view->steps()->grid();
+        FlexGridModel *s = view->findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         QCOMPARE(s->text(0, 0), QStringLiteral("Ruote di rilevazione: FI RO"));
         const QStringList col2 = texts({"12", "46", "22", "",   "68", "24", "22", "34", "56", "",   "",   "56",
                                         "34", "34", "12", "22", "78", "12", "33", "57", "",   "69", "21", "48"});
@@ -383,16 +383,20 @@ private slots:
         QCOMPARE(view->corner('A')->text(), QStringLiteral("56"));
         QCOMPARE(view->side("AB")->text(), QStringLiteral("22"));
         QCOMPARE(view->side("BC")->text(), QStringLiteral("22"));
-        QCOMPARE(test::columnTexts(*view->sorted()->grid(), 0), texts({"12", "33", "57", "78"}));
+        QCOMPARE(test::columnTexts(*view->findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid(), 0),
+                 texts({"12", "33", "57", "78"}));
         // Each of E1..E4 faces the row of the sorted grid that holds its value.
         QTest::qWait(0);
         for (int i = 0; i < 4; ++i) {
             auto *caption = view->findChild<QLabel *>(QStringLiteral("LblE%1").arg(i + 1));
             QVERIFY(caption);
             QCOMPARE(caption->text(), QStringLiteral("E%1").arg(i + 1));
-            const QRect cell = view->sorted()->visualRect(view->sorted()->grid()->index(i, 0));
+            const QRect cell =
+                view->findChild<FlexGrid *>(QStringLiteral("Fg2"))
+                    ->visualRect(view->findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid()->index(i, 0));
             const QPoint middle = caption->mapTo(view, caption->rect().center());
-            const QRect row(view->sorted()->viewport()->mapTo(view, cell.topLeft()), cell.size());
+            const QRect row(view->findChild<FlexGrid *>(QStringLiteral("Fg2"))->viewport()->mapTo(view, cell.topLeft()),
+                            cell.size());
             QVERIFY2(middle.y() >= row.top() && middle.y() <= row.bottom(), qPrintable(caption->text()));
         }
 
@@ -400,9 +404,10 @@ private slots:
         QPointer<SpiegaWindow> first = view;
         SpiegaWindow *second = r.detailOf(3);
         QVERIFY(second && !first);
-        QCOMPARE(second->steps()->grid()->text(0, 0), QStringLiteral("Ruote di rilevazione: CA PA"));
-        QCOMPARE(second->steps()->grid()->text(1, 2), QStringLiteral("50"));
-        QCOMPARE(second->steps()->grid()->text(24, 2), QStringLiteral("90"));
+        QCOMPARE(second->findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid()->text(0, 0),
+                 QStringLiteral("Ruote di rilevazione: CA PA"));
+        QCOMPARE(second->findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid()->text(1, 2), QStringLiteral("50"));
+        QCOMPARE(second->findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid()->text(24, 2), QStringLiteral("90"));
     }
 
     void detailCaptionsFollowTheCaseOptions()
@@ -411,7 +416,7 @@ private slots:
         r.find<QCheckBox>("ChMM")->setChecked(true);
         r.run();
         r.find<QCheckBox>("ChMM")->setChecked(false);
-        FlexGridModel *s = r.detailOf(2)->steps()->grid();
+        FlexGridModel *s = r.detailOf(2)->findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         QCOMPARE(s->text(8, 0), QStringLiteral("08-(Mag+N7)"));
         QCOMPARE(s->text(12, 0), QStringLiteral("12-Numero maggiore (N1, N2)"));
         QCOMPARE(s->text(12, 2), QStringLiteral("34"));  // A is the larger generating number

@@ -152,12 +152,12 @@ private slots:
         QCOMPARE(w.list()->topRow(), 1);
         FlexGrid *grid = w.list();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->grid()->index(5, 3)).center());
-        QCOMPARE(page->highlight()->highlightedRow(), 5);
+        QCOMPARE(page->findChild<RowHighlight *>()->highlightedRow(), 5);
         QCOMPARE(grid->grid()->backColor(5, 12), RowHighlight::highlightColor());
         QCOMPARE(grid->grid()->backColor(6, 1), RowHighlight::plainColor());
         w.click("Command13");
         QVERIFY(w.list()->topRow() > 1);
-        QCOMPARE(page->highlight()->highlightedRow(), 5);
+        QCOMPARE(page->findChild<RowHighlight *>()->highlightedRow(), 5);
         QCOMPARE(w.list()->row(), 5);
 
         grid->grid()->setText(5, 1, QStringLiteral("01/01/1999"));  // the draw's date, not the cell's text
@@ -294,7 +294,7 @@ private slots:
         // A page's write, then its reload: the table, the list and the summary follow.
         const QDate next = ArchivioGestionePage::parseDate(w.state.draws().date(12)).addDays(3);
         test::insertStoredDraw(w.state.archiveDb, next.toString(Qt::ISODate),
-                               test::fieldsOf(drawNumbersOf(w.state.draws(), 12)));
+                               test::fieldsOf(test::drawNumbersOf(w.state.draws(), 12)));
         QVERIFY(w.window->reloadAfterWrite());
         QCOMPARE(w.state.draws().drawCount(), 13);
         QCOMPARE(w.list()->grid()->rows(), 14);

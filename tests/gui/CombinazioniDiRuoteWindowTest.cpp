@@ -64,7 +64,7 @@ struct CombinationsRoad : test::MainWindowRoad {
     FlexGridModel *ranking() const { return window->ranking()->grid(); }
     FlexGridModel *page(const char *name) const
     {
-        return window->selectedPage()->findChild<FlexGrid *>(QLatin1String(name))->grid();
+        return window->findChild<CombinazioniDiRuoteRuotePage *>()->findChild<FlexGrid *>(QLatin1String(name))->grid();
     }
     QStringList wheelsOfRow(int r) const
     {
@@ -191,7 +191,7 @@ private slots:
         CombinationsRoad r;
         r.window->range()->startBar()->setValue(60);
         const unsigned wheels = (1U << BA) | (1U << CA) | (1U << GE);
-        r.window->selectedPage()->selectWheels(wheels);
+        r.window->findChild<CombinazioniDiRuoteRuotePage *>()->selectWheels(wheels);
         for (int pass = 0; pass < 2; ++pass)
             r.click("Command2");
         const DelayRange range = r.window->delayRange();
@@ -237,7 +237,9 @@ private slots:
             QCOMPARE(stats->text(Stat::First, c), QString::number(w.first));
             QCOMPARE(stats->text(Stat::Last, c), QString::number(w.last));
         }
-        QCOMPARE(r.window->selectedPage()->findChild<QLabel *>(QStringLiteral("Label7"))->text(),
+        QCOMPARE(r.window->findChild<CombinazioniDiRuoteRuotePage *>()
+                     ->findChild<QLabel *>(QStringLiteral("Label7"))
+                     ->text(),
                  QString::number(a.totalHits));
     }
 
@@ -253,8 +255,8 @@ private slots:
 
         r.window->ranking()->setCurrentCell(1, 1);
         r.click("Command21");
-        QCOMPARE(r.window->tabs()->currentWidget(), r.window->selectedPage());
-        const auto selection = r.window->selectedPage()->wheels()->selection();
+        QCOMPARE(r.window->tabs()->currentWidget(), r.window->findChild<CombinazioniDiRuoteRuotePage *>());
+        const auto selection = r.window->findChild<CombinazioniDiRuoteRuotePage *>()->wheels()->selection();
         for (int w = 0; w < kWheelCount; ++w)
             QCOMPARE(selection[static_cast<std::size_t>(w)], w == BA || w == CA);
         QCOMPARE(r.page("Fg1")->rows(), 1);  // nothing runs before "ELABORA"
@@ -274,7 +276,10 @@ private slots:
         QCOMPARE(positions->text(1, 1), QStringLiteral("2"));
         QCOMPARE(positions->text(3, 1), QStringLiteral("1"));
         QCOMPARE(positions->text(2, 1), QString());
-        QCOMPARE(r.window->selectedPage()->findChild<QLabel *>(QStringLiteral("Label7"))->text(), QStringLiteral("3"));
+        QCOMPARE(r.window->findChild<CombinazioniDiRuoteRuotePage *>()
+                     ->findChild<QLabel *>(QStringLiteral("Label7"))
+                     ->text(),
+                 QStringLiteral("3"));
         FlexGridModel *strip = r.page("FgG");
         QCOMPARE(strip->backColor(0, 10), kRed);
         QCOMPARE(strip->backColor(0, 300), kRed);
@@ -299,11 +304,14 @@ private slots:
         QCOMPARE(positions->backColor(3, 0), kWhite);
 
         // An analysis without hits leaves nothing of the previous one standing.
-        r.window->selectedPage()->selectWheels(1U << NZ);
+        r.window->findChild<CombinazioniDiRuoteRuotePage *>()->selectWheels(1U << NZ);
         r.click("Command2");
         QCOMPARE(list->rows(), 1);
         QCOMPARE(strip->backColor(0, 10), kWhite);
-        QCOMPARE(r.window->selectedPage()->findChild<QLabel *>(QStringLiteral("Label7"))->text(), QString());
+        QCOMPARE(r.window->findChild<CombinazioniDiRuoteRuotePage *>()
+                     ->findChild<QLabel *>(QStringLiteral("Label7"))
+                     ->text(),
+                 QString());
         QCOMPARE(stats->text(3, 1), QString());
         QCOMPARE(stats->text(4, 1), QStringLiteral("383"));
     }

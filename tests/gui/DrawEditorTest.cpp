@@ -229,7 +229,7 @@ private slots:
         const QString date10 = w.state.draws().date(10);
         w.bar()->setValue(10);
         const auto before = test::readAllStoredDraws(w.state.archiveDb);
-        Numbers n = drawNumbersOf(w.state.draws(), 10);
+        Numbers n = test::drawNumbersOf(w.state.draws(), 10);
         n[0] = {1, 2, 3, 4, 5};
         w.typeWheel(0, n[0]);
         QSignalSpy written(w.window.get(), &ArchivioWindow::editorDrawWritten);

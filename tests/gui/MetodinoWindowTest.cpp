@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(r.window->formula().e1, 0);
         r.grid("FgX")->setText(1, 1, QStringLiteral("0"));
         r.click("Command4");
-        QCOMPARE(r.window->positiveCases(), 2);
+        QCOMPARE(r.grid("FgStat")->text(1, MetodinoGrids::TotalsCol::Positive), QStringLiteral("2"));
         // Ambata, BA .. NZ of the played wheels, C, N° Est.
         QCOMPARE(rowTexts(g, 1, 6, 7) << g->text(1, 12) << rowTexts(g, 1, 18, 19),
                  (QStringList{u"40"_qs, QString(), u"2"_qs, u"2"_qs, u"32"_qs}));
@@ -419,7 +419,8 @@ private slots:
         QCOMPARE(r.grid("Fg1")->rows(), 1);
         QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("0"));
         r.click("Command4");
-        QCOMPARE(r.window->positiveCases(), 0);
+        // No case: nothing verified, no count of positive cases shown.
+        QCOMPARE(r.grid("FgStat")->text(1, MetodinoGrids::TotalsCol::Positive), QString());
         r.click("Command7");
         QCOMPARE(r.grid("Fg8")->rows(), 50);
     }

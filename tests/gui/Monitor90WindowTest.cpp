@@ -86,7 +86,7 @@ struct MonitorRoad : test::MainWindowRoad {
     }
     void clickCell(int row, int col) const
     {
-        QTableView *v = monitor()->stripView();
+        QTableView *v = monitor()->findChild<QTableView *>(QStringLiteral("Fg1"));
         v->scrollTo(v->model()->index(row, col));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(row, col)).center());
     }
@@ -112,7 +112,7 @@ private slots:
         Monitor90Window *m = r.monitor();
         QVERIFY(m);
         QCOMPARE(m->windowTitle(), QStringLiteral("Monitor spaziometrico"));
-        MonitorStripModel *strip = m->stripModel();
+        MonitorStripModel *strip = m->findChild<MonitorStripModel *>();
         QAbstractItemModelTester tester(strip);
 
         QCOMPARE(strip->rowCount(), 5);
@@ -181,7 +181,7 @@ private slots:
         feed.playCount = 5;
         feed.markers = {{{40}, 1}, {{7, 12}, 2}};
         QVERIFY(feedMonitor(r.windows, feed));
-        MonitorStripModel *strip = r.monitor()->stripModel();
+        MonitorStripModel *strip = r.monitor()->findChild<MonitorStripModel *>();
         QCOMPARE(strip->rowCount(), 3);
         QCOMPARE(strip->backColor(1, 7), kRed);  // 17 holds 40
         QCOMPARE(strip->backColor(2, 7), kRed);  // 9 holds 7 and 12
@@ -217,7 +217,7 @@ private slots:
         const MonitorStrip expected = buildMonitorStrip(table, feed);
         QCOMPARE(expected.rows.size(), std::size_t{3});
 
-        MonitorStripModel *strip = r.monitor()->stripModel();
+        MonitorStripModel *strip = r.monitor()->findChild<MonitorStripModel *>();
         QCOMPARE(strip->rowCount(), 4);
         for (int row = 1; row <= 3; ++row) {
             const MonitorRow &e = expected.rows[static_cast<std::size_t>(row - 1)];
@@ -328,7 +328,7 @@ private slots:
             for (int pass = 0; pass < 2; ++pass) {
                 r.feedFromTheRanking();
                 QVERIFY2(r.monitor(), row.change);
-                MonitorStripModel *strip = r.monitor()->stripModel();
+                MonitorStripModel *strip = r.monitor()->findChild<MonitorStripModel *>();
                 QStringList starts;
                 for (int i = 1; i < strip->rowCount(); ++i)
                     starts << strip->text(i, MonitorStripModel::Start);

@@ -34,8 +34,8 @@ private slots:
         const DrawTable table = archive();
         const OccurrenceIndex index(table);
         ReferencePanelView view(nullptr);
-        FlexGridModel *numbers = view.numbersGrid()->grid();
-        FlexGridModel *delays = view.delaysGrid()->grid();
+        FlexGridModel *numbers = view.findChild<FlexGrid *>(QStringLiteral("FgEstratti"))->grid();
+        FlexGridModel *delays = view.findChild<FlexGrid *>(QStringLiteral("FgRRR"))->grid();
         QCOMPARE(numbers->text(0, 0), QStringLiteral("RU"));
         QCOMPARE(numbers->text(1, 0), QString());
         QCOMPARE(delays->text(0, 1), QStringLiteral("Rit S"));
@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(delays->backColor(1, 1), kWhite);
 
         ReferencePanelView labelled(nullptr, true);
-        QCOMPARE(labelled.numbersGrid()->grid()->text(11, 0), QStringLiteral("NZ"));
+        QCOMPARE(labelled.findChild<FlexGrid *>(QStringLiteral("FgEstratti"))->grid()->text(11, 0),
+                 QStringLiteral("NZ"));
     }
 
     void presenceGridListsEveryDrawWithOrangeWheels()

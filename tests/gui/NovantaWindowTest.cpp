@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral(" "));
         for (int wheel = 0; wheel < kWheelCount; ++wheel)
             QVERIFY(w->wheels()->isSelected(wheel));
-        QVERIFY(w->precursorWheels()->isSelected(0));
+        QVERIFY(w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRP"))->isSelected(0));
 
         w->wheels()->clickWheel(3);  // Genova left out
         r.click("Command1");
@@ -73,8 +73,8 @@ private slots:
 
         // Precursors on Firenze: the Nazionale dropped after the listing, so draw 52 counts
         // once for Bari and draw 50 twice, for Bari and Napoli.
-        w->precursorWheels()->clickWheel(test::kFirenze);
-        QVERIFY(!w->precursorWheels()->isSelected(0));
+        w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRP"))->clickWheel(test::kFirenze);
+        QVERIFY(!w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRP"))->isSelected(0));
         w->wheels()->clickWheel(test::kNazionale);
         r.find<PositionSelectionGrid>("FgPP")->clickPosition(4);
         r.click("Command6");
@@ -154,7 +154,7 @@ private slots:
         r.find<QScrollBar>("HsFine")->setValue(50);
         w->wheels()->clickWheel(3);
         r.click("Command1");
-        w->precursorWheels()->clickWheel(test::kFirenze);
+        w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRP"))->clickWheel(test::kFirenze);
         r.find<PositionSelectionGrid>("FgPP")->clickPosition(2);  // 4 stays on here
         r.find<QComboBox>("Combo_ColpiP")->setCurrentText(QStringLiteral("6"));
         r.click("Command6");

@@ -71,10 +71,10 @@ struct SpyRoad : test::MainWindowRoad {
         spy = qobject_cast<Simpa90Window *>(windows.find(WindowName::Spy));
         if (!spy)
             return;
-        spy->settingsBar()->bar()->setValue(60);
+        spy->findChild<SpySettingsBar *>()->bar()->setValue(60);
         find<QComboBox>("ComboC")->setCurrentIndex(4);  // Colpi 5
         for (int w : {5, 7, 9})
-            spy->settingsBar()->wheels()->clickWheel(w);
+            spy->findChild<SpySettingsBar *>()->wheels()->clickWheel(w);
     }
     template <class T> T *find(const char *name) const { return spy->findChild<T *>(QLatin1String(name)); }
     FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
@@ -197,8 +197,8 @@ private slots:
              {},
              {},
              u"CA"_qs},
-            {"reference 45", [](const SpyRoad &r) { r.spy->settingsBar()->bar()->setValue(45); }, all.mid(3), u"45"_qs,
-             u"15"_qs, u"BA"_qs},
+            {"reference 45", [](const SpyRoad &r) { r.spy->findChild<SpySettingsBar *>()->bar()->setValue(45); },
+             all.mid(3), u"45"_qs, u"15"_qs, u"BA"_qs},
             {"Colpi 3", [](const SpyRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(2); }, all, u"60"_qs,
              u"53"_qs, u"BA"_qs},
             // Case 60's window runs on to draw 65 when the search does not end at the reference.
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(s->backColor(0, 4), kYellow);
         QCOMPARE(s->text(1, 3), QStringLiteral("2"));
         QCOMPARE(s->backColor(1, 3), kBlue);
-        QCOMPARE(r.spy->spaziogramma()->columnWidth(), 540);
+        QCOMPARE(r.spy->findChild<SpaziogrammaView *>()->columnWidth(), 540);
         QCOMPARE(r.find<QScrollBar>("HsX")->value(), 540);
     }
 
@@ -316,7 +316,7 @@ private slots:
         r.elenco();
         r.addForecast({7, 45}, 2);
         QTest::mouseClick(r.find<QToolButton>("Command9"), Qt::LeftButton);
-        QTabWidget *tabs = r.spy->candidateTabs();
+        QTabWidget *tabs = r.spy->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
         QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Estrazione"));
         FlexGridModel *s = r.grid("FgS");
         QCOMPARE(s->rows(), 2);
@@ -339,7 +339,7 @@ private slots:
             std::function<void(const SpyRoad &)> apply;
             QString line;
         } rows[] = {
-            {"reference 45", [](const SpyRoad &r) { r.spy->settingsBar()->bar()->setValue(45); },
+            {"reference 45", [](const SpyRoad &r) { r.spy->findChild<SpySettingsBar *>()->bar()->setValue(45); },
              QStringLiteral("Estrazione di riferimento: 45 del ") + test::fixtureDate(45)},
             {"5 cases", [](const SpyRoad &r) { r.find<QComboBox>("ComboPresenze")->setCurrentIndex(0); },
              u"Numero casistiche: 5"_qs},
@@ -349,7 +349,8 @@ private slots:
              u"Colpi di gioco: 3"_qs},
             {"position 2 off", [](const SpyRoad &r) { r.find<QCheckBox>("Ch_P_2")->setChecked(false); },
              u"Posizioni:  1 3 4 5"_qs},
-            {"Napoli not played", [](const SpyRoad &r) { r.spy->settingsBar()->wheels()->clickWheel(5); },
+            {"Napoli not played",
+             [](const SpyRoad &r) { r.spy->findChild<SpySettingsBar *>()->wheels()->clickWheel(5); },
              u"Ruote gioco:  BA RO VE"_qs},
         };
         for (const auto &row : rows) {
@@ -408,12 +409,13 @@ private slots:
         QFETCH(bool, ticked);
         SpyRoad r;
         r.find<QCheckBox>("Ch_P_1")->setChecked(ticked);
-        r.spy->settingsBar()->bar()->setValue(59);
-        r.spy->settingsBar()->bar()->setValue(60);  // the 90 on Bari, position 1
+        r.spy->findChild<SpySettingsBar *>()->bar()->setValue(59);
+        r.spy->findChild<SpySettingsBar *>()->bar()->setValue(60);  // the 90 on Bari, position 1
 
-        SpySettingsBar *bar = r.spy->settingsBar();
-        QCOMPARE(bar->elencoColor(), ticked ? Palette::DarkOrange : Palette::Yellow);
-        QCOMPARE(bar->referenceLabelColor(), kYellow);
+        const auto elencoColor = [&r] { return r.find<QPushButton>("Command1")->palette().color(QPalette::Button); };
+        const auto labelColor = [&r] { return r.find<QLabel>("labend")->palette().color(QPalette::Window); };
+        QCOMPARE(elencoColor(), ticked ? Palette::DarkOrange : Palette::Yellow);
+        QCOMPARE(labelColor(), kYellow);
         FlexGridModel *strip = r.grid("FgRG");
         QVERIFY(strip->bold(0, 0));
         QVERIFY(!strip->bold(0, 1));
@@ -421,9 +423,9 @@ private slots:
         QCOMPARE(r.grid("fga")->backColor(0, 1), ticked ? kYellow : kCyan);
         QCOMPARE(r.find<QLabel>("Label44")->text(), QStringLiteral("60  ") + test::fixtureDate(60));
 
-        r.spy->settingsBar()->bar()->setValue(59);
-        QCOMPARE(bar->elencoColor(), Palette::Yellow);
-        QVERIFY(bar->referenceLabelColor() != kYellow);
+        r.spy->findChild<SpySettingsBar *>()->bar()->setValue(59);
+        QCOMPARE(elencoColor(), Palette::Yellow);
+        QVERIFY(labelColor() != kYellow);
         QVERIFY(!strip->bold(0, 0));
     }
 
@@ -520,12 +522,12 @@ private slots:
         for (int d : {1010, 1040, 1070, 1095})
             b.ninety(d, 0);
         SpyRoad r(b.build());
-        r.spy->settingsBar()->bar()->setValue(1100);
+        r.spy->findChild<SpySettingsBar *>()->bar()->setValue(1100);
         r.elenco();
         QVERIFY(r.addForecast({7, 45}, 2));  // the verification draws the Spaziogramma
         r.find<QScrollBar>("HsX")->setValue(100);
         QCoreApplication::processEvents();
-        FlexGrid *space = r.spy->spaziogramma()->grid();
+        FlexGrid *space = r.spy->findChild<SpaziogrammaView *>()->grid();
         QFont bold = space->font();
         bold.setBold(true);
         int heads = 0;
@@ -544,7 +546,7 @@ private slots:
     void reloadMovesTheReferenceOffADeletedDraw()
     {
         SpyRoad r;
-        ReferenceDrawBar *bar = r.spy->settingsBar()->bar();
+        ReferenceDrawBar *bar = r.spy->findChild<SpySettingsBar *>()->bar();
         bar->setValue(65);
         r.state.setDraws(std::make_shared<DrawTable>(test::SpyArchiveBuilder(64).build()));
         r.state.notifyDrawsReloaded();
@@ -580,7 +582,7 @@ private slots:
             row.countText = QStringLiteral("12345");
             row.percentText = QStringLiteral("100,0");
         }
-        r.spy->forecastArea()->drawOutcomes(big);
+        r.spy->findChild<ForecastArea *>()->drawOutcomes(big);
         QCoreApplication::processEvents();
         auto *outcomes = r.find<FlexGrid>("FgEsiti");
         QVERIFY(outcomes->columnWidth(1) > outcomes->fontMetrics().horizontalAdvance(QStringLiteral("12345")));

@@ -78,7 +78,7 @@ private slots:
         SpiegaWindow view;
         const PivotAmboCase c = distinctCase();
         view.showCase(c);
-        const FlexGridModel &s = *view.steps()->grid();
+        const FlexGridModel &s = *view.findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         QCOMPARE(s.text(0, Col::Text), QStringLiteral("Ruote di rilevazione: PA FI"));
         QCOMPARE(test::columnTexts(s, Col::Value), valueColumn(c.values));
         QStringList second(24);
@@ -93,7 +93,8 @@ private slots:
         for (const char *name : {"AB", "BC", "DC", "AD"})
             sides << view.side(name)->text();
         QCOMPARE(sides, numbers({5, 6, 10, 12}));
-        QCOMPARE(test::columnTexts(*view.sorted()->grid(), 0), numbers({18, 19, 20, 21}));
+        QCOMPARE(test::columnTexts(*view.findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid(), 0),
+                 numbers({18, 19, 20, 21}));
     }
 
     // A case derived from a real pair, with four different sides and corners, shows what
@@ -112,7 +113,7 @@ private slots:
         SpiegaWindow view;
         view.showCase(distinctCase());
         view.showCase(first);
-        const FlexGridModel &s = *view.steps()->grid();
+        const FlexGridModel &s = *view.findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         QCOMPARE(s.text(0, Col::Text), QStringLiteral("Ruote di rilevazione: VE NZ"));
         QCOMPARE(test::columnTexts(s, Col::Value), valueColumn(v));
         QCOMPARE(s.text(1, Col::SecondValue), QStringLiteral("71"));
@@ -124,7 +125,8 @@ private slots:
         QCOMPARE(view.corner('B')->text(), QStringLiteral("5"));
         QCOMPARE(view.corner('C')->text(), QStringLiteral("2"));
         QCOMPARE(view.corner('D')->text(), QStringLiteral("78"));
-        QCOMPARE(test::columnTexts(*view.sorted()->grid(), 0), numbers({v.e[0], v.e[1], v.e[2], v.e[3]}));
+        QCOMPARE(test::columnTexts(*view.findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid(), 0),
+                 numbers({v.e[0], v.e[1], v.e[2], v.e[3]}));
     }
 
     // The step captions name the rule the case was found with, and go back when the next
@@ -145,7 +147,7 @@ private slots:
         };
         SpiegaWindow view;
         PivotAmboCase c = distinctCase();
-        const FlexGridModel &s = *view.steps()->grid();
+        const FlexGridModel &s = *view.findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         for (bool majorMinor : {true, false, true}) {
             c.majorMinor = majorMinor;
             view.showCase(c);

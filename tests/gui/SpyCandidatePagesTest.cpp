@@ -14,6 +14,7 @@
 #include "spy/NumberGroups.h"
 #include "spy/PositivePresences.h"
 #include "spy/gui/Simpa90SelezionePage.h"
+#include "tests/support/CandidateNumbers.h"
 #include "tests/support/GridTexts.h"
 
 #include <QCheckBox>
@@ -139,7 +140,7 @@ private slots:
         page.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(descending);
         press(&page, "Command7");
 
-        const FlexGrid *g = page.rankingGrid();
+        const FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("FgSim"));
         const int rows = static_cast<int>(numbers.size());
         QCOMPARE(g->grid()->rows(), 1 + rows);
         QCOMPARE(column(g, 1, rows), numbers);
@@ -155,7 +156,7 @@ private slots:
     {
         TestSpyContext ctx;
         Simpa90AmbatePage page(ctx);
-        FlexGrid *g = page.rankingGrid();
+        FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("FgSim"));
         doubleClickRow(g, 0);  // no ranking yet: nothing to add
         press(&page, "Command14");
         QVERIFY(ctx.added.empty());
@@ -164,7 +165,7 @@ private slots:
         doubleClickRow(g, 2);
         QCOMPARE(ctx.added.size(), std::size_t(1));
         QCOMPARE(ctx.added[0].sorte, 1);
-        QCOMPARE(ctx.added[0].candidate.numberList(), (std::vector<int>{12}));
+        QCOMPARE(test::numbersOf(ctx.added[0].candidate), (std::vector<int>{12}));
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(2));
         QCOMPARE(g->grid()->backColor(2, 1), RowHighlight::highlightColor());
 
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(cell(g, 1, 3), 2);
         doubleClickRow(g, 1);
         QCOMPARE(ctx.added.size(), std::size_t(2));
-        QCOMPARE(ctx.added[1].candidate.numberList(), (std::vector<int>{1, 7}));
+        QCOMPARE(test::numbersOf(ctx.added[1].candidate), (std::vector<int>{1, 7}));
         QCOMPARE(ctx.added[1].sorte, 1);
     }
 
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(page.formationSize(), 5);
         page.findChild<QPushButton *>(button)->click();
 
-        const FlexGrid *g = page.candidateGrid();
+        const FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("Fg_CC"));
         QVERIFY(g->grid()->rows() > 1);
         QVERIFY(g->grid()->rows() <= 100);
         const std::vector<int> best = rowNumbers(g, 1, 1, 10);
@@ -215,9 +216,9 @@ private slots:
         QCOMPARE(ctx.sorte, sorte);
         QCOMPARE(ctx.refreshes, refreshes);
 
-        doubleClickRow(page.candidateGrid(), 1);
+        doubleClickRow(page.findChild<FlexGrid *>(QStringLiteral("Fg_CC")), 1);
         QCOMPARE(ctx.added.size(), std::size_t(1));
-        QCOMPARE(ctx.added[0].candidate.numberList(), best);
+        QCOMPARE(test::numbersOf(ctx.added[0].candidate), best);
         QCOMPARE(ctx.added[0].sorte, sorte);
         // The add counts the cases itself when the forecast is made.
         QVERIFY(!ctx.added[0].candidate.covered);
@@ -230,7 +231,7 @@ private slots:
         TestSpyContext ctx;
         ctx.setShared({qv::test::kBari, qv::test::kNapoli, qv::test::kRoma});
         Simpa90FormazioniPage page(ctx);
-        FlexGrid *g = page.groupGrid();
+        FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("FgF"));
         QCOMPARE(g->grid()->rows(), 1 + 9);
         QCOMPARE(rowNumbers(g, 1, 4, 13), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}));
 
@@ -241,28 +242,28 @@ private slots:
         QCOMPARE(column(g, 2, 9), (std::vector<int>{0, 0, 0, 0, 1, 1, 0, 0, 0}));
         QCOMPARE(column(g, 1, 9), std::vector<int>(9, 2));
 
-        page.sorteList()->setCurrentText(QStringLiteral("3"));
+        page.findChild<QComboBox *>(QStringLiteral("ComboSorte"))->setCurrentText(QStringLiteral("3"));
         doubleClickRow(g, 5, 4);
         QCOMPARE(ctx.added.size(), std::size_t(1));
         QCOMPARE(ctx.added[0].sorte, 3);
-        QCOMPARE(ctx.added[0].candidate.numberList(), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+        QCOMPARE(test::numbersOf(ctx.added[0].candidate), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(1));
         QCOMPARE(ctx.added[0].candidate.hits, std::optional<int>(1));
 
         // Picking the family already shown builds it again without its counts.
-        emit page.familyList()->activated(0);
+        emit page.findChild<QComboBox *>(QStringLiteral("Combo1"))->activated(0);
         for (int c = 1; c <= 3; ++c)
             QVERIFY(g->grid()->text(5, c).isEmpty());
         QCOMPARE(rowNumbers(g, 5, 4, 13), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
 
         // A family chosen again has no counts to hand over.
-        page.familyList()->setCurrentIndex(1);
-        emit page.familyList()->activated(1);
+        page.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(1);
+        emit page.findChild<QComboBox *>(QStringLiteral("Combo1"))->activated(1);
         QVERIFY(g->grid()->text(1, 3).isEmpty());
         doubleClickRow(g, 1, 4);
         QCOMPARE(ctx.added.size(), std::size_t(2));
         QVERIFY(!ctx.added[1].candidate.covered);
-        QCOMPARE(ctx.added[1].candidate.numberList().size(), std::size_t(10));
+        QCOMPARE(test::numbersOf(ctx.added[1].candidate).size(), std::size_t(10));
     }
 
     // The decades counted for an ambo on Bari and Napoli, with the forties on both wheels
@@ -277,7 +278,7 @@ private slots:
         PlayWheels shared{};
         shared[qv::test::kBari] = shared[qv::test::kNapoli] = true;
         Simpa90FormazioniPage page(ctx);
-        page.sorteList()->setCurrentText(QStringLiteral("2"));
+        page.findChild<QComboBox *>(QStringLiteral("ComboSorte"))->setCurrentText(QStringLiteral("2"));
         press(&page, "Command16");
         const std::vector<GroupCoverage> counts =
             RankGroupCoverage(BuildNumberGroups(kGroupFamilies[0]), ctx.state.draws(), ctx.caseList, shared, 2);
@@ -288,7 +289,7 @@ private slots:
             covered << QString::number(g.covered);
         }
         QVERIFY(hits != covered);
-        const FlexGridModel *g = page.groupGrid()->grid();
+        const FlexGridModel *g = page.findChild<FlexGrid *>(QStringLiteral("FgF"))->grid();
         QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::S), sorte);
         QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::ET), hits);
         QCOMPARE(test::columnTexts(*g, Simpa90FormazioniPage::CC), covered);
@@ -324,12 +325,12 @@ private slots:
 
         for (int n : picked)
             page.board()->clickNumber(n);
-        page.sorteList()->setCurrentText(comboSorte);
+        page.findChild<QComboBox *>(QStringLiteral("ComboS2"))->setCurrentText(comboSorte);
         press(&page, "Command2");
         QCOMPARE(ctx.added.size(), std::size_t(1));
         std::vector<int> inBoardOrder = picked;
         std::sort(inBoardOrder.begin(), inBoardOrder.end());
-        QCOMPARE(ctx.added[0].candidate.numberList(), inBoardOrder);
+        QCOMPARE(test::numbersOf(ctx.added[0].candidate), inBoardOrder);
         QCOMPARE(ctx.added[0].sorte, sorte);
         QCOMPARE(ctx.added[0].candidate.coveredCases, coveredCases);
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(static_cast<int>(coveredCases.size())));
@@ -348,8 +349,8 @@ private slots:
         Simpa90NumeriPage page(ctx);
         press(&page, "Command19");
 
-        const FlexGrid *all = page.playWheelGrid();
-        const FlexGrid *hit = page.hitWheelGrid();
+        const FlexGrid *all = page.findChild<FlexGrid *>(QStringLiteral("FgP90"));
+        const FlexGrid *hit = page.findChild<FlexGrid *>(QStringLiteral("FgP80"));
         QCOMPARE(all->grid()->rows(), 91);
         QCOMPARE(hit->grid()->rows(), 91);
         QCOMPARE(column(all, 1, 10), (std::vector<int>{2, 3, 4, 5, 6, 7, 12, 33, 44, 45}));
@@ -383,7 +384,7 @@ private slots:
             const std::vector<QStringList> want =
                 ambate(single ? RankSingleNumbers(table, ctx.caseList, ctx.strip, false)
                               : RankNumberPairsEither(table, ctx.caseList, ctx.strip, false));
-            const FlexGridModel *g = ambata.rankingGrid()->grid();
+            const FlexGridModel *g = ambata.findChild<FlexGrid *>(QStringLiteral("FgSim"))->grid();
             QCOMPARE(g->rows(), static_cast<int>(want.size()) + 1);
             for (std::size_t i = 0; i < want.size(); ++i)
                 QVERIFY2(test::rowTexts(*g, static_cast<int>(i) + 1) == want[i], button);
@@ -395,7 +396,7 @@ private slots:
         Simpa90AmbiPage ambi(ctx);
         press(&ambi, "Command20");
         const FormationSearchResult pairs = CountAllPairs(table, ctx.caseList, shared, 30, ctx.caseList.searchEnd);
-        const FlexGridModel *g = ambi.candidateGrid()->grid();
+        const FlexGridModel *g = ambi.findChild<FlexGrid *>(QStringLiteral("Fg_CC"))->grid();
         QCOMPARE(g->rows(), static_cast<int>(pairs.candidates.size()) + 1);
         for (std::size_t i = 0; i < pairs.candidates.size(); ++i) {
             const FormationCandidate &c = pairs.candidates[i];
@@ -415,8 +416,9 @@ private slots:
         Simpa90NumeriPage numeri(ctx);
         press(&numeri, "Command19");
         const PositivePresences presences = CountPositivePresences(table, ctx.caseList, shared);
-        for (const auto &[grid, expected] : {std::pair{numeri.playWheelGrid(), &presences.playWheels},
-                                             std::pair{numeri.hitWheelGrid(), &presences.hitWheels}}) {
+        for (const auto &[grid, expected] :
+             {std::pair{numeri.findChild<FlexGrid *>(QStringLiteral("FgP90")), &presences.playWheels},
+              std::pair{numeri.findChild<FlexGrid *>(QStringLiteral("FgP80")), &presences.hitWheels}}) {
             QStringList numbers, counts;
             for (const NumberPresence &p : *expected) {
                 numbers << QString::number(p.number);

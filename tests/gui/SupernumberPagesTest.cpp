@@ -200,7 +200,9 @@ private slots:
         figures->setCurrentCell(1, 6);                        // figure 3
         QTest::mouseClick(classes->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(p.w->numberBoard()->markedNumbers(), (std::vector<int>{3, 12, 21, 30, 39, 48, 57, 66, 75, 84}));
-        QCOMPARE(p.w->lowerTabs()->tabText(p.w->lowerTabs()->currentIndex()), QStringLiteral("Selezione libera"));
+        QCOMPARE(p.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+                     ->tabText(p.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentIndex()),
+                 QStringLiteral("Selezione libera"));
 
         // The classes window outlives the workbench: its buttons then mark nothing.
         delete p.w;
@@ -253,12 +255,12 @@ private slots:
         c.numbers = {{17, 0, 4, 80.0}, {23, 0, 0, 0.0}, {5, 0, 1, -1}};
         c.pairs = {{12, 40, 3, 75.0}, {8, 61, 0, 12.5}, {2, 9, 1, -1}};
         w.showCompanions(c);
-        const FlexGridModel &numbers = *w.numberGrid()->grid();
+        const FlexGridModel &numbers = *w.findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         QCOMPARE(numbers.rows(), 4);
         QCOMPARE(test::rowTexts(numbers, 1), (QStringList{u""_qs, u"17"_qs, u"4"_qs, u"80,0"_qs}));
         QCOMPARE(test::rowTexts(numbers, 2), (QStringList{u""_qs, u"23"_qs, u""_qs, u"0,0"_qs}));
         QCOMPARE(test::rowTexts(numbers, 3), (QStringList{u""_qs, u"5"_qs, u"1"_qs, u""_qs}));
-        const FlexGridModel &pairs = *w.pairGrid()->grid();
+        const FlexGridModel &pairs = *w.findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid();
         QCOMPARE(pairs.rows(), 4);
         QCOMPARE(test::rowTexts(pairs, 1), (QStringList{u""_qs, u"12"_qs, u"40"_qs, u"3"_qs, u"75,0"_qs}));
         QCOMPARE(test::rowTexts(pairs, 2), (QStringList{u""_qs, u"8"_qs, u"61"_qs, u""_qs, u"12,5"_qs}));
@@ -305,7 +307,7 @@ private slots:
         for (const auto &row : rows) {
             Pages p;
             QVERIFY(p.w);
-            p.w->wheelList()->setCurrentIndex(row.wheel);
+            p.w->findChild<QComboBox *>(QStringLiteral("ComboR1"))->setCurrentIndex(row.wheel);
             p.w->colpiList()->setCurrentIndex(row.colpiIndex);
             p.click("Command1");
             p.w->onAddBoardForecast({12, 45}, 1);
@@ -356,7 +358,7 @@ private slots:
         p.click("Command53");  // "ABB": the company of the 90 in draws 12 and 6
         auto *companions = qobject_cast<SimpaticiWindow *>(p.windows.find(WindowName::Companions));
         QVERIFY(companions);
-        FlexGridModel *numbers = companions->numberGrid()->grid();
+        FlexGridModel *numbers = companions->findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         QCOMPARE(numbers->rows(), 90);
         QCOMPARE(numbers->text(1, 1), QStringLiteral("17"));
         QCOMPARE(numbers->text(1, 2), QStringLiteral("2"));
@@ -365,10 +367,10 @@ private slots:
         QCOMPARE(numbers->text(2, 3), QStringLiteral("50,0"));
         QVERIFY(numbers->text(89, 2).isEmpty());
         QCOMPARE(numbers->text(89, 3), QStringLiteral("0,0"));
-        QCOMPARE(companions->pairGrid()->grid()->rows(), 3917);
+        QCOMPARE(companions->findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid()->rows(), 3917);
 
         // On a wheel not drawn in the case draws no share can be measured.
-        p.w->wheelList()->setCurrentIndex(4);
+        p.w->findChild<QComboBox *>(QStringLiteral("ComboR1"))->setCurrentIndex(4);
         p.click("Command53");
         QVERIFY(numbers->text(1, 3).isEmpty());
         QVERIFY(numbers->text(1, 2).isEmpty());

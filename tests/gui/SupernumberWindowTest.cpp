@@ -74,7 +74,7 @@ struct Workbench {
     // Marks numbers on the board and presses "Aggiunge previsione".
     void addFromBoard(std::vector<int> numbers) const
     {
-        w->lowerTabs()->setCurrentIndex(0);
+        w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
         for (int n : numbers)
             find<NumberBoard>("Fg90")->clickNumber(n);
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
@@ -119,13 +119,21 @@ private slots:
                 out << t->tabText(i);
             return out.join(QLatin1Char('|'));
         };
-        QCOMPARE(tabTexts(b.w->upperTabs()), QStringLiteral("Estrazione|Elenco|Presenze"));
-        QCOMPARE(tabTexts(b.w->lowerTabs()),
+        QCOMPARE(tabTexts(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab4"))),
+                 QStringLiteral("Estrazione|Elenco|Presenze"));
+        QCOMPARE(tabTexts(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))),
                  QStringLiteral("Selezione libera|Precursori|Somme e Distanze|Salvataggi|Simpatici"));
-        QCOMPARE(tabTexts(b.w->rightTabs()), QStringLiteral("Elenco|Riepilogo|Situazione"));
-        QCOMPARE(b.w->upperTabs()->tabText(b.w->upperTabs()->currentIndex()), QStringLiteral("Estrazione"));
-        QCOMPARE(b.w->lowerTabs()->tabText(b.w->lowerTabs()->currentIndex()), QStringLiteral("Precursori"));
-        QCOMPARE(b.w->rightTabs()->tabText(b.w->rightTabs()->currentIndex()), QStringLiteral("Situazione"));
+        QCOMPARE(tabTexts(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab5"))),
+                 QStringLiteral("Elenco|Riepilogo|Situazione"));
+        QCOMPARE(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab4"))
+                     ->tabText(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab4"))->currentIndex()),
+                 QStringLiteral("Estrazione"));
+        QCOMPARE(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+                     ->tabText(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentIndex()),
+                 QStringLiteral("Precursori"));
+        QCOMPARE(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab5"))
+                     ->tabText(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab5"))->currentIndex()),
+                 QStringLiteral("Situazione"));
         QCOMPARE(b.find<QComboBox>("ComboPresenze")->currentText(), QStringLiteral("12"));
         QCOMPARE(b.find<QComboBox>("ComboN")->currentText(), QStringLiteral("3"));
         QCOMPARE(b.find<QComboBox>("ComboCG")->currentText(), QStringLiteral("No"));
@@ -144,7 +152,9 @@ private slots:
         QCOMPARE(b.w->cases().size(), 1);
         b.find<QComboBox>("ComboR1")->setCurrentIndex(0);
         b.search(28);
-        QCOMPARE(b.w->upperTabs()->tabText(b.w->upperTabs()->currentIndex()), QStringLiteral("Elenco"));
+        QCOMPARE(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab4"))
+                     ->tabText(b.w->findChild<QTabWidget *>(QStringLiteral("SSTab4"))->currentIndex()),
+                 QStringLiteral("Elenco"));
         const CaseList &cases = b.w->cases();
         QCOMPARE(cases.size(), 4);
         QCOMPARE(cases.cases[0].draw, 28);  // the reference draw itself is examined first
@@ -255,7 +265,7 @@ private slots:
     {
         Workbench b;
         b.search(28);
-        b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->precursoriPage());
         QTest::mouseClick(b.find<QPushButton>("Command10"), Qt::LeftButton);  // "2", QN 3
         FlexGrid *cc = b.find<FlexGrid>("Fg_CC");
         QVERIFY(cc->grid()->rows() > 1 && cc->grid()->rows() <= 21);
@@ -276,7 +286,7 @@ private slots:
         Workbench b;
         b.search(28);
         b.w->referenceBar()->setValue(23);  // moved after the search, into a window
-        b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->precursoriPage());
         QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);  // "1"
         const std::vector<FormationCandidate> ranked =
             RankUncoveredPrecursors(b.state.draws(), b.w->cases(), b.w->playWheels(), 23);
@@ -307,7 +317,7 @@ private slots:
     {
         Workbench b;
         b.search(28);
-        b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->precursoriPage());
         b.find<QComboBox>("ComboN")->setCurrentText(QStringLiteral("2"));
         QTest::mouseClick(b.find<QPushButton>("Command10"), Qt::LeftButton);  // "2"
         const std::vector<FormationCandidate> &rows = b.w->precursoriPage()->rows();
@@ -341,7 +351,7 @@ private slots:
             Workbench b;
             b.search(row.reference);
             b.w->setPlayWheels(row.wheels);
-            b.w->lowerTabs()->setCurrentWidget(b.w->precursoriPage());
+            b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->precursoriPage());
             for (int pass = 0; pass < 2; ++pass) {
                 QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);
                 FlexGridModel *cc = b.grid("Fg_CC");
@@ -377,7 +387,8 @@ private slots:
         QTest::mouseClick(b.find<QToolButton>("Command28"), Qt::LeftButton);
         QCOMPARE(b.grid("Fg_ZZ")->rows(), 1);
 
-        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+            ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
         QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);  // "ELENCO"
         FlexGrid *list = b.find<FlexGrid>("FgE");
         QCOMPARE(list->grid()->rows(), 2);
@@ -458,7 +469,8 @@ private slots:
         other.wheels = QStringLiteral("01000000000");
         other.forecasts = {{1, 1, 0, {33}}};
         QVERIFY(store.save(other).saved());
-        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+            ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
         QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);  // "ELENCO"
         using Col = SupernumberSalvataggiPage::ListColumn;
         const FlexGridModel &list = *b.grid("FgE");
@@ -507,7 +519,8 @@ private slots:
             QVERIFY(store.save(first).saved() && store.save(second).saved());
 
             b.w->referenceBar()->setValue(25);
-            b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+            b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+                ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
             QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
             b.find<QCheckBox>("Check1")->setChecked(withDraw);
             FlexGrid *list = b.find<FlexGrid>("FgE");
@@ -543,7 +556,8 @@ private slots:
         c.forecasts = {{1, 2, 0, {7, 12}}, {2, 1, 0, {}}};
         QVERIFY(ConfigurationStore(b.state.programDb).save(c).saved());
 
-        b.w->lowerTabs()->setCurrentWidget(b.w->salvataggiPage());
+        b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
+            ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
         QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
         b.find<QCheckBox>("Check1")->setChecked(true);
         b.prompter.clear();

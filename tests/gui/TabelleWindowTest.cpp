@@ -84,12 +84,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(qv::test::controlsOutOfSight(w), QStringList());
         // Fewer than ten column counts: the last one is chosen, and its titles listed.
-        QCOMPARE(w->columnCountList()->count(), 2);
-        QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("03 - 1"));
-        QCOMPARE(w->titleList()->currentText(), QStringLiteral("Prova"));
-        QVERIFY(w->titleList()->isEditable());
-        QVERIFY(!w->sorteList()->isEditable());
-        QCOMPARE(w->sorteList()->currentText(), QStringLiteral("Ambo"));
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("Combo1"))->count(), 2);
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("03 - 1"));
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("ComboT"))->currentText(), QStringLiteral("Prova"));
+        QVERIFY(w->findChild<QComboBox *>(QStringLiteral("ComboT"))->isEditable());
+        QVERIFY(!w->findChild<QComboBox *>(QStringLiteral("Combos"))->isEditable());
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("Combos"))->currentText(), QStringLiteral("Ambo"));
         QCOMPARE(w->sorte(), 2);
         QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
 
@@ -108,19 +108,20 @@ private slots:
         TablesFixture fx(true);
         TabelleWindow *w = fx.open();
         QStringList counts;
-        for (int i = 0; i < w->columnCountList()->count(); ++i)
-            counts << w->columnCountList()->itemText(i);
+        for (int i = 0; i < w->findChild<QComboBox *>(QStringLiteral("Combo1"))->count(); ++i)
+            counts << w->findChild<QComboBox *>(QStringLiteral("Combo1"))->itemText(i);
         QCOMPARE(counts, (QStringList{QStringLiteral("02 - 1"), QStringLiteral("03 - 1"), QStringLiteral("09 - 1"),
                                       QStringLiteral("10 - 2")}));
-        QCOMPARE(w->columnCountList()->currentText(), QStringLiteral("10 - 2"));
-        QCOMPARE(w->titleList()->count(), 2);
-        QCOMPARE(w->titleList()->itemText(0), QStringLiteral("Decine"));
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("10 - 2"));
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("ComboT"))->count(), 2);
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("ComboT"))->itemText(0), QStringLiteral("Decine"));
         // Picking the count shown again lists its titles from the first.
-        w->titleList()->setCurrentIndex(1);
-        emit w->columnCountList()->activated(w->columnCountList()->currentIndex());
-        QCOMPARE(w->titleList()->currentText(), QStringLiteral("Decine"));
+        w->findChild<QComboBox *>(QStringLiteral("ComboT"))->setCurrentIndex(1);
+        emit w->findChild<QComboBox *>(QStringLiteral("Combo1"))
+            ->activated(w->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex());
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("ComboT"))->currentText(), QStringLiteral("Decine"));
         press(w, "Command85");
-        QCOMPARE(w->titleList()->count(), 5);
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("ComboT"))->count(), 5);
         press(w, "Command4");
         QCOMPARE(w->resultGrid()->grid()->rows(), 1 + 9 + 9);  // decades and figures
     }
@@ -216,11 +217,11 @@ private slots:
         TablesFixture fx;
         TabelleWindow *w = fx.open();
         w->findChild<QRadioButton *>(option)->setChecked(true);
-        w->sorteList()->setCurrentText(sorte);
-        w->columnCountList()->setCurrentIndex(countItem);
-        emit w->columnCountList()->activated(countItem);
+        w->findChild<QComboBox *>(QStringLiteral("Combos"))->setCurrentText(sorte);
+        w->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(countItem);
+        emit w->findChild<QComboBox *>(QStringLiteral("Combo1"))->activated(countItem);
         if (!title.isEmpty())
-            w->titleList()->setEditText(title);
+            w->findChild<QComboBox *>(QStringLiteral("ComboT"))->setEditText(title);
         press(w, "Command4");
         QCOMPARE(w->resultGrid()->grid()->rows(), 1 + rows);
     }

@@ -108,6 +108,14 @@ WheelFields fieldsOf(const DrawRecord &draw)
     return fieldsOf(n);
 }
 
+Numbers drawNumbersOf(const DrawTable &table, int draw)
+{
+    Numbers out{};
+    for (int w = 0; w < kWheelCount; ++w)
+        out[w] = table.wheel(draw, w);
+    return out;
+}
+
 Numbers randomNumbers(Random &random)
 {
     Numbers n{};

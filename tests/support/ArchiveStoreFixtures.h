@@ -64,6 +64,8 @@ int storedCount(const db::Database &db);
 QString fieldOf(const std::array<int, kPositions> &numbers);
 WheelFields fieldsOf(const Numbers &numbers);
 WheelFields fieldsOf(const DrawRecord &draw);
+// A draw's numbers as the table holds them (0 where a wheel was not drawn).
+Numbers drawNumbersOf(const DrawTable &table, int draw);
 
 // Five different numbers 1..90 on every wheel.
 Numbers randomNumbers(Random &random);

@@ -7,6 +7,18 @@
 
 namespace qv {
 
+QString FormationText(int score, std::span<const int> numbers)
+{
+    QString s = QString::number(score).rightJustified(6, QLatin1Char('0'));
+    s += QLatin1String("  ");
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            s += QLatin1Char('-');
+        s += QString::number(numbers[i]).rightJustified(2, QLatin1Char('0'));
+    }
+    return s;
+}
+
 QString keptFormationLine(int score, std::span<const int> sortedSlots)
 {
     return FormationText(score, sortedSlots) + QLatin1String("    SORTED");

@@ -9,6 +9,10 @@
 
 namespace qv {
 
+// The result line of a formation: the score in at least six digits, two spaces, the
+// numbers in slot order in two digits joined by "-" ("000123  05-12-33-47-90").
+QString FormationText(int score, std::span<const int> numbers);
+
 // The line a restart of the plain search keeps: the result line of its sorted formation
 // and "    SORTED".
 QString keptFormationLine(int score, std::span<const int> sortedSlots);

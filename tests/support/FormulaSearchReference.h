@@ -11,6 +11,19 @@
 // row, the rows being sorted again after every entry.
 namespace qv::test {
 
+// Place of a formula in the search order, outermost first: fixed number 0..89, P1 1..5,
+// P2 1..5, E1 0..4, E2 0..4, each held to its range. The operator is not part of it.
+inline int formulaIndex(const AmbataFormula &f, int fixedNumber)
+{
+    const auto offset = [](int e) { return std::clamp(e, 0, kFormulaOffsets - 1); };
+    const auto position = [](int p) { return std::clamp(p, 1, kPositions); };
+    const int pair = (((position(f.p1) - 1) * kPositions + (position(f.p2) - 1)) * kFormulaOffsets + offset(f.e1)) *
+                         kFormulaOffsets +
+                     offset(f.e2);
+    return std::clamp(fixedNumber, 0, kFixedNumbers - 1) * kPositions * kPositions * kFormulaOffsets * kFormulaOffsets +
+           pair;
+}
+
 inline int referenceAmbata(FormulaOperator op, int a, int b, int fix)
 {
     int r = 0;

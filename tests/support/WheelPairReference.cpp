@@ -1,5 +1,6 @@
 #include "tests/support/WheelPairReference.h"
 
+#include "core/DrawBounds.h"
 #include "core/Tables.h"
 
 #include <algorithm>
@@ -111,6 +112,26 @@ std::vector<ReferenceSetRow> referenceRanking(const DrawTable &t, int k, int sta
             return a.currentDelay > b.currentDelay;
         });
     return rows;
+}
+
+}  // namespace qv::test
+
+namespace qv::test {
+
+DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range)
+{
+    const DrawRange draws = clampToDraws(index.drawCount(), range.start, range.end);
+    const DelayRange r{draws.first, draws.last, range.positions & kAllPositionBits, clampCount(range.lastDrawIndex)};
+    DelayStats s;
+    OccurrenceRun run;
+    for (int d = r.start; d <= r.end; ++d)
+        if (index.wheelMask(d, r.positions) & wheels) {
+            run.add(d);
+            s.occurrences.push_back(d);
+        }
+    s.maxDelay = run.largestGap;
+    s.currentDelay = run.delayAt(r.lastDrawIndex).value_or(kNeverDrawn);
+    return s;
 }
 
 }  // namespace qv::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DrawTable.h"
+#include "wheelpairs/WheelSetDelays.h"
 
 #include <array>
 #include <vector>
@@ -49,5 +50,9 @@ struct ReferenceSetRow {
 // sorted by current delay, largest first (a stable sort), when byCurrentDelay.
 std::vector<ReferenceSetRow> referenceRanking(const DrawTable &table, int k, int start, int end, unsigned positions,
                                               bool byCurrentDelay);
+
+// The delays of one set over the range, draw by draw; a draw counts once however many
+// hits it holds. The range is cut as the window cuts it.
+DelayStats ComputeDelayStats(const OccurrenceIndex &index, unsigned wheels, const DelayRange &range);
 
 }  // namespace qv::test

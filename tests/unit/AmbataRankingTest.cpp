@@ -1,6 +1,8 @@
+#include "analysis/SelectionBits.h"
 #include "analysis/AmbataRanking.h"
 #include "spy/BoardForecast.h"
 #include "spy/PositivePresences.h"
+#include "tests/support/CandidateNumbers.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ struct Fixture {
         return caseList({pending, windowCase(15, 18), windowCase(10, 12, true), windowCase(5, 7)});
     }();
     PlayWheels wheels = [] {
-        PlayWheels w = allPlayWheels();
+        PlayWheels w = playWheelsOf(kAllWheelBits);
         w[2] = false;
         return w;
     }();
@@ -112,10 +114,10 @@ TEST(AmbataRanking, AddGivesSorteOneAndTheRowsCount)
 {
     const ForecastCandidate one = AddAmbataForecast({7, 7, 0, 2});
     EXPECT_EQ(one.sorte, 1);
-    EXPECT_EQ(one.numberList(), (std::vector<int>{7}));
+    EXPECT_EQ(test::numbersOf(one), (std::vector<int>{7}));
     EXPECT_EQ(one.covered, 2);
     const ForecastCandidate two = AddAmbataForecast({12, 7, 8, 3});
-    EXPECT_EQ(two.numberList(), (std::vector<int>{7, 8}));
+    EXPECT_EQ(test::numbersOf(two), (std::vector<int>{7, 8}));
     EXPECT_EQ(two.sorte, 1);
 }
 
@@ -147,7 +149,7 @@ TEST(BoardForecast, SorteCountAndCasesWithoutARecordedHit)
         EXPECT_EQ(fc->coveredCases, c.covered);
         EXPECT_EQ(fc->covered, static_cast<int>(c.covered.size()));
     }
-    EXPECT_EQ(AddBoardNumbersForecast(f.table, cases, f.wheels, {3, 5, 1}, 2)->numberList(),
+    EXPECT_EQ(test::numbersOf(*AddBoardNumbersForecast(f.table, cases, f.wheels, {3, 5, 1}, 2)),
               (std::vector<int>{3, 5, 1}));
     EXPECT_FALSE(AddBoardNumbersForecast(f.table, cases, f.wheels, {}, 2));
     EXPECT_FALSE(AddBoardNumbersForecast(f.table, cases, f.wheels, {0, 91}, 2));
@@ -168,7 +170,7 @@ TEST(PositivePresences, CountTheOutcomeDrawOnPlayAndHitWheels)
     CaseRecord negative = windowCase(3, 5);
     CaseRecord coveredWithoutColpo = windowCase(3, 6, true);
     const CaseList cases = caseList({positive, negative, coveredWithoutColpo});
-    PlayWheels wheels = allPlayWheels();
+    PlayWheels wheels = playWheelsOf(kAllWheelBits);
     wheels[3] = false;
     const PositivePresences p = CountPositivePresences(t, cases, wheels);
     ASSERT_EQ(p.playWheels.size(), 90U);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <stdexcept>
@@ -427,8 +428,11 @@ TEST_F(UpdateFixture, CheckMarksMissingAndDifferingDraws)
     EXPECT_EQ(check.lines, QStringList({QStringLiteral("Manca estrazione del: 10/01/2023"),
                                         QStringLiteral("Manca estrazione del: 07/01/2023"),
                                         QStringLiteral("Errori Estrazione del 05/01/2023")}));
-    EXPECT_EQ(check.missingCount(), 2);
-    EXPECT_EQ(check.faultyCount(), 1);
+    const auto rowsWith = [&check](UpdateRowCheck::Status status) {
+        return std::ranges::count(check.rows, status, &UpdateRowCheck::status);
+    };
+    EXPECT_EQ(rowsWith(UpdateRowCheck::Status::Missing), 2);
+    EXPECT_EQ(rowsWith(UpdateRowCheck::Status::Differs), 1);
 }
 
 TEST_F(UpdateFixture, ApplyAddsMissingDrawsAndCorrectsOnlyWhenAsked)

@@ -3,6 +3,7 @@
 #include "core/StartUp.h"
 #include "core/SyntheticDraws.h"
 #include "tests/support/ArchiveFixture.h"
+#include "tests/support/ArchiveRereadNow.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 using namespace qv;
 using qv::test::ArchiveFixture;
+using qv::test::CaricaTabellaArchivio;
 using qv::test::RawDraw;
 
 namespace {

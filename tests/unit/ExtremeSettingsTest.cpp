@@ -3,6 +3,7 @@
 // table's draw count, one more and INT_MAX it returns at once, with an empty answer or the
 // answer of the setting cut to its range. Run under the sanitizers, the same table catches
 // any arithmetic that overflows on such values.
+#include "analysis/SelectionBits.h"
 #include "ambata/AmbataFormula.h"
 #include "ambata/AmbataVerification.h"
 #include "ambata/AmbataFixedNumbers.h"
@@ -46,6 +47,8 @@
 #include "spy/Spaziogramma.h"
 #include "spy/StoredTableEvaluation.h"
 #include "spy/VerificationPeriods.h"
+#include "tests/support/WheelPairReference.h"
+#include "tests/support/FormulaSearchReference.h"
 #include "tests/support/SearchFixtures.h"
 #include "wheelpairs/PivotAmboDerivation.h"
 #include "wheelpairs/PivotAmboSearch.h"
@@ -371,7 +374,7 @@ std::vector<Setting> settings()
     // Every closure below reads these, which live as long as the test binary.
     const DrawTable &t = table();
     const OccurrenceIndex &index = ninety();
-    static const PlayWheels all = allPlayWheels();
+    static const PlayWheels all = playWheelsOf(kAllWheelBits);
     static const PlayWheels three = playWheelsOf(0b10011U);
     std::vector<Setting> s;
 
@@ -435,7 +438,7 @@ std::vector<Setting> settings()
             fs.restartCount = 20;
             set(fs, v);
             Random random(11);
-            return digestOf(FormationSearch(fs).run(t, spyCases(), allPlayWheels(), random));
+            return digestOf(FormationSearch(fs).run(t, spyCases(), playWheelsOf(kAllWheelBits), random));
         };
     };
     s.push_back(
@@ -670,14 +673,14 @@ std::vector<Setting> settings()
     s.push_back({"formula search wheel", [&](int v) {
                      Digest d;
                      for (const FormulaRow &r : SearchFormulas(t, spyCases(), v, three, FormulaOperator::Times))
-                         d << formulaIndex(r.formula, r.fixedNumber) << r.score;
+                         d << test::formulaIndex(r.formula, r.fixedNumber) << r.score;
                      return d;
                  }});
     s.push_back({"formula order place",
                  [](int v) {
                      const FormulaRow r = formulaAt(FormulaOperator::Plus, v);
                      return Digest() << r.fixedNumber << r.formula.p1 << r.formula.p2 << r.formula.e1 << r.formula.e2
-                                     << formulaIndex({FormulaOperator::Plus, v, v, v, v}, v);
+                                     << test::formulaIndex({FormulaOperator::Plus, v, v, v, v}, v);
                  },
                  [](int v) { return std::clamp(v, 0, kFormulasPerOperator - 1); }});
     s.push_back({"delay distribution wheel and range", [&](int v) {
@@ -875,7 +878,7 @@ std::vector<Setting> settings()
         return [&f, range](int v) {
             PerWheelDelays perWheel;
             const std::string rows = delayRowsText(RankWheelCombinations(f.index, 2, range(v), true, &perWheel));
-            const DelayStats one = ComputeDelayStats(f.index, 0x3U, range(v));
+            const DelayStats one = test::ComputeDelayStats(f.index, 0x3U, range(v));
             return rows + text([&](std::ostream &o) {
                        o << perWheel.presences << perWheel.maxDelay << perWheel.currentDelay << one.occurrences
                          << one.maxDelay << '/' << one.currentDelay;

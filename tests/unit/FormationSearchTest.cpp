@@ -1,3 +1,4 @@
+#include "analysis/SelectionBits.h"
 #include "analysis/FormationCoverage.h"
 #include "analysis/FormationSearch.h"
 #include "analysis/ForecastList.h"
@@ -35,7 +36,7 @@ int scoreOf(const CoOccurrenceCounts &c, const std::vector<int> &v)
             if (c.kind() == FormationScore::Pair)
                 s += c.pair(v[i], v[j]);
             for (std::size_t k = j + 1; k < v.size() && c.kind() == FormationScore::Triple; ++k)
-                s += c.triple(v[i], v[j], v[k]);
+                s += c.tripleRow(v[i], v[j])[v[k]];
         }
     }
     return s;
@@ -127,10 +128,10 @@ TEST(FormationSearch, NothingToCountGivesNoCandidateAndDrawsNoRandomNumber)
         PlayWheels wheels;
     };
     const Case cases[] = {
-        {"no case", CaseList{}, allPlayWheels()},
-        {"every case covered", caseList({windowCase(2, 3, true)}), allPlayWheels()},
+        {"no case", CaseList{}, playWheelsOf(kAllWheelBits)},
+        {"every case covered", caseList({windowCase(2, 3, true)}), playWheelsOf(kAllWheelBits)},
         {"only an empty wheel played", caseList({windowCase(2, 3)}), onlyWheel(5)},
-        {"empty window", caseList({windowCase(4, 3)}), allPlayWheels()},
+        {"empty window", caseList({windowCase(4, 3)}), playWheelsOf(kAllWheelBits)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
@@ -153,7 +154,7 @@ TEST(FormationSearch, PendingCasesCountAndCoveredCasesDoNot)
     const CaseList cases = caseList({pending, windowCase(2, 3, true)});
     Random random;
     const FormationSearchResult r =
-        FormationSearch(FormationSearchSettings::spyTriples(3, 10)).run(t, cases, allPlayWheels(), random);
+        FormationSearch(FormationSearchSettings::spyTriples(3, 10)).run(t, cases, playWheelsOf(kAllWheelBits), random);
     ASSERT_FALSE(r.formations.empty());
     EXPECT_EQ(r.formations.front(), (Formation{1, {62, 63, 64}}));
     for (const Formation &f : r.formations)
@@ -174,7 +175,7 @@ TEST(FormationSearch, RestartsClimbAndStopAfterTheStallLimit)
         s.score = kind;
         s.restartCount = 20;
         s.stallLimit = 30;
-        const CoOccurrenceCounts counts(kind, f.table, CaseWindows(f.table, f.cases, allPlayWheels(), {}));
+        const CoOccurrenceCounts counts(kind, f.table, CaseWindows(f.table, f.cases, playWheelsOf(kAllWheelBits), {}));
         std::map<int, std::vector<FormationSearchStep>> steps;
         Random random;
         const std::vector<Formation> kept = FormationSearch(s).runRestarts(
@@ -209,8 +210,8 @@ TEST(FormationSearch, SameFreshGeneratorSameFormations)
     const RandomFixture f = randomFixture(11, 60, 10, 0.1);
     const FormationSearch search(FormationSearchSettings::spyTriples(7, 600));
     Random a, b;
-    const FormationSearchResult first = search.run(f.table, f.cases, allPlayWheels(), a);
-    const FormationSearchResult second = search.run(f.table, f.cases, allPlayWheels(), b);
+    const FormationSearchResult first = search.run(f.table, f.cases, playWheelsOf(kAllWheelBits), a);
+    const FormationSearchResult second = search.run(f.table, f.cases, playWheelsOf(kAllWheelBits), b);
     EXPECT_EQ(first.formations, second.formations);
     EXPECT_EQ(first.candidates, second.candidates);
     EXPECT_EQ(a.state(), b.state());
@@ -241,7 +242,7 @@ TEST(FormationSearch, FastSearchMatchesThePlainLoops)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const RandomFixture f = randomFixture(c.seed, c.cases, c.colpi, c.covered);
-        PlayWheels wheels = allPlayWheels();
+        PlayWheels wheels = playWheelsOf(kAllWheelBits);
         wheels[3] = false;
         Random fast(c.seed), plain(c.seed);
         const FormationSearchResult a = FormationSearch(c.s).run(f.table, f.cases, wheels, fast);
@@ -270,7 +271,7 @@ TEST(FormationCoverage, ACaseCountsOnceAtTheThreshold)
                             .build();
     const CaseList cases = caseList(
         {windowCase(20, 24, true), windowCase(15, 17), windowCase(10, 12), windowCase(5, 8), windowCase(1, 3)});
-    const CaseWindows windows(t, cases, allPlayWheels(), {CaseFilter::Uncovered, 15});
+    const CaseWindows windows(t, cases, playWheelsOf(kAllWheelBits), {CaseFilter::Uncovered, 15});
     const std::vector<Formation> f{{0, {1, 2, 3}}, {0, {1, 2}}, {0, {4, 5, 90}}};
     EXPECT_EQ(CountPairCoverage(f, windows),
               (std::vector<FormationCandidate>{{2, {1, 2, 3}}, {2, {1, 2}}, {0, {4, 5, 90}}}));
@@ -281,7 +282,7 @@ TEST(FormationCoverage, ACaseCountsOnceAtTheThreshold)
 TEST(FormationCoverage, KeepsTheBestRowsThenOrdersByCases)
 {
     const DrawTable t = ArchiveBuilder(3).set(2, 0, {1, 2, 3, 4, 5}).build();
-    const CaseWindows windows(t, caseList({windowCase(2, 2)}), allPlayWheels(), {});
+    const CaseWindows windows(t, caseList({windowCase(2, 2)}), playWheelsOf(kAllWheelBits), {});
     std::vector<Formation> f;
     for (int a = 10; a < 80; ++a)
         f.push_back({200 - a, {a, a + 1}});
@@ -307,7 +308,7 @@ TEST(FormationCoverage, AllPairsCountedUpToTheReferenceDrawCoveredUpToTheSearchE
                             .set(11, 1, {30, 31, 35, 36, 37})
                             .build();
     const CaseList cases = caseList({windowCase(10, 12), windowCase(2, 4), windowCase(5, 6, true)});
-    const FormationSearchResult r = CountAllPairs(t, cases, allPlayWheels(), 10, 12);
+    const FormationSearchResult r = CountAllPairs(t, cases, playWheelsOf(kAllWheelBits), 10, 12);
     ASSERT_EQ(r.formations.size(), 4005U);
     EXPECT_EQ(r.sorte, 2);
     EXPECT_EQ(r.formations[0], (Formation{2, {8, 9}}));
@@ -317,7 +318,7 @@ TEST(FormationCoverage, AllPairsCountedUpToTheReferenceDrawCoveredUpToTheSearchE
     ASSERT_EQ(r.candidates.size(), 99U);
     EXPECT_EQ(r.candidates[0], (FormationCandidate{1, {8, 9}}));
     // Counted up to draw 12, covered only up to draw 10: 30-31 ranks high and covers nothing.
-    const FormationSearchResult late = CountAllPairs(t, cases, allPlayWheels(), 12, 10);
+    const FormationSearchResult late = CountAllPairs(t, cases, playWheelsOf(kAllWheelBits), 12, 10);
     EXPECT_EQ(late.formations[0], (Formation{2, {8, 9}}));
     EXPECT_EQ(late.formations[1], (Formation{2, {30, 31}}));
     EXPECT_EQ(late.candidates[0], (FormationCandidate{1, {8, 9}}));
@@ -356,9 +357,9 @@ TEST(SetCoverage, BitRowsCountAsTheWalk)
     }
     cases.cases.push_back(windowCase(300, 299));
     cases.cases.push_back(windowCase(590, 640));
-    PlayWheels some = allPlayWheels();
+    PlayWheels some = playWheelsOf(kAllWheelBits);
     some[2] = some[7] = false;
-    for (const PlayWheels &wheels : {allPlayWheels(), some}) {
+    for (const PlayWheels &wheels : {playWheelsOf(kAllWheelBits), some}) {
         const CaseWindows windows(table, cases, wheels, {CaseFilter::All, kNoDrawLimit});
         WindowBitRows bits(windows);
         for (int size : {1, 3, 6, 12, 30})
@@ -391,7 +392,7 @@ TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountEachNumberOnce)
     }
     const DrawTable table(draws);
     const CaseList cases = caseList({windowCase(1, 4), windowCase(1, 2)});
-    const CaseWindows windows(table, cases, allPlayWheels(), {CaseFilter::All, kNoDrawLimit});
+    const CaseWindows windows(table, cases, playWheelsOf(kAllWheelBits), {CaseFilter::All, kNoDrawLimit});
     std::vector<int> single(91, 0), pair(91 * 91, 0), triple(91 * 91 * 91, 0);
     for (const auto &[first, last] : {std::pair{1, 4}, std::pair{1, 2}})
         for (int d = first; d <= last; ++d)
@@ -424,7 +425,7 @@ TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountEachNumberOnce)
         for (int b = 1; b <= 90; ++b) {
             ASSERT_EQ(pairs.pair(a, b), pair[static_cast<std::size_t>(a * 91 + b)]) << a << " " << b;
             for (int c = 1; c <= 90; ++c)
-                ASSERT_EQ(triples.triple(a, b, c), triple[static_cast<std::size_t>((a * 91 + b) * 91 + c)])
+                ASSERT_EQ(triples.tripleRow(a, b)[c], triple[static_cast<std::size_t>((a * 91 + b) * 91 + c)])
                     << a << " " << b << " " << c;
         }
     }

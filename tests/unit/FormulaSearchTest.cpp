@@ -1,3 +1,4 @@
+#include "analysis/SelectionBits.h"
 #include "ambata/FormulaSearch.h"
 #include "ambata/AmbataVerification.h"
 #include "analysis/CaseSearch.h"
@@ -87,16 +88,16 @@ bool mirrored(const FormulaRow &a, const FormulaRow &b)
 
 TEST(FormulaSearch, EnumerationOrder)
 {
-    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 0), 0);
-    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 1, 1, 1}, 0), 1);    // E2 innermost
-    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 1, 1, 0, 1}, 0), 5);    // then E1
-    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 1, 0, 2}, 0), 25);   // then P2
-    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 2, 0, 1}, 0), 125);  // then P1
-    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 1), 625);  // the fixed number outermost
-    EXPECT_EQ(formulaIndex({FormulaOperator::Plus, 4, 5, 4, 5}, 89), kFormulasPerOperator - 1);
+    EXPECT_EQ(test::formulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 0), 0);
+    EXPECT_EQ(test::formulaIndex({FormulaOperator::Plus, 0, 1, 1, 1}, 0), 1);    // E2 innermost
+    EXPECT_EQ(test::formulaIndex({FormulaOperator::Plus, 1, 1, 0, 1}, 0), 5);    // then E1
+    EXPECT_EQ(test::formulaIndex({FormulaOperator::Plus, 0, 1, 0, 2}, 0), 25);   // then P2
+    EXPECT_EQ(test::formulaIndex({FormulaOperator::Plus, 0, 2, 0, 1}, 0), 125);  // then P1
+    EXPECT_EQ(test::formulaIndex({FormulaOperator::Plus, 0, 1, 0, 1}, 1), 625);  // the fixed number outermost
+    EXPECT_EQ(test::formulaIndex({FormulaOperator::Plus, 4, 5, 4, 5}, 89), kFormulasPerOperator - 1);
     for (int i : {0, 1, 624, 625, 31337, kFormulasPerOperator - 1}) {
         const FormulaRow r = formulaAt(FormulaOperator::Times, i);
-        EXPECT_EQ(formulaIndex(r.formula, r.fixedNumber), i);
+        EXPECT_EQ(test::formulaIndex(r.formula, r.fixedNumber), i);
         EXPECT_EQ(r.formula.op, FormulaOperator::Times);
     }
 }
@@ -188,7 +189,7 @@ TEST(FormulaSearch, ScoreIsTheVerificationsPositiveCases)
 TEST(FormulaSearch, NoCaseGivesNoRows)
 {
     const DrawTable t(syntheticDraws(50, 3));
-    EXPECT_TRUE(SearchFormulas(t, CaseList{}, BA, allPlayWheels(), FormulaOperator::Plus).empty());
+    EXPECT_TRUE(SearchFormulas(t, CaseList{}, BA, playWheelsOf(kAllWheelBits), FormulaOperator::Plus).empty());
     const std::vector<FormulaRow> kept{{{}, 3, 4}};
-    EXPECT_EQ(SearchFormulas(t, CaseList{}, BA, allPlayWheels(), FormulaOperator::Minus, kept), kept);
+    EXPECT_EQ(SearchFormulas(t, CaseList{}, BA, playWheelsOf(kAllWheelBits), FormulaOperator::Minus, kept), kept);
 }

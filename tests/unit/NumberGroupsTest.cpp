@@ -1,4 +1,6 @@
+#include "analysis/SelectionBits.h"
 #include "spy/NumberGroups.h"
+#include "tests/support/CandidateNumbers.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +92,7 @@ TEST(NumberGroups, ElaboraCountsCasesAndTheWheelsOfTheirFirstHit)
                             .build();
     const CaseList cases =
         caseList({windowCase(21, 24), windowCase(15, 18), windowCase(10, 12, true), windowCase(5, 7)});
-    PlayWheels wheels = allPlayWheels();
+    PlayWheels wheels = playWheelsOf(kAllWheelBits);
     wheels[7] = false;
     const std::vector<NumberGroup> groups = {
         {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 90}}, {1, {1, 31, 61}}, {2, {40, 41, 42, 43}}};
@@ -121,7 +123,8 @@ TEST(NumberGroups, AnEmptyWheelNeverHits)
     const CaseList cases = caseList({windowCase(2, 4)});
     for (GroupFamily f : kGroupFamilies)
         for (int sorte = 1; sorte <= 5; ++sorte)
-            for (const GroupCoverage &g : RankGroupCoverage(BuildNumberGroups(f), t, cases, allPlayWheels(), sorte))
+            for (const GroupCoverage &g :
+                 RankGroupCoverage(BuildNumberGroups(f), t, cases, playWheelsOf(kAllWheelBits), sorte))
                 EXPECT_LE(g.hits, 1);
 }
 
@@ -130,7 +133,7 @@ TEST(NumberGroups, AddTakesTheChosenSorteAndTheLastCounts)
     const NumberGroup g{3, {3, 33, 63}};
     const ForecastCandidate counted = AddGroupForecast(g, GroupCoverage{2, 5, 4}, 3);
     EXPECT_EQ(counted.sorte, 3);
-    EXPECT_EQ(counted.numberList(), g.numbers);
+    EXPECT_EQ(test::numbersOf(counted), g.numbers);
     EXPECT_EQ(counted.covered, 4);
     EXPECT_EQ(counted.hits, 5);
     EXPECT_FALSE(counted.uncounted);

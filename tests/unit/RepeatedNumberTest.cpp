@@ -1,3 +1,4 @@
+#include "analysis/SelectionBits.h"
 #include "ambata/AmbataVerification.h"
 #include "ambata/NinetyWheelList.h"
 #include "analysis/CaseSearch.h"
@@ -290,7 +291,7 @@ std::vector<std::pair<const char *, std::function<std::string(const DrawTable &)
              CaseList cases = workbenchCases(t);
              ForecastList list = forecasts();
              WorkbenchForecasts(cases, list).verify({t, kAllWheelBits, t.drawCount()});
-             const PositivePresences p = CountPositivePresences(t, cases, allPlayWheels());
+             const PositivePresences p = CountPositivePresences(t, cases, playWheelsOf(kAllWheelBits));
              const auto put = [](std::ostream &o, const NumberPresence &r) { o << r.number << ':' << r.presences; };
              return casesText(cases) + joined<NumberPresence>(p.playWheels, put) +
                     joined<NumberPresence>(p.hitWheels, put);
@@ -311,7 +312,8 @@ std::vector<std::pair<const char *, std::function<std::string(const DrawTable &)
              };
              std::ostringstream out;
              for (const PrecursorChoice &choice : {PrecursorChoice{5, 90, 1}, PrecursorChoice{5, 90, 2}}) {
-                 const PrecursorDetail detail = ShowPrecursorDetail(t, cases, choice, CA, 6, allPlayWheels());
+                 const PrecursorDetail detail =
+                     ShowPrecursorDetail(t, cases, choice, CA, 6, playWheelsOf(kAllWheelBits));
                  for (const PrecursorDetailRow &r : detail.rows)
                      out << r.found.toStdString() << ',';
                  out << detail.presences << ';';
@@ -326,7 +328,7 @@ std::vector<std::pair<const char *, std::function<std::string(const DrawTable &)
              AmbataMethod m;
              m.formula = {FormulaOperator::Minus, 0, 1, 0, 1};
              m.fixedNumber = 5;
-             m.playWheels = allPlayWheels();
+             m.playWheels = playWheelsOf(kAllWheelBits);
              const AmbataVerification v = ForecastAndVerify(t, playWindowsAfter(workbenchCases(t), 9), m);
              return joined(v.companions);
          }},
@@ -338,7 +340,7 @@ std::vector<std::pair<const char *, std::function<std::string(const DrawTable &)
                  rows.push_back({static_cast<int>(n.size()), QStringLiteral("R"), 1, compositionText(n)});
              std::ostringstream out;
              for (const StoredRowOutcome &o :
-                  EvaluateStoredTables(t, workbenchCases(t), allPlayWheels(), rows, {2, false}))
+                  EvaluateStoredTables(t, workbenchCases(t), playWheelsOf(kAllWheelBits), rows, {2, false}))
                  out << o.covered << ' ' << o.hits << ' ' << o.delay << ';';
              return out.str();
          }},

@@ -1,3 +1,4 @@
+#include "analysis/SelectionBits.h"
 #include "spy/ClassicTables.h"
 #include "spy/StoredTableEvaluation.h"
 #include "tests/support/StoredTableReference.h"
@@ -186,9 +187,9 @@ TEST(StoredTableEvaluation, FastMatchesThePlainLoops)
     }
     for (const char16_t *bad : {u"", u"xx-yy", u"00-91-05", u"5-7", u"01-01-02", u"90"})
         rows.push_back({3, u"Rotta"_qs, 0, QString::fromUtf16(bad)});
-    PlayWheels some = allPlayWheels();
+    PlayWheels some = playWheelsOf(kAllWheelBits);
     some[4] = some[9] = false;
-    for (const PlayWheels &wheels : {allPlayWheels(), some}) {
+    for (const PlayWheels &wheels : {playWheelsOf(kAllWheelBits), some}) {
         for (int lastDrawIndex : {700, 690}) {
             t.setLastDrawIndex(lastDrawIndex);
             for (int sorte = 1; sorte <= 5; ++sorte)

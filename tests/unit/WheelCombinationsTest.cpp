@@ -84,7 +84,7 @@ TEST(WheelCombinations, AllSetsInOnePassMatchTheirOwnScans)
         ASSERT_EQ(std::make_pair(r.maxDelay, shownDelay(r.currentDelay, range)),
                   std::make_pair(ref.maxDelay, ref.currentDelay))
             << "set " << r.wheels;
-        const DelayStats one = ComputeDelayStats(index, r.wheels, range);
+        const DelayStats one = test::ComputeDelayStats(index, r.wheels, range);
         ASSERT_EQ(one.occurrences, ref.occurrences);
         ASSERT_EQ(one.maxDelay, ref.maxDelay);
     }

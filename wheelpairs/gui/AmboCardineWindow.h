@@ -43,7 +43,6 @@ public:
     DrawRangeBars *range() const { return m_range; }
     WheelSelectionGrid *wheels() const { return m_wheels; }
     PositionSelectionGrid *positions() const { return m_positions; }
-    FlexGrid *results() const { return m_results; }
 
 public slots:
     // "ELABORA": the scan, its rows and the tallies.

@@ -43,7 +43,6 @@ public:
     DrawRangeBars *range() const { return m_range; }
     PositionSelectionGrid *positions() const { return m_positions; }
     QTabWidget *tabs() const { return m_tabs; }
-    CombinazioniDiRuoteRuotePage *selectedPage() const { return m_selected; }
     FlexGrid *ranking() const { return m_ranking; }
 
     // The range and positions every computation of the window reads.

@@ -26,8 +26,6 @@ public:
 
     void showCase(const PivotAmboCase &c);
 
-    FlexGrid *steps() const { return m_steps; }    // Fg1
-    FlexGrid *sorted() const { return m_sorted; }  // Fg2
     // The corners A, B, C, D and the sides AB, BC, DC, AD of the square.
     QLabel *corner(char name) const;
     QLabel *side(const char *name) const;

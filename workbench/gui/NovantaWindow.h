@@ -23,7 +23,6 @@ public:
     NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
 
     WheelSelectionGrid *wheels() const { return m_wheels; }
-    WheelSelectionGrid *precursorWheels() const { return m_precursorWheels; }
 
 public slots:
     // "RICAVA PRESENZE".

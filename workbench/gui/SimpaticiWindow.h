@@ -16,9 +16,6 @@ class SimpaticiWindow : public QWidget {
 public:
     explicit SimpaticiWindow(QWidget *parent = nullptr);
 
-    FlexGrid *numberGrid() const { return m_numbers; }  // Fg1, "Abbinamenti per ambo"
-    FlexGrid *pairGrid() const { return m_pairs; }      // Fg2, "Abbinamenti per terno"
-
     void showCompanions(const CaseDrawCompanions &companions);
 
 private:

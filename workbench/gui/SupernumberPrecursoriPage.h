@@ -22,7 +22,6 @@ class SupernumberPrecursoriPage : public QWidget {
 public:
     SupernumberPrecursoriPage(WorkbenchContext &context, QWidget *parent);
 
-    FlexGrid *candidateGrid() const { return m_grid; }
     // QN, the formation size chosen in "ComboN".
     int formationSize() const;
     const std::vector<FormationCandidate> &rows() const { return m_rows; }

@@ -69,15 +69,9 @@ public:
     ReferenceDrawBar *referenceBar() const { return m_bar; }
     QComboBox *casesList() const { return m_casesList; }
     PlayCountCombo *colpiList() const { return m_colpi; }
-    QComboBox *wheelList() const { return m_wheelList; }
-    ForecastArea *forecastArea() const { return m_forecastArea; }
-    QTabWidget *upperTabs() const { return m_upperTabs; }
-    QTabWidget *lowerTabs() const { return m_lowerTabs; }
-    QTabWidget *rightTabs() const { return m_rightTabs; }
     const CaseTally &tally() const { return m_book.tally(); }
     WorkbenchForecasts &book() { return m_book; }
     SupernumberPrecursoriPage *precursoriPage() const { return m_precursori; }
-    SupernumberSalvataggiPage *salvataggiPage() const { return m_salvataggi; }
 
     // Paints the play-wheel strip: the given wheels green, the others white.
     void setPlayWheels(const PlayWheels &wheels);
