@@ -28,8 +28,9 @@ struct Named {
 const std::vector<Named> &allPresets()
 {
     static const std::vector<Named> p{
-        {"ambateFrmNN", NavPresets::ambateFrmNNRange}, {"combinazioniDiRuote", NavPresets::combinazioniDiRuoteRange},
-        {"amboCardine", NavPresets::amboCardineRange}, {"novanta", NavPresets::novantaRange},
+        {"ambateFrmNN", NavPresets::ambateFrmNNRange},
+        {"combinazioniDiRuote", NavPresets::combinazioniDiRuoteRange},
+        {"amboCardine", NavPresets::amboCardineRange},
         {"unaRuota", NavPresets::unaRuotaRange},
     };
     return p;

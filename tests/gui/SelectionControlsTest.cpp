@@ -50,9 +50,9 @@ const std::vector<Named<PositionTogglesPreset>> &togglePresets()
 {
     using namespace SelectionPresets;
     static const std::vector<Named<PositionTogglesPreset>> p{
-        {"dopo", dopoPositions},       {"undiciRuote", undiciRuotePositions},
-        {"ccliTop", ccliTopPositions}, {"supernumber", supernumberPositions},
-        {"novanta", novantaPositions}, {"unaRuota", unaRuotaPositions},
+        {"dopo", dopoPositions},         {"undiciRuote", undiciRuotePositions},
+        {"ccliTop", ccliTopPositions},   {"supernumber", supernumberPositions},
+        {"unaRuota", unaRuotaPositions},
     };
     return p;
 }

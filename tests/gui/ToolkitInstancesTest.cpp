@@ -266,7 +266,7 @@ const std::vector<RangeRow> &rangeRows()
          nullptr,
          false},
         {"Novanta",
-         novantaRange,
+         unaRuotaRange,
          1990 - 180,
          true,
          false,
@@ -349,7 +349,7 @@ const std::vector<ToggleRow> &toggleRows()
         {"UndiciRuote", undiciRuotePositions, "LblPN", false, false},
         {"CcliTop", ccliTopPositions, "LblPN", false, false},
         {"Supernumber", supernumberPositions, "LblPN", false, false},
-        {"Novanta", novantaPositions, "LblPN", false, true},
+        {"Novanta", unaRuotaPositions, "LblPN", false, true},
         {"UnaRuota", unaRuotaPositions, "LblPN", false, true},
         {"NumeriPrecursori, Metodino, Ambate_FrmNN", positionBoxes, "Ch_P", true, false},
     };

@@ -37,10 +37,6 @@ ReferenceBarPreset supernumberTestBar()
     return p;
 }
 
-RangeBarsPreset novantaRange()
-{
-    return presenceRange();
-}
 RangeBarsPreset unaRuotaRange()
 {
     return presenceRange();
@@ -92,10 +88,6 @@ WheelGridPreset novantaPrecursorWheel()
     return p;
 }
 
-PositionTogglesPreset novantaPositions()
-{
-    return toggles(SelectionReaction::RebuildOwn);
-}
 PositionGridPreset novantaPositionGrid()
 {
     return positionGrid(QStringLiteral("FgPP"), SelectionReaction::None, {});

@@ -15,7 +15,6 @@ namespace qv::NavPresets {
 
 ReferenceBarPreset supernumberReferenceBar();  // hFine, labels labend / Label4
 ReferenceBarPreset supernumberTestBar();       // HSTest / LabTest
-RangeBarsPreset novantaRange();                // span 180, last-N box "900"
 RangeBarsPreset unaRuotaRange();               // span 180, last-N box "900"
 
 }  // namespace qv::NavPresets
@@ -30,7 +29,6 @@ RowHighlightPreset supernumberCandidateRows();  // Fg_CC, double-click adds on a
 
 WheelGridPreset novantaWheels();           // FgRG, own flags, none at load
 WheelGridPreset novantaPrecursorWheel();   // FgRP, single choice, Bari at load
-PositionTogglesPreset novantaPositions();  // own flags
 PositionGridPreset novantaPositionGrid();  // FgPP
 
 PositionTogglesPreset unaRuotaPositions();  // own flags
