@@ -20,7 +20,7 @@ enum class SpaceHeader {
 // The grid "Fg0": one row per forecast, one column per case asked for, and in each
 // cell the colpo at which the forecast hit the case (blue, RGB 0,0,255). Coordinates
 // are the grid's: row 0 and column 0 are the headers, forecasts in rows 1..n and
-// cases in columns 1..caseColumns() newest first.
+// cases in columns 1..columnCount() - 1 newest first.
 class Spaziogramma {
 public:
     Spaziogramma() = default;
@@ -30,7 +30,6 @@ public:
 
     int rowCount() const { return m_forecasts + 1; }
     int columnCount() const { return m_columns + 1; }
-    int caseColumns() const { return m_columns; }
 
     // Text of any cell: "Num" in the corner, ids in column 0, case draws in row 0,
     // colpi in hit cells, empty elsewhere.
