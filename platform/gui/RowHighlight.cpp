@@ -9,12 +9,6 @@ RowHighlight::RowHighlight(FlexGrid *grid, const RowHighlightPreset &preset, std
 {
     connect(grid, &FlexGrid::cellClicked, this, [this](int r, int) { highlight(r); });
     connect(grid, &FlexGrid::cellDoubleClicked, this, [this](int r, int) { doubleClicked(r); });
-    // The rows the highlight named are gone or moved: nothing is highlighted until the next click.
-    const FlexGridModel *m = grid->grid();
-    auto forget = [this] { m_row = -1; };
-    connect(m, &FlexGridModel::shapeChanged, this, forget);
-    connect(m, &FlexGridModel::modelReset, this, forget);
-    connect(m, &FlexGridModel::layoutChanged, this, forget);
 }
 
 namespace {
@@ -51,7 +45,6 @@ bool RowHighlight::highlight(int r)
         return false;
     FlexGridModel *m = m_grid->grid();
     const int c2 = lastCol();
-    m_row = r;
     if (m_preset.firstCol > c2)
         return true;
     // One batch, so a grid of thousands of rows repaints once.

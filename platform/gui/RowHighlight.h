@@ -33,8 +33,8 @@ struct RowHighlightPreset {
 // every data row white over columns firstCol..lastCol and the clicked row yellow;
 // a double-click then asks for the window's action (adding the row as a forecast,
 // say) as the preset's rule allows. Clicks on the header, or on a grid without data
-// rows, leave the highlight as it was. The highlighted row is kept here; a refill of
-// the grid (new rows, a reset or a sort) ends it.
+// rows, leave the highlight as it was. The highlight is only what it paints: the
+// windows take the chosen row from the click itself, never from the colours.
 class RowHighlight : public QObject {
     Q_OBJECT
 public:
@@ -44,9 +44,6 @@ public:
 
     static QColor highlightColor() { return QColor(255, 255, 0); }
     static QColor plainColor() { return QColor(255, 255, 255); }
-
-    // The data row last highlighted, or -1.
-    int highlightedRow() const { return m_row; }
 
 public slots:
     // Highlights data row r as a click on it does; false (nothing painted) when r is
@@ -65,7 +62,6 @@ private:
     FlexGrid *m_grid;
     RowHighlightPreset m_preset;
     std::function<void()> m_action;
-    int m_row = -1;
 };
 
 }  // namespace qv

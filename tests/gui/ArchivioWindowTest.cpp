@@ -14,6 +14,7 @@
 #include "platform/gui/Help.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/RowHighlight.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/ArchiveStoreFixtures.h"
 #include "tests/support/ControlsInSight.h"
 
@@ -144,7 +145,6 @@ private slots:
     {
         OpenArchiveWindow w(syntheticDraws(60, 4));
         const DrawTable &t = w.state.draws();
-        ArchivioElencoPage *page = w.window->list();
         w.window->showTab(1);
         // The first button scrolls to the top; a click on a row highlights it; the last
         // button scrolls to the end without touching the highlight.
@@ -152,12 +152,12 @@ private slots:
         QCOMPARE(w.list()->topRow(), 1);
         FlexGrid *grid = w.list();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->grid()->index(5, 3)).center());
-        QCOMPARE(page->findChild<RowHighlight *>()->highlightedRow(), 5);
+        QCOMPARE(test::highlightedRows(*w.list()->grid(), 12), QList<int>{5});
         QCOMPARE(grid->grid()->backColor(5, 12), RowHighlight::highlightColor());
         QCOMPARE(grid->grid()->backColor(6, 1), RowHighlight::plainColor());
         w.click("Command13");
         QVERIFY(w.list()->topRow() > 1);
-        QCOMPARE(page->findChild<RowHighlight *>()->highlightedRow(), 5);
+        QCOMPARE(test::highlightedRows(*w.list()->grid(), 12), QList<int>{5});
         QCOMPARE(w.list()->row(), 5);
 
         grid->grid()->setText(5, 1, QStringLiteral("01/01/1999"));  // the draw's date, not the cell's text

@@ -2,6 +2,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/RowHighlight.h"
 
+#include "tests/support/GridTexts.h"
 #include <QTest>
 
 using qv::FlexGrid;
@@ -72,7 +73,6 @@ private slots:
                 QVERIFY2(m->backColor(r, c) == expected, qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
             }
         }
-        QCOMPARE(h.highlightedRow(), 5);
     }
 
     void headerClickOrEmptyGridDoesNothing()
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&g));
         click(g, 2, 1);
         click(g, 0, 1);  // the header: the highlight stays as it was
-        QCOMPARE(h.highlightedRow(), 2);
+        QCOMPARE(qv::test::highlightedRows(*g.grid(), 1), QList<int>{2});
         QCOMPARE(g.grid()->backColor(0, 1), g.grid()->backColor(0, 0));
 
         FlexGrid empty;
@@ -94,26 +94,6 @@ private slots:
         QVERIFY(!e.highlight(0));
         QVERIFY(!e.highlight(1));
         QCOMPARE(empty.grid()->backColor(0, 1), empty.grid()->backColor(0, 0));
-    }
-
-    void theHighlightedRowIsKeptNotReadFromTheColours()
-    {
-        FlexGrid g;
-        fill(g, 6, 3);
-        RowHighlight h(&g, 1);
-        QVERIFY(h.highlight(4));
-        // A window painting the highlight colour elsewhere names no other row.
-        g.grid()->setBackColor(2, 1, 2, 2, kYellow);
-        QCOMPARE(h.highlightedRow(), 4);
-        g.grid()->setBackColor(4, 1, 4, 2, kWhite);
-        QCOMPARE(h.highlightedRow(), 4);
-        // A refill of the grid ends it, even where the yellow cells stay.
-        g.grid()->setBackColor(4, 1, kYellow);
-        g.grid()->setRows(5);
-        QCOMPARE(h.highlightedRow(), -1);
-        QVERIFY(h.highlight(3));
-        g.grid()->sortRows(0, true, false);
-        QCOMPARE(h.highlightedRow(), -1);
     }
 
     void doubleClickRunsTheActionOnDataRowsOnly()
@@ -125,7 +105,7 @@ private slots:
         int rowSeen = -1;
         RowHighlight h(&g, 1, -1, [&] {
             ++runs;
-            rowSeen = h.highlightedRow();  // the action finds its row highlighted
+            rowSeen = qv::test::highlightedRows(*g.grid(), 1).value(0, -1);  // the action finds its row painted
         });
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));

@@ -11,6 +11,7 @@
 #include "wheelpairs/gui/WheelPairPresets.h"
 #include "workbench/gui/WorkbenchPresets.h"
 
+#include "tests/support/GridTexts.h"
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -465,7 +466,7 @@ void SelectionControlsTest::rowHighlight()
     // No data rows: neither a click nor a double-click does anything, except where the
     // add command is run regardless.
     emit grid.cellClicked(0, 2);
-    QCOMPARE(h->highlightedRow(), -1);
+    QVERIFY(test::highlightedRows(*m, p.firstCol).isEmpty());
     emit grid.cellDoubleClicked(0, 2);
     QCOMPARE(add.count(), p.doubleClick == AddOnDoubleClick::Always ? 1 : 0);
     add.clear();
@@ -474,9 +475,9 @@ void SelectionControlsTest::rowHighlight()
     m->setBackColor(2, 0, Palette::Red);
     m->setBackColor(3, last, Palette::Orange);
     emit grid.cellClicked(3, 0);
-    QCOMPARE(h->highlightedRow(), 3);
+    QCOMPARE(test::highlightedRows(*m, p.firstCol), QList<int>{3});
     emit grid.cellClicked(2, 5);
-    QCOMPARE(h->highlightedRow(), 2);
+    QCOMPARE(test::highlightedRows(*m, p.firstCol), QList<int>{2});
     for (int c = 0; c < 8; ++c) {
         const bool painted = c >= p.firstCol && c <= last;
         QCOMPARE(m->backColor(2, c), painted ? Palette::SelectYellow : (c == 0 ? Palette::Red : Palette::White));
@@ -485,7 +486,7 @@ void SelectionControlsTest::rowHighlight()
 
     // A click on the header leaves the highlight as it was.
     emit grid.cellClicked(0, 3);
-    QCOMPARE(h->highlightedRow(), 2);
+    QCOMPARE(test::highlightedRows(*m, p.firstCol), QList<int>{2});
 
     emit grid.cellDoubleClicked(2, 3);
     emit grid.cellDoubleClicked(0, 3);

@@ -15,6 +15,7 @@
 #include "wheelpairs/gui/WheelPairPresets.h"
 #include "workbench/gui/WorkbenchPresets.h"
 
+#include "tests/support/GridTexts.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -837,7 +838,7 @@ void ToolkitInstancesTest::rowHighlights()
     // Header only: a click paints nothing; a double-click adds only where the add command
     // runs regardless.
     emit grid.cellClicked(0, 2);
-    QCOMPARE(h->highlightedRow(), -1);
+    QVERIFY(test::highlightedRows(*m, p.firstCol).isEmpty());
     emit grid.cellDoubleClicked(0, 2);
     QCOMPARE(add.count(), r.add == Add::Always ? 1 : 0);
     add.clear();

@@ -4,6 +4,9 @@
 // computation gives.
 
 #include "platform/gui/FlexGridModel.h"
+#include "platform/gui/RowHighlight.h"
+
+#include <QList>
 
 #include <QStringList>
 
@@ -24,6 +27,16 @@ inline QStringList rowTexts(const qv::FlexGridModel &grid, int r)
     QStringList out;
     for (int c = 0; c < grid.cols(); ++c)
         out << grid.text(r, c);
+    return out;
+}
+
+// The data rows painted in the row highlight's colour at column c, as the user sees them.
+inline QList<int> highlightedRows(const qv::FlexGridModel &grid, int c)
+{
+    QList<int> out;
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+        if (grid.backColor(r, c) == qv::RowHighlight::highlightColor())
+            out << r;
     return out;
 }
 
