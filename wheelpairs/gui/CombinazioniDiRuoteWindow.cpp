@@ -148,7 +148,7 @@ QWidget *CombinazioniDiRuoteWindow::buildRankingTab()
     headers << QStringLiteral("R Max") << QStringLiteral("R Att") << QStringLiteral("Pres");
     m_ranking = resultGrid(QStringLiteral("Fg2"), headers, 1, page);
     m_ranking->grid()->setRows(kRowsBeforeFirstRun);
-    m_highlight = new RowHighlight(m_ranking, SelectionPresets::combinazioniDiRuoteRows());
+    new RowHighlight(m_ranking, SelectionPresets::combinazioniDiRuoteRows());
     m_rowCount = new QLabel(page);
     m_rowCount->setObjectName(QStringLiteral("Label1"));
     m_rowCount->setAutoFillBackground(true);

@@ -21,7 +21,6 @@ class DrawRangeBars;
 class DrawTable;
 class FlexGrid;
 class PositionSelectionGrid;
-class RowHighlight;
 class CombinazioniDiRuoteRuotePage;
 
 // "Combinazioni di ruote": ranks every set of k wheels by the delays of the 90 over
@@ -79,7 +78,6 @@ private:
     FlexGrid *m_perWheel = nullptr;    // FgRu
     QLabel *m_rowCount = nullptr;      // Label1
     QCheckBox *m_byCurrent = nullptr;  // Check1
-    RowHighlight *m_highlight = nullptr;
     CombinazioniDiRuoteRuotePage *m_selected = nullptr;
 };
 

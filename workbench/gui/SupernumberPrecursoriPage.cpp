@@ -33,7 +33,7 @@ SupernumberPrecursoriPage::SupernumberPrecursoriPage(WorkbenchContext &context, 
                          QStringLiteral("N4 "), QStringLiteral("N5 "), QStringLiteral("N6 "), QStringLiteral("N7 "),
                          QStringLiteral("N8 "), QStringLiteral("N9 "), QStringLiteral("N10")},
                         0, this);
-    m_highlight = new RowHighlight(m_grid, SelectionPresets::supernumberCandidateRows(), [this] { onAddForecast(); });
+    new RowHighlight(m_grid, SelectionPresets::supernumberCandidateRows(), [this] { onAddForecast(); });
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(sizeLabel, 0, 0);

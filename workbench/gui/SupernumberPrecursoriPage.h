@@ -11,7 +11,6 @@ class QComboBox;
 namespace qv {
 
 class FlexGrid;
-class RowHighlight;
 class WorkbenchContext;
 
 // "Precursori": ranks the single precursor numbers of the uncovered cases ("1"),
@@ -40,9 +39,8 @@ private:
     void show(std::vector<FormationCandidate> rows);
 
     WorkbenchContext &m_context;
-    QComboBox *m_size = nullptr;  // ComboN
-    FlexGrid *m_grid = nullptr;   // Fg_CC
-    RowHighlight *m_highlight = nullptr;
+    QComboBox *m_size = nullptr;             // ComboN
+    FlexGrid *m_grid = nullptr;              // Fg_CC
     std::vector<FormationCandidate> m_rows;  // the rows of Fg_CC, in grid order
 };
 
