@@ -27,7 +27,8 @@
 namespace qv {
 
 namespace {
-enum Col { Blank, NC, Title, Riga, Numeri, FirstWheel, CC = FirstWheel + kWheelCount, TOT, RIT, ColCount };
+// The grid's columns are the model's.
+using enum StoredTableRows::Col;
 
 // The column-count list opens on its tenth entry, or on its last when it has fewer.
 constexpr int kCountChosenAtLoad = 9;
