@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QFrame>
@@ -292,46 +293,60 @@ private slots:
     // Tab finishes a block before it goes on: a tall group box beside a short one, a
     // column of boxes beside a strip that takes the focus as a whole (one stop, whatever
     // it is made of). Read line by line across the window, the walk would zigzag between
-    // them. Shift+Tab walks the same round backwards.
+    // them. Inside a block, the boxes beside a tall grid are read line by line. Shift+Tab
+    // walks the same round backwards.
     void tabWalksBlockByBlock()
     {
         QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *top = new QHBoxLayout;
+        QList<QWidget *> expected;
+        const auto box = [&expected](const char *name, QWidget *parent) {
+            auto *w = new QLineEdit(parent);
+            w->setObjectName(QLatin1String(name));
+            expected << w;
+            return w;
+        };
         auto *tall = new QGroupBox(QStringLiteral("A"), &window);
         auto *tallColumn = new QVBoxLayout(tall);
+        for (const char *name : {"a1", "a2", "a3"})
+            tallColumn->addWidget(box(name, tall));
         auto *shortBox = new QGroupBox(QStringLiteral("B"), &window);
         auto *shortRow = new QHBoxLayout(shortBox);
+        for (const char *name : {"b1", "b2"})
+            shortRow->addWidget(box(name, shortBox));
+        auto *top = new QHBoxLayout;
         top->addWidget(tall);
         top->addWidget(shortBox, 0, Qt::AlignTop);
-        auto *bottom = new QHBoxLayout;
+
         auto *column = new QVBoxLayout;
+        for (const char *name : {"c1", "c2"})
+            column->addWidget(box(name, &window));
         auto *strip = new QFrame(&window);
         strip->setObjectName(QStringLiteral("strip"));
         strip->setFocusPolicy(Qt::StrongFocus);
+        strip->setMinimumHeight(80);
         auto *cells = new QHBoxLayout(strip);
         for (int i = 0; i < 3; ++i)
             cells->addWidget(new QLabel(QString::number(i), strip));
-        strip->setMinimumHeight(80);
-        bottom->addLayout(column);
-        bottom->addWidget(strip, 0, Qt::AlignTop);
-        layout->addLayout(top);
-        layout->addLayout(bottom);
-        QList<QWidget *> expected;
-        const auto control = [&](const QString &name, QWidget *parent, QBoxLayout *in) {
-            auto *w = new QLineEdit(parent);
-            w->setObjectName(name);
-            in->addWidget(w);
-            expected << w;
-        };
-        for (const char *name : {"a1", "a2", "a3"})
-            control(QLatin1String(name), tall, tallColumn);
-        for (const char *name : {"b1", "b2"})
-            control(QLatin1String(name), shortBox, shortRow);
-        for (const char *name : {"c1", "c2"})
-            control(QLatin1String(name), &window, column);
         expected << strip;
-        control(QStringLiteral("last"), &window, layout);
+        auto *middle = new QHBoxLayout;
+        middle->addLayout(column);
+        middle->addWidget(strip, 0, Qt::AlignTop);
+
+        auto *bottom = new QGridLayout;
+        auto *grid = new FlexGrid(&window, QStringLiteral("Fg1"));
+        grid->setMinimumHeight(160);
+        expected << grid;
+        bottom->addWidget(grid, 0, 0, 3, 1);
+        bottom->setRowStretch(2, 1);
+        bottom->addWidget(box("d1", &window), 0, 1, Qt::AlignTop);
+        bottom->addWidget(box("d2", &window), 0, 2, Qt::AlignTop);
+        bottom->addWidget(box("d3", &window), 1, 1, Qt::AlignTop);
+        bottom->addWidget(box("d4", &window), 1, 2, Qt::AlignTop);
+
+        auto *layout = new QVBoxLayout(&window);
+        layout->addLayout(top);
+        layout->addLayout(middle);
+        layout->addLayout(bottom);
         followReadingOrder(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
