@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/WebAddress.h"
-#include "core/FileErrors.h"
+#include "platform/files/FileErrors.h"
 #include "core/Tables.h"
 #include "core/WheelField.h"
 
