@@ -2,9 +2,9 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/WebAddress.h"
-#include "platform/files/FileErrors.h"
 #include "core/Tables.h"
 #include "core/WheelField.h"
+#include "platform/files/FileErrors.h"
 
 #include <QFile>
 #include <QHash>

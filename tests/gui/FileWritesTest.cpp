@@ -6,6 +6,7 @@
 #include "LoopbackServer.h"
 #include "archive/gui/ArchivioAggiornamentiPage.h"
 #include "archive/gui/ArchivioSalvataggiPage.h"
+#include "archive/ArchiveTexts.h"
 #include "core/DataFolder.h"
 #include "core/gui/StartWindow.h"
 #include "platform/files/FileWriter.h"
@@ -66,6 +67,7 @@ struct Scene {
     PageArchive a{qv::test::draws(25)};
     QString target;
     std::optional<QByteArray> old = kOld;  // nullopt: the command writes only a missing file
+    QString frame = QStringLiteral("%1");  // the message around the writer's sentence
     std::function<QStringList()> run;      // runs the command, returns what the user was told
     std::vector<std::shared_ptr<void>> keep;
 
@@ -99,6 +101,7 @@ void prepare(Scene &s, Write write)
         auto &server = s.hold(std::make_shared<LoopbackServer>(LoopbackServer::Good, QByteArray(2000, '9')));
         s.a.fx.setParameter(QStringLiteral("HostAggiornamento"), server.host());
         auto &page = s.hold(std::make_shared<ArchivioAggiornamentiPage>(s.a.context));
+        s.frame = archivetext::stepFailed(QStringLiteral("Collegamento al sito")) + QStringLiteral("\n%1");
         s.run = [&s, &page] {
             QSignalSpy done(&page, &ArchivioAggiornamentiPage::fetchFinished);
             click(page, "Command18");
@@ -122,6 +125,7 @@ void prepare(Scene &s, Write write)
     case Dati32Export: {
         s.target = QDir(out).filePath(QStringLiteral("DATI32.III"));
         s.a.fx.setParameter(QStringLiteral("CartellaDati32"), out);
+        s.frame = QStringLiteral("Attenzione Rapidestro non presente.\n%1");
         auto &page = s.hold(std::make_shared<ArchivioSalvataggiPage>(s.a.context));
         s.run = [&s, &page] {
             click(page, "Command7");
@@ -138,6 +142,7 @@ void prepare(Scene &s, Write write)
         const QString home = s.a.fx.path(QStringLiteral("casa"));
         s.target = QDir(home).filePath(QStringLiteral("quirvale/Db90.db"));
         s.old = std::nullopt;
+        s.frame = QStringLiteral("Copia di Db90.db nella cartella dei dati non riuscita. %1");
         s.run = [install, home] { return prepareDataFolder(install, false, home).problems; };
         break;
     }
@@ -207,8 +212,10 @@ private slots:
                 ? QStringLiteral("disco pieno")
                 : QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
         const QString sentence = QStringLiteral("Impossibile scrivere il file %1: %2").arg(s.target, reason);
-        const QStringList lines = told.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.endsWith(sentence); }),
+        // The message may go on with what else happened, on lines of its own.
+        const QString expected = s.frame.arg(sentence);
+        QVERIFY2(std::any_of(told.cbegin(), told.cend(),
+                             [&](const QString &m) { return m == expected || m.startsWith(expected + u'\n'); }),
                  qPrintable(told.join(QStringLiteral("\n---\n"))));
         QCOMPARE(contentOf(s.target), s.old);
         const QStringList beside = QDir(QFileInfo(s.target).path()).entryList({name + QLatin1Char('*')}, QDir::Files);

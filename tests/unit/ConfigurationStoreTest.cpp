@@ -158,6 +158,8 @@ TEST(ConfigurationName, InvisibleCharactersAreRefusedByName)
         {"rainbow flag (presentation selector, then joiner)", ucs4(U"\U0001F3F3\uFE0F\u200D\U0001F308"), QString()},
         {"heart with presentation selector", u"Cuore \u2764\uFE0F"_qs, QString()},
         {"keycap", u"Numero 1\uFE0F\u20E3"_qs, QString()},
+        {"digit with a presentation selector but no keycap", u"Numero 1\uFE0F"_qs,
+         invisible.arg(u"U+FE0F, in posizione 9"_qs)},
         {"accented name", u"Città di Bari è più bella"_qs, QString()},
     };
     for (const auto &c : cases) {
