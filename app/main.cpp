@@ -1,5 +1,6 @@
 #include "app/AllWindows.h"
 #include "core/AppState.h"
+#include "core/DataFolder.h"
 #include "core/StartUp.h"
 #include "core/gui/MainWindow.h"
 #include "core/gui/StartWindow.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
@@ -21,23 +21,13 @@
 namespace {
 // The program's data folder: beside the executable when writable, else the user's
 // data folder under the XDG data home.
-QString dataFolder()
+qv::DataFolderSetup dataFolder()
 {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir).isWritable())
-        return exeDir;
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString dir = base + QStringLiteral("/quirvale");
-    QDir().mkpath(dir);
-    // First run from a read-only install: start from copies of the shipped databases.
-    for (const QString &name : {QStringLiteral("Db90.db"), QStringLiteral("ArchivioDemo.db")}) {
-        const QString target = QDir(dir).filePath(name);
-        if (!QFileInfo::exists(target))
-            QFile::copy(QDir(exeDir).filePath(name), target);
-    }
-    return dir;
+    return qv::prepareDataFolder(exeDir, QFileInfo(exeDir).isWritable(), base);
 }
 
 }  // namespace
@@ -50,7 +40,12 @@ int main(int argc, char **argv)
     qv::installQtItalianTranslations(app);
     // Screen readers see each grid as one named table, never its thousands of cells.
     qv::FlexGridAccessible::installFactory();
-    qv::AppState state(dataFolder());
+    const qv::DataFolderSetup folder = dataFolder();
+    // A shipped file that could not be copied is told before the start goes on without it.
+    if (!folder.problems.isEmpty())
+        qv::Prompter::instance().message(folder.problems.join(QLatin1Char('\n')), QStringLiteral("Quirvale"),
+                                         qv::MsgIcon::Warning);
+    qv::AppState state(folder.folder);
     // The help book's folder is set by the start window's load, the first window of the run.
     qv::installHelpKey();
     try {

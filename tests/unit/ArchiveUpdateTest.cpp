@@ -351,7 +351,9 @@ TEST(WebAddress, ARefusedPortOrNumericHostIsNamedInTheMessage)
         {"https://lotto.example.org:08080", u"la porta di"_qs, u"la porta di"_qs},
         {"999.999.999.999", ipv4, ipv4},
         {"1.2.3.4.5:8080", u"non è un indirizzo IPv4 valido"_qs, u"non è un indirizzo IPv4 valido"_qs},
-        {"ftp://lotto.example.org", u"Indirizzo di aggiornamento non valido: ftp://lotto.example.org"_qs,
+        {"ftp://lotto.example.org",
+         u"Indirizzo di aggiornamento non valido: \"ftp://lotto.example.org\" non è un indirizzo http o https. Va "
+         u"indicato solo il server, con la porta se c'è: per esempio www.esempio.it o https://www.esempio.it:8080."_qs,
          u"solo indirizzi http o https"_qs},
     };
     for (const Case &c : cases) {
@@ -362,6 +364,38 @@ TEST(WebAddress, ARefusedPortOrNumericHostIsNamedInTheMessage)
         EXPECT_TRUE(update.message.contains(c.updateSays)) << update.message.toStdString();
         const QString site = archivetext::siteRefused(checkWebAddress(address).fault, address);
         EXPECT_TRUE(site.contains(c.siteSays)) << site.toStdString();
+    }
+}
+
+// An update address is a host: what is written beyond host and port is named, and the
+// message shows the host as the setting wants it.
+TEST(WebAddress, AnUpdateAddressWithMoreThanAHostSaysWhatIsWanted)
+{
+    const QString wanted = u"Va indicato solo il server, con la porta se c'è: per esempio %1."_qs;
+    const QString pathAdded = u" Il percorso del file lo aggiunge il programma."_qs;
+    const struct {
+        const char *address;
+        QString beyond;
+        QString example;
+        bool hasPath;
+    } cases[] = {
+        {"https://lotto.example.org/estrazioni.txt", u"un percorso (/estrazioni.txt)"_qs,
+         u"https://lotto.example.org"_qs, true},
+        {"lotto.example.org:8080/dati?anno=2024", u"un percorso (/dati) e una richiesta (?anno=2024)"_qs,
+         u"lotto.example.org:8080"_qs, true},
+        {"http://utente@lotto.example.org:81/", u"un nome utente"_qs, u"http://lotto.example.org:81"_qs, false},
+        {"https://lotto.example.org#fine", u"un riferimento interno (#fine)"_qs, u"https://lotto.example.org"_qs,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromLatin1(c.address);
+        const UpdateAddress a = defaultUpdateAddress(address);
+        EXPECT_FALSE(a.ok);
+        const QString told =
+            u"Indirizzo di aggiornamento non valido: \"%1\" contiene anche %2. "_qs.arg(address, c.beyond) +
+            wanted.arg(c.example) + (c.hasPath ? pathAdded : QString());
+        EXPECT_EQ(a.message.toStdString(), told.toStdString());
     }
 }
 

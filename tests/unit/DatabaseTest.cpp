@@ -184,6 +184,52 @@ TEST(DatabaseFailures, EveryFaultAFileCanHaveIsToldInItalianNamingTheFile)
     }
 }
 
+// A file the start cannot reach is told for what it is: a loop of links is no missing
+// file. Both the program database and the archive are opened this way.
+TEST(DatabaseFailures, AFileThatCannotBeReachedIsToldForWhatItIs)
+{
+    const QString loop =
+        u"Impossibile aprire %1: il collegamento rimanda a sé stesso, o a troppi altri collegamenti di "
+        u"seguito"_qs;
+    const QString missing = u"Il file %1 non esiste"_qs;
+    enum Link { Loop, Dangling };
+    const struct {
+        const char *what;
+        bool programDatabase;
+        Link link;
+        QString message;  // %1: the path given
+    } cases[] = {
+        {"program database, loop of links", true, Loop, u"Database del programma non utilizzabile. "_qs + loop},
+        {"archive, loop of links", false, Loop, loop},
+        {"program database, link to nothing", true, Dangling,
+         u"Database del programma non utilizzabile. "_qs + missing},
+        {"archive, link to nothing", false, Dangling, missing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveFixture fx;
+        AppState state(fx.dataFolder());
+        const QString path = c.programDatabase ? state.programDbPath() : fx.path(u"archivio.db"_qs);
+        QFile::remove(path);
+        // The loop runs through a second link: a link to itself would be the same case.
+        const QString other = fx.path(u"altro.db"_qs);
+        ASSERT_TRUE(QFile::link(c.link == Loop ? other : fx.path(u"manca.db"_qs), path));
+        if (c.link == Loop) {
+            ASSERT_TRUE(QFile::link(path, other));
+        }
+        NullProgress none;
+        state.archivePath = path;
+        const QString message = failureOf([&] {
+            if (c.programDatabase) {
+                OpenProgramDatabase(state);
+            } else {
+                LoadDrawTableAtStart(state, none);
+            }
+        });
+        EXPECT_EQ(message.toStdString(), c.message.arg(path).toStdString());
+    }
+}
+
 // A statement the file cannot run or a change it refuses: an older or foreign file, or a
 // clash of keys. Only a trigger's text, the program's own, passes through.
 TEST(DatabaseFailures, RefusedStatementsAreToldInItalian)
