@@ -342,16 +342,18 @@ private slots:
         }
         QCOMPARE(chosen, (std::array<bool, 4>{false, false, false, true}));
 
-        // Once the keyboard moved the focus, the current choice wears a frame; a cell that
-        // is no choice keeps the style's own look.
-        g.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        // Once the keyboard moved the focus, and not before, the current choice wears a
+        // frame; another choice, or a current cell that is no choice, does not.
         const QColor frame = g.palette().color(QPalette::Active, QPalette::Highlight);
         const auto leftEdge = [&g](int r, int c) {
             const QRect cell = g.visualRect(g.grid()->index(r, c));
             return g.viewport()->grab().toImage().pixelColor(cell.left(), cell.center().y());
         };
         g.setCurrentCell(1, 2);
+        QVERIFY(leftEdge(1, 2) != frame);
+        g.window()->setAttribute(Qt::WA_KeyboardFocusChange);
         QCOMPARE(leftEdge(1, 2), frame);
+        QVERIFY(leftEdge(1, 3) != frame);
         g.setCurrentCell(2, 2);
         QVERIFY(leftEdge(2, 2) != frame);
 

@@ -540,8 +540,15 @@ void SelectionControlsTest::labelThatTakesClicksIsAControl()
     QCOMPARE(clicks, QStringList{QStringLiteral("Seleziona tuttiA")});
     QCOMPARE(QApplication::focusWidget(), edit);
 
+    // The frame is the highlight colour at the label's inner edge.
+    const auto framed = [](ColorLabel *l) {
+        const QRect inside = l->contentsRect();
+        return l->grab().toImage().pixelColor(inside.left(), inside.center().y()) ==
+               l->palette().color(QPalette::Active, QPalette::Highlight);
+    };
     row[0]->setFocus(Qt::TabFocusReason);
-    const QImage unframed = row[1]->grab().toImage();
+    QVERIFY(framed(row[0]));
+    QVERIFY(!framed(row[1]));
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -560,7 +567,8 @@ void SelectionControlsTest::labelThatTakesClicksIsAControl()
         QCOMPARE(QApplication::focusWidget(), row[k.at]);
         QCOMPARE(clicks.size(), k.click ? 1 : 0);
     }
-    QVERIFY(row[1]->grab().toImage() != unframed);
+    QVERIFY(framed(row[1]));
+    QVERIFY(!framed(row[3]));
 
     QAccessible::setActive(true);
     const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
