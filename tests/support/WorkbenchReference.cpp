@@ -56,17 +56,12 @@ std::array<int, 91> referenceAmbateAfterCases(const DrawTable &t, const CaseList
     for (int n = 1; n <= 90; ++n)
         for (const CaseRecord &c : cases.cases) {
             bool found = false;
-            for (int d = c.draw + 1; d <= c.draw + playCount; ++d)
-                for (int p = 1; p <= kPositions; ++p)
-                    found = found || t.number(d, wheel, p) == n;
+            for (int d = c.draw + 1; d <= c.draw + playCount && !found; ++d)
+                for (int p = 1; p <= kPositions && !found; ++p)
+                    found = t.number(d, wheel, p) == n;
             counts[static_cast<std::size_t>(n)] += found ? 1 : 0;
         }
     return counts;
-}
-
-std::array<int, 91> plainAmbataLoop(const DrawTable &t, const CaseList &cases, int wheel, int playCount)
-{
-    return referenceAmbateAfterCases(t, cases, wheel, playCount);
 }
 
 std::vector<int> referencePairsAfterCases(const DrawTable &t, const CaseList &cases, int wheel, int playCount)
@@ -264,6 +259,82 @@ std::array<int, 91> referencePrecursorCounts(const DrawTable &t, const std::vect
                 if (d >= 1 && on(positions, p))
                     counts[static_cast<std::size_t>(t.number(d, wheel, p))] += times;
     return counts;
+}
+
+namespace {
+
+// The numbers of the forecast that a wheel holds in a draw, in position order.
+std::vector<int> foundOn(const DrawTable &t, int d, int w, const std::vector<int> &numbers)
+{
+    std::vector<int> found;
+    for (int p = 1; p <= kPositions; ++p)
+        if (const int n = t.number(d, w, p); n != 0 && std::find(numbers.begin(), numbers.end(), n) != numbers.end())
+            found.push_back(n);
+    return found;
+}
+
+std::vector<int> numbersOfForecast(const Forecast &f)
+{
+    std::vector<int> out;
+    for (int n : f.numbers)
+        if (n != 0)
+            out.push_back(n);
+    return out;
+}
+
+}  // namespace
+
+ReferenceWorkbenchVerification referenceWorkbenchVerification(const DrawTable &t, const CaseList &cases,
+                                                              const ForecastList &forecasts, unsigned playWheels,
+                                                              int reference)
+{
+    ReferenceWorkbenchVerification r;
+    r.hitEvents.assign(static_cast<std::size_t>(forecasts.size()), 0);
+    for (const CaseRecord &c : cases.cases) {
+        ReferenceCaseOutcome o;
+        for (int x = std::max(c.start, 1); x <= c.end && x <= reference && o.hitDraw == 0; ++x)
+            for (int i = 0; i < forecasts.size(); ++i) {
+                const Forecast &f = forecasts.at(i);
+                if (!f.active || f.sorte <= 0)
+                    continue;
+                for (int w = 0; w < kWheelCount; ++w) {
+                    if (!on(playWheels, w))
+                        continue;
+                    const std::vector<int> found = foundOn(t, x, w, numbersOfForecast(f));
+                    if (static_cast<int>(found.size()) < f.sorte)
+                        continue;
+                    QString text;
+                    for (int n : found)
+                        text += QLatin1Char(' ') + QString::number(n);
+                    QString &cell = o.wheelTexts[static_cast<std::size_t>(w)];
+                    cell = cell.isEmpty() ? text : cell + QLatin1Char('/') + text;
+                    ++r.hitEvents[static_cast<std::size_t>(i)];
+                    o.covered = true;
+                    o.hitDraw = x;
+                    o.colpo = x - c.start + 1;
+                    o.counts += QString::number(found.size());
+                    o.ids += QString::number(i + 1);
+                }
+            }
+        r.cases.push_back(o);
+    }
+    return r;
+}
+
+int referenceEsiti(const DrawTable &t, const CaseList &cases, const std::vector<int> &numbers, int sorte,
+                   unsigned playWheels)
+{
+    int esiti = 0;
+    for (const CaseRecord &c : cases.cases) {
+        if (c.covered || sorte <= 0)
+            continue;
+        bool holds = false;
+        for (int x = std::max(c.start, 1); x <= c.end && !holds; ++x)
+            for (int w = 0; w < kWheelCount && !holds; ++w)
+                holds = on(playWheels, w) && static_cast<int>(foundOn(t, x, w, numbers).size()) >= sorte;
+        esiti += holds ? 1 : 0;
+    }
+    return esiti;
 }
 
 }  // namespace qv::test

@@ -17,7 +17,8 @@ namespace qv::test {
 std::vector<std::array<int, 3>> referenceWorkbenchCases(const DrawTable &t, int wheel, int reference, int requested,
                                                         int colpi, unsigned positions);
 
-// "AMBATA": by number, the cases whose draws e + 1 .. e + C hold it on the wheel.
+// "AMBATA": by number, the cases whose draws e + 1 .. e + C hold it on the wheel; the
+// loop over numbers, cases, draws and positions that the benchmark sets beside the count.
 std::array<int, 91> referenceAmbateAfterCases(const DrawTable &t, const CaseList &cases, int wheel, int playCount);
 // "AMBI": the count of each pair a < b in the order (1, 2) .. (89, 90) over those draws.
 std::vector<int> referencePairsAfterCases(const DrawTable &t, const CaseList &cases, int wheel, int playCount);
@@ -74,8 +75,26 @@ ReferenceWheelPresences referenceWheelPresences(const DrawTable &t, int first, i
 std::array<int, 91> referencePrecursorCounts(const DrawTable &t, const std::vector<std::pair<int, int>> &occurrences,
                                              int wheel, unsigned positions, int colpi);
 
-// The plain loop over numbers, cases, draws and positions that the "AMBATA" count
-// replaced: the benchmark keeps it beside the count.
-std::array<int, 91> plainAmbataLoop(const DrawTable &t, const CaseList &cases, int wheel, int playCount);
+// The workbench's verification read plainly: each case's window draw by draw up to the
+// reference draw, every active forecast with a sorte on every play wheel; the first draw
+// with a hit ends the case. What the case rows and the forecasts' "ET" show afterwards.
+struct ReferenceCaseOutcome {
+    bool covered = false;
+    int hitDraw = 0, colpo = 0;
+    std::array<QString, kWheelCount> wheelTexts;
+    QString counts, ids;
+    friend bool operator==(const ReferenceCaseOutcome &, const ReferenceCaseOutcome &) = default;
+};
+struct ReferenceWorkbenchVerification {
+    std::vector<ReferenceCaseOutcome> cases;
+    std::vector<int> hitEvents;  // by forecast
+};
+ReferenceWorkbenchVerification referenceWorkbenchVerification(const DrawTable &t, const CaseList &cases,
+                                                              const ForecastList &forecasts, unsigned playWheels,
+                                                              int reference);
+// "Esiti" of a forecast added now: the cases not yet covered whose whole window, with no
+// bound at the reference draw, holds at least its sorte of numbers on a play wheel.
+int referenceEsiti(const DrawTable &t, const CaseList &cases, const std::vector<int> &numbers, int sorte,
+                   unsigned playWheels);
 
 }  // namespace qv::test

@@ -502,8 +502,8 @@ TEST_F(UpdateFixture, FailureMidApplyLeavesTheArchiveUnchanged)
     });
     const UpdateApplyResult r = store.applyUpdate(check, true);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("file bloccato")));
-    EXPECT_TRUE(r.message.contains(QStringLiteral("non è stato modificato")));
+    EXPECT_EQ(r.message,
+              QStringLiteral("Aggiornamento non riuscito: file bloccato. L'archivio non è stato modificato."));
     EXPECT_TRUE(r.added.empty());
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_EQ(readAllStoredDraws(archive.db()), before);
@@ -530,7 +530,8 @@ TEST(ArchiveUpdateCapacity, AnUpdateFillsTheArchiveToItsCapacityAndNoFurther)
     // Two new draws on 9998 would make 10000: nothing is written.
     const UpdateApplyResult two = store.applyUpdate(store.checkUpdate(readUpdateText(first + second, today)), false);
     EXPECT_FALSE(two.ok);
-    EXPECT_TRUE(two.message.contains(QStringLiteral("9999")));
+    EXPECT_EQ(two.message, QStringLiteral("L'archivio non può superare 9999 estrazioni: con 2 estrazioni nuove ne "
+                                          "avrebbe 10000. Aggiornamento annullato."));
     EXPECT_EQ(storedCount(archive.db()), kMaxDraws - 1);
     // One new draw makes 9999: written.
     const UpdateApplyResult one = store.applyUpdate(store.checkUpdate(readUpdateText(first, today)), false);

@@ -216,3 +216,30 @@ TEST(DatabaseFailures, RefusedStatementsAreToldInItalian)
         EXPECT_EQ(message.toStdString(), c.text.arg(path).toStdString());
     }
 }
+
+// A path that names no database file is refused before SQLite sees it, and a connection
+// that is closed refuses every statement.
+TEST(DatabaseFailures, PathsThatNameNoDatabaseAndAClosedConnection)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("manca.db"));
+    const struct {
+        QString path;
+        db::Database::Mode mode;
+        QString text;
+    } cases[] = {
+        {QString(), db::Database::Mode::Create, QStringLiteral("Nessun file di database indicato")},
+        {missing, db::Database::Mode::MustExist, QStringLiteral("Il file %1 non esiste").arg(missing)},
+        {dir.path(), db::Database::Mode::Create, QStringLiteral("%1 è una cartella, non un database").arg(dir.path())},
+        {dir.path(), db::Database::Mode::MustExist,
+         QStringLiteral("%1 è una cartella, non un database").arg(dir.path())},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failureOf([&] { db::Database::open(c.path, c.mode); }).toStdString(), c.text.toStdString());
+    EXPECT_FALSE(QFile::exists(missing));
+
+    db::Database d = db::Database::open(missing, db::Database::Mode::Create);
+    d.close();
+    EXPECT_EQ(failureOf([&] { d.exec(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
+    EXPECT_EQ(failureOf([&] { d.prepare(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
+}

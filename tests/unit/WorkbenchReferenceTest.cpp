@@ -8,6 +8,7 @@
 #include "workbench/SignalChecks.h"
 #include "workbench/WheelPresences.h"
 #include "workbench/WorkbenchCases.h"
+#include "workbench/WorkbenchForecasts.h"
 
 #include <gtest/gtest.h>
 
@@ -368,5 +369,58 @@ TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
                 EXPECT_EQ(next[static_cast<std::size_t>(w)], want) << shape.name << " last " << last << " wheel " << w;
             }
         }
+    }
+}
+
+// The forecast list against the plain verification after every add, a forecast turned
+// off and a blank sorte: every case's outcome, the forecasts' "Esiti" and "ET", with
+// reference draws that cut the newest windows.
+TEST(WorkbenchReference, ForecastListVerifiesAsThePlainReading)
+{
+    const std::vector<std::pair<std::vector<int>, int>> boards = {
+        {{7, 12, 45}, 2}, {{90}, 1}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 3}, {{33, 34}, 2}, {{5}, 1}, {{20, 40, 60}, 1}};
+    for (const RandomArchiveShape &shape : referenceShapes()) {
+        const DrawTable t = randomArchive(shape);
+        for (int wheel : {0, 7, 10})
+            for (const auto &[reference, verifyTo, colpi, play] :
+                 {std::array{t.drawCount(), t.drawCount(), 5, 1 << wheel},
+                  std::array{t.drawCount(), t.drawCount() - 3, 9, 0x7FF},
+                  std::array{t.drawCount() / 2, t.drawCount() / 2 - 1, 1, 0x401}}) {
+                CaseList cases = listWorkbenchCases(t, {wheel, reference, 40, colpi, kAllPositionBits});
+                ForecastList forecasts(kForecastCapacity);
+                WorkbenchForecasts book(cases, forecasts);
+                const WorkbenchPlay p{t, static_cast<unsigned>(play), verifyTo};
+                const std::string what = std::string(shape.name) + " wheel " + std::to_string(wheel) + " reference " +
+                                         std::to_string(reference);
+                const auto expectSame = [&](const std::string &step) {
+                    const ReferenceWorkbenchVerification ref =
+                        referenceWorkbenchVerification(t, cases, forecasts, static_cast<unsigned>(play), verifyTo);
+                    int positive = 0;
+                    for (std::size_t i = 0; i < cases.cases.size(); ++i) {
+                        const CaseRecord &c = cases.cases[i];
+                        ASSERT_EQ((ReferenceCaseOutcome{c.covered, c.hitDraw, c.hitColpo, c.hitNumbers, c.hitCounts,
+                                                        c.hitIds}),
+                                  ref.cases[i])
+                            << what << ' ' << step << " case " << i + 1;
+                        positive += c.covered ? 1 : 0;
+                    }
+                    for (int f = 0; f < forecasts.size(); ++f)
+                        EXPECT_EQ(forecasts.at(f).hitEvents, ref.hitEvents[static_cast<std::size_t>(f)])
+                            << what << ' ' << step << " forecast " << f + 1;
+                    EXPECT_EQ(book.tally().positive, positive) << what << ' ' << step;
+                };
+                for (const auto &[numbers, sorte] : boards) {
+                    const int esiti = referenceEsiti(t, cases, numbers, sorte, static_cast<unsigned>(play));
+                    ASSERT_EQ(book.addBoard(numbers, sorte, p), AddRefusal::None) << what;
+                    EXPECT_EQ(forecasts.at(forecasts.size() - 1).covered, esiti) << what;
+                    expectSame("add " + std::to_string(forecasts.size()));
+                }
+                forecasts.toggle(0);
+                ASSERT_TRUE(book.verify(p) || cases.empty());
+                expectSame("first forecast off");
+                ASSERT_TRUE(book.setSorte(2, 0));
+                ASSERT_TRUE(book.verify(p) || cases.empty());
+                expectSame("a blank sorte");
+            }
     }
 }
