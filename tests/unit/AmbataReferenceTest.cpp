@@ -49,12 +49,12 @@ void expectSameRun(const AmbataVerification &v, const ReferenceAmbataRun &r, con
     for (std::size_t i = 0; i < r.outcomes.size(); ++i)
         ASSERT_EQ(v.outcomes[i], r.outcomes[i]) << what << " case " << i;
     const AmbataTotals &t = v.totals;
-    EXPECT_EQ((std::array{t.cases, t.positive, t.hits, t.negative, t.pending}), r.counts) << what;
+    ASSERT_EQ((std::array{t.cases, t.positive, t.hits, t.negative, t.pending}), r.counts) << what;
     for (std::size_t k = 0; k < 4; ++k)
-        EXPECT_EQ(t.percents[k] ? formatNumber(*t.percents[k], u"###") : QStringLiteral("n/a"), r.percentTexts[k])
+        ASSERT_EQ(t.percents[k] ? formatNumber(*t.percents[k], u"###") : QStringLiteral("n/a"), r.percentTexts[k])
             << what << " percent " << k;
-    EXPECT_EQ(v.companions, r.companions) << what;
-    EXPECT_EQ(v.lastEvaluation, r.lastEvaluation) << what;
+    ASSERT_EQ(v.companions, r.companions) << what;
+    ASSERT_EQ(v.lastEvaluation, r.lastEvaluation) << what;
 }
 
 }  // namespace
@@ -175,9 +175,9 @@ TEST(AmbataReference, PercentagesRoundHalvesUp)
     QStringList texts;
     for (const auto &p : v.totals.percents)
         texts << formatNumber(p.value_or(-1), u"###");
-    EXPECT_EQ(texts, (QStringList{u"63"_qs, u"75"_qs, u"38"_qs, QString()}));
+    ASSERT_EQ(texts, (QStringList{u"63"_qs, u"75"_qs, u"38"_qs, QString()}));
     const ReferenceAmbataRun r = referenceAmbataRun(b.build(), cases, m);
-    EXPECT_EQ(QStringList(r.percentTexts.begin(), r.percentTexts.end()), texts);
+    ASSERT_EQ(QStringList(r.percentTexts.begin(), r.percentTexts.end()), texts);
 }
 
 // "ELABORA FISSI" against the plain verification run once per fixed number.
@@ -196,7 +196,7 @@ TEST(AmbataReference, FixedNumberRankingMatchesNinetyPlainRuns)
                 std::vector<std::pair<int, int>> rows;
                 for (const FixedNumberRow &r : RankFixedNumbers(t, cases, m))
                     rows.emplace_back(r.fixedNumber, r.positive);
-                EXPECT_EQ(rows, referenceFixedRanking(t, cases, m)) << shape.name << " wheel " << wheel;
+                ASSERT_EQ(rows, referenceFixedRanking(t, cases, m)) << shape.name << " wheel " << wheel;
             }
         }
     }

@@ -53,12 +53,12 @@ TEST(ArchiveFormatReference, ExportsMatchThePlainWritersByteForByte)
         Recorder iii, dati32, national;
         const QByteArray records = exportIiiRecords(t, &iii);
         ASSERT_EQ(records.size(), 110 * t.drawCount());
-        EXPECT_EQ(records, plainIiiRecords(t));
-        EXPECT_EQ(exportDati32Lines(t, &dati32), plainDati32Lines(t));
-        EXPECT_EQ(exportNationalText(t, &national), plainNationalText(t));
+        ASSERT_EQ(records, plainIiiRecords(t));
+        ASSERT_EQ(exportDati32Lines(t, &dati32), plainDati32Lines(t));
+        ASSERT_EQ(exportNationalText(t, &national), plainNationalText(t));
         for (const Recorder *r : {&iii, &dati32, &national}) {
-            EXPECT_EQ(r->maxima, std::vector<double>{double(t.drawCount())});
-            EXPECT_EQ(r->values, tenths);
+            ASSERT_EQ(r->maxima, std::vector<double>{double(t.drawCount())});
+            ASSERT_EQ(r->values, tenths);
         }
     }
 }
@@ -79,13 +79,13 @@ TEST(ArchiveFormatReference, FilesHoldTheExportedBytes)
                                       std::pair(dir.filePath(QStringLiteral("Naz.Txt")), exportNationalText(t))}) {
         const ExportWriteResult r = writeExportFile(path, bytes);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
-        EXPECT_EQ(r.path, path);
-        EXPECT_EQ(fileBytes(path), bytes);
+        ASSERT_EQ(r.path, path);
+        ASSERT_EQ(fileBytes(path), bytes);
     }
     const QString folder = dir.filePath(QStringLiteral("nuova/KVEL3"));
     const ExportWriteResult r = writeDati32Export(t, folder);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(r.path, dati32Path(folder));
-    EXPECT_EQ(dati32Path(folder), folder + QStringLiteral("/DATI32.III"));
-    EXPECT_EQ(fileBytes(r.path), plainDati32Lines(t));
+    ASSERT_EQ(r.path, dati32Path(folder));
+    ASSERT_EQ(dati32Path(folder), folder + QStringLiteral("/DATI32.III"));
+    ASSERT_EQ(fileBytes(r.path), plainDati32Lines(t));
 }

@@ -26,9 +26,9 @@ std::vector<int> columnsOf(const MapRow &row)
 
 void expectSameRow(const MapRow &row, const ReferenceMapRow &ref, const std::string &what)
 {
-    EXPECT_EQ(columnsOf(row), ref.columns) << what;
-    EXPECT_EQ(row.presences, ref.presences) << what;
-    EXPECT_EQ(row.delay, ref.delay.value_or(kNeverDrawn)) << what;
+    ASSERT_EQ(columnsOf(row), ref.columns) << what;
+    ASSERT_EQ(row.presences, ref.presences) << what;
+    ASSERT_EQ(row.delay, ref.delay.value_or(kNeverDrawn)) << what;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ TEST(CycleReference, CyclesMatchThePlainCutAndCount)
                                              " length " + std::to_string(run.length) + " wheels " +
                                              std::to_string(wheels) + " positions " + std::to_string(positions);
                     ASSERT_EQ(c.cycles.size(), r.cycles.size()) << what;
-                    EXPECT_EQ(c.lastEnd, r.lastEnd) << what;
+                    ASSERT_EQ(c.lastEnd, r.lastEnd) << what;
                     for (std::size_t k = 0; k < r.cycles.size(); ++k) {
                         const Cycle &got = c.cycles[k];
                         const ReferenceCycle &want = r.cycles[k];
@@ -76,11 +76,11 @@ TEST(CycleReference, CyclesMatchThePlainCutAndCount)
                         }
                         ASSERT_EQ(got.inLongestRun, want.highlighted) << what << " cycle " << k + 1;
                     }
-                    EXPECT_EQ(c.cycleDelay, r.cycleDelay.value_or(kNeverDrawn)) << what;
-                    EXPECT_EQ(c.maxCycleDelay, r.maxCycleDelay) << what;
-                    EXPECT_EQ(c.cyclesWithPresence, r.withPresence) << what;
+                    ASSERT_EQ(c.cycleDelay, r.cycleDelay.value_or(kNeverDrawn)) << what;
+                    ASSERT_EQ(c.maxCycleDelay, r.maxCycleDelay) << what;
+                    ASSERT_EQ(c.cyclesWithPresence, r.withPresence) << what;
                     if (positions == kAllPositionBits || positions == 0x24) {
-                        EXPECT_EQ(countRunningCycle(t, c.lastEnd, run.elapsed, wheels, positions),
+                        ASSERT_EQ(countRunningCycle(t, c.lastEnd, run.elapsed, wheels, positions),
                                   referenceRunningCycle(t, c.lastEnd, run.elapsed, wheels, positions))
                             << what;
                     }
@@ -128,22 +128,22 @@ TEST(CycleReference, MonthAnalysisMatchesThePlainCount)
                 const std::string what = "month " + std::to_string(month) + " reference " + std::to_string(reference) +
                                          " run " + std::to_string(k);
                 ASSERT_EQ(a.years(), static_cast<int>(r.counts.size())) << what;
-                EXPECT_EQ(a.firstYear, s.firstYear) << what;
+                ASSERT_EQ(a.firstYear, s.firstYear) << what;
                 for (int y = 0; y < a.years(); ++y)
                     for (int number = 1; number <= 90; ++number)
                         ASSERT_EQ(a.count(y, number),
                                   r.counts[static_cast<std::size_t>(y)][static_cast<std::size_t>(number)])
                             << what << " year " << s.firstYear + y << " number " << number;
                 for (int number = 1; number <= 90; ++number)
-                    EXPECT_EQ(a.everyEarlierYear[static_cast<std::size_t>(number)],
+                    ASSERT_EQ(a.everyEarlierYear[static_cast<std::size_t>(number)],
                               r.everyEarlierYear[static_cast<std::size_t>(number)])
                         << what << " number " << number;
                 std::vector<ReferenceMonthHit> hits;
                 for (const MonthHit &h : a.hits)
                     hits.push_back({h.draw, h.gap, h.placeExcluded, h.dayExcluded});
-                EXPECT_EQ(hits, r.hits) << what;
-                EXPECT_EQ(a.maxGap, r.maxGap) << what;
-                EXPECT_EQ(a.wheelCount, __builtin_popcount(wheels)) << what;
+                ASSERT_EQ(hits, r.hits) << what;
+                ASSERT_EQ(a.maxGap, r.maxGap) << what;
+                ASSERT_EQ(a.wheelCount, __builtin_popcount(wheels)) << what;
             }
 }
 
@@ -156,9 +156,9 @@ TEST(CycleReference, MonthPercentageOfTheDrawsTimesTheWheels)
         double percent;
     } cases[] = {{1, 8, 2, 6.25}, {1, 16, 1, 6.25}, {3, 8, 1, 37.5}, {1, 200, 1, 0.5}, {90, 9, 11, 90.0 * 100 / 99}};
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(*monthPercentage(c.count, c.draws, c.wheels), c.percent) << c.count << '/' << c.draws;
-    EXPECT_FALSE(monthPercentage(1, 0, 1));
-    EXPECT_FALSE(monthPercentage(1, 8, 0));
+        ASSERT_DOUBLE_EQ(*monthPercentage(c.count, c.draws, c.wheels), c.percent) << c.count << '/' << c.draws;
+    ASSERT_FALSE(monthPercentage(1, 0, 1));
+    ASSERT_FALSE(monthPercentage(1, 8, 0));
 }
 
 // "ELABORAZIONE" of the absent numbers against the plain check of every number, with

@@ -63,16 +63,16 @@ TEST(NinetyStatsReference, MainTableMatchesThePlainReading)
                     const NinetyStatsRow &row = s.wheels[static_cast<std::size_t>(w)];
                     const ReferenceStatsRow &ref = r.wheels[static_cast<std::size_t>(w)];
                     ASSERT_EQ(joined(row.texts()), joined(ref.texts)) << what << " wheel " << w;
-                    EXPECT_EQ(row.marginNegative, ref.marginRed) << what << " wheel " << w;
-                    EXPECT_EQ(row.validShort, ref.validRed) << what << " wheel " << w;
-                    EXPECT_EQ(markOf(row.currentMark), ref.currentMark) << what << " wheel " << w;
-                    EXPECT_EQ(markOf(row.maxMark), ref.maxMark) << what << " wheel " << w;
-                    EXPECT_EQ(markOf(row.presenceMark), ref.presenceMark) << what << " wheel " << w;
+                    ASSERT_EQ(row.marginNegative, ref.marginRed) << what << " wheel " << w;
+                    ASSERT_EQ(row.validShort, ref.validRed) << what << " wheel " << w;
+                    ASSERT_EQ(markOf(row.currentMark), ref.currentMark) << what << " wheel " << w;
+                    ASSERT_EQ(markOf(row.maxMark), ref.maxMark) << what << " wheel " << w;
+                    ASSERT_EQ(markOf(row.presenceMark), ref.presenceMark) << what << " wheel " << w;
                 }
-                EXPECT_EQ(joined(s.selectedRow.texts()), joined(r.selected.texts)) << what;
-                EXPECT_EQ(s.selectedRow.validShort, r.selected.validRed) << what;
-                EXPECT_EQ(joined(s.allRow.texts()), joined(r.all.texts)) << what;
-                EXPECT_EQ(s.allRow.validShort, r.all.validRed) << what;
+                ASSERT_EQ(joined(s.selectedRow.texts()), joined(r.selected.texts)) << what;
+                ASSERT_EQ(s.selectedRow.validShort, r.selected.validRed) << what;
+                ASSERT_EQ(joined(s.allRow.texts()), joined(r.all.texts)) << what;
+                ASSERT_EQ(s.allRow.validShort, r.all.validRed) << what;
             }
     }
 }
@@ -99,12 +99,12 @@ TEST(NinetyStatsReference, QuotientsRoundAsShown)
         const DrawTable t = b.build();
         const OccurrenceIndex index(t);
         const NinetyStatsRow row = ComputeNinetyStats(index, t, {1, c.valid, kAllPositionBits, 1}).wheels[4];
-        EXPECT_EQ(row.texts()[6], QString::fromLatin1(c.freq)) << c.valid << '/' << c.presences;
-        EXPECT_EQ(row.texts()[7], QString::fromLatin1(c.margin)) << c.valid << '/' << c.presences;
-        EXPECT_EQ(row.marginNegative, c.red) << c.valid << '/' << c.presences;
+        ASSERT_EQ(row.texts()[6], QString::fromLatin1(c.freq)) << c.valid << '/' << c.presences;
+        ASSERT_EQ(row.texts()[7], QString::fromLatin1(c.margin)) << c.valid << '/' << c.presences;
+        ASSERT_EQ(row.marginNegative, c.red) << c.valid << '/' << c.presences;
         const ReferenceStatsRow ref = referenceNinetyStats(t, 1, c.valid, kAllPositionBits, 1).wheels[4];
-        EXPECT_EQ(ref.texts[6], row.texts()[6]);
-        EXPECT_EQ(ref.texts[7], row.texts()[7]);
+        ASSERT_EQ(ref.texts[6], row.texts()[6]);
+        ASSERT_EQ(ref.texts[7], row.texts()[7]);
     }
 }
 
@@ -131,10 +131,10 @@ TEST(NinetyStatsReference, ListsAndDelaysMatchThePlainReading)
                             longest.push_back(o.draw);
                     }
                     ASSERT_EQ(occurrences, rd.occurrences) << what << " wheel " << w;
-                    EXPECT_EQ(dist.histogram, rd.histogram) << what << " wheel " << w;
-                    EXPECT_EQ(dist.maxDelay, rd.maxDelay) << what << " wheel " << w;
-                    EXPECT_EQ(longest, rd.longest) << what << " wheel " << w;
-                    EXPECT_EQ(dist.axisEnd, t.drawCount());
+                    ASSERT_EQ(dist.histogram, rd.histogram) << what << " wheel " << w;
+                    ASSERT_EQ(dist.maxDelay, rd.maxDelay) << what << " wheel " << w;
+                    ASSERT_EQ(longest, rd.longest) << what << " wheel " << w;
+                    ASSERT_EQ(dist.axisEnd, t.drawCount());
 
                     const NinetyWheelList list = ListNinetyOnWheel(index, t, w, first, last, positions);
                     std::vector<std::pair<int, int>> rows;
@@ -146,15 +146,15 @@ TEST(NinetyStatsReference, ListsAndDelaysMatchThePlainReading)
                         largest = &r == &list.rows.front() ? 0 : std::max(largest, r.delay);
                     }
                     ASSERT_EQ(rows, referenceNinetyList(t, w, first, last, positions)) << what << " wheel " << w;
-                    EXPECT_EQ(list.maxDelay, largest) << what << " wheel " << w;
+                    ASSERT_EQ(list.maxDelay, largest) << what << " wheel " << w;
 
                     if (positions == kAllPositionBits || positions == 0x12) {
                         const NinetyWheelList count = CountNinetyByPosition(index, t, w, first, last, positions);
                         const auto counts = referencePositionCounts(t, w, first, last);
-                        EXPECT_EQ(count.positionCounts, counts) << what << " wheel " << w;
-                        EXPECT_EQ(count.total, counts[1] + counts[2] + counts[3] + counts[4] + counts[5]);
+                        ASSERT_EQ(count.positionCounts, counts) << what << " wheel " << w;
+                        ASSERT_EQ(count.total, counts[1] + counts[2] + counts[3] + counts[4] + counts[5]);
                         ASSERT_EQ(count.rows.size(), static_cast<std::size_t>(last - first + 1));
-                        EXPECT_EQ(count.rows.front().draw, last);
+                        ASSERT_EQ(count.rows.front().draw, last);
                         for (const NinetyDrawRow &r : count.rows)
                             ASSERT_EQ(r.positionCounted, r.ninetyPosition > 0 && (positions >> r.ninetyPosition & 1U))
                                 << what << " draw " << r.draw;
@@ -164,13 +164,13 @@ TEST(NinetyStatsReference, ListsAndDelaysMatchThePlainReading)
                     continue;  // the last delays read back from the end draw whatever the start
                 const LastDelays ld = LastTenDelays(index, last, positions);
                 const ReferenceLastDelays rl = referenceLastDelays(t, last, positions);
-                EXPECT_EQ(ld.tableLargest, rl.tableLargest) << what;
+                ASSERT_EQ(ld.tableLargest, rl.tableLargest) << what;
                 for (int w = 0; w < kWheelCount; ++w) {
                     const LastDelaysRow &row = ld.wheels[static_cast<std::size_t>(w)];
-                    EXPECT_EQ(row.hasCurrent ? row.currentDelay : -1, rl.current[static_cast<std::size_t>(w)]) << what;
-                    EXPECT_EQ(row.spanDraws, rl.span[static_cast<std::size_t>(w)]) << what << " wheel " << w;
-                    EXPECT_EQ(row.delays, rl.delays[static_cast<std::size_t>(w)]) << what << " wheel " << w;
-                    EXPECT_EQ(markOf(row.marks), rl.marks[static_cast<std::size_t>(w)]) << what << " wheel " << w;
+                    ASSERT_EQ(row.hasCurrent ? row.currentDelay : -1, rl.current[static_cast<std::size_t>(w)]) << what;
+                    ASSERT_EQ(row.spanDraws, rl.span[static_cast<std::size_t>(w)]) << what << " wheel " << w;
+                    ASSERT_EQ(row.delays, rl.delays[static_cast<std::size_t>(w)]) << what << " wheel " << w;
+                    ASSERT_EQ(markOf(row.marks), rl.marks[static_cast<std::size_t>(w)]) << what << " wheel " << w;
                 }
             }
     }
@@ -187,10 +187,10 @@ TEST(NinetyStatsReference, PositionSharesAsShown)
     const DrawTable t = b.build();
     const OccurrenceIndex index(t);
     const NinetyWheelList list = CountNinetyByPosition(index, t, 0, 1, 20, kAllPositionBits);
-    EXPECT_EQ(formatNumber(list.share(5), u"###.00"), u"12,50"_qs);
-    EXPECT_EQ(formatNumber(list.share(2), u"###.00"), u"87,50"_qs);
-    EXPECT_EQ(exactDecimal(100, 8, 2, true), u"12,50"_qs);
+    ASSERT_EQ(formatNumber(list.share(5), u"###.00"), u"12,50"_qs);
+    ASSERT_EQ(formatNumber(list.share(2), u"###.00"), u"87,50"_qs);
+    ASSERT_EQ(exactDecimal(100, 8, 2, true), u"12,50"_qs);
     const NinetyWheelList three = CountNinetyByPosition(index, t, 0, 6, 8, kAllPositionBits);
-    EXPECT_EQ(formatNumber(three.share(2), u"###.00"), exactDecimal(200, 3, 2, true));
-    EXPECT_EQ(formatNumber(three.share(5), u"###.00"), u"33,33"_qs);
+    ASSERT_EQ(formatNumber(three.share(2), u"###.00"), exactDecimal(200, 3, 2, true));
+    ASSERT_EQ(formatNumber(three.share(5), u"###.00"), u"33,33"_qs);
 }

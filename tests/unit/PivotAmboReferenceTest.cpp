@@ -160,16 +160,16 @@ TEST(PivotAmboReference, RunMatchesThePlainScanDerivationAndVerification)
                     ASSERT_EQ(fieldsOf(c.values), fieldsOf(v)) << what << " case " << i + 1;
                     const ReferenceVerification r =
                         referenceVerification(t, c, o.colpi, o.checkAmbata, o.checkAmbi, o.checkTerzina);
-                    EXPECT_EQ(c.colpi, o.colpi);
-                    EXPECT_EQ(c.ambataOnFirst, r.ambataOnFirst) << what << " case " << i + 1;
-                    EXPECT_EQ(c.ambataOnSecond, r.ambataOnSecond) << what << " case " << i + 1;
-                    EXPECT_EQ(c.amboV1Wheels, r.amboV1) << what << " case " << i + 1;
-                    EXPECT_EQ(c.amboV2Wheels, r.amboV2) << what << " case " << i + 1;
-                    EXPECT_EQ(c.terzinaWheels, r.terzina) << what << " case " << i + 1;
-                    EXPECT_EQ(c.ternoWheels, r.terno) << what << " case " << i + 1;
-                    EXPECT_EQ(c.colpo, r.colpo) << what << " case " << i + 1;
-                    EXPECT_EQ(c.outcome, r.outcome) << what << " case " << i + 1;
-                    EXPECT_EQ(c.g, r.g) << what << " case " << i + 1;
+                    ASSERT_EQ(c.colpi, o.colpi);
+                    ASSERT_EQ(c.ambataOnFirst, r.ambataOnFirst) << what << " case " << i + 1;
+                    ASSERT_EQ(c.ambataOnSecond, r.ambataOnSecond) << what << " case " << i + 1;
+                    ASSERT_EQ(c.amboV1Wheels, r.amboV1) << what << " case " << i + 1;
+                    ASSERT_EQ(c.amboV2Wheels, r.amboV2) << what << " case " << i + 1;
+                    ASSERT_EQ(c.terzinaWheels, r.terzina) << what << " case " << i + 1;
+                    ASSERT_EQ(c.ternoWheels, r.terno) << what << " case " << i + 1;
+                    ASSERT_EQ(c.colpo, r.colpo) << what << " case " << i + 1;
+                    ASSERT_EQ(c.outcome, r.outcome) << what << " case " << i + 1;
+                    ASSERT_EQ(c.g, r.g) << what << " case " << i + 1;
                     tallies.ambate += (r.ambataOnFirst ? 1 : 0) + (r.ambataOnSecond ? 1 : 0);
                     tallies.ambiSecchi += std::popcount(r.amboV1) + std::popcount(r.amboV2);
                     tallies.ambiIn3 += std::popcount(r.terzina & ~r.terno);
@@ -180,7 +180,7 @@ TEST(PivotAmboReference, RunMatchesThePlainScanDerivationAndVerification)
                 }
                 tallies.cases = static_cast<int>(want.size());
                 const PivotAmboTallies &g = got.tallies;
-                EXPECT_EQ((std::array{g.ambate, g.ambiSecchi, g.ambiIn3, g.terniIn3, g.positives, g.negatives,
+                ASSERT_EQ((std::array{g.ambate, g.ambiSecchi, g.ambiIn3, g.terniIn3, g.positives, g.negatives,
                                       g.pending, g.cases}),
                           (std::array{tallies.ambate, tallies.ambiSecchi, tallies.ambiIn3, tallies.terniIn3,
                                       tallies.positives, tallies.negatives, tallies.pending, tallies.cases}))
@@ -235,12 +235,12 @@ TEST(PivotAmboReference, VerificationOfPlacedNumbers)
                     referenceVerification(t, pc, colpi, o.checkAmbata, o.checkAmbi, o.checkTerzina);
                 const std::string what =
                     std::string(c.name) + " colpi " + std::to_string(colpi) + " checks " + std::to_string(checks);
-                EXPECT_EQ(got.colpo, r.colpo) << what;
-                EXPECT_EQ(got.outcome, r.outcome) << what;
-                EXPECT_EQ((std::array{got.amboV1Wheels, got.amboV2Wheels, got.terzinaWheels, got.ternoWheels}),
+                ASSERT_EQ(got.colpo, r.colpo) << what;
+                ASSERT_EQ(got.outcome, r.outcome) << what;
+                ASSERT_EQ((std::array{got.amboV1Wheels, got.amboV2Wheels, got.terzinaWheels, got.ternoWheels}),
                           (std::array{r.amboV1, r.amboV2, r.terzina, r.terno}))
                     << what;
-                EXPECT_EQ(std::pair(got.ambataOnFirst, got.ambataOnSecond),
+                ASSERT_EQ(std::pair(got.ambataOnFirst, got.ambataOnSecond),
                           std::pair(r.ambataOnFirst, r.ambataOnSecond))
                     << what;
             }

@@ -92,24 +92,24 @@ TEST(WheelSetReference, SelectedWheelsMatchThePlainReading)
                     for (std::size_t d = 0; d < a.distanceCounts.size(); ++d)
                         if (a.distanceCounts[d] > 0)
                             distances.emplace_back(static_cast<int>(d), a.distanceCounts[d]);
-                    EXPECT_EQ(distances, r.distances) << what;
-                    EXPECT_EQ(a.positionHits, r.positionHits) << what;
-                    EXPECT_EQ(a.totalHits, r.positionHits[1] + r.positionHits[2] + r.positionHits[3] +
+                    ASSERT_EQ(distances, r.distances) << what;
+                    ASSERT_EQ(a.positionHits, r.positionHits) << what;
+                    ASSERT_EQ(a.totalHits, r.positionHits[1] + r.positionHits[2] + r.positionHits[3] +
                                                r.positionHits[4] + r.positionHits[5])
                         << what;
-                    EXPECT_EQ(a.stripColumns, r.strip) << what;
-                    EXPECT_EQ(a.wheelCount, std::popcount(wheels)) << what;
-                    EXPECT_EQ(a.positionCount, std::popcount(positions)) << what;
+                    ASSERT_EQ(a.stripColumns, r.strip) << what;
+                    ASSERT_EQ(a.wheelCount, std::popcount(wheels)) << what;
+                    ASSERT_EQ(a.positionCount, std::popcount(positions)) << what;
                     for (std::size_t k = 0; k < a.windows.size(); ++k) {
                         const WindowStatistic &w = a.windows[k];
-                        EXPECT_EQ(w.hits, r.windowHits[k]) << what << " window " << w.size;
-                        EXPECT_EQ(w.first, r.windowFirst[k]) << what << " window " << w.size;
-                        EXPECT_EQ(w.last, end) << what;
-                        EXPECT_DOUBLE_EQ(w.expected, w.size * std::popcount(wheels) * std::popcount(positions) / 90.0);
+                        ASSERT_EQ(w.hits, r.windowHits[k]) << what << " window " << w.size;
+                        ASSERT_EQ(w.first, r.windowFirst[k]) << what << " window " << w.size;
+                        ASSERT_EQ(w.last, end) << what;
+                        ASSERT_DOUBLE_EQ(w.expected, w.size * std::popcount(wheels) * std::popcount(positions) / 90.0);
                         const int sign = w.hits * 90 < w.size * std::popcount(wheels) * std::popcount(positions)   ? -1
                                          : w.hits * 90 > w.size * std::popcount(wheels) * std::popcount(positions) ? 1
                                                                                                                    : 0;
-                        EXPECT_EQ(w.comparison(), sign) << what << " window " << w.size;
+                        ASSERT_EQ(w.comparison(), sign) << what << " window " << w.size;
                     }
                 }
     }

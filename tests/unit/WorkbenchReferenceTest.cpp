@@ -101,7 +101,7 @@ TEST(WorkbenchReference, CompanionCountsMatchThePlainCounts)
             if (l.wheel % 5 != 0)
                 continue;  // the pair counts are slow to read plainly: three wheels, the Nazionale among them
             for (int playCount : {1, 7}) {
-                EXPECT_EQ(countAmbateAfterCases(t, l.cases, l.wheel, playCount),
+                ASSERT_EQ(countAmbateAfterCases(t, l.cases, l.wheel, playCount),
                           referenceAmbateAfterCases(t, l.cases, l.wheel, playCount))
                     << l.what;
                 std::vector<int> pairs;
@@ -109,8 +109,8 @@ TEST(WorkbenchReference, CompanionCountsMatchThePlainCounts)
                 ASSERT_EQ(rows.size(), 4005U);
                 for (const PairCount &r : rows)
                     pairs.push_back(r.count);
-                EXPECT_EQ(pairs, referencePairsAfterCases(t, l.cases, l.wheel, playCount)) << l.what;
-                EXPECT_EQ(rows[4004].first, 89);
+                ASSERT_EQ(pairs, referencePairsAfterCases(t, l.cases, l.wheel, playCount)) << l.what;
+                ASSERT_EQ(rows[4004].first, 89);
             }
             const CaseDrawCompanions abb = countCaseDrawCompanions(t, l.cases, l.wheel);
             const ReferenceCaseDrawCounts ref = referenceCaseDrawCounts(t, l.cases, l.wheel);
@@ -126,7 +126,7 @@ TEST(WorkbenchReference, CompanionCountsMatchThePlainCounts)
             for (std::size_t i = 0; i < abb.numbers.size(); ++i) {
                 const CompanionRow &r = abb.numbers[i];
                 ASSERT_EQ(r.count, ref.numbers[static_cast<std::size_t>(r.first)]) << l.what << " number " << r.first;
-                EXPECT_DOUBLE_EQ(r.percent, largest > 0 ? 100.0 * r.count / largest : -1) << l.what;
+                ASSERT_DOUBLE_EQ(r.percent, largest > 0 ? 100.0 * r.count / largest : -1) << l.what;
                 if (i > 0) {  // most first, equal counts in number order
                     ASSERT_TRUE(abb.numbers[i - 1].count > r.count ||
                                 (abb.numbers[i - 1].count == r.count && abb.numbers[i - 1].first < r.first))
@@ -137,7 +137,7 @@ TEST(WorkbenchReference, CompanionCountsMatchThePlainCounts)
                 const CompanionRow &r = abb.pairs[i];
                 ASSERT_EQ(r.count, ref.pairs[static_cast<std::size_t>(r.first)][static_cast<std::size_t>(r.second)])
                     << l.what << " pair " << r.first << ' ' << r.second;
-                EXPECT_DOUBLE_EQ(r.percent, largestPair > 0 ? 100.0 * r.count / largestPair : -1) << l.what;
+                ASSERT_DOUBLE_EQ(r.percent, largestPair > 0 ? 100.0 * r.count / largestPair : -1) << l.what;
                 if (i > 0) {
                     ASSERT_TRUE(
                         abb.pairs[i - 1].count > r.count ||
@@ -190,16 +190,16 @@ TEST(WorkbenchReference, SumsDistancesAndClassesMatchThePlainCounts)
                     const CaseRecord &c = l.cases.cases[i];
                     ASSERT_EQ(rows[i].counts, referenceClassCounts(t, l.wheel, c.start, c.end, family))
                         << l.what << " case " << i + 1 << " family " << family;
-                    EXPECT_EQ(rows[i].caseNumber, static_cast<int>(i) + 1);
-                    EXPECT_EQ(rows[i].draw, c.draw);
-                    EXPECT_EQ(rows[i].positive, c.covered);
+                    ASSERT_EQ(rows[i].caseNumber, static_cast<int>(i) + 1);
+                    ASSERT_EQ(rows[i].draw, c.draw);
+                    ASSERT_EQ(rows[i].positive, c.covered);
                 }
                 const int reference = l.cases.empty() ? t.drawCount() : l.cases.cases.front().draw;
                 const ClassCountRow now = CountClassesNow(t, l.wheel, reference, l.colpi, f);
-                EXPECT_EQ(now.counts, referenceClassCounts(t, l.wheel, reference - l.colpi + 1, reference, family))
+                ASSERT_EQ(now.counts, referenceClassCounts(t, l.wheel, reference - l.colpi + 1, reference, family))
                     << l.what;
-                EXPECT_EQ(now.draw, reference);
-                EXPECT_EQ(now.caseNumber, 0);
+                ASSERT_EQ(now.draw, reference);
+                ASSERT_EQ(now.caseNumber, 0);
             }
         }
     }
@@ -222,20 +222,20 @@ TEST(WorkbenchReference, SignalListingsMatchThePlainReading)
                     const SignalRow &r = rows[i];
                     const ReferenceSignalRow &w = ref[i];
                     ASSERT_EQ(r.isHeader(), w.header) << l.what << " row " << i;
-                    EXPECT_EQ(r.draw, w.draw) << l.what << " row " << i;
-                    EXPECT_EQ(r.forecastHits, w.forecastHits) << l.what << " row " << i;
-                    EXPECT_EQ(r.sumPairs, w.sumPairs) << l.what << " row " << i;
-                    EXPECT_EQ(r.distancePairs, w.distancePairs) << l.what << " row " << i;
+                    ASSERT_EQ(r.draw, w.draw) << l.what << " row " << i;
+                    ASSERT_EQ(r.forecastHits, w.forecastHits) << l.what << " row " << i;
+                    ASSERT_EQ(r.sumPairs, w.sumPairs) << l.what << " row " << i;
+                    ASSERT_EQ(r.distancePairs, w.distancePairs) << l.what << " row " << i;
                     if (w.header) {
-                        EXPECT_EQ(r.caseNumber, w.caseNumber) << l.what << " row " << i;
-                        EXPECT_EQ(r.positive, w.positive) << l.what << " row " << i;
+                        ASSERT_EQ(r.caseNumber, w.caseNumber) << l.what << " row " << i;
+                        ASSERT_EQ(r.positive, w.positive) << l.what << " row " << i;
                     } else {
-                        EXPECT_EQ(r.back, w.back) << l.what << " row " << i;
-                        EXPECT_EQ(r.found, w.found) << l.what << " row " << i;
+                        ASSERT_EQ(r.back, w.back) << l.what << " row " << i;
+                        ASSERT_EQ(r.found, w.found) << l.what << " row " << i;
                     }
                 }
                 const std::vector<SignalRow> headers = FilterCaseHeaders(rows);
-                EXPECT_EQ(headers.size(), l.cases.cases.size()) << l.what;
+                ASSERT_EQ(headers.size(), l.cases.cases.size()) << l.what;
             }
         for (int wheel : {0, 9, 10})
             for (int test : {t.drawCount(), 1, 3, shape.nationalFirstDraw})
@@ -243,7 +243,7 @@ TEST(WorkbenchReference, SignalListingsMatchThePlainReading)
                     std::vector<std::pair<int, QString>> got;
                     for (const CurrentSignalRow &r : ListCurrentSignals(t, forecasts, wheel, test, colpi))
                         got.emplace_back(r.draw, r.numbers);
-                    EXPECT_EQ(got, referenceCurrentSignals(t, forecasts, wheel, test, colpi))
+                    ASSERT_EQ(got, referenceCurrentSignals(t, forecasts, wheel, test, colpi))
                         << shape.name << " wheel " << wheel << " test " << test << " colpi " << colpi;
                 }
     }
@@ -299,14 +299,14 @@ TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
                         ASSERT_EQ(r.wheels, 1U << wheel) << what;
                     }
                     ASSERT_EQ(rows, ref.rows) << what;
-                    EXPECT_EQ(one.largestGap, ref.largestGap) << what;
-                    EXPECT_EQ(one.total, static_cast<int>(ref.rows.size())) << what;
+                    ASSERT_EQ(one.largestGap, ref.largestGap) << what;
+                    ASSERT_EQ(one.total, static_cast<int>(ref.rows.size())) << what;
                     const WheelPresenceStats &st = one.stats[static_cast<std::size_t>(wheel)];
-                    EXPECT_EQ(st.presences, static_cast<int>(ref.rows.size())) << what;
-                    EXPECT_EQ(st.currentDelay, ref.rows.empty() ? kNeverDrawn : last - ref.rows.front().first) << what;
-                    EXPECT_DOUBLE_EQ(st.spacing, ref.rows.empty() ? -1.0 : double(last - first) / ref.rows.size())
+                    ASSERT_EQ(st.presences, static_cast<int>(ref.rows.size())) << what;
+                    ASSERT_EQ(st.currentDelay, ref.rows.empty() ? kNeverDrawn : last - ref.rows.front().first) << what;
+                    ASSERT_DOUBLE_EQ(st.spacing, ref.rows.empty() ? -1.0 : double(last - first) / ref.rows.size())
                         << what;
-                    EXPECT_EQ(one.companions[static_cast<std::size_t>(wheel)], ref.companions) << what;
+                    ASSERT_EQ(one.companions[static_cast<std::size_t>(wheel)], ref.companions) << what;
                     if (positions != kAllPositionBits && positions != 0x12)
                         continue;
                     for (int colpi : {0, 4, 10}) {
@@ -331,7 +331,7 @@ TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
                                 ++cells;
                             }
                         }
-                        EXPECT_EQ(now.mean, cells > 0 ? std::optional<int>(sum / cells) : std::nullopt) << what;
+                        ASSERT_EQ(now.mean, cells > 0 ? std::optional<int>(sum / cells) : std::nullopt) << what;
                     }
                 }
         // Several wheels at once: every draw listed or only those with the 90.
@@ -356,8 +356,8 @@ TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
                     ASSERT_EQ(r.progr, held ? ++progr : 0) << shape.name << " draw " << d;
                     total += std::popcount(held);
                 }
-                EXPECT_EQ(many.rows.size(), listed.size()) << shape.name;
-                EXPECT_EQ(many.total, total) << shape.name;
+                ASSERT_EQ(many.rows.size(), listed.size()) << shape.name;
+                ASSERT_EQ(many.total, total) << shape.name;
             }
         for (int last : {n, n - 1, n / 2, 1}) {
             const std::array<int, kWheelCount> next = drawsToNextNinety(index, last, n);
@@ -366,7 +366,7 @@ TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
                 for (int l = last + 1; l <= n && want == 0; ++l)
                     if (t.positionOf(l, w, 90) > 0)
                         want = l - last;
-                EXPECT_EQ(next[static_cast<std::size_t>(w)], want) << shape.name << " last " << last << " wheel " << w;
+                ASSERT_EQ(next[static_cast<std::size_t>(w)], want) << shape.name << " last " << last << " wheel " << w;
             }
         }
     }
@@ -405,14 +405,14 @@ TEST(WorkbenchReference, ForecastListVerifiesAsThePlainReading)
                         positive += c.covered ? 1 : 0;
                     }
                     for (int f = 0; f < forecasts.size(); ++f)
-                        EXPECT_EQ(forecasts.at(f).hitEvents, ref.hitEvents[static_cast<std::size_t>(f)])
+                        ASSERT_EQ(forecasts.at(f).hitEvents, ref.hitEvents[static_cast<std::size_t>(f)])
                             << what << ' ' << step << " forecast " << f + 1;
-                    EXPECT_EQ(book.tally().positive, positive) << what << ' ' << step;
+                    ASSERT_EQ(book.tally().positive, positive) << what << ' ' << step;
                 };
                 for (const auto &[numbers, sorte] : boards) {
                     const int esiti = referenceEsiti(t, cases, numbers, sorte, static_cast<unsigned>(play));
                     ASSERT_EQ(book.addBoard(numbers, sorte, p), AddRefusal::None) << what;
-                    EXPECT_EQ(forecasts.at(forecasts.size() - 1).covered, esiti) << what;
+                    ASSERT_EQ(forecasts.at(forecasts.size() - 1).covered, esiti) << what;
                     expectSame("add " + std::to_string(forecasts.size()));
                 }
                 forecasts.toggle(0);
