@@ -100,7 +100,7 @@ TEST(UpdateRecord, LengthsAndDatesAtTheirBounds)
 {
     const QString full = record(u"22/12/2022"_qs, goodFields());
     const QString wheelsOnly = full.left(kUpdateWheelsEnd);
-    const auto withDate = [&full](const char *date) { return QString::fromLatin1(date) + full.mid(10); };
+    const auto withDate = [&full](const char *date) -> QString { return QString::fromLatin1(date) + full.mid(10); };
     const Refusal refused[] = {
         {"174 characters", full.left(174), u"riga troncata: 174 caratteri, ne servono almeno 175"_qs},
         {"a lone p", wheelsOnly + u" p"_qs, u"testo in più dopo l'ultima ruota: \"p\""_qs},
