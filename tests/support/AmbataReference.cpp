@@ -90,23 +90,6 @@ std::vector<std::pair<int, int>> referenceFixedRanking(const DrawTable &t, const
     return rows;
 }
 
-QString exactDecimal(long long a, long long b, int decimals, bool noLeadingZero)
-{
-    long long scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    const long long num = std::llabs(a) * scale;
-    const long long den = std::llabs(b);
-    const long long units = (2 * num + den) / (2 * den);  // half away from zero
-    const long long whole = units / scale;
-    QString text = whole == 0 && noLeadingZero ? QString() : QString::number(whole);
-    if (decimals > 0)
-        text += QLatin1Char(',') + QString::number(units % scale).rightJustified(decimals, QLatin1Char('0'));
-    if ((a < 0) != (b < 0) && units > 0)
-        text.prepend(QLatin1Char('-'));
-    return text;
-}
-
 namespace {
 
 // One row of the main table over the draws where `occurs` and `valid` say so.

@@ -2,6 +2,7 @@
 
 #include "ambata/AmbataVerification.h"
 #include "core/DrawTable.h"
+#include "tests/support/ExactDecimal.h"
 
 #include <QString>
 
@@ -26,11 +27,6 @@ ReferenceAmbataRun referenceAmbataRun(const DrawTable &t, const CaseList &cases,
 // "ELABORA FISSI": (fixed number, positive cases), most first, ties in ascending fixed number.
 std::vector<std::pair<int, int>> referenceFixedRanking(const DrawTable &t, const CaseList &cases,
                                                        const AmbataMethod &m);
-
-// A quotient a / b with the decimals of a display pattern, rounded half away from zero
-// in whole numbers, with a comma: what the user must read, whatever the doubles do.
-// noLeadingZero drops the "0" before the comma of a value below 1 ("###.00").
-QString exactDecimal(long long a, long long b, int decimals, bool noLeadingZero);
 
 // The main table of "Tutto sul 90": per wheel row the nine cell texts as the user sees
 // them, the red margin and the red valid count, and the marks; then "Selezionate" and

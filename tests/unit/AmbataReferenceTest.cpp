@@ -201,3 +201,25 @@ TEST(AmbataReference, FixedNumberRankingMatchesNinetyPlainRuns)
         }
     }
 }
+
+// The search against the plain one on the Nazionale: cases listed on it from its first
+// draw on, formulas reading the empty draws before it, the Nazionale and Bari played.
+TEST(AmbataReference, FormulaSearchOnTheNazionaleFromItsFirstDraw)
+{
+    const RandomArchiveShape &shape = referenceShapes()[0];
+    const DrawTable t = randomArchive(shape);
+    CaseSearchSettings s;
+    s.referenceDraw = t.drawCount();
+    s.detectionWheel = 10;
+    s.requestedCases = 100;
+    s.playCount = 4;
+    const CaseList cases = listAmbataCases(t, s);
+    ASSERT_EQ(cases.cases.back().draw, shape.nationalFirstDraw);
+    const PlayWheels play = playWheelsOf(1U << 10 | 1U);
+    std::vector<FormulaRow> fast, plain;
+    for (FormulaOperator op : kOperators) {
+        fast = SearchFormulas(t, cases, 10, play, op, fast);
+        plain = referenceSearchFormulas(t, cases, 10, play, op, plain);
+        ASSERT_EQ(fast, plain) << operatorText(op).toStdString();
+    }
+}

@@ -3,6 +3,8 @@
 #include "cycles/CycleAnalysis.h"
 #include "cycles/Last360Map.h"
 #include "cycles/MonthAnalysis.h"
+#include "core/NumberFormat.h"
+#include "tests/support/ExactDecimal.h"
 #include "tests/support/CycleReference.h"
 #include "tests/support/RandomArchives.h"
 
@@ -154,9 +156,15 @@ TEST(CycleReference, MonthPercentageOfTheDrawsTimesTheWheels)
     const struct {
         int count, draws, wheels;
         double percent;
-    } cases[] = {{1, 8, 2, 6.25}, {1, 16, 1, 6.25}, {3, 8, 1, 37.5}, {1, 200, 1, 0.5}, {90, 9, 11, 90.0 * 100 / 99}};
-    for (const auto &c : cases)
+        const char *shown;
+    } cases[] = {{1, 8, 2, 6.25, "6,3"}, {1, 16, 1, 6.25, "6,3"}, {3, 8, 1, 37.5, "37,5"},
+                 {1, 200, 1, 0.5, ",5"}, {3, 80, 1, 3.75, "3,8"}, {90, 9, 11, 90.0 * 100 / 99, "90,9"}};
+    for (const auto &c : cases) {
         ASSERT_DOUBLE_EQ(*monthPercentage(c.count, c.draws, c.wheels), c.percent) << c.count << '/' << c.draws;
+        ASSERT_EQ(formatNumber(*monthPercentage(c.count, c.draws, c.wheels), u"###.0"), QString::fromLatin1(c.shown));
+        ASSERT_EQ(exactDecimal(100LL * c.count, static_cast<long long>(c.draws) * c.wheels, 1, true),
+                  QString::fromLatin1(c.shown));
+    }
     ASSERT_FALSE(monthPercentage(1, 0, 1));
     ASSERT_FALSE(monthPercentage(1, 8, 0));
 }

@@ -1,4 +1,7 @@
 #include "analysis/OccurrenceIndex.h"
+#include "core/NumberFormat.h"
+#include "tests/support/ExactDecimal.h"
+#include "tests/support/SpyFixtures.h"
 #include "tests/support/RandomArchives.h"
 #include "tests/support/WorkbenchReference.h"
 #include "workbench/CompanionRankings.h"
@@ -422,5 +425,31 @@ TEST(WorkbenchReference, ForecastListVerifiesAsThePlainReading)
                 ASSERT_TRUE(book.verify(p) || cases.empty());
                 expectSame("a blank sorte");
             }
+    }
+}
+
+// "Freq" of the presence windows as the user reads it ("#.0"): the draws of the range
+// less one over the presences, its rounding digit followed by a 5 rounded up.
+TEST(WorkbenchReference, SpacingAsShown)
+{
+    const struct {
+        int first, last;
+        std::vector<int> ninety;
+        const char *shown;
+    } cases[] = {{1, 6, {1, 2, 5, 6}, "1,3"},              // 5 / 4 = 1,25
+                 {3, 4, {3, 4}, ",5"},                     // 1 / 2
+                 {1, 9, {1, 3, 5, 7, 9, 2, 4, 6}, "1,0"},  // 8 / 8
+                 {1, 2, {1, 2}, ",5"},
+                 {5, 5, {5}, ",0"},
+                 {1, 3, {1, 2, 3}, ",7"}};  // 2 / 3
+    for (const auto &c : cases) {
+        SpyArchiveBuilder b(10);
+        for (int d : c.ninety)
+            b.ninety(d, 3, 2);
+        const DrawTable t = b.build();
+        const PresenceListing l = ListWheelPresences(t, OccurrenceIndex(t), c.first, c.last, 3, kAllPositionBits);
+        ASSERT_EQ(formatNumber(l.stats[3].spacing, u"#.0"), QString::fromLatin1(c.shown)) << c.first << ".." << c.last;
+        ASSERT_EQ(exactDecimal(c.last - c.first, static_cast<long long>(c.ninety.size()), 1, true),
+                  QString::fromLatin1(c.shown));
     }
 }

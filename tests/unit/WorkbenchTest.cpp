@@ -238,6 +238,16 @@ TEST(WorkbenchForecasts, RemovalRenumbersAndTheLastOneEmptiesTheCounts)
     EXPECT_TRUE(b.at(0).coveredBy.isEmpty());
     EXPECT_FALSE(b.at(0).covered);
     EXPECT_FALSE(b.book.remove(0, b.play()));
+
+    // What is left still counts every case asked for: the check listing stands.
+    Book full;
+    full.cases = listCases(full.table, 28, 2);  // cases 28 and 20, both holding 7 before them
+    ASSERT_EQ(full.book.addBoard({7}, 1, full.play()), AddRefusal::None);
+    ASSERT_EQ(full.book.addBoard({45}, 1, full.play()), AddRefusal::None);
+    ASSERT_EQ(full.forecasts.at(0).covered, 2);
+    outdated = true;
+    ASSERT_TRUE(full.book.remove(1, full.play(), &outdated));
+    EXPECT_FALSE(outdated);
 }
 
 TEST(PrecursorRanking, UncoveredCasesHoldingEachNumber)
