@@ -123,6 +123,14 @@ TEST(DrawValidation, RefusesNamingWheelAndBox)
                                         "11.")
                              .arg(repeated[2][0]));
 
+    DrawNumbers adjacent = goodDraw();
+    adjacent[6][4] = adjacent[6][3];
+    const DrawCheck next = checkDrawNumbers(adjacent);
+    EXPECT_EQ(next.box, 35);
+    EXPECT_EQ(next.message, QStringLiteral("Ruota di Palermo, casella 35 (posizione 5): il numero %1 è già nella "
+                                           "casella 34.")
+                                .arg(adjacent[6][3]));
+
     DrawNumbers emptyWheel = goodDraw();
     emptyWheel[10] = {};
     EXPECT_TRUE(checkDrawNumbers(emptyWheel).ok);

@@ -79,6 +79,16 @@ TEST_F(StoreFixture, DeleteRemovesExactlyThatRecord)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[2]);
+
+    // A draw stored by another program under a date no draw could have now (before the
+    // first draw year, or past a year from today) is deleted all the same.
+    for (const char *iso : {"1850-03-02", "2099-01-05"}) {
+        insertStoredDraw(archive.db(), QString::fromLatin1(iso), fieldsOf(randomNumbers(random)));
+        const ArchiveWriteResult odd = store.deleteDraw(QDate::fromString(QString::fromLatin1(iso), Qt::ISODate));
+        EXPECT_TRUE(odd.ok()) << iso << ' ' << odd.message.toStdString();
+        EXPECT_FALSE(readStoredDraw(archive.db(), QString::fromLatin1(iso))) << iso;
+    }
+    EXPECT_EQ(readAllStoredDraws(archive.db()).size(), 2u);
 }
 
 TEST_F(StoreFixture, RefusalsWriteNothingAndSayWhy)

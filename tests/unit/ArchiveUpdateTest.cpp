@@ -482,6 +482,29 @@ TEST_F(UpdateFixture, ApplyAddsMissingDrawsAndCorrectsOnlyWhenAsked)
     EXPECT_EQ(none.message, archivetext::nothingToUpdate());
 }
 
+// Additions and corrections in one apply: the total counts the added draws only.
+TEST_F(UpdateFixture, OneApplyAddsAndCorrects)
+{
+    struct Recorder final : ProgressSink {
+        std::vector<double> maxima, values;
+        void setMaximum(double m) override { maxima.push_back(m); }
+        void setValue(double v) override { values.push_back(v); }
+    } progress;
+    const UpdateCheck check = store.checkUpdate(text(), &progress);
+    EXPECT_EQ(progress.maxima, std::vector<double>{4});
+    EXPECT_EQ(progress.values, (std::vector<double>{0, 1, 2, 3}));
+    const UpdateApplyResult r = store.applyUpdate(check, true);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.lines, QStringList({QStringLiteral("Modificata estrazione del 05/01/2023"),
+                                    QStringLiteral("Aggiunta estrazione del 07/01/2023"),
+                                    QStringLiteral("Aggiunta estrazione del 10/01/2023"),
+                                    QStringLiteral("aggiunti N° 2 record")}));
+    EXPECT_EQ(r.added, (std::vector<QString>{QStringLiteral("07/01/2023"), QStringLiteral("10/01/2023")}));
+    EXPECT_EQ(r.corrected, std::vector<QString>{QStringLiteral("05/01/2023")});
+    EXPECT_EQ(storedCount(archive.db()), 4);
+    EXPECT_EQ(readStoredDraw(archive.db(), QStringLiteral("2023-01-05"))->fields, fieldsOf(fixedUp));
+}
+
 TEST_F(UpdateFixture, BadRecordsAreListedAndNeverWritten)
 {
     // A cut record of a stored draw and a bad date among two good records.
