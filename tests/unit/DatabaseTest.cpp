@@ -243,3 +243,18 @@ TEST(DatabaseFailures, PathsThatNameNoDatabaseAndAClosedConnection)
     EXPECT_EQ(failureOf([&] { d.exec(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
     EXPECT_EQ(failureOf([&] { d.prepare(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
 }
+
+// A name quoted for SQL stands for itself, the keyword "To" and a quote inside it too.
+TEST(DatabaseFailures, QuotedNamesReachTheirOwnTables)
+{
+    EXPECT_EQ(db::quoteIdentifier(QStringLiteral("To")), QStringLiteral("\"To\""));
+    EXPECT_EQ(db::quoteIdentifier(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    QTemporaryDir dir;
+    db::Database d = db::Database::open(dir.filePath(QStringLiteral("nomi.db")), db::Database::Mode::Create);
+    for (const QString &name : {QStringLiteral("To"), QStringLiteral("a\"b"), QStringLiteral("Data Estraz")}) {
+        d.exec(QStringLiteral("CREATE TABLE ") + db::quoteIdentifier(name) + QStringLiteral(" (") +
+               db::quoteIdentifier(name) + QStringLiteral(" TEXT)"));
+        EXPECT_TRUE(d.hasTable(name)) << name.toStdString();
+        EXPECT_EQ(d.columns(name), std::vector<QString>{name}) << name.toStdString();
+    }
+}
