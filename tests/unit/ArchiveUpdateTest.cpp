@@ -504,6 +504,29 @@ TEST_F(UpdateFixture, ApplyAddsMissingDrawsAndCorrectsOnlyWhenAsked)
     EXPECT_EQ(none.message, archivetext::nothingToUpdate());
 }
 
+// Additions and corrections in one apply: the total counts the added draws only.
+TEST_F(UpdateFixture, OneApplyAddsAndCorrects)
+{
+    struct Recorder final : ProgressSink {
+        std::vector<double> maxima, values;
+        void setMaximum(double m) override { maxima.push_back(m); }
+        void setValue(double v) override { values.push_back(v); }
+    } progress;
+    const UpdateCheck check = store.checkUpdate(text(), &progress);
+    EXPECT_EQ(progress.maxima, std::vector<double>{4});
+    EXPECT_EQ(progress.values, (std::vector<double>{0, 1, 2, 3}));
+    const UpdateApplyResult r = store.applyUpdate(check, true);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.lines, QStringList({QStringLiteral("Modificata estrazione del 05/01/2023"),
+                                    QStringLiteral("Aggiunta estrazione del 07/01/2023"),
+                                    QStringLiteral("Aggiunta estrazione del 10/01/2023"),
+                                    QStringLiteral("aggiunti N° 2 record")}));
+    EXPECT_EQ(r.added, (std::vector<QString>{QStringLiteral("07/01/2023"), QStringLiteral("10/01/2023")}));
+    EXPECT_EQ(r.corrected, std::vector<QString>{QStringLiteral("05/01/2023")});
+    EXPECT_EQ(storedCount(archive.db()), 4);
+    EXPECT_EQ(readStoredDraw(archive.db(), QStringLiteral("2023-01-05"))->fields, fieldsOf(fixedUp));
+}
+
 TEST_F(UpdateFixture, BadRecordsAreListedAndNeverWritten)
 {
     // A cut record of a stored draw and a bad date among two good records.
@@ -536,8 +559,8 @@ TEST_F(UpdateFixture, FailureMidApplyLeavesTheArchiveUnchanged)
     });
     const UpdateApplyResult r = store.applyUpdate(check, true);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("file bloccato")));
-    EXPECT_TRUE(r.message.contains(QStringLiteral("non è stato modificato")));
+    EXPECT_EQ(r.message,
+              QStringLiteral("Aggiornamento non riuscito: file bloccato. L'archivio non è stato modificato."));
     EXPECT_TRUE(r.added.empty());
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_EQ(readAllStoredDraws(archive.db()), before);
@@ -564,7 +587,8 @@ TEST(ArchiveUpdateCapacity, AnUpdateFillsTheArchiveToItsCapacityAndNoFurther)
     // Two new draws on 9998 would make 10000: nothing is written.
     const UpdateApplyResult two = store.applyUpdate(store.checkUpdate(readUpdateText(first + second, today)), false);
     EXPECT_FALSE(two.ok);
-    EXPECT_TRUE(two.message.contains(QStringLiteral("9999")));
+    EXPECT_EQ(two.message, QStringLiteral("L'archivio non può superare 9999 estrazioni: con 2 estrazioni nuove ne "
+                                          "avrebbe 10000. Aggiornamento annullato."));
     EXPECT_EQ(storedCount(archive.db()), kMaxDraws - 1);
     // One new draw makes 9999: written.
     const UpdateApplyResult one = store.applyUpdate(store.checkUpdate(readUpdateText(first, today)), false);

@@ -256,3 +256,60 @@ TEST(ConfigurationTexts, NumbersAndWheels)
     EXPECT_EQ(std::count(wheels.begin(), wheels.end(), true), 2);
     EXPECT_EQ(ConfigurationStore::wheelsText(wheels), QStringLiteral("10000000001"));
 }
+
+// Stored texts read back as the columns may hold them: written elsewhere, cut short or
+// with other marks than "1"; and names measured as the limit counts them.
+TEST(ConfigurationTexts, StoredTextsAsTheyMayStand)
+{
+    EXPECT_EQ(ConfigurationStore::numbersText({}), QString(90, QLatin1Char('0')));
+    EXPECT_EQ(ConfigurationStore::numbersText({1, 90}),
+              QLatin1Char('1') + QString(88, QLatin1Char('0')) + QLatin1Char('1'));
+    EXPECT_EQ(ConfigurationStore::numbersText({0, 91, 45}), ConfigurationStore::numbersText({45}));
+    const struct {
+        QString text;
+        std::vector<int> numbers;
+    } numberTexts[] = {
+        {QString(), {}},
+        {u"0101"_qs, {2, 4}},
+        {u"1x1 1"_qs, {1, 3, 5}},
+        {QString(89, QLatin1Char('0')) + u"11"_qs, {90}},  // past the 90th place nothing counts
+        {QString(90, QLatin1Char('1')),
+         [] {
+             std::vector<int> all(90);
+             for (int n = 1; n <= 90; ++n)
+                 all[static_cast<std::size_t>(n - 1)] = n;
+             return all;
+         }()},
+    };
+    for (const auto &c : numberTexts)
+        EXPECT_EQ(ConfigurationStore::numbersOf(c.text), c.numbers) << c.text.toStdString();
+
+    const struct {
+        QString text;
+        unsigned wheels;
+    } wheelTexts[] = {{QString(), 0},
+                      {u"1"_qs, 1},
+                      {u"01"_qs, 2},
+                      {u"11111111111"_qs, 0x7FF},
+                      {u"111111111111"_qs, 0x7FF},
+                      {u"0000000000x1"_qs, 0},
+                      {u"2000000000 1"_qs, 0}};
+    for (const auto &c : wheelTexts) {
+        const PlayWheels w = ConfigurationStore::wheelsOf(c.text);
+        unsigned bits = 0;
+        for (int i = 0; i < kWheelCount; ++i)
+            bits |= w[static_cast<std::size_t>(i)] ? 1U << i : 0U;
+        EXPECT_EQ(bits, c.wheels) << c.text.toStdString();
+    }
+
+    const struct {
+        QString name;
+        qsizetype length;
+    } names[] = {{u"Metodo"_qs, 6},
+                 {u"  Metodo  "_qs, 6},
+                 {QStringLiteral("Citta\u0300"), 5},  // the accent joins its letter
+                 {QString::fromUcs4(U"\U0001F600x"), 2},
+                 {QString(), 0}};
+    for (const auto &c : names)
+        EXPECT_EQ(ConfigurationStore::nameLength(c.name), c.length) << c.name.toStdString();
+}

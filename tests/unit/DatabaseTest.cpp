@@ -262,3 +262,45 @@ TEST(DatabaseFailures, RefusedStatementsAreToldInItalian)
         EXPECT_EQ(message.toStdString(), c.text.arg(path).toStdString());
     }
 }
+
+// A path that names no database file is refused before SQLite sees it, and a connection
+// that is closed refuses every statement.
+TEST(DatabaseFailures, PathsThatNameNoDatabaseAndAClosedConnection)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("manca.db"));
+    const struct {
+        QString path;
+        db::Database::Mode mode;
+        QString text;
+    } cases[] = {
+        {QString(), db::Database::Mode::Create, QStringLiteral("Nessun file di database indicato")},
+        {missing, db::Database::Mode::MustExist, QStringLiteral("Il file %1 non esiste").arg(missing)},
+        {dir.path(), db::Database::Mode::Create, QStringLiteral("%1 è una cartella, non un database").arg(dir.path())},
+        {dir.path(), db::Database::Mode::MustExist,
+         QStringLiteral("%1 è una cartella, non un database").arg(dir.path())},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failureOf([&] { db::Database::open(c.path, c.mode); }).toStdString(), c.text.toStdString());
+    EXPECT_FALSE(QFile::exists(missing));
+
+    db::Database d = db::Database::open(missing, db::Database::Mode::Create);
+    d.close();
+    EXPECT_EQ(failureOf([&] { d.exec(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
+    EXPECT_EQ(failureOf([&] { d.prepare(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
+}
+
+// A name quoted for SQL stands for itself, the keyword "To" and a quote inside it too.
+TEST(DatabaseFailures, QuotedNamesReachTheirOwnTables)
+{
+    EXPECT_EQ(db::quoteIdentifier(QStringLiteral("To")), QStringLiteral("\"To\""));
+    EXPECT_EQ(db::quoteIdentifier(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    QTemporaryDir dir;
+    db::Database d = db::Database::open(dir.filePath(QStringLiteral("nomi.db")), db::Database::Mode::Create);
+    for (const QString &name : {QStringLiteral("To"), QStringLiteral("a\"b"), QStringLiteral("Data Estraz")}) {
+        d.exec(QStringLiteral("CREATE TABLE ") + db::quoteIdentifier(name) + QStringLiteral(" (") +
+               db::quoteIdentifier(name) + QStringLiteral(" TEXT)"));
+        EXPECT_TRUE(d.hasTable(name)) << name.toStdString();
+        EXPECT_EQ(d.columns(name), std::vector<QString>{name}) << name.toStdString();
+    }
+}
