@@ -55,7 +55,7 @@ void listHits(const DrawTable &table, const OccurrenceIndex &ninety, const Month
             continue;
         const int rows = std::popcount(ninety.wheelMask(d) & s.wheels);
         for (int r = 0; r < rows; ++r) {
-            MonthHit h{d, delayFrom(d, previous), placeOut, dayOut};
+            MonthHit h{d, previous - d, placeOut, dayOut};
             a.maxGap = std::max(a.maxGap, h.gap);
             a.hits.push_back(h);
             previous = d;
