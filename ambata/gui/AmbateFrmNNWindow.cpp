@@ -178,7 +178,7 @@ QWidget *AmbateFrmNNWindow::buildGeneralTab()
     m_main = new FlexGrid(page, QStringLiteral("fg2"));
     AmbateFrmNNGrids::setUpMainTable(*m_main->grid());
     m_main->autoSizeColumns();
-    connect(m_main, &FlexGrid::cellClicked, this, [this](int row, int) { onShowDelayDistribution(row); });
+    connect(m_main, &FlexGrid::cellClicked, this, [this](int row, int) { onNinetyDelayDistribution(row); });
     m_occurrences = new FlexGrid(page, QStringLiteral("FG1"));
     m_histogram = new FlexGrid(page, QStringLiteral("fg3"));
     AmbateFrmNNGrids::setUpDistributionGrids(*m_occurrences->grid(), *m_histogram->grid());

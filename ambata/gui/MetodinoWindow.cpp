@@ -102,9 +102,9 @@ void MetodinoWindow::buildLayout()
     openAtLeastAtLayoutSize(this, 1200, 720);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &MetodinoWindow::showReferenceDraw);
-    connect(m_elenco, &QPushButton::clicked, this, &MetodinoWindow::onListCases);
+    connect(m_elenco, &QPushButton::clicked, this, &MetodinoWindow::onListAmbataCases);
     connect(m_drawGrid, &FlexGrid::cellDoubleClicked, this, &MetodinoWindow::onShowFiveDrawWindow);
-    connect(m_companions, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { onHighlightCompanion(row); });
+    connect(m_companions, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { onCompanionMarks(row); });
     connect(m_formulaList, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { loadFormula(row); });
     connect(m_fixedList, &FlexGrid::cellClicked, this, [this](int row, int) { selectFixedNumber(row); });
 }
@@ -189,7 +189,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     m_fixed->setMaxVisibleItems(20);
     auto *compute = commandButton(QStringLiteral("Command1"), QString(), QStringLiteral("Esegue calcolo"),
                                   QStyle::SP_MediaPlay, box);
-    connect(compute, &QPushButton::clicked, this, &MetodinoWindow::onComputeFormulaOnWindow);
+    connect(compute, &QPushButton::clicked, this, &MetodinoWindow::onEvaluateFormula);
     m_fiveDraws = new FlexGrid(box, QStringLiteral("Fg5"));
     MetodinoGrids::setUpFiveDrawGrid(*m_fiveDraws->grid());
     keepColumnsInSight(m_fiveDraws);
@@ -205,7 +205,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     auto *describe =
         commandButton(QStringLiteral("Command30"), QString(), QStringLiteral("Crea descrizione nrgli appunti"),
                       QStyle::SP_FileDialogDetailedView, box);
-    connect(describe, &QPushButton::clicked, this, &MetodinoWindow::onDescribeMethodToClipboard);
+    connect(describe, &QPushButton::clicked, this, &MetodinoWindow::onDescribeAmbataMethod);
 
     auto *fixedRow = new QHBoxLayout;
     fixedRow->addWidget(namedLabel(QStringLiteral("Label6"), QStringLiteral("Fisso"), box));
@@ -398,7 +398,7 @@ void MetodinoWindow::onShowFiveDrawWindow(int row, int col)
     m_wheel->setCurrentIndex(row);
 }
 
-void MetodinoWindow::onComputeFormulaOnWindow()
+void MetodinoWindow::onEvaluateFormula()
 {
     using namespace MetodinoGrids::FormulaCol;
     const AmbataFormula f = formula();

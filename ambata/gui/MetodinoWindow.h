@@ -54,15 +54,15 @@ public:
 
 public slots:
     // "ELENCO".
-    void onListCases();
+    void onListAmbataCases();
     // "Esegue calcolo": the formula on the five-draw window.
-    void onComputeFormulaOnWindow();
+    void onEvaluateFormula();
     // "PREVISIONI".
     void onForecastAndVerify();
     // The method description on the clipboard.
-    void onDescribeMethodToClipboard();
+    void onDescribeAmbataMethod();
     // Double-click on a companion.
-    void onHighlightCompanion(int row);
+    void onCompanionMarks(int row);
     // Double-click on a 90 of the reference draw.
     void onShowFiveDrawWindow(int row, int col);
     // The three search buttons.

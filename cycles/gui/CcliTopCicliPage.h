@@ -38,7 +38,7 @@ public slots:
     // "ELABORA".
     void onBuildCycles();
     // "IN CORSO".
-    void onShowRunningCycle();
+    void onCountRunningCycle();
 
 private:
     void cycleCountChosen();

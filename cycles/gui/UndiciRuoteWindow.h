@@ -33,7 +33,7 @@ public slots:
     // "ELABORA" of the wheel map; ends by marking the coincidences.
     void onBuildLast360Map();
     // The strip under the map for the wheels selected in the wheel table.
-    void onMarkWheelCoincidences();
+    void onCountCoincidences();
     // "ELABORA" of the position map of the wheel chosen in "Dettaglio per posizione".
     void onBuildPositionDetail();
     // "Resetta ruote".

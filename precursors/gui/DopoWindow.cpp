@@ -92,7 +92,7 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
     layout->addWidget(split, 1);
     openAtLeastAtLayoutSize(this, 1180, 700);
 
-    connect(listNinety, &QPushButton::clicked, this, &DopoWindow::onListNinetyDraws);
+    connect(listNinety, &QPushButton::clicked, this, &DopoWindow::onListNinetyPresences);
     connect(m_forecastBox, &DopoForecastBox::rankRequested, this, &DopoWindow::onRankFollowers);
     connect(m_forecastBox, &DopoForecastBox::verifyRequested, this, &DopoWindow::onVerifyFollowerForecasts);
     connect(m_forecastBox, &DopoForecastBox::removeRequested, this, &DopoWindow::onRemoveForecast);
@@ -142,7 +142,7 @@ QWidget *DopoWindow::buildTopRow()
     h->addWidget(m_wheel);
     h->addWidget(search);
 
-    connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DopoWindow::onShowReferenceDrawNinety);
+    connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DopoWindow::onComputeReferencePanel);
     connect(search, &QPushButton::clicked, this, &DopoWindow::onListFollowerCases);
     connect(m_caseCount, &QComboBox::activated, this, &DopoWindow::shapeMap);
     return row;
@@ -172,7 +172,7 @@ QWidget *DopoWindow::buildPlayRow()
     h->addWidget(m_endAtReference);
 
     connect(singles, &QPushButton::clicked, this, &DopoWindow::onMapFollowerSingles);
-    connect(pairs, &QPushButton::clicked, this, &DopoWindow::onMapFollowerPairs);
+    connect(pairs, &QPushButton::clicked, this, &DopoWindow::onCountFollowerPairs);
     return row;
 }
 
@@ -261,7 +261,7 @@ void DopoWindow::setWindowValue(const char *name, int value)
     m_state.setWindowValue(QStringLiteral("Dopo/") + QLatin1String(name), value);
 }
 
-void DopoWindow::onShowReferenceDrawNinety(int draw)
+void DopoWindow::onComputeReferencePanel(int draw)
 {
     m_panel->showPanel(computeReferencePanel(m_state.draws(), occurrenceIndex(), draw, positionBits()));
 }

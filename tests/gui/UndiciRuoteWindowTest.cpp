@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(r.marked("Fg3", 0, kYellow), (std::vector<int>{0, 50, 300}));
         // The choice is the window's own: a name painted green by anything else picks no wheel.
         r.grid("Fg2")->setBackColor(2, 0, kGreen);
-        r.window->onMarkWheelCoincidences();
+        r.window->onCountCoincidences();
         QCOMPARE(r.marked("Fg3", 0, kYellow), (std::vector<int>{0, 50, 300}));
         r.clickWheelRow(2);  // Cagliari: two wheels in draw 450
         QCOMPARE(r.marked("Fg3", 0, kGreen), (std::vector<int>{50}));

@@ -51,7 +51,7 @@ public slots:
     // Buttons "1" .. "11".
     void onRankWheelCombinations(int k);
     // "ELABORA" under "Dati generali".
-    void onPerWheelDelays();
+    void onComputePerWheelDelays();
     // "ELABORA RIGA SELEZIONATA".
     void onLoadCombinationRow();
     // "ELABORA" of the tab "Ruote selezionate".

@@ -26,7 +26,7 @@ public:
 
 public slots:
     // "RICAVA PRESENZE".
-    void onListMultiWheelPresences();
+    void onListPresences();
 
 protected:
     int precursorWheel() const override;

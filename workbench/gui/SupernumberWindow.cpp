@@ -122,7 +122,7 @@ QWidget *SupernumberWindow::buildTopRow()
     layout->addWidget(m_handOverButton);
     layout->addWidget(help);
 
-    connect(search, &QPushButton::clicked, this, &SupernumberWindow::onListSignalCases);
+    connect(search, &QPushButton::clicked, this, &SupernumberWindow::onListWorkbenchCases);
     connect(m_handOverButton, &QPushButton::clicked, this, &SupernumberWindow::onHandCasesToDopo);
     connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kHelpContext); });
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &SupernumberWindow::referenceChanged);

@@ -83,7 +83,7 @@ public:
 
 public slots:
     // "CERCA 90": lists the cases of the 90 on W back from RE.
-    void onListSignalCases();
+    void onListWorkbenchCases();
     // "Visualizza sfaldamenti": verifies every active forecast on every case.
     void onVerifyForecasts();
     void onRemoveForecast();
