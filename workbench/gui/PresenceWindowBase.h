@@ -39,7 +39,7 @@ public:
 
 public slots:
     // "ELABORA": the precursor counts over the occurrences the last listing left.
-    void countPrecursors();
+    void onCountWheelPrecursors();
 
 protected:
     PresenceWindowBase(AppState &state, WindowRegistry *windows, QWidget *parent);

@@ -25,8 +25,8 @@ public:
     static void writePairs(FlexGridModel &m, const std::vector<PairCount> &pairs);
 
 public slots:
-    void countAmbate();  // "AMBATA"
-    void countPairs();   // "2 AMBATE" and "AMBI"
+    void onCountAmbateAfterCases();  // "AMBATA"
+    void onCountPairsAfterCases();   // "2 AMBATE" and "AMBI"
 
 private:
     WorkbenchContext &m_context;
