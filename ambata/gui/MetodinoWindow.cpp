@@ -3,6 +3,7 @@
 #include "ambata/gui/MetodinoGrids.h"
 #include "platform/gui/NamedControls.h"
 #include "analysis/CaseViews.h"
+#include "analysis/MethodReport.h"
 #include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"
 #include "analysis/gui/CaseColours.h"
@@ -385,7 +386,7 @@ void MetodinoWindow::showReferenceDraw(int draw)
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, display.holdsNinety ? CaseColours::Yellow : CaseColours::buttonFace());
     label->setPalette(pal);
-    m_drawCaption->setText(label->text());
+    m_drawCaption->setText(referenceCaption(m_state.draws(), draw));
 }
 
 void MetodinoWindow::onShowFiveDrawWindow(int row, int col)

@@ -102,7 +102,7 @@ void MetodinoWindow::onCompanionMarks(int row)
 void MetodinoWindow::onDescribeAmbataMethod()
 {
     MethodReport report;
-    report.referenceCaption = m_bar->label()->text();
+    report.referenceCaption = referenceCaption(m_state.draws(), m_bar->draw());
     report.casesText = m_presenze->currentText();
     report.wheelText = m_wheel->currentText();
     report.colpiText = m_colpi->currentText();
