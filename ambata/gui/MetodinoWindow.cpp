@@ -36,9 +36,7 @@
 namespace qv {
 
 namespace {
-constexpr int kFewestCases = 5;
 constexpr int kMostCases = 100;
-constexpr int kDefaultCases = 12;
 
 void boldBlue(QComboBox *c)
 {
@@ -301,10 +299,7 @@ QWidget *MetodinoWindow::buildSearchArea()
 void MetodinoWindow::load()
 {
     m_bar->load();
-    m_presenze->clear();
-    for (int n = kFewestCases; n <= kMostCases; ++n)
-        m_presenze->addItem(QString::number(n));
-    m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
+    fillCaseCounts(m_presenze, kMostCases);
     m_wheels->load();
     m_colpi->load();
     m_fixed->clear();

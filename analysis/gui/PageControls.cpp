@@ -28,6 +28,23 @@ QStringList numberItems(int first, int last)
     return out;
 }
 
+namespace {
+constexpr int kFewestCases = 5;
+constexpr int kCasesAtLoad = 12;
+}  // namespace
+
+void fillCaseCounts(QComboBox *list, int most)
+{
+    list->clear();
+    list->addItems(numberItems(kFewestCases, most));
+    chooseCaseCount(list, kCasesAtLoad);
+}
+
+void chooseCaseCount(QComboBox *list, int cases)
+{
+    list->setCurrentIndex(cases - kFewestCases);
+}
+
 FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedCols, QWidget *parent)
 {
     auto *g = new FlexGrid(parent, name);

@@ -36,6 +36,11 @@ inline QPushButton *pageButton(const QString &name, const QString &caption, cons
 QComboBox *pickList(const QString &name, const QStringList &items, int chosen);
 // "first" .. "last" as list entries.
 QStringList numberItems(int first, int last);
+// The "N° Casi" list of the case windows: 5 .. `most` cases with 12 chosen; what the list
+// held before goes.
+void fillCaseCounts(QComboBox *list, int most);
+// Chooses `cases` in a list that fillCaseCounts filled.
+void chooseCaseCount(QComboBox *list, int cases);
 
 // A result grid with one header row, the given header texts and fixed columns, every
 // column centred.

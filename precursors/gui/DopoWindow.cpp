@@ -39,9 +39,7 @@
 namespace qv {
 
 namespace {
-constexpr int kFewestCases = 5;
 constexpr int kMostCases = 200;
-constexpr int kDefaultCases = 12;
 constexpr int kCasesPage = 1;  // "Elenco"
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -112,8 +110,7 @@ QWidget *DopoWindow::buildTopRow()
     m_bar->label()->setFont(bold);
     m_bar->label()->setMinimumWidth(140);
     m_positions = new PositionToggles(SelectionPresets::dopoPositions(), row);
-    m_caseCount =
-        pickList(QStringLiteral("ComboPresenze"), numberItems(kFewestCases, kMostCases), kDefaultCases - kFewestCases);
+    m_caseCount = pickList(QStringLiteral("ComboPresenze"), {}, -1);
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::dopoColpi(), row);
     m_wheel = pickList(QStringLiteral("ComboR1"), {}, -1);
     auto *search = pageButton(QStringLiteral("Command26"), QStringLiteral("CERCA 90"));
@@ -223,7 +220,7 @@ void DopoWindow::load()
     m_caseGrid->clearCases();
     m_bar->load();
     m_colpi->load();
-    m_caseCount->setCurrentIndex(kDefaultCases - kFewestCases);
+    fillCaseCounts(m_caseCount, kMostCases);
     shapeMap();
     for (int n = 1; n <= 90; ++n)
         m_map->grid()->setNumber(n, 0, n);

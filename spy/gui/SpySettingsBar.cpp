@@ -25,9 +25,7 @@
 namespace qv {
 
 namespace {
-constexpr int kFewestCases = 5;
 constexpr int kMostCases = 200;
-constexpr int kDefaultCases = 12;
 
 }  // namespace
 
@@ -160,15 +158,12 @@ void SpySettingsBar::loadLists()
     for (int w = 0; w < kWheelCount; ++w)
         m_wheel->addItem(wheelAbbrev(w));
     m_wheel->setCurrentIndex(0);
-    m_presenze->clear();
-    for (int n = kFewestCases; n <= kMostCases; ++n)
-        m_presenze->addItem(QString::number(n));
-    m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
+    fillCaseCounts(m_presenze, kMostCases);
 }
 
 void SpySettingsBar::selectCases(int n)
 {
-    m_presenze->setCurrentIndex(n - kFewestCases);
+    chooseCaseCount(m_presenze, n);
 }
 
 QLabel *SpySettingsBar::referenceLabel() const
