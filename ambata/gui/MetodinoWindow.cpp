@@ -86,18 +86,7 @@ void MetodinoWindow::buildLayout()
     lower->addWidget(buildSearchArea());
     lower->setChildrenCollapsible(false);
 
-    auto *split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(m_caseGrid);
-    split->addWidget(lower);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-    split->setChildrenCollapsible(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(buildSettings());
-    layout->addWidget(split, 1);
+    layOutCaseWindow(this, buildSettings(), m_caseGrid, lower);
     openAtLeastAtLayoutSize(this, 1200, 720);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &MetodinoWindow::showReferenceDraw);

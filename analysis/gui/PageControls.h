@@ -42,6 +42,10 @@ void fillCaseCounts(QComboBox *list, int most);
 // Chooses `cases` in a list that fillCaseCounts filled.
 void chooseCaseCount(QComboBox *list, int cases);
 
+// The case windows' frame: the settings band on top and, filling the rest, the case area
+// over the lower area, the two sharing the height and neither collapsing.
+void layOutCaseWindow(QWidget *window, QWidget *settings, QWidget *cases, QWidget *lower);
+
 // A result grid with one header row, the given header texts and fixed columns, every
 // column centred.
 FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedCols, QWidget *parent);
