@@ -289,6 +289,7 @@ private slots:
         emit r.find<FlexGrid>("FgEM")->cellClicked(0, 3);
         r.click("Command12");
         QCOMPARE(r.column("FgM3", 1), (strings({"1", "", "1", ""})));
+        QCOMPARE(r.column("FgM3", 2), (strings({"12,5", "", "12,5", ""})));
         QCOMPARE(r.grid("FgE")->backColor(1, 2), Palette::LightBlue);
         QVERIFY(r.grid("FgE")->backColor(2, 2) != Palette::LightBlue);
         r.find<QCheckBox>("Check3")->setChecked(false);
@@ -304,6 +305,30 @@ private slots:
 
         QTest::mouseClick(r.find<QToolButton>("Command8"), Qt::LeftButton);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\t2021\t2022\t2023\t2024\n1\t")));
+    }
+
+    void meseDividesByTheDrawsTheArchiveFileHolds()
+    {
+        // The archive file, not the loaded draws, says how many draws each January had: it
+        // has lost January 2022, whose cells keep their counts, and holds four more draws of
+        // January 2023, which bring one 90 on eleven wheels below 1%.
+        CycleRoad r;
+        r.state.archiveDb.exec(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione LIKE '2022-01-%'"));
+        std::vector<DrawRecord> more;
+        for (const char *date : {"01/01/2023", "02/01/2023", "29/01/2023", "30/01/2023"})
+            more.push_back({QString::fromLatin1(date), {}});
+        insertDrawRecords(r.state.archiveDb, more);
+        r.find<QTabWidget>("SSTab2")->setCurrentIndex(0);
+        r.choose("ComboMese", QStringLiteral("1"));
+        r.choose("ComboAnni", QStringLiteral("4"));
+        QTest::mouseClick(r.find<ColorLabel>("Label6"), Qt::LeftButton);  // every wheel
+        r.click("Command12");
+
+        using CountCol = CcliTopMesePage::CountCol;
+        QCOMPARE(r.column("FgQ", CountCol::Year), (strings({"2021", "2023", "2024"})));
+        QCOMPARE(r.column("FgQ", CountCol::Draws), (strings({"8", "12", "8"})));
+        QCOMPARE(r.column("FgM3", 1), (strings({"1", "2", "1", "1"})));
+        QCOMPARE(r.column("FgM3", 2), (strings({"1,1", "2", ",8", "1,1"})));
     }
 
     void placeAndDaySelectionsFollowTheirLabels()
