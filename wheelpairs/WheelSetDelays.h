@@ -21,7 +21,6 @@ struct DelayStats {
     std::vector<int> occurrences;    // the draws holding the 90 on a wheel of the set, oldest first
     int maxDelay = 0;                // draws strictly between two consecutive occurrences, at most
     int currentDelay = kNeverDrawn;  // the delay at lastDrawIndex; kNeverDrawn when none
-    int count() const { return static_cast<int>(occurrences.size()); }
 };
 
 // One ranked set of wheels.

@@ -43,7 +43,6 @@ public:
 
     DrawRangeBars *range() const { return m_range; }
     WheelSelectionGrid *wheels() const { return m_wheels; }
-    PositionToggles *positions() const { return m_positions; }
     QTabWidget *tabs() const { return m_tabs; }
 
 public slots:

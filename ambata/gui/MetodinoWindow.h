@@ -45,8 +45,6 @@ public:
     WheelSelectionGrid *wheels() const { return m_wheels; }
     PositionToggles *positions() const { return m_positions; }
     const CaseList &cases() const { return m_cases; }
-    // The verification the case grid shows, if any.
-    const std::optional<AmbataVerification> &verification() const { return m_verification; }
     int detectionWheel() const;
     // The formula "FgX" shows: the load's, then as the user picks it or a ranked one is loaded.
     const AmbataFormula &formula() const { return m_formula; }

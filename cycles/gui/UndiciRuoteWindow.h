@@ -27,7 +27,6 @@ public:
     explicit UndiciRuoteWindow(AppState &state, QWidget *parent = nullptr);
 
     ReferenceDrawBar *bar() const { return m_bar; }
-    PositionToggles *positions() const { return m_positions; }
 
 public slots:
     // "ELABORA" of the wheel map; ends by marking the coincidences.

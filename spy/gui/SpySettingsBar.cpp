@@ -166,11 +166,6 @@ void SpySettingsBar::selectCases(int n)
     chooseCaseCount(m_presenze, n);
 }
 
-QLabel *SpySettingsBar::referenceLabel() const
-{
-    return m_bar->label();
-}
-
 int SpySettingsBar::referenceDraw() const
 {
     return m_bar->value();

@@ -40,7 +40,6 @@ public:
     WheelSelectionGrid *wheels() const { return m_wheels; }
     QPushButton *elencoButton() const { return m_elenco; }
     QToolButton *reloadButton() const { return m_reload; }
-    QLabel *referenceLabel() const;  // labend
 
     int referenceDraw() const;
     bool endAtReference() const;  // "Fine ricerca"

@@ -38,7 +38,6 @@ public:
     // The options as the controls show them, as "ELABORA" reads them.
     PivotAmboOptions options() const;
     int endDraw() const;
-    const std::vector<PivotAmboCase> &cases() const { return m_cases; }
 
     DrawRangeBars *range() const { return m_range; }
     WheelSelectionGrid *wheels() const { return m_wheels; }

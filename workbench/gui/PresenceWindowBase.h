@@ -33,8 +33,6 @@ public:
     ~PresenceWindowBase() override;
 
     DrawRangeBars *range() const { return m_range; }
-    PositionToggles *positions() const { return m_positions; }
-    QTabWidget *tabs() const { return m_tabs; }
     FlexGrid *companionsGrid() const { return m_companions; }  // Fg3
 
 public slots:

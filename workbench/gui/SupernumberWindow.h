@@ -69,8 +69,6 @@ public:
     ReferenceDrawBar *referenceBar() const { return m_bar; }
     QComboBox *casesList() const { return m_casesList; }
     PlayCountCombo *colpiList() const { return m_colpi; }
-    const CaseTally &tally() const { return m_book.tally(); }
-    WorkbenchForecasts &book() { return m_book; }
     SupernumberPrecursoriPage *precursoriPage() const { return m_precursori; }
 
     // Paints the play-wheel strip: the given wheels green, the others white.
