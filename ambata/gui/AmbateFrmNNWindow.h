@@ -41,10 +41,6 @@ public:
     static QString studiedNumberKey();
     int studiedNumber() const;
 
-    DrawRangeBars *range() const { return m_range; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-    QTabWidget *tabs() const { return m_tabs; }
-
 public slots:
     // "ELABORA" of the tab "Generale": the main table.
     void onComputeNinetyStats();

@@ -41,9 +41,6 @@ public:
     explicit MetodinoWindow(AppState &state, QWidget *parent = nullptr);
     ~MetodinoWindow() override;
 
-    ReferenceDrawBar *bar() const { return m_bar; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-    PositionToggles *positions() const { return m_positions; }
     const CaseList &cases() const { return m_cases; }
     int detectionWheel() const;
     // The formula "FgX" shows: the load's, then as the user picks it or a ranked one is loaded.

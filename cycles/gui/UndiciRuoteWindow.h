@@ -26,8 +26,6 @@ class UndiciRuoteWindow : public QWidget {
 public:
     explicit UndiciRuoteWindow(AppState &state, QWidget *parent = nullptr);
 
-    ReferenceDrawBar *bar() const { return m_bar; }
-
 public slots:
     // "ELABORA" of the wheel map; ends by marking the coincidences.
     void onBuildLast360Map();

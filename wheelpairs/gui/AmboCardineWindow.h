@@ -39,10 +39,6 @@ public:
     PivotAmboOptions options() const;
     int endDraw() const;
 
-    DrawRangeBars *range() const { return m_range; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-    PositionSelectionGrid *positions() const { return m_positions; }
-
 public slots:
     // "ELABORA": the scan, its rows and the tallies.
     void onFindPivotAmboCases();

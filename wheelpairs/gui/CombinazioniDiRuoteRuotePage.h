@@ -32,7 +32,6 @@ public:
 
     void load();
 
-    WheelSelectionGrid *wheels() const { return m_wheels; }
     QPushButton *elaboraButton() const { return m_run; }
 
     // Selects exactly the wheels of a set (bit w for wheel w).

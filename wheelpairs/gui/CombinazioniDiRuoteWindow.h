@@ -39,11 +39,6 @@ public:
     explicit CombinazioniDiRuoteWindow(AppState &state, QWidget *parent = nullptr);
     ~CombinazioniDiRuoteWindow() override;
 
-    DrawRangeBars *range() const { return m_range; }
-    PositionSelectionGrid *positions() const { return m_positions; }
-    QTabWidget *tabs() const { return m_tabs; }
-    FlexGrid *ranking() const { return m_ranking; }
-
     // The range and positions every computation of the window reads.
     DelayRange delayRange() const;
 

@@ -22,8 +22,6 @@ public:
 
     NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
 
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-
 public slots:
     // "RICAVA PRESENZE".
     void onListPresences();

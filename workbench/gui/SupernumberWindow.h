@@ -65,7 +65,7 @@ public:
     int readPlayCount() override;
     void showBoardTab() override;
 
-    // The window's controls, for the pages that restore them and for tests.
+    // The window's controls, for the pages that restore them.
     ReferenceDrawBar *referenceBar() const { return m_bar; }
     QComboBox *casesList() const { return m_casesList; }
     PlayCountCombo *colpiList() const { return m_colpi; }
