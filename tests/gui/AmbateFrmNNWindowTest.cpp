@@ -430,6 +430,10 @@ private slots:
                              : QString());
             QCOMPARE(rowTexts(*z, w + 1), want);
         }
+        r.prompter.answerPrint(false);
+        r.click("Command6");
+        QCOMPARE(r.prompter.shown().back().text,
+                 QStringLiteral("Ultimi ritardi del numero 90 al 38 ") + fixtureDate(38));
     }
 
     // With every wheel cleared the table is still completed, without a message.

@@ -33,12 +33,14 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QProcess>
 #include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTabWidget>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -128,6 +130,19 @@ private slots:
         QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("6"));
         QCOMPARE(r.find<QLabel>("Label15")->text(), QStringLiteral("51"));
         QCOMPARE(r.find<QLabel>("Label16")->text(), QStringLiteral("BA"));
+    }
+
+    // The settings band stands at its own height; the cases and the lower pages share
+    // the rest of the window.
+    void theCasesTakeTheHeightTheSettingsLeave()
+    {
+        SpyRoad r;
+        QWidget *band = r.spy->findChild<SpySettingsBar *>();
+        auto *split = r.spy->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(band && split);
+        r.spy->layout()->activate();
+        QCOMPARE(band->height(), band->sizeHint().height());
+        QCOMPARE(split->geometry().bottom(), r.spy->height() - 1 - 4);  // above the 4-pixel margin
     }
 
     void noCaseClearsTheOldList()
