@@ -67,8 +67,6 @@ public:
     int size() const { return static_cast<int>(m_items.size()); }
     bool empty() const { return m_items.empty(); }
     bool full() const { return size() >= m_capacity; }
-    int capacity() const { return m_capacity; }
-    int maxNumbers() const { return m_maxNumbers; }
     static int idOf(int row) { return row + 1; }
 
     // Rows are 0-based here; the grid shows row r as forecast id r + 1.

@@ -69,7 +69,6 @@ class FormationSearch {
 public:
     // The restarts, the stall limit and the rows kept are held to 0..kMaxDraws.
     explicit FormationSearch(FormationSearchSettings settings);
-    const FormationSearchSettings &settings() const { return m_settings; }
 
     // The final, sorted formation of every restart, in restart order. Counts that are all
     // zero give no formation and draw no random number. The progress maximum is

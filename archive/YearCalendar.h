@@ -35,7 +35,6 @@ public:
     // Builds the calendar from the (month, day) pairs of the year's draws.
     YearCalendar(int year, const std::vector<std::pair<int, int>> &monthDays);
 
-    int year() const { return m_year; }
     const std::vector<int> &days() const { return m_days; }
 
     int rowCount() const { return static_cast<int>(m_months.size()) + 1; }

@@ -122,7 +122,7 @@ void BM_DopoPairsCommand200(benchmark::State &state)
 {
     DopoWithCases d;
     for (auto _ : state)
-        d.window->onMapFollowerPairs();
+        d.window->onCountFollowerPairs();
     state.counters["cases"] = d.window->cases().size();
 }
 BENCHMARK(BM_DopoPairsCommand200)->Unit(benchmark::kMillisecond);

@@ -55,7 +55,7 @@ void listHits(const DrawTable &table, const OccurrenceIndex &ninety, const Month
             continue;
         const int rows = std::popcount(ninety.wheelMask(d) & s.wheels);
         for (int r = 0; r < rows; ++r) {
-            MonthHit h{d, delayFrom(d, previous), placeOut, dayOut};
+            MonthHit h{d, previous - d, placeOut, dayOut};
             a.maxGap = std::max(a.maxGap, h.gap);
             a.hits.push_back(h);
             previous = d;
@@ -90,6 +90,23 @@ std::optional<double> monthPercentage(int count, int drawsInMonth, int wheelCoun
     if (drawsInMonth <= 0 || wheelCount <= 0)
         return std::nullopt;
     return count * 100.0 / drawsInMonth / wheelCount;
+}
+
+std::vector<MonthPercentageRow> MonthPercentages(const MonthAnalysis &analysis,
+                                                 const std::vector<MonthDrawCount> &stored)
+{
+    std::vector<MonthPercentageRow> out(static_cast<std::size_t>(analysis.years()));
+    for (int y = 0; y < analysis.years(); ++y) {
+        const auto row = std::find_if(stored.begin(), stored.end(),
+                                      [&](const MonthDrawCount &m) { return m.year == analysis.firstYear + y; });
+        if (row == stored.end())
+            continue;
+        for (int n = 1; n <= 90; ++n)
+            if (const int c = analysis.count(y, n); c > 0)
+                out[static_cast<std::size_t>(y)][static_cast<std::size_t>(n)] =
+                    monthPercentage(c, row->draws, analysis.wheelCount);
+    }
+    return out;
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "analysis/OccurrenceIndex.h"
 #include "core/DrawTable.h"
+#include "core/MonthDrawCounts.h"
 
 #include <array>
 #include <optional>
@@ -63,5 +64,14 @@ MonthAnalysis AnalyseMonth(const DrawTable &table, const OccurrenceIndex &ninety
 // A count as a percentage of the month's draws of that year times the selected wheels;
 // nullopt when the archive holds no draw of that month or no wheel is selected.
 std::optional<double> monthPercentage(int count, int drawsInMonth, int wheelCount);
+
+// Per number 1..90 (index 0 unused), its percentage in one year of a month analysis.
+using MonthPercentageRow = std::array<std::optional<double>, 91>;
+
+// The counts of an analysis as percentages (monthPercentage), indexed like its counts,
+// over the draws of the month that the archive stores for each year (drawsPerMonth):
+// nullopt where the count is 0 and where the archive holds no draw of that year.
+std::vector<MonthPercentageRow> MonthPercentages(const MonthAnalysis &analysis,
+                                                 const std::vector<MonthDrawCount> &stored);
 
 }  // namespace qv

@@ -52,7 +52,7 @@ SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels
         a.totalHits += a.positionHits[static_cast<std::size_t>(p)];
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
         ascending[i].rit = gapBetween(ascending[i].draw, ascending[i + 1].draw);
-        ++a.distanceCounts[static_cast<std::size_t>(delayFrom(ascending[i].draw, ascending[i + 1].draw))];
+        ++a.distanceCounts[static_cast<std::size_t>(ascending[i + 1].draw - ascending[i].draw)];
     }
     if (!ascending.empty())
         ascending.back().rit = delayFrom(ascending.back().draw, t.lastDrawIndex());

@@ -21,22 +21,26 @@ struct DelayStats {
     std::vector<int> occurrences;    // the draws holding the 90 on a wheel of the set, oldest first
     int maxDelay = 0;                // draws strictly between two consecutive occurrences, at most
     int currentDelay = kNeverDrawn;  // the delay at lastDrawIndex; kNeverDrawn when none
-    int count() const { return static_cast<int>(occurrences.size()); }
 };
 
 // One ranked set of wheels.
 struct WheelSetRow {
-    unsigned wheels = 0;   // bit w: wheel w belongs to the set
-    int maxDelay = 0;      // "R Max"
-    int currentDelay = 0;  // "R Att"; kNeverDrawn when the set never held the 90 in the range
-    int presence = 0;      // "Pres": the sum of the wheels' presences
+    unsigned wheels = 0;             // bit w: wheel w belongs to the set
+    int maxDelay = 0;                // "R Max"
+    int currentDelay = kNeverDrawn;  // "R Att"; kNeverDrawn when the set never held the 90 in the range
+    int presence = 0;                // "Pres": the sum of the wheels' presences
 };
 
 // Each wheel alone: the draws holding the 90 at a used position, and its delays.
 struct PerWheelDelays {
     std::array<int, kWheelCount> presences{};
     std::array<int, kWheelCount> maxDelay{};
-    std::array<int, kWheelCount> currentDelay{};  // kNeverDrawn for a wheel without the 90
+    // kNeverDrawn for a wheel without the 90.
+    std::array<int, kWheelCount> currentDelay = [] {
+        std::array<int, kWheelCount> never{};
+        never.fill(kNeverDrawn);
+        return never;
+    }();
 };
 
 PerWheelDelays computePerWheelDelays(const OccurrenceIndex &index, const DelayRange &range);

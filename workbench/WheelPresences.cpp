@@ -163,7 +163,7 @@ std::array<int, kWheelCount> drawsToNextNinety(const OccurrenceIndex &index, int
     for (int d = std::max(last + 1, 1); d <= end && waiting != 0; ++d)
         for (unsigned met = index.wheelMask(d) & waiting; met; met &= met - 1) {
             const int w = std::countr_zero(met);
-            out[static_cast<std::size_t>(w)] = delayFrom(last, d);
+            out[static_cast<std::size_t>(w)] = d - last;
             waiting &= ~(1U << w);
         }
     return out;

@@ -21,7 +21,6 @@ public:
     void clear();
 
     bool isEmpty() const { return !m_shown; }
-    const DelayDistribution &distribution() const { return m_dist; }
     // "Distribuzione del n° 90  Presenze = 12    Rit.Max = 40"
     QString title() const;
 

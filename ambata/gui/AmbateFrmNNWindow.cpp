@@ -178,7 +178,7 @@ QWidget *AmbateFrmNNWindow::buildGeneralTab()
     m_main = new FlexGrid(page, QStringLiteral("fg2"));
     AmbateFrmNNGrids::setUpMainTable(*m_main->grid());
     m_main->autoSizeColumns();
-    connect(m_main, &FlexGrid::cellClicked, this, [this](int row, int) { onShowDelayDistribution(row); });
+    connect(m_main, &FlexGrid::cellClicked, this, [this](int row, int) { onNinetyDelayDistribution(row); });
     m_occurrences = new FlexGrid(page, QStringLiteral("FG1"));
     m_histogram = new FlexGrid(page, QStringLiteral("fg3"));
     AmbateFrmNNGrids::setUpDistributionGrids(*m_occurrences->grid(), *m_histogram->grid());
@@ -197,7 +197,7 @@ QWidget *AmbateFrmNNWindow::buildGeneralTab()
     connect(copy, &QToolButton::clicked, this, [this] { copyGrid(m_main); });
     auto *print = iconButton(page, QStringLiteral("Command1"), QStringLiteral("Stampa videata"), kPrintPicture);
     connect(print, &QToolButton::clicked, this,
-            [this] { printGrid(m_main, QStringLiteral("Numero 90 al ") + m_range->endLabel()->text()); });
+            [this] { printGrid(m_main, QStringLiteral("Numero 90 al ") + m_range->labelText(m_range->end())); });
 
     auto *strip = new QHBoxLayout;
     strip->addWidget(m_wheels);
@@ -274,7 +274,8 @@ QWidget *AmbateFrmNNWindow::buildLastDelaysTab()
     connect(copy, &QToolButton::clicked, this, [this] { copyGrid(m_lastDelays); });
     auto *print = iconButton(page, QStringLiteral("Command6"), QStringLiteral("Stampa videata"), kPrintPicture);
     connect(print, &QToolButton::clicked, this, [this] {
-        printGrid(m_lastDelays, QStringLiteral("Ultimi ritardi del numero 90 al ") + m_range->endLabel()->text());
+        printGrid(m_lastDelays,
+                  QStringLiteral("Ultimi ritardi del numero 90 al ") + m_range->labelText(m_range->end()));
     });
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(elabora);

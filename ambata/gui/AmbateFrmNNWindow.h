@@ -41,16 +41,11 @@ public:
     static QString studiedNumberKey();
     int studiedNumber() const;
 
-    DrawRangeBars *range() const { return m_range; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-    PositionToggles *positions() const { return m_positions; }
-    QTabWidget *tabs() const { return m_tabs; }
-
 public slots:
     // "ELABORA" of the tab "Generale": the main table.
     void onComputeNinetyStats();
     // A click on a wheel row of the main table: its occurrences, delays and chart.
-    void onShowDelayDistribution(int row);
+    void onNinetyDelayDistribution(int row);
     // "ELENCO 90": the draws with the 90 on the chosen wheel.
     void onListNinetyOnWheel();
     // "ELENCO" of the frame "Il 90 nelle 5 posizioni".

@@ -47,7 +47,7 @@ void AmbateFrmNNWindow::onComputeNinetyStats()
     m_main->autoSizeColumns();
 }
 
-void AmbateFrmNNWindow::onShowDelayDistribution(int row)
+void AmbateFrmNNWindow::onNinetyDelayDistribution(int row)
 {
     FlexGridModel *g = m_main->grid();
     // Only the wheel rows of a computed table have a distribution; the combined rows and

@@ -3,6 +3,7 @@
 #include "ambata/gui/MetodinoGrids.h"
 #include "platform/gui/NamedControls.h"
 #include "analysis/CaseViews.h"
+#include "analysis/MethodReport.h"
 #include "analysis/SelectionBits.h"
 #include "analysis/gui/PageControls.h"
 #include "analysis/gui/CaseColours.h"
@@ -35,9 +36,7 @@
 namespace qv {
 
 namespace {
-constexpr int kFewestCases = 5;
 constexpr int kMostCases = 100;
-constexpr int kDefaultCases = 12;
 
 void boldBlue(QComboBox *c)
 {
@@ -87,24 +86,13 @@ void MetodinoWindow::buildLayout()
     lower->addWidget(buildSearchArea());
     lower->setChildrenCollapsible(false);
 
-    auto *split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(m_caseGrid);
-    split->addWidget(lower);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-    split->setChildrenCollapsible(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(buildSettings());
-    layout->addWidget(split, 1);
+    layOutCaseWindow(this, buildSettings(), m_caseGrid, lower);
     openAtLeastAtLayoutSize(this, 1200, 720);
 
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &MetodinoWindow::showReferenceDraw);
-    connect(m_elenco, &QPushButton::clicked, this, &MetodinoWindow::onListCases);
+    connect(m_elenco, &QPushButton::clicked, this, &MetodinoWindow::onListAmbataCases);
     connect(m_drawGrid, &FlexGrid::cellDoubleClicked, this, &MetodinoWindow::onShowFiveDrawWindow);
-    connect(m_companions, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { onHighlightCompanion(row); });
+    connect(m_companions, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { onCompanionMarks(row); });
     connect(m_formulaList, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { loadFormula(row); });
     connect(m_fixedList, &FlexGrid::cellClicked, this, [this](int row, int) { selectFixedNumber(row); });
 }
@@ -189,7 +177,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     m_fixed->setMaxVisibleItems(20);
     auto *compute = commandButton(QStringLiteral("Command1"), QString(), QStringLiteral("Esegue calcolo"),
                                   QStyle::SP_MediaPlay, box);
-    connect(compute, &QPushButton::clicked, this, &MetodinoWindow::onComputeFormulaOnWindow);
+    connect(compute, &QPushButton::clicked, this, &MetodinoWindow::onEvaluateFormula);
     m_fiveDraws = new FlexGrid(box, QStringLiteral("Fg5"));
     MetodinoGrids::setUpFiveDrawGrid(*m_fiveDraws->grid());
     keepColumnsInSight(m_fiveDraws);
@@ -205,7 +193,7 @@ QWidget *MetodinoWindow::buildFormulaArea()
     auto *describe =
         commandButton(QStringLiteral("Command30"), QString(), QStringLiteral("Crea descrizione nrgli appunti"),
                       QStyle::SP_FileDialogDetailedView, box);
-    connect(describe, &QPushButton::clicked, this, &MetodinoWindow::onDescribeMethodToClipboard);
+    connect(describe, &QPushButton::clicked, this, &MetodinoWindow::onDescribeAmbataMethod);
 
     auto *fixedRow = new QHBoxLayout;
     fixedRow->addWidget(namedLabel(QStringLiteral("Label6"), QStringLiteral("Fisso"), box));
@@ -300,10 +288,7 @@ QWidget *MetodinoWindow::buildSearchArea()
 void MetodinoWindow::load()
 {
     m_bar->load();
-    m_presenze->clear();
-    for (int n = kFewestCases; n <= kMostCases; ++n)
-        m_presenze->addItem(QString::number(n));
-    m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
+    fillCaseCounts(m_presenze, kMostCases);
     m_wheels->load();
     m_colpi->load();
     m_fixed->clear();
@@ -385,7 +370,7 @@ void MetodinoWindow::showReferenceDraw(int draw)
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, display.holdsNinety ? CaseColours::Yellow : CaseColours::buttonFace());
     label->setPalette(pal);
-    m_drawCaption->setText(label->text());
+    m_drawCaption->setText(referenceCaption(m_state.draws(), draw));
 }
 
 void MetodinoWindow::onShowFiveDrawWindow(int row, int col)
@@ -398,7 +383,7 @@ void MetodinoWindow::onShowFiveDrawWindow(int row, int col)
     m_wheel->setCurrentIndex(row);
 }
 
-void MetodinoWindow::onComputeFormulaOnWindow()
+void MetodinoWindow::onEvaluateFormula()
 {
     using namespace MetodinoGrids::FormulaCol;
     const AmbataFormula f = formula();

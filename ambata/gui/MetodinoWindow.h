@@ -41,12 +41,7 @@ public:
     explicit MetodinoWindow(AppState &state, QWidget *parent = nullptr);
     ~MetodinoWindow() override;
 
-    ReferenceDrawBar *bar() const { return m_bar; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-    PositionToggles *positions() const { return m_positions; }
     const CaseList &cases() const { return m_cases; }
-    // The verification the case grid shows, if any.
-    const std::optional<AmbataVerification> &verification() const { return m_verification; }
     int detectionWheel() const;
     // The formula "FgX" shows: the load's, then as the user picks it or a ranked one is loaded.
     const AmbataFormula &formula() const { return m_formula; }
@@ -54,15 +49,15 @@ public:
 
 public slots:
     // "ELENCO".
-    void onListCases();
+    void onListAmbataCases();
     // "Esegue calcolo": the formula on the five-draw window.
-    void onComputeFormulaOnWindow();
+    void onEvaluateFormula();
     // "PREVISIONI".
     void onForecastAndVerify();
     // The method description on the clipboard.
-    void onDescribeMethodToClipboard();
+    void onDescribeAmbataMethod();
     // Double-click on a companion.
-    void onHighlightCompanion(int row);
+    void onCompanionMarks(int row);
     // Double-click on a 90 of the reference draw.
     void onShowFiveDrawWindow(int row, int col);
     // The three search buttons.

@@ -37,7 +37,7 @@ void MetodinoWindow::drawCases()
                              m_drawColumnRepainted);
 }
 
-void MetodinoWindow::onListCases()
+void MetodinoWindow::onListAmbataCases()
 {
     m_state.playCount = m_colpi->colpi();
     takePlayWheels();
@@ -84,7 +84,7 @@ void MetodinoWindow::onForecastAndVerify()
     MetodinoGrids::drawCompanions(*m_companions->grid(), m_verification->companions);
 }
 
-void MetodinoWindow::onHighlightCompanion(int row)
+void MetodinoWindow::onCompanionMarks(int row)
 {
     if (!m_verification || row < 1)
         return;
@@ -99,10 +99,10 @@ void MetodinoWindow::onHighlightCompanion(int row)
     MetodinoGrids::markCompanion(*m_caseGrid->grid(), marks);
 }
 
-void MetodinoWindow::onDescribeMethodToClipboard()
+void MetodinoWindow::onDescribeAmbataMethod()
 {
     MethodReport report;
-    report.referenceCaption = m_bar->label()->text();
+    report.referenceCaption = referenceCaption(m_state.draws(), m_bar->draw());
     report.casesText = m_presenze->currentText();
     report.wheelText = m_wheel->currentText();
     report.colpiText = m_colpi->currentText();

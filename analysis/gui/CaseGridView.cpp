@@ -139,14 +139,4 @@ void CaseGridView::setDetectionWheel(const QString &text)
     m_wheel->setText(text);
 }
 
-QString CaseGridView::drawsInvolved() const
-{
-    return m_drawsInvolved->text();
-}
-
-QString CaseGridView::detectionWheel() const
-{
-    return m_wheel->text();
-}
-
 }  // namespace qv

@@ -31,8 +31,6 @@ public:
 
     void setDrawsInvolved(const QString &text);   // Label15
     void setDetectionWheel(const QString &text);  // Label16
-    QString drawsInvolved() const;
-    QString detectionWheel() const;
 
     FlexGrid *grid() const { return m_grid; }
 

@@ -26,8 +26,6 @@ public:
     void clearHits();  // header row only
     void showHits(const std::vector<HitAfterReference> &hits);
 
-    QLabel *caption() const { return m_caption; }
-
 private:
     QLabel *m_caption;
     FlexGrid *m_draw = nullptr;  // fga

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
 
 namespace qv {
 
@@ -26,6 +28,39 @@ QStringList numberItems(int first, int last)
     for (int n = first; n <= last; ++n)
         out << QString::number(n);
     return out;
+}
+
+namespace {
+constexpr int kFewestCases = 5;
+constexpr int kCasesAtLoad = 12;
+}  // namespace
+
+void fillCaseCounts(QComboBox *list, int most)
+{
+    list->clear();
+    list->addItems(numberItems(kFewestCases, most));
+    chooseCaseCount(list, kCasesAtLoad);
+}
+
+void chooseCaseCount(QComboBox *list, int cases)
+{
+    list->setCurrentIndex(cases - kFewestCases);
+}
+
+void layOutCaseWindow(QWidget *window, QWidget *settings, QWidget *cases, QWidget *lower)
+{
+    auto *split = new QSplitter(Qt::Vertical, window);
+    split->addWidget(cases);
+    split->addWidget(lower);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(settings);
+    layout->addWidget(split, 1);
 }
 
 FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedCols, QWidget *parent)

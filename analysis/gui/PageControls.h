@@ -36,6 +36,15 @@ inline QPushButton *pageButton(const QString &name, const QString &caption, cons
 QComboBox *pickList(const QString &name, const QStringList &items, int chosen);
 // "first" .. "last" as list entries.
 QStringList numberItems(int first, int last);
+// The "N° Casi" list of the case windows: 5 .. `most` cases with 12 chosen; what the list
+// held before goes.
+void fillCaseCounts(QComboBox *list, int most);
+// Chooses `cases` in a list that fillCaseCounts filled.
+void chooseCaseCount(QComboBox *list, int cases);
+
+// The case windows' frame: the settings band on top and, filling the rest, the case area
+// over the lower area, the two sharing the height and neither collapsing.
+void layOutCaseWindow(QWidget *window, QWidget *settings, QWidget *cases, QWidget *lower);
 
 // A result grid with one header row, the given header texts and fixed columns, every
 // column centred.

@@ -8,30 +8,26 @@ namespace qv::NavPresets {
 
 ReferenceBarPreset archivioDrawBar()
 {
-    ReferenceBarPreset p;
-    p.barName = QStringLiteral("HScrestrazione");
+    ReferenceBarPreset p =
+        drawBar(QStringLiteral("HScrestrazione"), {}, button(u"Command4", u"Vai ultima estrazione"),
+                button(u"Command42_1", u"Ricerca per numero indice"), button(u"Command59", u"Ricerca per data"));
     p.labelStyle = RefLabelStyle::None;
-    p.buttons.last = button(u"Command4", u"Vai ultima estrazione");
     p.buttons.lastTarget = DrawLimit::DrawCount;
-    p.index.button = button(u"Command42_1", u"Ricerca per numero indice");
     p.index.lowerBound = 20;
-    p.date.button = button(u"Command59", u"Ricerca per data");
     return p;
 }
 
 ReferenceBarPreset miniElencoDrawBar()
 {
-    ReferenceBarPreset p;
-    p.barName = QStringLiteral("hs1");
+    // The window's "Ultima estrazione" button does what its tooltip says.
+    ReferenceBarPreset p = drawBar(QStringLiteral("hs1"), {}, button(u"Command56", u"Ultima estrazione"),
+                                   button(u"Command42_0", u"Ricerca per numero indice"),
+                                   button(u"Command42_1", u"Cerca estrazione per data"));
     p.labelStyle = RefLabelStyle::None;
     p.load = DrawLimit::LastDrawIndex;
     p.resetsMaximum = true;
-    // The window's "Ultima estrazione" button does what its tooltip says.
-    p.buttons.last = button(u"Command56", u"Ultima estrazione");
-    p.index.button = button(u"Command42_0", u"Ricerca per numero indice");
     // The bar follows draws added while the list is open, so their indices are accepted.
     p.index.raisesMaximum = true;
-    p.date.button = button(u"Command42_1", u"Cerca estrazione per data");
     return p;
 }
 

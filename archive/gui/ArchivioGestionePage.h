@@ -27,7 +27,6 @@ class ArchivioGestionePage : public QWidget {
 public:
     explicit ArchivioGestionePage(AppState &state, QWidget *parent = nullptr);
 
-    ReferenceDrawBar *bar() const { return m_bar; }
     EntryBoxGrid *boxes() const { return m_boxes; }
     YearCalendarPanel *yearCalendar() const { return m_yearCalendar; }
 

@@ -43,11 +43,6 @@ public:
     void showTab(int index) override;
     void setBusy(bool busy) override;
 
-    QTabWidget *tabs() const { return m_tabs; }
-    ArchivioGestionePage *editor() const { return m_editor; }
-    ArchivioElencoPage *list() const { return m_list; }
-    DrawWriteCommands *writes() const { return m_writes; }
-
 signals:
     // The editor saved or modified a draw: the update check's marks no longer hold,
     // so the update page empties its grid.

@@ -16,7 +16,6 @@ class EntryBox : public QLineEdit {
 public:
     EntryBox(int index, QWidget *parent = nullptr);
 
-    int index() const { return m_index; }
     // The back colour the box shows (yellow while focused, white otherwise).
     QColor backColor() const { return palette().color(QPalette::Base); }
 

@@ -31,9 +31,6 @@ public:
     void showDraw(int draw) override;
     int shownDraw() const;
 
-    ReferenceDrawBar *bar() const { return m_bar; }
-    FlexGrid *numbers() const { return m_grid; }
-
 public slots:
     // "Resetta colorazione": every mark cleared.
     void resetColours();

@@ -29,7 +29,6 @@ public:
 
     // The time the whole download may take, from the request to the last byte.
     void setTimeout(int ms) { m_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
-    int timeout() const { return m_timeoutMs; }
 
     // Starts the download; false (and nothing started) while another one runs.
     bool start(const QUrl &url);

@@ -32,7 +32,6 @@ public:
     void OpenCalendarDay(int row, int column);
 
     const YearCalendar &calendar() const { return m_calendar; }
-    FlexGrid *grid() const { return m_grid; }
 
 signals:
     // A double-click on a day whose draw is in the draw table: its index and date text.

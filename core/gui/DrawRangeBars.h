@@ -72,6 +72,10 @@ public:
     // once even when its value was already there.
     void load();
 
+    // The caption a range label shows for draw v: "v dd/mm/yyyy", with " PM:" and the
+    // month ordinal in the ValueDateMonth style.
+    QString labelText(int v) const;
+
 signals:
     void startChanged(int start);
     void endChanged(int end);
@@ -80,7 +84,6 @@ private:
     void startMoved(int v);
     void endMoved(int v);
     void followMaximum(QScrollBar *to, int max);
-    QString labelText(int v) const;
     void showCount();
     // After a reload: a value beyond the new last draw moves to it, and each bar's
     // reaction runs once either way, so labels and panels show the reloaded draws.

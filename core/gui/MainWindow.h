@@ -30,8 +30,6 @@ public:
     // the range labels. A reload (CaricaArchivioExNovo) runs it through the state's hook.
     void ImpostazioniArchivioModello();
 
-    QMdiArea *area() const { return m_area; }
-
 private:
     struct ToolButton {
         QToolButton *button;

@@ -7,15 +7,24 @@ ButtonSetup button(const char16_t *name, const char16_t *tip)
     return {QString::fromUtf16(name), QString::fromUtf16(tip)};
 }
 
-ReferenceBarPreset standardBar(const QString &label, const QString &second)
+ReferenceBarPreset drawBar(const QString &bar, const QString &label, ButtonSetup last, ButtonSetup index,
+                           ButtonSetup date)
 {
     ReferenceBarPreset p;
-    p.barName = QStringLiteral("hFine");
+    p.barName = bar;
     p.labelName = label;
+    p.buttons.last = std::move(last);
+    p.index.button = std::move(index);
+    p.date.button = std::move(date);
+    return p;
+}
+
+ReferenceBarPreset standardBar(const QString &label, const QString &second)
+{
+    ReferenceBarPreset p =
+        drawBar(QStringLiteral("hFine"), label, button(u"Command22", u"Ultima"),
+                button(u"Command23", u"Seleziona per numero indice"), button(u"Command24", u"Seleziona per data"));
     p.secondLabelName = second;
-    p.buttons.last = button(u"Command22", u"Ultima");
-    p.index.button = button(u"Command23", u"Seleziona per numero indice");
-    p.date.button = button(u"Command24", u"Seleziona per data");
     return p;
 }
 

@@ -20,6 +20,11 @@ namespace qv::PresetBuilders {
 // A button's objectName and tooltip.
 ButtonSetup button(const char16_t *name, const char16_t *tip = u"");
 
+// A draw bar with its label (none when empty) and its last, index and date buttons (a
+// button without a name is left out).
+ReferenceBarPreset drawBar(const QString &bar, const QString &label, ButtonSetup last, ButtonSetup index,
+                           ButtonSetup date);
+
 // The single bar hFine of most windows with its last, index and date buttons (Command22,
 // Command23, Command24; the date search titled and bounded by lastDrawIndex). `second`
 // names an optional label that repeats the reference draw.

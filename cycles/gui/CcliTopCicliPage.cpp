@@ -114,7 +114,7 @@ CcliTopCicliPage::CcliTopCicliPage(CycleFrame &frame, QWidget *parent) : QWidget
     m_running->setFixedWidth(130);
 
     connect(m_build, &QPushButton::clicked, this, &CcliTopCicliPage::onBuildCycles);
-    connect(m_runningButton, &QPushButton::clicked, this, &CcliTopCicliPage::onShowRunningCycle);
+    connect(m_runningButton, &QPushButton::clicked, this, &CcliTopCicliPage::onCountRunningCycle);
     connect(copyCycles, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_cycles); });
     connect(copyRunning, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_running); });
     connect(m_count, &QComboBox::currentIndexChanged, this, &CcliTopCicliPage::cycleCountChosen);
@@ -226,7 +226,7 @@ void CcliTopCicliPage::fillCycleGrid(const CycleTable &t)
         g->setBackColor(0, CycleCol::FirstDraw + j - 1, j <= length ? CaseColours::Cyan : face);
 }
 
-void CcliTopCicliPage::onShowRunningCycle()
+void CcliTopCicliPage::onCountRunningCycle()
 {
     clearRunningColumn();
     if (!m_lastRun || m_lastRun->elapsed == 0)

@@ -32,13 +32,11 @@ public:
     // The window's load: the number column, the lists and their defaults, the widths.
     void load();
 
-    PositionToggles *positions() const { return m_positions; }
-
 public slots:
     // "ELABORA".
     void onBuildCycles();
     // "IN CORSO".
-    void onShowRunningCycle();
+    void onCountRunningCycle();
 
 private:
     void cycleCountChosen();

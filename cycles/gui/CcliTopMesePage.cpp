@@ -60,16 +60,6 @@ QLabel *boxLabel(const QString &name, QWidget *parent, const QColor &back)
     return l;
 }
 
-// Draws of the month stored in the archive, read from the connection that holds the
-// loaded draws (or from the archive's path when no connection is open).
-std::vector<MonthDrawCount> storedDrawsPerMonth(AppState &state, int afterYear, int month)
-{
-    if (state.archiveDb.isOpen())
-        return drawsPerMonth(state.archiveDb, afterYear, month);
-    const db::Database archive = db::Database::open(state.archivePath);
-    return drawsPerMonth(archive, afterYear, month);
-}
-
 }  // namespace
 
 CcliTopMesePage::CcliTopMesePage(CycleFrame &frame, int currentMonth, QWidget *parent)
@@ -263,7 +253,8 @@ bool CcliTopMesePage::showResults(const MonthSettings &s)
 
     std::vector<MonthDrawCount> stored;
     try {
-        stored = storedDrawsPerMonth(m_frame.appState(), s.firstYear - 1, s.month);
+        // The archive connection always holds the file whose draws are loaded.
+        stored = drawsPerMonth(m_frame.appState().archiveDb, s.firstYear - 1, s.month);
     } catch (const db::DbError &) {
         return false;
     }
@@ -283,16 +274,14 @@ bool CcliTopMesePage::showResults(const MonthSettings &s)
         }
     }
 
-    // A count as its percentage of the year's stored draws of the month; a year the
-    // archive holds no draw of keeps its count, and a zero count shows nothing.
+    // A year the archive holds no draw of shows its count, and a zero count nothing.
+    const std::vector<MonthPercentageRow> percentages = MonthPercentages(a, stored);
     auto cellText = [&](int n, int j) {
         const int c = a.count(j - 1, n);
         if (c == 0)
             return QString();
-        for (const MonthDrawCount &row : stored)
-            if (row.year == a.firstYear + j - 1)
-                if (const auto pct = monthPercentage(c, row.draws, a.wheelCount))
-                    return formatNumber(*pct, u"###.0");
+        if (const auto pct = percentages[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(n)])
+            return formatNumber(*pct, u"###.0");
         return QString::number(c);
     };
     for (int n = 1; n <= 90; ++n) {

@@ -30,10 +30,6 @@ public:
     unsigned wheelsRead() const override { return m_wheelOn; }
     const OccurrenceIndex &ninety() override { return m_ninety.get(); }
 
-    ReferenceDrawBar *bar() const { return m_bar; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-    QTabWidget *tabs() const { return m_tabs; }
-
 private:
     void load();
     void referenceChanged(int draw);

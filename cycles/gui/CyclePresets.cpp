@@ -16,25 +16,20 @@ ReferenceBarPreset undiciRuoteReferenceBar()
 
 ReferenceBarPreset ultimePresenzeReferenceBar()
 {
-    ReferenceBarPreset p;
-    p.barName = QStringLiteral("hFine");
-    p.labelName = QStringLiteral("labend");
+    ReferenceBarPreset p = drawBar(QStringLiteral("hFine"), QStringLiteral("labend"), {}, {}, {});
     p.writesRangeEnd = true;
     return p;
 }
 
 ReferenceBarPreset ccliTopDrawBar()
 {
-    ReferenceBarPreset p;
-    p.barName = QStringLiteral("hs1");
-    p.labelName = QStringLiteral("Label2");
+    ReferenceBarPreset p =
+        drawBar(QStringLiteral("hs1"), QStringLiteral("Label2"), button(u"Command42_3", u"Vai all'ultima estrazione"),
+                button(u"Command42_2", u"Ricerca per numero estrazione"), button(u"Command42_1", u"Ricera per data"));
     p.labelStyle = RefLabelStyle::ValueDateMonth;
     p.load = DrawLimit::LastDrawIndex;
     p.resetsMaximum = true;
-    p.buttons.last = button(u"Command42_3", u"Vai all'ultima estrazione");
-    p.index.button = button(u"Command42_2", u"Ricerca per numero estrazione");
     p.index.lowerBound = 20;
-    p.date.button = button(u"Command42_1", u"Ricera per data");
     return p;
 }
 

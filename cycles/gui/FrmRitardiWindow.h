@@ -16,8 +16,6 @@ class FrmRitardiWindow : public QWidget {
 public:
     explicit FrmRitardiWindow(QWidget *parent = nullptr);
 
-    FlexGrid *table() const { return m_table; }
-
     // Marks a row of numbers (1..) for the filter and paints its number cell green;
     // rows out of the table are ignored.
     void setRowMarked(int row, bool marked);

@@ -19,9 +19,6 @@ class UltimePresenzeWindow : public QWidget {
 public:
     explicit UltimePresenzeWindow(AppState &state, QWidget *parent = nullptr);
 
-    ReferenceDrawBar *bar() const { return m_bar; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-
 public slots:
     // "ELABORAZIONE": the list from the shared end draw, which any window's end bar may
     // have moved last.

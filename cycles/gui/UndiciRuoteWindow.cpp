@@ -153,7 +153,7 @@ void UndiciRuoteWindow::buildLayout()
     resize(1000, 620);
 
     connect(buildMap, &QPushButton::clicked, this, &UndiciRuoteWindow::onBuildLast360Map);
-    connect(marks, &QPushButton::clicked, this, &UndiciRuoteWindow::onMarkWheelCoincidences);
+    connect(marks, &QPushButton::clicked, this, &UndiciRuoteWindow::onCountCoincidences);
     connect(buildDetail, &QPushButton::clicked, this, &UndiciRuoteWindow::onBuildPositionDetail);
     connect(reset, &ColorLabel::clicked, this, &UndiciRuoteWindow::resetWheels);
     connect(m_wheelTable, &FlexGrid::cellClicked, this, [this](int row, int) { wheelRowClicked(row); });
@@ -209,7 +209,7 @@ void UndiciRuoteWindow::onBuildLast360Map()
 {
     m_map = qv::BuildLast360Map(m_ninety.get(), m_state.rangeEnd, positionBits(m_positions->used()));
     drawMap(m_wheelMap, m_wheelTable, m_map->data(), kWheelCount, Palette::LightGreen);
-    onMarkWheelCoincidences();
+    onCountCoincidences();
 }
 
 void UndiciRuoteWindow::onBuildPositionDetail()
@@ -218,7 +218,7 @@ void UndiciRuoteWindow::onBuildPositionDetail()
     drawMap(m_positionMap, m_positionTable, map.data(), kPositions, Palette::LightCyan);
 }
 
-void UndiciRuoteWindow::onMarkWheelCoincidences()
+void UndiciRuoteWindow::onCountCoincidences()
 {
     FlexGridModel *strip = m_strip->grid();
     FlexGridModel::Batch batch(*strip);
@@ -240,14 +240,14 @@ void UndiciRuoteWindow::wheelRowClicked(int row)
         return;
     m_chosenWheels ^= 1U << (row - 1);
     paintChosenWheels();
-    onMarkWheelCoincidences();
+    onCountCoincidences();
 }
 
 void UndiciRuoteWindow::resetWheels()
 {
     m_chosenWheels = 0;
     paintChosenWheels();
-    onMarkWheelCoincidences();
+    onCountCoincidences();
 }
 
 void UndiciRuoteWindow::paintChosenWheels()

@@ -26,14 +26,11 @@ class UndiciRuoteWindow : public QWidget {
 public:
     explicit UndiciRuoteWindow(AppState &state, QWidget *parent = nullptr);
 
-    ReferenceDrawBar *bar() const { return m_bar; }
-    PositionToggles *positions() const { return m_positions; }
-
 public slots:
     // "ELABORA" of the wheel map; ends by marking the coincidences.
     void onBuildLast360Map();
     // The strip under the map for the wheels selected in the wheel table.
-    void onMarkWheelCoincidences();
+    void onCountCoincidences();
     // "ELABORA" of the position map of the wheel chosen in "Dettaglio per posizione".
     void onBuildPositionDetail();
     // "Resetta ruote".

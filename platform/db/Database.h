@@ -78,7 +78,6 @@ public:
     void run();
     void reset();
 
-    int columnCount() const;
     QString text(int col) const;
     // The column's text as stored (UTF-8), without a copy: valid until the next step. For
     // loops over thousands of rows that read fixed-form fields.

@@ -25,8 +25,6 @@ public:
     Table(const Database &db, const QString &table, const QString &keyColumn, KeyCase keyCase = KeyCase::Exact);
 
     // The names as stored in the file (the caller may spell them in another case).
-    const QString &name() const { return m_table; }
-    const QString &keyColumn() const { return m_key; }
     const std::vector<QString> &columns() const { return m_columns; }
 
     // Positions on the row whose key equals key (ignoring case when asked); false

@@ -363,14 +363,6 @@ void FlexGridModel::setBold(int r, int c, bool b)
     changed(r, c);
 }
 
-void FlexGridModel::setAlignment(int r, int c, Qt::Alignment a)
-{
-    if (!valid(r, c))
-        return;
-    cell(r, c).align = a;
-    changed(r, c);
-}
-
 void FlexGridModel::setColAlignment(int c, Qt::Alignment a)
 {
     if (c < 0 || c >= m_cols)

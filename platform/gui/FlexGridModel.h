@@ -92,7 +92,6 @@ public:
     void setForeColor(int r, int c, const QColor &color);
     bool bold(int r, int c) const;
     void setBold(int r, int c, bool b);
-    void setAlignment(int r, int c, Qt::Alignment a);
     void setColAlignment(int c, Qt::Alignment a);
     // A bar filling percent (0..100) of the cell from the left in color; an invalid
     // color means the grid's flood colour. Values outside 0..100 are clamped.

@@ -39,9 +39,7 @@
 namespace qv {
 
 namespace {
-constexpr int kFewestCases = 5;
 constexpr int kMostCases = 200;
-constexpr int kDefaultCases = 12;
 constexpr int kCasesPage = 1;  // "Elenco"
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -92,7 +90,7 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
     layout->addWidget(split, 1);
     openAtLeastAtLayoutSize(this, 1180, 700);
 
-    connect(listNinety, &QPushButton::clicked, this, &DopoWindow::onListNinetyDraws);
+    connect(listNinety, &QPushButton::clicked, this, &DopoWindow::onListNinetyPresences);
     connect(m_forecastBox, &DopoForecastBox::rankRequested, this, &DopoWindow::onRankFollowers);
     connect(m_forecastBox, &DopoForecastBox::verifyRequested, this, &DopoWindow::onVerifyFollowerForecasts);
     connect(m_forecastBox, &DopoForecastBox::removeRequested, this, &DopoWindow::onRemoveForecast);
@@ -112,8 +110,7 @@ QWidget *DopoWindow::buildTopRow()
     m_bar->label()->setFont(bold);
     m_bar->label()->setMinimumWidth(140);
     m_positions = new PositionToggles(SelectionPresets::dopoPositions(), row);
-    m_caseCount =
-        pickList(QStringLiteral("ComboPresenze"), numberItems(kFewestCases, kMostCases), kDefaultCases - kFewestCases);
+    m_caseCount = pickList(QStringLiteral("ComboPresenze"), {}, -1);
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::dopoColpi(), row);
     m_wheel = pickList(QStringLiteral("ComboR1"), {}, -1);
     auto *search = pageButton(QStringLiteral("Command26"), QStringLiteral("CERCA 90"));
@@ -142,7 +139,7 @@ QWidget *DopoWindow::buildTopRow()
     h->addWidget(m_wheel);
     h->addWidget(search);
 
-    connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DopoWindow::onShowReferenceDrawNinety);
+    connect(m_bar, &ReferenceDrawBar::drawChanged, this, &DopoWindow::onComputeReferencePanel);
     connect(search, &QPushButton::clicked, this, &DopoWindow::onListFollowerCases);
     connect(m_caseCount, &QComboBox::activated, this, &DopoWindow::shapeMap);
     return row;
@@ -172,7 +169,7 @@ QWidget *DopoWindow::buildPlayRow()
     h->addWidget(m_endAtReference);
 
     connect(singles, &QPushButton::clicked, this, &DopoWindow::onMapFollowerSingles);
-    connect(pairs, &QPushButton::clicked, this, &DopoWindow::onMapFollowerPairs);
+    connect(pairs, &QPushButton::clicked, this, &DopoWindow::onCountFollowerPairs);
     return row;
 }
 
@@ -223,7 +220,7 @@ void DopoWindow::load()
     m_caseGrid->clearCases();
     m_bar->load();
     m_colpi->load();
-    m_caseCount->setCurrentIndex(kDefaultCases - kFewestCases);
+    fillCaseCounts(m_caseCount, kMostCases);
     shapeMap();
     for (int n = 1; n <= 90; ++n)
         m_map->grid()->setNumber(n, 0, n);
@@ -261,7 +258,7 @@ void DopoWindow::setWindowValue(const char *name, int value)
     m_state.setWindowValue(QStringLiteral("Dopo/") + QLatin1String(name), value);
 }
 
-void DopoWindow::onShowReferenceDrawNinety(int draw)
+void DopoWindow::onComputeReferencePanel(int draw)
 {
     m_panel->showPanel(computeReferencePanel(m_state.draws(), occurrenceIndex(), draw, positionBits()));
 }

@@ -61,16 +61,16 @@ public:
     const CaseList &cases() const { return m_cases; }
 
 public slots:
-    void onShowReferenceDrawNinety(int draw);  // change of hFine
-    void onListFollowerCases();                // "CERCA 90"
-    void onMapFollowerSingles();               // "1 AMBATA"
-    void onMapFollowerPairs();                 // "2 AMBATE"
-    void onListNinetyDraws();                  // "ELABORA" of the page "Presenze"
-    void onRankFollowers();                    // the green "ELABORA"
-    void onVerifyFollowerForecasts();          // "Visualizza sfaldamenti"
-    void onRemoveForecast();                   // "Rimuove riga selezionata"
-    void shapeMap();                           // a value chosen in "N° Casi"
-    void setMapColumnWidth();                  // Command2 with the width in Text1
+    void onComputeReferencePanel(int draw);  // change of hFine
+    void onListFollowerCases();              // "CERCA 90"
+    void onMapFollowerSingles();             // "1 AMBATA"
+    void onCountFollowerPairs();             // "2 AMBATE"
+    void onListNinetyPresences();            // "ELABORA" of the page "Presenze"
+    void onRankFollowers();                  // the green "ELABORA"
+    void onVerifyFollowerForecasts();        // "Visualizza sfaldamenti"
+    void onRemoveForecast();                 // "Rimuove riga selezionata"
+    void shapeMap();                         // a value chosen in "N° Casi"
+    void setMapColumnWidth();                // Command2 with the width in Text1
 
 private:
     QWidget *buildTopRow();

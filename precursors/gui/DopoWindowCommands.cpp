@@ -115,7 +115,7 @@ void DopoWindow::onMapFollowerSingles()
     logTime(m_log);
 }
 
-void DopoWindow::onMapFollowerPairs()
+void DopoWindow::onCountFollowerPairs()
 {
     rebuildFollowerMap();
     const std::vector<FollowerPairCount> pairs = countFollowerPairs(m_followers, &m_state.pb1());
@@ -126,7 +126,7 @@ void DopoWindow::onMapFollowerPairs()
     });
 }
 
-void DopoWindow::onListNinetyDraws()
+void DopoWindow::onListNinetyPresences()
 {
     m_presences->fill(ListNinetyPresences(m_state.draws(), occurrenceIndex(), positionBits()), m_state.draws());
 }

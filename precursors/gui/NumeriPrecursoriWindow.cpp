@@ -38,9 +38,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kFewestCases = 5;
 constexpr int kMostCases = 100;
-constexpr int kDefaultCases = 12;
 
 FlexGrid *formatGrid(const QString &name, const QString &format, int fixedCols, QWidget *parent)
 {
@@ -120,8 +118,7 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     m_fine->setObjectName(QStringLiteral("Ch_Fine"));
     m_fine->setChecked(true);
 
-    m_presenze =
-        pickList(QStringLiteral("ComboPresenze"), numberItems(kFewestCases, kMostCases), kDefaultCases - kFewestCases);
+    m_presenze = pickList(QStringLiteral("ComboPresenze"), {}, -1);
     m_colpi = new PlayCountCombo(m_state, SelectionPresets::numeriPrecursoriColpi(), band);
     m_wheel = pickList(QStringLiteral("ComboR"), {}, -1);
     m_wheels = new WheelSelectionGrid(m_state, SelectionPresets::numeriPrecursoriWheels(), band);
@@ -294,7 +291,7 @@ void NumeriPrecursoriWindow::load()
         m_wheel->addItem(wheelAbbrev(w));
     m_wheel->setCurrentIndex(0);
     m_colpi->load();
-    m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
+    fillCaseCounts(m_presenze, kMostCases);
     m_bar->load();
     showLastDelays();
 }

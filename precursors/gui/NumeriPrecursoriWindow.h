@@ -56,8 +56,6 @@ public:
 
     const CaseList &cases() const { return m_cases; }
     const std::vector<PrecursorRow> &ranking() const { return m_ranking; }
-    // Column 0 of the case grid, by case (newest first).
-    const std::vector<MonitorCaseMark> &caseMarks() const { return m_caseMarks; }
     int referenceDraw() const;
 
 public slots:

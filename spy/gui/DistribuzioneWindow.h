@@ -27,7 +27,6 @@ public:
     // row (0) moves nothing.
     void scrollToCaseDraw(int gridRow);
 
-    QTableView *view() const { return m_view; }
     VerificationPeriodsModel *model() const { return m_model; }
     QString cornerText() const;
 

@@ -76,11 +76,6 @@ bool Simpa90SelezionePage::keepsSelection() const
     return m_keep->isChecked();
 }
 
-TabelleWindow *Simpa90SelezionePage::tablesWindow() const
-{
-    return m_tables;
-}
-
 void Simpa90SelezionePage::casesListed()
 {
     if (!m_context.cases().empty() && !keepsSelection())

@@ -23,11 +23,8 @@ public:
     explicit Simpa90SelezionePage(SpyWindowContext &context, QWidget *parent = nullptr);
     ~Simpa90SelezionePage() override;
 
-    NumberBoard *board() const { return m_board; }
     // "Mantiene selezione": the board keeps its picks when a new case list is made.
     bool keepsSelection() const;
-    // The tables window while it is open, else nullptr.
-    TabelleWindow *tablesWindow() const;
 
     // A new case list clears the board unless "Mantiene selezione" is ticked.
     void casesListed() override;

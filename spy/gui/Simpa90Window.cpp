@@ -15,6 +15,7 @@
 #include "spy/gui/SpaziogrammaView.h"
 #include "analysis/gui/CaseGridView.h"
 #include "analysis/gui/DrawTab.h"
+#include "analysis/gui/PageControls.h"
 #include "spy/gui/SpySettingsBar.h"
 #include "spy/gui/SpyWindows.h"
 #include "spy/gui/DistribuzioneWindow.h"
@@ -25,7 +26,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace qv {
 
@@ -68,18 +68,7 @@ void Simpa90Window::buildLayout()
     lower->setStretchFactor(1, 1);
     lower->setChildrenCollapsible(false);
 
-    auto *split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(m_caseTabs);
-    split->addWidget(lower);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-    split->setChildrenCollapsible(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(m_settings);
-    layout->addWidget(split, 1);
+    layOutCaseWindow(this, m_settings, m_caseTabs, lower);
     setMinimumSize(1000, 560);
     resize(1240, 680);
 

@@ -123,7 +123,7 @@ void Simpa90Window::onListHitsAfterReference()
 void Simpa90Window::onCopyMethodDescription()
 {
     MethodReport report;
-    report.referenceCaption = m_settings->referenceLabel()->text();
+    report.referenceCaption = referenceCaption(m_state.draws(), referenceDraw());
     report.casesText = m_settings->casesText();
     report.wheelText = m_settings->detectionWheelText();
     report.colpiText = m_settings->colpiText();

@@ -30,8 +30,6 @@ public:
     void applyWidth(int twips);
     int columnWidth() const { return m_width; }  // twips
 
-    FlexGrid *grid() const { return m_grid; }
-
 private:
     void showStatus(int row, int col);
 

@@ -25,9 +25,7 @@
 namespace qv {
 
 namespace {
-constexpr int kFewestCases = 5;
 constexpr int kMostCases = 200;
-constexpr int kDefaultCases = 12;
 
 }  // namespace
 
@@ -164,20 +162,12 @@ void SpySettingsBar::loadLists()
     for (int w = 0; w < kWheelCount; ++w)
         m_wheel->addItem(wheelAbbrev(w));
     m_wheel->setCurrentIndex(0);
-    m_presenze->clear();
-    for (int n = kFewestCases; n <= kMostCases; ++n)
-        m_presenze->addItem(QString::number(n));
-    m_presenze->setCurrentIndex(kDefaultCases - kFewestCases);
+    fillCaseCounts(m_presenze, kMostCases);
 }
 
 void SpySettingsBar::selectCases(int n)
 {
-    m_presenze->setCurrentIndex(n - kFewestCases);
-}
-
-QLabel *SpySettingsBar::referenceLabel() const
-{
-    return m_bar->label();
+    chooseCaseCount(m_presenze, n);
 }
 
 int SpySettingsBar::referenceDraw() const

@@ -37,10 +37,8 @@ public:
     void loadLists();
 
     ReferenceDrawBar *bar() const { return m_bar; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
     QPushButton *elencoButton() const { return m_elenco; }
     QToolButton *reloadButton() const { return m_reload; }
-    QLabel *referenceLabel() const;  // labend
 
     int referenceDraw() const;
     bool endAtReference() const;  // "Fine ricerca"

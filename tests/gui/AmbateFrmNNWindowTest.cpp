@@ -64,6 +64,10 @@ struct AmbateFrmNNRoad : test::MainWindowRoad {
         win = qobject_cast<AmbateFrmNNWindow *>(windows.find(WindowName::AllAbout90));
     }
     template <class T> T *find(const char *name) const { return win->findChild<T *>(QLatin1String(name)); }
+    // The range pair has no name of its own: the window holds one.
+    DrawRangeBars *range() const { return win->findChild<DrawRangeBars *>(); }
+    WheelSelectionGrid *wheels() const { return find<WheelSelectionGrid>("FgRG"); }
+    QTabWidget *tabs() const { return find<QTabWidget>("SSTab1"); }
     FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
     void click(const char *name) const
     {
@@ -73,8 +77,8 @@ struct AmbateFrmNNRoad : test::MainWindowRoad {
             QTest::mouseClick(find<ColorLabel>(name), Qt::LeftButton);
     }
     QString text(const char *label) const { return find<QLabel>(label)->text(); }
-    int start() const { return win->range()->start(); }
-    int end() const { return win->range()->end(); }
+    int start() const { return range()->start(); }
+    int end() const { return range()->end(); }
 };
 
 }  // namespace
@@ -122,7 +126,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, end);
         AmbateFrmNNRoad r(draws == 40 ? test::makeNinetyArchive() : DrawTable(syntheticDraws(draws, 3)));
-        r.win->range()->endBar()->setValue(endBefore);
+        r.range()->endBar()->setValue(endBefore);
         r.click(preset.toLatin1().constData());
         QCOMPARE(r.start(), start);
         QCOMPARE(r.end(), end);
@@ -140,7 +144,7 @@ private slots:
         QVERIFY(r.win->findChild<AmbateFrmNNDelayChart *>(QStringLiteral("pic1"))->isEmpty());
         QVERIFY(r.grid("fg2")->backColor(1, 0) != kYellow);
 
-        r.win->wheels()->clickWheel(10);  // Nazionale out of "Selezionate"
+        r.wheels()->clickWheel(10);  // Nazionale out of "Selezionate"
         r.click("Command9");
         QVERIFY(r.prompter.shown().empty());
         QCOMPARE(r.win->studiedNumber(), 90);
@@ -229,10 +233,8 @@ private slots:
             {"as loaded", [](const AmbateFrmNNRoad &) {}, u"10"_qs, u"3"_qs},
             {"position 5 off", [](const AmbateFrmNNRoad &r) { r.click("Ch_P_5"); }, u"25"_qs, u"2"_qs},
             {"position 1 off", [](const AmbateFrmNNRoad &r) { r.click("Ch_P_1"); }, u"10"_qs, u"2"_qs},
-            {"range from 11", [](const AmbateFrmNNRoad &r) { r.win->range()->startBar()->setValue(11); }, u"10"_qs,
-             u"2"_qs},
-            {"range to 29", [](const AmbateFrmNNRoad &r) { r.win->range()->endBar()->setValue(29); }, u"14"_qs,
-             u"2"_qs},
+            {"range from 11", [](const AmbateFrmNNRoad &r) { r.range()->startBar()->setValue(11); }, u"10"_qs, u"2"_qs},
+            {"range to 29", [](const AmbateFrmNNRoad &r) { r.range()->endBar()->setValue(29); }, u"14"_qs, u"2"_qs},
         };
         for (const auto &row : rows) {
             AmbateFrmNNRoad r;
@@ -260,13 +262,13 @@ private slots:
             {"Cagliari", 1, [](const AmbateFrmNNRoad &) {}, 1},
             {"Venezia", 9, [](const AmbateFrmNNRoad &) {}, 14},
             {"Bari, position 5 off", 0, [](const AmbateFrmNNRoad &r) { r.click("Ch_P_5"); }, 3},
-            {"Bari from 11", 0, [](const AmbateFrmNNRoad &r) { r.win->range()->startBar()->setValue(11); }, 3},
-            {"Bari to 29", 0, [](const AmbateFrmNNRoad &r) { r.win->range()->endBar()->setValue(29); }, 3},
+            {"Bari from 11", 0, [](const AmbateFrmNNRoad &r) { r.range()->startBar()->setValue(11); }, 3},
+            {"Bari to 29", 0, [](const AmbateFrmNNRoad &r) { r.range()->endBar()->setValue(29); }, 3},
         };
         for (const auto &row : rows) {
             AmbateFrmNNRoad r;
             row.apply(r);
-            r.win->tabs()->setCurrentIndex(1);
+            r.tabs()->setCurrentIndex(1);
             r.find<QListWidget>("List1")->setCurrentRow(row.wheelRow);
             for (int pass = 0; pass < 2; ++pass) {
                 r.click("Command2");
@@ -289,13 +291,13 @@ private slots:
         } rows[] = {
             {"Bari as loaded", 0, [](const AmbateFrmNNRoad &) {}},
             {"Venezia", 9, [](const AmbateFrmNNRoad &) {}},
-            {"Bari from 11", 0, [](const AmbateFrmNNRoad &r) { r.win->range()->startBar()->setValue(11); }},
+            {"Bari from 11", 0, [](const AmbateFrmNNRoad &r) { r.range()->startBar()->setValue(11); }},
             {"Venezia from 5 to 30", 9,
              [](const AmbateFrmNNRoad &r) {
-                 r.win->range()->startBar()->setValue(5);
-                 r.win->range()->endBar()->setValue(30);
+                 r.range()->startBar()->setValue(5);
+                 r.range()->endBar()->setValue(30);
              }},
-            {"Bari to 29", 0, [](const AmbateFrmNNRoad &r) { r.win->range()->endBar()->setValue(29); }},
+            {"Bari to 29", 0, [](const AmbateFrmNNRoad &r) { r.range()->endBar()->setValue(29); }},
             {"Bari, position 3 off", 0, [](const AmbateFrmNNRoad &r) { r.click("Ch_P_3"); }},
             {"Bari, position 5 off", 0, [](const AmbateFrmNNRoad &r) { r.click("Ch_P_5"); }},
         };
@@ -348,10 +350,10 @@ private slots:
     void everyGridShowsEveryColumnOfItsComputation()
     {
         AmbateFrmNNRoad r;
-        r.win->range()->startBar()->setValue(5);
-        r.win->range()->endBar()->setValue(38);
+        r.range()->startBar()->setValue(5);
+        r.range()->endBar()->setValue(38);
         r.click("Ch_P_2");
-        r.win->wheels()->clickWheel(9);
+        r.wheels()->clickWheel(9);
         const DrawTable &table = r.state.draws();
         const OccurrenceIndex index(table, 90);
         constexpr unsigned bits = kAllPositionBits & ~(1U << 2);
@@ -381,7 +383,7 @@ private slots:
         QCOMPARE(rowTexts(*main, 15), all);
         QVERIFY(stats.selectedRow.presences != stats.allRow.presences);
 
-        r.win->tabs()->setCurrentIndex(1);
+        r.tabs()->setCurrentIndex(1);
         r.find<QListWidget>("List1")->setCurrentRow(VE);
         const auto listTexts = [](const NinetyWheelList &list, bool withDelays) {
             std::vector<QStringList> rows;
@@ -414,7 +416,7 @@ private slots:
         QCOMPARE(columnTexts(*r.grid("Fg5"), AmbateFrmNNGrids::PositionCol::Presences), presences);
         QCOMPARE(r.text("Label2"), QString::number(byPosition.total));
 
-        r.win->tabs()->setCurrentIndex(2);
+        r.tabs()->setCurrentIndex(2);
         r.click("Command3");
         const LastDelays last = LastTenDelays(index, 38, bits);
         FlexGridModel *z = r.grid("FgZ");
@@ -428,6 +430,10 @@ private slots:
                              : QString());
             QCOMPARE(rowTexts(*z, w + 1), want);
         }
+        r.prompter.answerPrint(false);
+        r.click("Command6");
+        QCOMPARE(r.prompter.shown().back().text,
+                 QStringLiteral("Ultimi ritardi del numero 90 al 38 ") + fixtureDate(38));
     }
 
     // With every wheel cleared the table is still completed, without a message.
@@ -448,7 +454,7 @@ private slots:
         AmbateFrmNNRoad r;
         r.click("Ch_P_1");
         r.click("Ch_P_2");
-        r.win->tabs()->setCurrentIndex(1);  // the user's way to the buttons of a tab
+        r.tabs()->setCurrentIndex(1);  // the user's way to the buttons of a tab
         r.find<QListWidget>("List1")->setCurrentRow(0);
         r.click("Command2");
         FlexGridModel *una = r.grid("FgUna");
@@ -471,7 +477,7 @@ private slots:
 
         r.click("Ch_P_1");
         r.click("Ch_P_2");
-        r.win->tabs()->setCurrentIndex(2);
+        r.tabs()->setCurrentIndex(2);
         r.click("Command3");
         FlexGridModel *z = r.grid("FgZ");
         const QStringList venezia{z->text(10, 0), z->text(10, 1), z->text(10, 2), z->text(10, 3), z->text(10, 12)};
@@ -488,7 +494,7 @@ private slots:
     void reopeningKeepsTheStudiedNumber()
     {
         AmbateFrmNNRoad r;
-        r.win->range()->startBar()->setValue(20);
+        r.range()->startBar()->setValue(20);
         r.click("Command9");
         r.win->close();
         QTRY_VERIFY(r.win.isNull());
@@ -512,12 +518,12 @@ private slots:
         emit r.find<FlexGrid>("fg2")->cellClicked(1, 0);
         QTest::qWait(200);
         QVERIFY(r.win->grab().save(out));
-        r.win->tabs()->setCurrentIndex(1);
+        r.tabs()->setCurrentIndex(1);
         r.click("Command2");
         r.click("Command4");
         QTest::qWait(200);
         QVERIFY(r.win->grab().save(QString(out).replace(QStringLiteral(".png"), QStringLiteral("-elenco.png"))));
-        r.win->tabs()->setCurrentIndex(2);
+        r.tabs()->setCurrentIndex(2);
         r.click("Command3");
         QTest::qWait(200);
         QVERIFY(r.win->grab().save(QString(out).replace(QStringLiteral(".png"), QStringLiteral("-ritardi.png"))));

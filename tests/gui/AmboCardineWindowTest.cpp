@@ -92,6 +92,10 @@ struct PivotRoad : test::MainWindowRoad {
         window = qobject_cast<AmboCardineWindow *>(windows.find(WindowName::PivotAmbo));
     }
     template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    // The range pair has no name of its own: the window holds one.
+    DrawRangeBars *range() const { return window->findChild<DrawRangeBars *>(); }
+    WheelSelectionGrid *wheels() const { return find<WheelSelectionGrid>("FgR"); }
+    PositionSelectionGrid *positions() const { return find<PositionSelectionGrid>("Fgp"); }
     FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
     void run() const { QTest::mouseClick(find<QPushButton>("Cmd_Ambiuguali"), Qt::LeftButton); }
     SpiegaWindow *detailOf(int row) const
@@ -167,7 +171,7 @@ private slots:
         PivotRoad r;
         QVERIFY(r.window);
         QCOMPARE(r.window->windowTitle(), QStringLiteral("Ambo Cardine"));
-        QCOMPARE(r.window->range()->end(), 40);
+        QCOMPARE(r.range()->end(), 40);
         QCOMPARE(r.find<QLabel>("LabelFine")->text(), QStringLiteral("40 ") + test::fixtureDate(40) +
                                                           QStringLiteral(" PM:") +
                                                           QString::number(r.state.draws().monthProgressive(40)));
@@ -221,7 +225,7 @@ private slots:
         QCOMPARE(g->backColor(1, 9), QColor(Qt::white));
 
         // From an earlier end draw only the older case is found.
-        r.window->range()->endBar()->setValue(25);
+        r.range()->endBar()->setValue(25);
         r.run();
         QCOMPARE(g->rows(), 2);
         QCOMPARE(g->text(1, 1), QStringLiteral("20"));
@@ -240,9 +244,8 @@ private slots:
         } rows[] = {
             {"as loaded", [](const PivotRoad &) {}, texts({"38", "30", "20"}), true},
             {"no even pairs", [](const PivotRoad &r) { r.find<QCheckBox>("ChPP")->setChecked(false); }, {}, false},
-            {"position 3 off", [](const PivotRoad &r) { r.window->positions()->clickPosition(3); }, texts({"30", "20"}),
-             true},
-            {"Genova off", [](const PivotRoad &r) { r.window->wheels()->clickWheel(GE); }, texts({"30", "20"}), true},
+            {"position 3 off", [](const PivotRoad &r) { r.positions()->clickPosition(3); }, texts({"30", "20"}), true},
+            {"Genova off", [](const PivotRoad &r) { r.wheels()->clickWheel(GE); }, texts({"30", "20"}), true},
             {"Colpi 1", [](const PivotRoad &r) { r.find<QComboBox>("ComboC")->setCurrentIndex(0); },
              texts({"38", "30", "20"}), false},
             {"ambata not checked", [](const PivotRoad &r) { r.find<QCheckBox>("Ch1")->setChecked(false); },

@@ -44,8 +44,10 @@ struct OpenArchiveWindow : LoadedArchive {
             qFatal("no button %s", button);
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    qv::ArchivioGestionePage *editor() const { return window->editor(); }
-    qv::ReferenceDrawBar *bar() const { return editor()->bar(); }
+    QTabWidget *tabs() const { return child<QTabWidget>(QStringLiteral("SSTab1")); }
+    // The draw editor page, the window's only one of its kind.
+    qv::ArchivioGestionePage *editor() const { return window->findChild<qv::ArchivioGestionePage *>(); }
+    qv::ReferenceDrawBar *bar() const { return child<qv::ReferenceDrawBar>(QStringLiteral("HScrestrazione")); }
     qv::EntryBox *box(int k) const { return editor()->boxes()->box(k); }
     qv::FlexGrid *list() const { return child<qv::FlexGrid>(QStringLiteral("FgDB")); }
     QCalendarWidget *calendar() const { return child<QCalendarWidget>(QStringLiteral("MonthView1")); }

@@ -54,10 +54,10 @@ private slots:
         QCOMPARE(w.window->windowTitle(), QStringLiteral("Gestione archivio DB"));
         const QStringList titles{QStringLiteral("&Gestione estrazioni"), QStringLiteral("Elenco estrazioni"),
                                  QStringLiteral("Salvataggi"), QStringLiteral("Aggiornamenti")};
-        QCOMPARE(w.window->tabs()->count(), titles.size());
+        QCOMPARE(w.tabs()->count(), titles.size());
         for (int i = 0; i < titles.size(); ++i)
-            QCOMPARE(w.window->tabs()->tabText(i), titles[i]);
-        QCOMPARE(w.window->tabs()->currentIndex(), 0);
+            QCOMPARE(w.tabs()->tabText(i), titles[i]);
+        QCOMPARE(w.tabs()->currentIndex(), 0);
 
         QCOMPARE(w.bar()->objectName(), QStringLiteral("HScrestrazione"));
         QCOMPARE(w.bar()->maximum(), 40);
@@ -162,7 +162,7 @@ private slots:
 
         grid->grid()->setText(5, 1, QStringLiteral("01/01/1999"));  // the draw's date, not the cell's text
         w.click("Command11");
-        QCOMPARE(w.window->tabs()->currentIndex(), 0);
+        QCOMPARE(w.tabs()->currentIndex(), 0);
         QCOMPARE(w.bar()->value(), 5);
         QCOMPARE(w.selectedDate(), t.date(5));
         QCOMPARE(w.calendar()->selectedDate(), ArchivioGestionePage::parseDate(t.date(5)));
@@ -190,7 +190,7 @@ private slots:
             emit years->activated(i);
         };
         pick(u"2020"_qs);
-        const FlexGridModel &g = *panel->grid()->grid();
+        const FlexGridModel &g = *panel->findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
         const QStringList expected[] = {
             {QString(), u"A"_qs, u"M"_qs, u"3"_qs, u"7"_qs, u"10"_qs, u"11"_qs},
             {QString(), u"2020"_qs, u"1"_qs, u"6"_qs, QString(), QString(), QString()},
@@ -206,10 +206,10 @@ private slots:
             QCOMPARE(g.backColor(r, 1), Palette::LightYellow);
             QCOMPARE(g.backColor(r, 2), Palette::LightGreen);
         }
-        QCOMPARE(panel->grid()->row(), 2);
-        QCOMPARE(panel->grid()->col(), 6);
+        QCOMPARE(panel->findChild<FlexGrid *>(QStringLiteral("Fg1"))->row(), 2);
+        QCOMPARE(panel->findChild<FlexGrid *>(QStringLiteral("Fg1"))->col(), 6);
         // Scrolled to its last days in a narrow grid, the year and the month stay in sight.
-        FlexGrid *grid = panel->grid();
+        FlexGrid *grid = panel->findChild<FlexGrid *>(QStringLiteral("Fg1"));
         grid->setFixedWidth(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) + 40);
         QCoreApplication::processEvents();
         grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
@@ -228,12 +228,12 @@ private slots:
         QCOMPARE(g.text(2, 6), QStringLiteral("m"));
 
         // A double-click on a day opens its draw; on an empty day or the year nothing.
-        emit panel->grid()->cellDoubleClicked(2, 4);
+        emit panel->findChild<FlexGrid *>(QStringLiteral("Fg1"))->cellDoubleClicked(2, 4);
         QCOMPARE(w.bar()->value(), 3);
         QCOMPARE(w.selectedDate(), QStringLiteral("07/03/2020"));
         QCOMPARE(w.calendar()->selectedDate(), QDate(2020, 3, 7));
-        emit panel->grid()->cellDoubleClicked(2, 3);
-        emit panel->grid()->cellDoubleClicked(1, 1);
+        emit panel->findChild<FlexGrid *>(QStringLiteral("Fg1"))->cellDoubleClicked(2, 3);
+        emit panel->findChild<FlexGrid *>(QStringLiteral("Fg1"))->cellDoubleClicked(1, 1);
         QCOMPARE(w.bar()->value(), 3);
 
         pick(u"1939"_qs);
@@ -248,13 +248,13 @@ private slots:
         OpenArchiveWindow w(syntheticDraws(400, 4));
         w.window->resize(w.window->sizeHint());
         QCoreApplication::processEvents();
-        FlexGrid *grid = w.editor()->yearCalendar()->grid();
+        FlexGrid *grid = w.editor()->yearCalendar()->findChild<FlexGrid *>(QStringLiteral("Fg1"));
         const FlexGridModel &g = *grid->grid();
         QCOMPARE(g.text(0, g.cols() - 1), QStringLiteral("31"));
         QVERIFY(grid->columnViewportPosition(g.cols() - 1) + grid->columnWidth(g.cols() - 1) <=
                 grid->viewport()->width());
         QVERIFY(w.window->width() <= 1280 && w.window->height() <= 800);
-        for (int tab = 0; tab < w.window->tabs()->count(); ++tab) {
+        for (int tab = 0; tab < w.tabs()->count(); ++tab) {
             w.window->showTab(tab);
             QCoreApplication::processEvents();
             QCOMPARE(test::controlsOutOfSight(w.window.get()), QStringList());
@@ -275,11 +275,11 @@ private slots:
         auto *window = qobject_cast<ArchivioWindow *>(windows.find(WindowName::Archive));
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QCOMPARE(main.area()->subWindowList().size(), 1);
+        QCOMPARE(main.findChild<QMdiArea *>()->subWindowList().size(), 1);
 
         // A save from the editor rewrites the main window's range.
         const QDate next = ArchivioGestionePage::parseDate(a.state.draws().date(25)).addDays(2);
-        window->editor()->setCalendarDate(next);
+        window->findChild<ArchivioGestionePage *>()->setCalendarDate(next);
         a.prompter.answerMessage(MsgAnswer::Yes);
         QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("Command8")), Qt::LeftButton);
         QCOMPARE(a.state.draws().drawCount(), 26);
@@ -302,13 +302,13 @@ private slots:
         QCOMPARE(w.bar()->value(), 13);
 
         w.window->showTab(ArchivioWindow::UpdateTab);
-        QCOMPARE(w.window->tabs()->tabText(w.window->tabs()->currentIndex()), QStringLiteral("Aggiornamenti"));
+        QCOMPARE(w.tabs()->tabText(w.tabs()->currentIndex()), QStringLiteral("Aggiornamenti"));
         w.window->setBusy(true);
-        QVERIFY(!w.window->tabs()->isEnabled());
+        QVERIFY(!w.tabs()->isEnabled());
         QVERIFY(!w.window->close());
         QVERIFY(w.window->isVisible());
         w.window->setBusy(false);
-        QVERIFY(w.window->tabs()->isEnabled());
+        QVERIFY(w.tabs()->isEnabled());
 
         // Each tab's help button opens its own page of the help book.
         w.click("CmDHelp");
@@ -323,7 +323,7 @@ private slots:
     {
         setHelpBookFolder(test::sourceDir() + QStringLiteral("/data/help"));
         OpenArchiveWindow w(syntheticDraws(12, 2));
-        QTabBar *tabBar = w.window->tabs()->tabBar();
+        QTabBar *tabBar = w.tabs()->tabBar();
         const std::pair<int, int> tabs[] = {{ArchivioWindow::EditorTab, 570},
                                             {ArchivioWindow::ListTab, 580},
                                             {ArchivioWindow::ExportTab, 590},
@@ -331,7 +331,7 @@ private slots:
         for (const auto &[tab, context] : tabs) {
             w.window->showTab(tab);
             const QUrl page = QUrl::fromLocalFile(helpPagePath(context));
-            QWidget *inside = w.window->tabs()->currentWidget()->findChild<QWidget *>();
+            QWidget *inside = w.tabs()->currentWidget()->findChild<QWidget *>();
             for (QWidget *where : {inside, static_cast<QWidget *>(tabBar)}) {
                 openHelp(9999);
                 QTest::keyClick(where, Qt::Key_F1);

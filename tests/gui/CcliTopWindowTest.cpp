@@ -68,6 +68,9 @@ struct CycleRoad : test::MainWindowRoad {
         window = qobject_cast<CcliTopWindow *>(windows.find(WindowName::Cycles));
     }
     template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    ReferenceDrawBar *bar() const { return find<ReferenceDrawBar>("hs1"); }
+    WheelSelectionGrid *wheels() const { return find<WheelSelectionGrid>("FgR"); }
+    QTabWidget *tabs() const { return find<QTabWidget>("SSTab2"); }
     FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
     void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void choose(const char *combo, const QString &text) const
@@ -88,10 +91,10 @@ private slots:
         CycleRoad r;
         QVERIFY(r.window);
         QCOMPARE(r.window->windowTitle(), QStringLiteral("Il numero 90 nei cicli"));
-        QCOMPARE(r.window->tabs()->tabText(r.window->tabs()->currentIndex()), QStringLiteral("Cicli"));
+        QCOMPARE(r.tabs()->tabText(r.tabs()->currentIndex()), QStringLiteral("Cicli"));
         QCOMPARE(r.find<QLabel>("Label2")->text(), QStringLiteral("64 28/02/2024  M-8"));
         for (int w = 0; w < kWheelCount; ++w)
-            QCOMPARE(r.window->wheels()->isSelected(w), w == 0);
+            QCOMPARE(r.wheels()->isSelected(w), w == 0);
         QCOMPARE(r.find<QComboBox>("ComboCicli")->currentText(), QStringLiteral("20"));
         QCOMPARE(r.find<QComboBox>("ComboDurata")->currentText(), QStringLiteral("16"));
         QCOMPARE(r.find<QComboBox>("ComboAttuale")->count(), 17);
@@ -100,7 +103,7 @@ private slots:
         QCOMPARE(r.find<QComboBox>("ComboAnni")->currentText(), QStringLiteral("8"));
         QCOMPARE(r.find<QLabel>("Lbl_start")->text(), QStringLiteral("2017"));
         QCOMPARE(r.find<QLabel>("LblEnd")->text(), QStringLiteral("2024"));
-        r.window->bar()->setValue(20);
+        r.bar()->setValue(20);
         QCOMPARE(r.find<QLabel>("Label2")->text(), QStringLiteral("20 14/01/2022  M-4"));
         QCOMPARE(r.find<QLabel>("LblEnd")->text(), QStringLiteral("2022"));
     }
@@ -129,7 +132,7 @@ private slots:
         QVERIFY(g->backColor(0, 6 + 10) != kCyan);
 
         // Cagliari as well, position 4 (the 90 of draw 56) disabled.
-        r.window->wheels()->clickWheel(1);
+        r.wheels()->clickWheel(1);
         QTest::mouseClick(r.find<ColorLabel>("LblPN_4"), Qt::LeftButton);
         r.click("Command3");
         QCOMPARE(r.column("FgCN22", 5), (strings({"", "1", "1", "2", "", ""})));
@@ -155,7 +158,7 @@ private slots:
         // A new "Durata" or "N° Cicli" drops the working values; "IN CORSO" keeps
         // counting from the last analysis, never from draw 1. Moving the bar changes nothing.
         r.choose("ComboDurata", QStringLiteral("12"));
-        r.window->bar()->setValue(40);
+        r.bar()->setValue(40);
         QCOMPARE(r.column("FgCN22", 1).first(), QStringLiteral("51"));
         r.choose("ComboCicli", QStringLiteral("3"));
         QCOMPARE(r.column("FgCN22", 1), (strings({"", "", ""})));
@@ -178,7 +181,7 @@ private slots:
             QString firstStart;
         } rows[] = {
             {"as set", [](const CycleRoad &) {}, 7, u"51"_qs},
-            {"reference 54", [](const CycleRoad &r) { r.window->bar()->setValue(54); }, 7, u"41"_qs},
+            {"reference 54", [](const CycleRoad &r) { r.bar()->setValue(54); }, 7, u"41"_qs},
             {"nothing running", [](const CycleRoad &r) { r.choose("ComboAttuale", QStringLiteral("0")); }, 7, u"55"_qs},
             {"3 cycles", [](const CycleRoad &r) { r.choose("ComboCicli", QStringLiteral("3")); }, 4, u"51"_qs},
         };
@@ -203,8 +206,8 @@ private slots:
     {
         using Col = CcliTopCicliPage::CycleCol;
         CycleRoad r;
-        r.window->bar()->setValue(58);
-        r.window->wheels()->clickWheel(1);
+        r.bar()->setValue(58);
+        r.wheels()->clickWheel(1);
         QTest::mouseClick(r.find<ColorLabel>("LblPN_4"), Qt::LeftButton);
         r.choose("ComboCicli", QStringLiteral("7"));
         r.choose("ComboDurata", QStringLiteral("8"));
@@ -253,7 +256,7 @@ private slots:
     void meseCountsTheMonthAndListsTheHits()
     {
         CycleRoad r;
-        r.window->tabs()->setCurrentIndex(0);
+        r.tabs()->setCurrentIndex(0);
         r.choose("ComboMese", QStringLiteral("1"));
         r.choose("ComboAnni", QStringLiteral("4"));
         QCOMPARE(r.find<QLabel>("Lbl_start")->text(), QStringLiteral("2021"));
@@ -289,6 +292,7 @@ private slots:
         emit r.find<FlexGrid>("FgEM")->cellClicked(0, 3);
         r.click("Command12");
         QCOMPARE(r.column("FgM3", 1), (strings({"1", "", "1", ""})));
+        QCOMPARE(r.column("FgM3", 2), (strings({"12,5", "", "12,5", ""})));
         QCOMPARE(r.grid("FgE")->backColor(1, 2), Palette::LightBlue);
         QVERIFY(r.grid("FgE")->backColor(2, 2) != Palette::LightBlue);
         r.find<QCheckBox>("Check3")->setChecked(false);
@@ -306,10 +310,34 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\t2021\t2022\t2023\t2024\n1\t")));
     }
 
+    void meseDividesByTheDrawsTheArchiveFileHolds()
+    {
+        // The archive file, not the loaded draws, says how many draws each January had: it
+        // has lost January 2022, whose cells keep their counts, and holds four more draws of
+        // January 2023, which bring one 90 on eleven wheels below 1%.
+        CycleRoad r;
+        r.state.archiveDb.exec(QStringLiteral("DELETE FROM EstrazioniLotto WHERE DataEstrazione LIKE '2022-01-%'"));
+        std::vector<DrawRecord> more;
+        for (const char *date : {"01/01/2023", "02/01/2023", "29/01/2023", "30/01/2023"})
+            more.push_back({QString::fromLatin1(date), {}});
+        insertDrawRecords(r.state.archiveDb, more);
+        r.tabs()->setCurrentIndex(0);
+        r.choose("ComboMese", QStringLiteral("1"));
+        r.choose("ComboAnni", QStringLiteral("4"));
+        QTest::mouseClick(r.find<ColorLabel>("Label6"), Qt::LeftButton);  // every wheel
+        r.click("Command12");
+
+        using CountCol = CcliTopMesePage::CountCol;
+        QCOMPARE(r.column("FgQ", CountCol::Year), (strings({"2021", "2023", "2024"})));
+        QCOMPARE(r.column("FgQ", CountCol::Draws), (strings({"8", "12", "8"})));
+        QCOMPARE(r.column("FgM3", 1), (strings({"1", "2", "1", "1"})));
+        QCOMPARE(r.column("FgM3", 2), (strings({"1,1", "2", ",8", "1,1"})));
+    }
+
     void placeAndDaySelectionsFollowTheirLabels()
     {
         CycleRoad r;
-        r.window->tabs()->setCurrentIndex(0);
+        r.tabs()->setCurrentIndex(0);
         auto selected = [&r](const char *grid, const QColor &colour) {
             std::vector<int> out;
             const FlexGridModel *g = r.grid(grid);
@@ -362,12 +390,12 @@ private slots:
     void aMonthWithEveryHitOnTheReferenceDrawShowsEmptyBars()
     {
         CycleRoad r;
-        r.window->tabs()->setCurrentIndex(0);
+        r.tabs()->setCurrentIndex(0);
         r.choose("ComboMese", QStringLiteral("1"));
         r.choose("ComboAnni", QStringLiteral("2"));
-        r.window->bar()->setValue(21);
-        r.window->wheels()->clickWheel(0);
-        r.window->wheels()->clickWheel(1);  // Cagliari only: its one 90 is in draw 21
+        r.bar()->setValue(21);
+        r.wheels()->clickWheel(0);
+        r.wheels()->clickWheel(1);  // Cagliari only: its one 90 is in draw 21
         r.click("Command12");
         QVERIFY(r.prompter.shown().empty());
         QCOMPARE(r.column("FgE", 0), (strings({"21"})));
@@ -379,7 +407,7 @@ private slots:
     void anUnreadableArchiveShowsErrore()
     {
         CycleRoad r;
-        r.window->tabs()->setCurrentIndex(0);
+        r.tabs()->setCurrentIndex(0);
         r.state.archiveDb.close();
         r.state.archivePath = r.dir.filePath(QStringLiteral("manca.db"));
         r.click("Command12");

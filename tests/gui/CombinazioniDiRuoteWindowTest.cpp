@@ -60,8 +60,12 @@ struct CombinationsRoad : test::MainWindowRoad {
         window = qobject_cast<CombinazioniDiRuoteWindow *>(windows.find(WindowName::WheelCombinations));
     }
     template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    // The range pair has no name of its own: the window holds one.
+    DrawRangeBars *range() const { return window->findChild<DrawRangeBars *>(); }
+    PositionSelectionGrid *positions() const { return find<PositionSelectionGrid>("Fgp"); }
+    QTabWidget *tabs() const { return find<QTabWidget>("SSTab1"); }
     void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    FlexGridModel *ranking() const { return window->ranking()->grid(); }
+    FlexGridModel *ranking() const { return find<FlexGrid>("Fg2")->grid(); }
     FlexGridModel *page(const char *name) const
     {
         return window->findChild<CombinazioniDiRuoteRuotePage *>()->findChild<FlexGrid *>(QLatin1String(name))->grid();
@@ -94,8 +98,8 @@ private slots:
         CombinationsRoad r;
         QVERIFY(r.window);
         QCOMPARE(r.window->windowTitle(), QStringLiteral("Combinazioni di ruote"));
-        QCOMPARE(r.window->range()->start(), 41);
-        QCOMPARE(r.window->tabs()->currentIndex(), 0);
+        QCOMPARE(r.range()->start(), 41);
+        QCOMPARE(r.tabs()->currentIndex(), 0);
         QCOMPARE(r.ranking()->rows(), 50);
 
         r.click("Command14");
@@ -157,14 +161,14 @@ private slots:
             QString bariPresences, bariDelay, nazionaleDelay;
         } rows[] = {
             {"as loaded", [](const CombinationsRoad &) {}, u"2"_qs, u"10"_qs, u"400"_qs},
-            {"position 1 off", [](const CombinationsRoad &r) { r.window->positions()->clickPosition(1); }, u"0"_qs,
-             u"400"_qs, u"400"_qs},
-            {"from 101", [](const CombinationsRoad &r) { r.window->range()->startBar()->setValue(101); }, u"1"_qs,
-             u"10"_qs, u"400"_qs},
+            {"position 1 off", [](const CombinationsRoad &r) { r.positions()->clickPosition(1); }, u"0"_qs, u"400"_qs,
+             u"400"_qs},
+            {"from 101", [](const CombinationsRoad &r) { r.range()->startBar()->setValue(101); }, u"1"_qs, u"10"_qs,
+             u"400"_qs},
             // The current delay runs to the archive's last draw, whatever the range's end.
-            {"to 389", [](const CombinationsRoad &r) { r.window->range()->endBar()->setValue(389); }, u"1"_qs,
-             u"300"_qs, u"400"_qs},
-            {"from 1", [](const CombinationsRoad &r) { r.window->range()->startBar()->setValue(1); }, u"2"_qs, u"10"_qs,
+            {"to 389", [](const CombinationsRoad &r) { r.range()->endBar()->setValue(389); }, u"1"_qs, u"300"_qs,
+             u"400"_qs},
+            {"from 1", [](const CombinationsRoad &r) { r.range()->startBar()->setValue(1); }, u"2"_qs, u"10"_qs,
              u"370"_qs},
         };
         for (const auto &row : rows) {
@@ -189,7 +193,7 @@ private slots:
         using Occ = CombinazioniDiRuoteRuotePage::OccurrenceCol;
         using Stat = CombinazioniDiRuoteRuotePage::StatRow;
         CombinationsRoad r;
-        r.window->range()->startBar()->setValue(60);
+        r.range()->startBar()->setValue(60);
         const unsigned wheels = (1U << BA) | (1U << CA) | (1U << GE);
         r.window->findChild<CombinazioniDiRuoteRuotePage *>()->selectWheels(wheels);
         for (int pass = 0; pass < 2; ++pass)
@@ -253,10 +257,10 @@ private slots:
         QCOMPARE(r.ranking()->text(1, 13), QStringLiteral("10"));
         QCOMPARE(r.ranking()->text(1, 14), QStringLiteral("3"));  // the shared draw counts twice
 
-        r.window->ranking()->setCurrentCell(1, 1);
+        r.find<FlexGrid>("Fg2")->setCurrentCell(1, 1);
         r.click("Command21");
-        QCOMPARE(r.window->tabs()->currentWidget(), r.window->findChild<CombinazioniDiRuoteRuotePage *>());
-        const auto selection = r.window->findChild<CombinazioniDiRuoteRuotePage *>()->wheels()->selection();
+        QCOMPARE(r.tabs()->currentWidget(), r.window->findChild<CombinazioniDiRuoteRuotePage *>());
+        const auto selection = r.find<WheelSelectionGrid>("FgR")->selection();
         for (int w = 0; w < kWheelCount; ++w)
             QCOMPARE(selection[static_cast<std::size_t>(w)], w == BA || w == CA);
         QCOMPARE(r.page("Fg1")->rows(), 1);  // nothing runs before "ELABORA"
@@ -295,8 +299,8 @@ private slots:
         QCOMPARE(stats->text(5, 5), QStringLiteral("400"));
 
         // One position used: expectations with a decimal comma.
-        r.window->positions()->clearAll();
-        r.window->positions()->clickPosition(1);
+        r.positions()->clearAll();
+        r.positions()->clickPosition(1);
         r.click("Command2");
         QCOMPARE(stats->text(2, 1), QStringLiteral("0,4"));
         QCOMPARE(stats->text(3, 1), QStringLiteral("++"));

@@ -40,6 +40,8 @@ struct MiniRoad : test::MainWindowRoad {
         mini = qobject_cast<EstrazioniMinielencoWindow *>(windows.find(WindowName::MiniDrawList));
     }
     QString label(const char *name) const { return mini->findChild<QLabel *>(QLatin1String(name))->text(); }
+    ReferenceDrawBar *bar() const { return mini->findChild<ReferenceDrawBar *>(QStringLiteral("hs1")); }
+    FlexGrid *numbers() const { return mini->findChild<FlexGrid *>(QStringLiteral("fg3")); }
 };
 }  // namespace
 
@@ -55,7 +57,7 @@ private slots:
         QCOMPARE(r.label("Label1"), test::fixtureDate(10));
 
         r.mini->showDraw(5);
-        FlexGridModel *g = r.mini->numbers()->grid();
+        FlexGridModel *g = r.numbers()->grid();
         QCOMPARE(r.label("Label2"), QStringLiteral("5"));
         QCOMPARE(r.label("Label3"), QStringLiteral("PM=") + QString::number(r.state.draws().monthProgressive(5)) +
                                         QStringLiteral("   PA=") + QString::number(r.state.draws().yearProgressive(5)));
@@ -79,7 +81,7 @@ private slots:
         QCOMPARE(r.label("Label1"), test::fixtureDate(30));
         QCOMPARE(r.label("Label3"),
                  QStringLiteral("PM=%1   PA=%2").arg(t.monthProgressive(30)).arg(t.yearProgressive(30)));
-        const FlexGridModel &g = *r.mini->numbers()->grid();
+        const FlexGridModel &g = *r.numbers()->grid();
         QCOMPARE(g.rows(), 1 + kWheelCount);
         for (int w = 0; w < kWheelCount; ++w) {
             QStringList expected{wheelAbbrev(w)};
@@ -94,7 +96,7 @@ private slots:
     void everyCellIsWhole()
     {
         MiniRoad r;
-        FlexGrid *grid = r.mini->numbers();
+        FlexGrid *grid = r.numbers();
         FlexGridModel *g = grid->grid();
         QCoreApplication::processEvents();
         for (int c = 0; c < g->cols(); ++c) {
@@ -112,7 +114,7 @@ private slots:
     void marksToggleAndVanishWithTheDraw()
     {
         MiniRoad r;
-        FlexGrid *grid = r.mini->numbers();
+        FlexGrid *grid = r.numbers();
         FlexGridModel *g = grid->grid();
         for (int c : {1, 2, 3})
             emit grid->cellClicked(1, c);
@@ -122,7 +124,7 @@ private slots:
         emit grid->cellClicked(0, 1);  // headers are no numbers
         QVERIFY(g->backColor(0, 1) != kGreen);
 
-        r.mini->bar()->setValue(9);
+        r.bar()->setValue(9);
         QVERIFY(g->backColor(1, 1) != kGreen);
         QVERIFY(g->backColor(1, 3) != kGreen);
         emit grid->cellClicked(1, 3);  // marked afresh on the new draw

@@ -45,9 +45,9 @@ private slots:
         for (QToolButton *b : main.findChildren<QToolButton *>()) {
             if (!b->isVisible() || b->objectName() == QStringLiteral("Command45") || b->toolTip().isEmpty())
                 continue;
-            const int before = main.area()->subWindowList().size();
+            const int before = main.findChild<QMdiArea *>()->subWindowList().size();
             b->click();
-            if (main.area()->subWindowList().size() > before)
+            if (main.findChild<QMdiArea *>()->subWindowList().size() > before)
                 ++opened;
             QVERIFY2(prompter.shown().empty(),
                      qPrintable(b->toolTip() + QStringLiteral(": ") + prompter.messageTexts().join(QLatin1Char(' '))));

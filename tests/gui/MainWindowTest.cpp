@@ -204,8 +204,8 @@ private slots:
         QCOMPARE(spy->toolTip(), QStringLiteral("Modulo spia"));
         QTest::mouseClick(spy, Qt::LeftButton);
         QCOMPARE(made, 1);
-        QCOMPARE(s.main->area()->subWindowList().size(), 1);
-        QCOMPARE(s.main->area()->activeSubWindow()->widget()->objectName(), WindowName::Spy);
+        QCOMPARE(s.main->findChild<QMdiArea *>()->subWindowList().size(), 1);
+        QCOMPARE(s.main->findChild<QMdiArea *>()->activeSubWindow()->widget()->objectName(), WindowName::Spy);
     }
 
     // An enabled toolbar button looks enabled: its icon stands out more than the

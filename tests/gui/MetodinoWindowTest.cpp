@@ -74,6 +74,10 @@ struct Road : test::MainWindowRoad {
         window = qobject_cast<MetodinoWindow *>(windows.find(WindowName::AmbataMethod));
     }
     template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    ReferenceDrawBar *bar() const { return find<ReferenceDrawBar>("hFine"); }
+    WheelSelectionGrid *wheels() const { return find<WheelSelectionGrid>("FgRG"); }
+    // The position boxes have no name of their own: the window holds one set.
+    PositionToggles *positions() const { return window->findChild<PositionToggles *>(); }
     FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
     void click(const char *name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     // Picks an entry of a formula cell's drop-down list, as the user does.
@@ -97,9 +101,9 @@ struct Road : test::MainWindowRoad {
     // Reference 35, Colpi 3, play wheels Bari and Napoli, "ELENCO".
     void listHandWorkedCases() const
     {
-        window->bar()->setValue(35);
+        bar()->setValue(35);
         find<QComboBox>("ComboC")->setCurrentIndex(2);
-        window->wheels()->clickWheel(NA);
+        wheels()->clickWheel(NA);
         click("Command3");
     }
 };
@@ -130,14 +134,14 @@ private slots:
         QVERIFY(r.grid("Fg1")->colHidden(4));
         QCOMPARE(r.find<QTabWidget>("SSTab1")->currentIndex(), 1);
         QCOMPARE(r.state.rangeEnd, 40);
-        QVERIFY(r.window->wheels()->isSelected(BA) && !r.window->wheels()->isSelected(NA));
+        QVERIFY(r.wheels()->isSelected(BA) && !r.wheels()->isSelected(NA));
     }
 
     void referenceDrawMarksItsNinetiesByThePositionBoxes()
     {
         Road r(handWorked());
-        r.window->positions()->toggle(2);
-        r.window->bar()->setValue(35);
+        r.positions()->toggle(2);
+        r.bar()->setValue(35);
         QCOMPARE(r.state.rangeEnd, 35);
         QCOMPARE(r.find<QLabel>("labend")->text(), QStringLiteral("35 del ") + test::fixtureDate(35));
         QCOMPARE(r.find<QLabel>("Label44")->text(), r.find<QLabel>("labend")->text());
@@ -146,7 +150,7 @@ private slots:
         QCOMPARE(fga->text(NA, 4), QStringLiteral("90"));
         QCOMPARE(fga->backColor(NA, 4), kYellow);
         QCOMPARE(fga->backColor(RO, 2), kCyan);
-        const FlexGridModel *strip = r.window->wheels()->grid();
+        const FlexGridModel *strip = r.wheels()->grid();
         QVERIFY(strip->bold(0, NA) && strip->bold(0, RO) && !strip->bold(0, BA));
         QCOMPARE(strip->foreColor(0, NA), kRed);
         QCOMPARE(strip->foreColor(0, RO), kBlue);
@@ -155,7 +159,7 @@ private slots:
     void fiveDrawWindowGivesTheAmbataToPlay()
     {
         Road r(handWorked());
-        r.window->bar()->setValue(35);
+        r.bar()->setValue(35);
         r.find<FlexGrid>("fga")->grid()->setText(NA, 3, QStringLiteral("90"));  // the draw decides, not the cell
         r.window->onShowFiveDrawWindow(NA, 3);                                  // not a 90: nothing
         QCOMPARE(r.grid("Fg5")->text(5, 1), QString());
@@ -174,7 +178,7 @@ private slots:
 
         // On a reference below 5 the draws that do not exist stay empty.
         Road early(test::SpyArchiveBuilder(10).ninety(2, BA, 3).build());
-        early.window->bar()->setValue(2);
+        early.bar()->setValue(2);
         emit early.find<FlexGrid>("fga")->cellDoubleClicked(BA, 3);
         QCOMPARE(rowTexts(early.grid("Fg5"), 3, 0, 3), (QStringList{u"2"_qs, QString(), QString(), QString()}));
         QCOMPARE(rowTexts(early.grid("Fg5"), 4, 0, 1), (QStringList{u"1"_qs, u"1"_qs}));
@@ -255,13 +259,13 @@ private slots:
              {u"35"_qs},
              {u"36"_qs, u"35"_qs, u"35"_qs}},
             {"reference 25",
-             [](const Road &r) { r.window->bar()->setValue(25); },
+             [](const Road &r) { r.bar()->setValue(25); },
              {u"20"_qs, u"10"_qs},
              {u"21"_qs, u"23"_qs, u"23"_qs}},
         };
         for (const auto &row : rows) {
             Road r(handWorked());
-            r.window->bar()->setValue(35);
+            r.bar()->setValue(35);
             r.find<QComboBox>("ComboC")->setCurrentIndex(2);
             row.apply(r);
             for (int pass = 0; pass < 2; ++pass) {
@@ -286,7 +290,7 @@ private slots:
         Random random;
         Road r(test::syntheticArchive(400, random));
         r.find<QComboBox>("ComboR")->setCurrentIndex(NA);
-        r.window->wheels()->clickWheel(RO);
+        r.wheels()->clickWheel(RO);
         r.find<QComboBox>("ComboPresenze")->setCurrentIndex(r.find<QComboBox>("ComboPresenze")->findText(u"7"_qs));
         r.click("Command3");
         const DrawTable &table = r.state.draws();
@@ -367,7 +371,7 @@ private slots:
             std::function<void(const Road &)> apply;
             QString line;
         } rows[] = {
-            {"reference 30", [](const Road &r) { r.window->bar()->setValue(30); },
+            {"reference 30", [](const Road &r) { r.bar()->setValue(30); },
              QStringLiteral("Estrazione di riferimento: 30 del ") + test::fixtureDate(30)},
             {"5 cases", [](const Road &r) { r.find<QComboBox>("ComboPresenze")->setCurrentIndex(0); },
              u"Numero casistiche: 5"_qs},
@@ -377,7 +381,7 @@ private slots:
              u"Colpi di gioco: 4"_qs},
             {"position 3 off", [](const Road &r) { r.find<QCheckBox>("Ch_P_3")->setChecked(false); },
              u"Posizioni:  1 2 4 5"_qs},
-            {"Roma played", [](const Road &r) { r.window->wheels()->clickWheel(RO); }, u"Ruote gioco:  BA RO"_qs},
+            {"Roma played", [](const Road &r) { r.wheels()->clickWheel(RO); }, u"Ruote gioco:  BA RO"_qs},
         };
         for (const auto &row : rows) {
             Road r(handWorked());
@@ -391,7 +395,7 @@ private slots:
     void caseOnTheSearchEndHasAnEmptyWindow()
     {
         Road r(handWorked());
-        r.window->bar()->setValue(30);
+        r.bar()->setValue(30);
         r.find<QComboBox>("ComboC")->setCurrentIndex(2);
         r.click("Command3");
         const FlexGridModel *g = r.grid("Fg1");
@@ -414,7 +418,7 @@ private slots:
     {
         Road r(handWorked());
         r.listHandWorkedCases();
-        r.window->positions()->toggle(1);
+        r.positions()->toggle(1);
         r.click("Command3");
         QCOMPARE(r.grid("Fg1")->rows(), 1);
         QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("0"));
@@ -429,7 +433,7 @@ private slots:
     {
         Random random;
         Road r(test::syntheticArchive(400, random));
-        r.window->wheels()->clickWheel(NA);
+        r.wheels()->clickWheel(NA);
         r.click("Command3");
         QCOMPARE(r.window->cases().size(), 12);
 

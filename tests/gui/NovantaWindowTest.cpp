@@ -32,10 +32,10 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral(" "));
         for (int wheel = 0; wheel < kWheelCount; ++wheel)
-            QVERIFY(w->wheels()->isSelected(wheel));
+            QVERIFY(w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->isSelected(wheel));
         QVERIFY(w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRP"))->isSelected(0));
 
-        w->wheels()->clickWheel(3);  // Genova left out
+        w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clickWheel(3);  // Genova left out
         r.click("Command1");
         FlexGridModel *list = r.grid("fG2");
         QCOMPARE(list->rows(), 37);  // every draw 55..20
@@ -75,7 +75,7 @@ private slots:
         // once for Bari and draw 50 twice, for Bari and Napoli.
         w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRP"))->clickWheel(test::kFirenze);
         QVERIFY(!w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRP"))->isSelected(0));
-        w->wheels()->clickWheel(test::kNazionale);
+        w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clickWheel(test::kNazionale);
         r.find<PositionSelectionGrid>("FgPP")->clickPosition(4);
         r.click("Command6");
         FlexGridModel *prec = r.grid("FgPrec");
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(prec->text(11, 1), QStringLiteral("1"));
         QCOMPARE(list->text(1, 13), QStringLiteral("90"));  // its cell stays in the list
 
-        w->wheels()->clickWheel(test::kNapoli);
+        w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clickWheel(test::kNapoli);
         r.click("Command6");
         QCOMPARE(prec->text(1, 1), QStringLiteral("2"));
     }
@@ -99,13 +99,13 @@ private slots:
         auto *w = qobject_cast<NovantaWindow *>(r.window);
         QVERIFY(w);
         r.find<QScrollBar>("HsFine")->setValue(50);
-        w->wheels()->clickWheel(3);
+        w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clickWheel(3);
         r.click("Command1");
 
         PresenceSettings s;
         s.first = 20;
         s.last = 50;
-        s.wheels = wheelBits(w->wheels()->selection());
+        s.wheels = wheelBits(w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selection());
         s.positions = kAllPositionBits & ~(1U << 4);
         s.everyDraw = true;
         const DrawTable &t = r.state.draws();
@@ -152,7 +152,7 @@ private slots:
         auto *w = qobject_cast<NovantaWindow *>(r.window);
         QVERIFY(w);
         r.find<QScrollBar>("HsFine")->setValue(50);
-        w->wheels()->clickWheel(3);
+        w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clickWheel(3);
         r.click("Command1");
         w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRP"))->clickWheel(test::kFirenze);
         r.find<PositionSelectionGrid>("FgPP")->clickPosition(2);  // 4 stays on here
@@ -164,7 +164,7 @@ private slots:
         PresenceSettings s;
         s.first = 20;
         s.last = 50;
-        s.wheels = wheelBits(w->wheels()->selection());
+        s.wheels = wheelBits(w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->selection());
         s.positions = kAllPositionBits & ~(1U << 4);
         const std::vector<CountedOccurrence> listed = occurrencesOf(listPresences(t, index, s), s.wheels);
         PrecursorSettings ps;
@@ -219,8 +219,8 @@ private slots:
         const auto run = [](const PresenceRoad &r, bool napoliOnly) {
             auto *w = qobject_cast<NovantaWindow *>(r.window);
             if (napoliOnly) {
-                w->wheels()->clearAll();
-                w->wheels()->clickWheel(test::kNapoli);
+                w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clearAll();
+                w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clickWheel(test::kNapoli);
             }
             r.find<QCheckBox>("Check1")->setChecked(true);
             r.click("Command1");
@@ -245,7 +245,7 @@ private slots:
         r.setUp(r.windows.show(WindowName::ManyWheels));
         auto *w = qobject_cast<NovantaWindow *>(r.window);
         QVERIFY(w);
-        w->wheels()->clearAll();
+        w->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clearAll();
         r.find<QCheckBox>("Check1")->setChecked(true);
         r.click("Command1");
         QCOMPARE(r.grid("fG2")->rows(), 1);

@@ -33,12 +33,15 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QProcess>
 #include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTabWidget>
+#include <QSplitter>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,7 +77,7 @@ struct SpyRoad : test::MainWindowRoad {
         spy->findChild<SpySettingsBar *>()->bar()->setValue(60);
         find<QComboBox>("ComboC")->setCurrentIndex(4);  // Colpi 5
         for (int w : {5, 7, 9})
-            spy->findChild<SpySettingsBar *>()->wheels()->clickWheel(w);
+            spy->findChild<SpySettingsBar *>()->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))->clickWheel(w);
     }
     template <class T> T *find(const char *name) const { return spy->findChild<T *>(QLatin1String(name)); }
     FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
@@ -127,6 +130,19 @@ private slots:
         QCOMPARE(r.find<QLabel>("LBL_NC")->text(), QStringLiteral("6"));
         QCOMPARE(r.find<QLabel>("Label15")->text(), QStringLiteral("51"));
         QCOMPARE(r.find<QLabel>("Label16")->text(), QStringLiteral("BA"));
+    }
+
+    // The settings band stands at its own height; the cases and the lower pages share
+    // the rest of the window.
+    void theCasesTakeTheHeightTheSettingsLeave()
+    {
+        SpyRoad r;
+        QWidget *band = r.spy->findChild<SpySettingsBar *>();
+        auto *split = r.spy->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(band && split);
+        r.spy->layout()->activate();
+        QCOMPARE(band->height(), band->sizeHint().height());
+        QCOMPARE(split->geometry().bottom(), r.spy->height() - 1 - 4);  // above the 4-pixel margin
     }
 
     void noCaseClearsTheOldList()
@@ -350,7 +366,11 @@ private slots:
             {"position 2 off", [](const SpyRoad &r) { r.find<QCheckBox>("Ch_P_2")->setChecked(false); },
              u"Posizioni:  1 3 4 5"_qs},
             {"Napoli not played",
-             [](const SpyRoad &r) { r.spy->findChild<SpySettingsBar *>()->wheels()->clickWheel(5); },
+             [](const SpyRoad &r) {
+                 r.spy->findChild<SpySettingsBar *>()
+                     ->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG"))
+                     ->clickWheel(5);
+             },
              u"Ruote gioco:  BA RO VE"_qs},
         };
         for (const auto &row : rows) {
@@ -482,7 +502,8 @@ private slots:
         auto *corner = w->findChild<QLabel *>(QStringLiteral("Fg1_corner"));
         QVERIFY(corner->width() >= corner->fontMetrics().horizontalAdvance(corner->text()));
         // Its strip of every draw is one named table to a screen reader, not its cells.
-        QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(w->view());
+        QAccessibleInterface *strip =
+            QAccessible::queryAccessibleInterface(w->findChild<QTableView *>(QStringLiteral("Fg1")));
         QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Fg1"));
         QCOMPARE(strip->childCount(), 0);
         const VerificationPeriods &p = w->model()->periods();
@@ -506,12 +527,14 @@ private slots:
         QCOMPARE(w->model()->backColor(2, p.columnOfDraw(61)), Palette::Blue);
 
         // Wider columns than the strip's, so that it scrolls in the fixture's few draws.
-        w->view()->horizontalHeader()->setDefaultSectionSize(40);
+        w->findChild<QTableView *>(QStringLiteral("Fg1"))->horizontalHeader()->setDefaultSectionSize(40);
         QCoreApplication::processEvents();
         w->scrollToCaseDraw(4);  // case 40: its draw at the left edge of the strip
-        QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
+        QCOMPARE(w->findChild<QTableView *>(QStringLiteral("Fg1"))->horizontalScrollBar()->value(),
+                 p.columnOfDraw(40) - 1);
         w->scrollToCaseDraw(0);  // the header row moves nothing
-        QCOMPARE(w->view()->horizontalScrollBar()->value(), p.columnOfDraw(40) - 1);
+        QCOMPARE(w->findChild<QTableView *>(QStringLiteral("Fg1"))->horizontalScrollBar()->value(),
+                 p.columnOfDraw(40) - 1);
     }
 
     // Four-digit draw numbers head the Spaziogramma's columns whole, even at its
@@ -527,7 +550,7 @@ private slots:
         QVERIFY(r.addForecast({7, 45}, 2));  // the verification draws the Spaziogramma
         r.find<QScrollBar>("HsX")->setValue(100);
         QCoreApplication::processEvents();
-        FlexGrid *space = r.spy->findChild<SpaziogrammaView *>()->grid();
+        FlexGrid *space = r.spy->findChild<SpaziogrammaView *>()->findChild<FlexGrid *>(QStringLiteral("Fg0"));
         QFont bold = space->font();
         bold.setBold(true);
         int heads = 0;

@@ -324,7 +324,7 @@ private slots:
         QVERIFY(ctx.added.empty());  // nothing picked
 
         for (int n : picked)
-            page.board()->clickNumber(n);
+            page.findChild<NumberBoard *>(QStringLiteral("Fg90"))->clickNumber(n);
         page.findChild<QComboBox *>(QStringLiteral("ComboS2"))->setCurrentText(comboSorte);
         press(&page, "Command2");
         QCOMPARE(ctx.added.size(), std::size_t(1));
@@ -334,7 +334,8 @@ private slots:
         QCOMPARE(ctx.added[0].sorte, sorte);
         QCOMPARE(ctx.added[0].candidate.coveredCases, coveredCases);
         QCOMPARE(ctx.added[0].candidate.covered, std::optional<int>(static_cast<int>(coveredCases.size())));
-        QCOMPARE(page.board()->markedNumbers(), inBoardOrder);  // the board keeps its picks
+        QCOMPARE(page.findChild<NumberBoard *>(QStringLiteral("Fg90"))->markedNumbers(),
+                 inBoardOrder);  // the board keeps its picks
     }
 
     void presencesCountTheOutcomeDrawsOfThePositiveCases()
@@ -438,7 +439,7 @@ private slots:
         const SpyCandidatePageSet set = makeSpyCandidatePages(ctx, &tabs);
         for (const char *b : {"Command7", "Command20", "Command16", "Command19"})
             press(&tabs, b);
-        set.selection->board()->clickNumber(7);
+        set.selection->findChild<NumberBoard *>(QStringLiteral("Fg90"))->clickNumber(7);
         const auto rows = [&](const char *grid) {
             return tabs.findChild<FlexGrid *>(QString::fromLatin1(grid))->grid()->rows();
         };
@@ -464,12 +465,13 @@ private slots:
         for (int c = 1; c <= 3; ++c)
             QVERIFY(groups->grid()->text(5, c).isEmpty());
         QCOMPARE(cell(groups, 5, 4), 40);
-        QVERIFY(set.selection->board()->isMarked(7));  // "Mantiene selezione" is ticked
+        QVERIFY(set.selection->findChild<NumberBoard *>(QStringLiteral("Fg90"))
+                    ->isMarked(7));  // "Mantiene selezione" is ticked
 
         tabs.findChild<QCheckBox *>(QStringLiteral("Check3"))->setChecked(false);
         for (SpyCandidatePage *p : set.pages)
             p->casesListed();
-        QCOMPARE(set.selection->board()->markedCount(), 0);
+        QCOMPARE(set.selection->findChild<NumberBoard *>(QStringLiteral("Fg90"))->markedCount(), 0);
     }
 };
 

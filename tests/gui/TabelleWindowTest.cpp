@@ -11,6 +11,7 @@
 #include "spy/gui/Simpa90SelezionePage.h"
 #include "tests/support/ControlsInSight.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
@@ -55,8 +56,13 @@ struct TablesFixture {
     TabelleWindow *open()
     {
         page.findChild<QPushButton *>(QStringLiteral("Command21"))->click();
-        return page.tablesWindow();
+        // Beside a page that stands alone the tables window is a window of its own.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *tables = qobject_cast<TabelleWindow *>(w))
+                return tables;
+        return nullptr;
     }
+    NumberBoard *board() const { return page.findChild<NumberBoard *>(QStringLiteral("Fg90")); }
 };
 
 void press(QWidget *w, const char *name)
@@ -232,9 +238,9 @@ private slots:
         TabelleWindow *w = fx.open();
         press(w, "Command4");
         press(w, "Command1");  // no row chosen: nothing
-        QCOMPARE(fx.page.board()->markedCount(), 0);
+        QCOMPARE(fx.board()->markedCount(), 0);
 
-        fx.page.board()->clickNumber(90);
+        fx.board()->clickNumber(90);
         FlexGrid *g = w->resultGrid();
         g->setCurrentCell(1, Numeri);
         emit g->cellClicked(1, Numeri);
@@ -242,10 +248,10 @@ private slots:
         QCOMPARE(g->grid()->backColor(2, Numeri), Palette::White);
         g->grid()->setText(1, Numeri, QStringLiteral("01-02-03"));  // the row, not what its cell shows
         press(w, "Command1");
-        QCOMPARE(fx.page.board()->markedNumbers(), (std::vector<int>{7, 12, 45}));
+        QCOMPARE(fx.board()->markedNumbers(), (std::vector<int>{7, 12, 45}));
         g->setCurrentCell(3, Title);
         press(w, "Command1");
-        QCOMPARE(fx.page.board()->markedNumbers(), (std::vector<int>{33, 50, 51}));
+        QCOMPARE(fx.board()->markedNumbers(), (std::vector<int>{33, 50, 51}));
 
         fx.prompter.answerPrint(false);
         press(w, "Command37");
@@ -261,7 +267,7 @@ private slots:
         QMdiSubWindow *spy = area.addSubWindow(page);
         area.show();
         page->findChild<QPushButton *>(QStringLiteral("Command21"))->click();
-        QPointer<TabelleWindow> tables = page->tablesWindow();
+        QPointer<TabelleWindow> tables = area.findChild<TabelleWindow *>();
         QVERIFY(tables);
         QCOMPARE(area.subWindowList().size(), 2);
         QCOMPARE(area.activeSubWindow()->widget(), tables.data());

@@ -42,6 +42,8 @@ struct AbsentRoad : test::MainWindowRoad {
         window = qobject_cast<UltimePresenzeWindow *>(windows.find(WindowName::AbsentNumbers));
     }
     FlexGridModel *grid(const char *name) const { return window->findChild<FlexGrid *>(QLatin1String(name))->grid(); }
+    ReferenceDrawBar *bar() const { return window->findChild<ReferenceDrawBar *>(QStringLiteral("hFine")); }
+    WheelSelectionGrid *wheels() const { return window->findChild<WheelSelectionGrid *>(QStringLiteral("FgRG")); }
     void run() const
     {
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -81,7 +83,7 @@ private slots:
         QCOMPARE(r.state.rangeEnd, 120);
         QCOMPARE(r.grid("Fg2")->text(2, 29), QStringLiteral("90"));
 
-        r.window->wheels()->clickWheel(1);  // Bari and Cagliari
+        r.wheels()->clickWheel(1);  // Bari and Cagliari
         r.run();
         QCOMPARE(r.state.wheelSelected, (std::array<bool, 12>{true, true, false, false, false, false, false, false,
                                                               false, false, false, false}));
@@ -115,7 +117,7 @@ private slots:
     void followsTheSharedEndDrawAndNeverReadsBeforeTheFirstDraw()
     {
         AbsentRoad r;
-        r.window->bar()->setValue(100);
+        r.bar()->setValue(100);
         r.state.rangeEnd = 10;  // another window's end bar moved last
         r.run();
         QCOMPARE(r.window->findChild<QLabel *>(QStringLiteral("labend"))->text(),
@@ -128,7 +130,7 @@ private slots:
             QVERIFY(r.row(i).empty());
         }
 
-        r.window->wheels()->clearAll();
+        r.wheels()->clearAll();
         r.run();
         QCOMPARE(r.row(1), without({}));
         QCOMPARE(r.state.wheelSelected[0], false);

@@ -54,6 +54,7 @@ struct MapRoad : test::MainWindowRoad {
         window = qobject_cast<UndiciRuoteWindow *>(windows.find(WindowName::Last360));
     }
     template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    ReferenceDrawBar *bar() const { return find<ReferenceDrawBar>("hFine"); }
     FlexGridModel *grid(const char *name) const { return find<FlexGrid>(name)->grid(); }
     void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void clickWheelRow(int row) const { emit find<FlexGrid>("Fg2")->cellClicked(row, 1); }
@@ -139,7 +140,7 @@ private slots:
              [](const MapRoad &r) { QTest::mouseClick(r.find<ColorLabel>("LblPN_1"), Qt::LeftButton); },
              {0},
              {50, 300}},
-            {"ending at 450", [](const MapRoad &r) { r.window->bar()->setValue(450); }, {0, 250}, {0, 250}},
+            {"ending at 450", [](const MapRoad &r) { r.bar()->setValue(450); }, {0, 250}, {0, 250}},
         };
         for (const auto &row : rows) {
             MapRoad r;
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(r.marked("Fg3", 0, kYellow), (std::vector<int>{0, 50, 300}));
         // The choice is the window's own: a name painted green by anything else picks no wheel.
         r.grid("Fg2")->setBackColor(2, 0, kGreen);
-        r.window->onMarkWheelCoincidences();
+        r.window->onCountCoincidences();
         QCOMPARE(r.marked("Fg3", 0, kYellow), (std::vector<int>{0, 50, 300}));
         r.clickWheelRow(2);  // Cagliari: two wheels in draw 450
         QCOMPARE(r.marked("Fg3", 0, kGreen), (std::vector<int>{50}));
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(r.marked("Fg3", 0, kYellow), (std::vector<int>{}));
 
         // A new map keeps the selection and recomputes the strip on it.
-        r.window->bar()->setValue(450);
+        r.bar()->setValue(450);
         r.click("Command1");
         QCOMPARE(r.marked("fg1", 1), (std::vector<int>{0, 250}));  // no mark of the old map stays
         QCOMPARE(r.marked("Fg3", 0, kGreen), (std::vector<int>{0}));
@@ -188,7 +189,7 @@ private slots:
     void followsTheSharedEndDrawAndLeavesColumnsBeforeTheFirstDrawEmpty()
     {
         MapRoad r;
-        r.window->bar()->setValue(400);
+        r.bar()->setValue(400);
         r.state.rangeEnd = 10;  // another window's end bar moved last
         r.click("Command1");
         QCOMPARE(r.find<QLabel>("labend")->text(), QStringLiteral("400 del ") + test::fixtureDate(400));
@@ -206,7 +207,7 @@ private slots:
     void everyMapRowIsTheComputations()
     {
         MapRoad r;
-        r.window->bar()->setValue(480);
+        r.bar()->setValue(480);
         QTest::mouseClick(r.find<ColorLabel>("LblPN_3"), Qt::LeftButton);
         r.find<QComboBox>("Combo1")->setCurrentIndex(2);
         r.click("Command1");

@@ -90,7 +90,7 @@ struct Program {
                 return {};
         windows.find(QStringLiteral("Simpa90"))->findChild<QAbstractButton *>(QStringLiteral("Command21"))->click();
         QList<QWidget *> open;
-        for (QMdiSubWindow *frame : main->area()->subWindowList())
+        for (QMdiSubWindow *frame : main->findChild<QMdiArea *>()->subWindowList())
             open << frame->widget();
         return open;
     }

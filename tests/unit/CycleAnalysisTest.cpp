@@ -1,17 +1,21 @@
 #include "analysis/OccurrenceIndex.h"
 #include "core/ArchiveSchema.h"
 #include "core/MonthDrawCounts.h"
+#include "core/SyntheticDraws.h"
 #include "cycles/CycleAnalysis.h"
 #include "cycles/MonthAnalysis.h"
 #include "tests/support/CycleFixtures.h"
 #include "tests/support/SpyFixtures.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -329,4 +333,135 @@ TEST(MonthDrawCounts, CountsEveryStoredDrawOfTheMonthPerYearWithOrWithoutTheDate
         EXPECT_TRUE(drawsPerMonth(archive, 2000, 3).empty());
     }
     EXPECT_THROW(drawsPerMonth(db::Database(), 2000, 1), db::DbError);
+}
+
+namespace {
+
+// A draw record's day, month and year, read from its "dd/mm/yyyy" text.
+struct RecordDate {
+    int day, month, year;
+};
+RecordDate dateOf(const DrawRecord &r)
+{
+    return {r.date.mid(0, 2).toInt(), r.date.mid(3, 2).toInt(), r.date.mid(6, 4).toInt()};
+}
+
+// The month's percentages counted the plain way over the records: the numbers of the
+// selected wheels in the draws of the month up to the reference draw whose day and place
+// within the month are selected, over every draw of that month and year in `stored`.
+std::vector<MonthPercentageRow> plainPercentages(const std::vector<DrawRecord> &records,
+                                                 const std::vector<DrawRecord> &stored, const MonthSettings &s,
+                                                 int firstYear, int years)
+{
+    const int wheels = std::popcount(s.wheels);
+    std::vector<std::array<int, 91>> counts(static_cast<std::size_t>(years));
+    int place = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const RecordDate d = dateOf(records[i]);
+        place =
+            i > 0 && dateOf(records[i - 1]).month == d.month && dateOf(records[i - 1]).year == d.year ? place + 1 : 1;
+        if (static_cast<int>(i) + 1 > s.referenceDraw || d.month != s.month || d.year < firstYear ||
+            d.year >= firstYear + years || !s.days[static_cast<std::size_t>(d.day)] ||
+            !s.places[static_cast<std::size_t>(place)])
+            continue;
+        for (int w = 0; w < kWheelCount; ++w)
+            if ((s.wheels >> w) & 1U)
+                for (std::uint8_t n : records[i].numbers[static_cast<std::size_t>(w)])
+                    ++counts[static_cast<std::size_t>(d.year - firstYear)][n];
+    }
+    std::vector<MonthPercentageRow> out(static_cast<std::size_t>(years));
+    for (int y = 0; y < years; ++y) {
+        const auto inMonth = std::count_if(stored.begin(), stored.end(), [&](const DrawRecord &r) {
+            return dateOf(r).month == s.month && dateOf(r).year == firstYear + y;
+        });
+        for (int n = 1; n <= 90; ++n)
+            if (const int c = counts[static_cast<std::size_t>(y)][static_cast<std::size_t>(n)]; c > 0 && inMonth > 0)
+                out[static_cast<std::size_t>(y)][static_cast<std::size_t>(n)] =
+                    c * 100.0 / static_cast<double>(inMonth) / wheels;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(MonthAnalysis, PercentagesMatchAPlainCountOverTheStoredDraws)
+{
+    // About seven and a half years of draws, from the end of 2016 to June 2024.
+    const std::vector<DrawRecord> records = syntheticDraws(1200, 11, QDate(2024, 6, 29));
+    const DrawTable table(records);
+    const OccurrenceIndex ninety(table);
+    const int midJune2024 = static_cast<int>(records.size()) - 6;
+    // An archive file that lacks the draws of 2019, as one that went out of step with the
+    // loaded draws would: those years keep their counts.
+    std::vector<DrawRecord> without2019;
+    std::copy_if(records.begin(), records.end(), std::back_inserter(without2019),
+                 [](const DrawRecord &r) { return dateOf(r).year != 2019; });
+
+    struct Case {
+        const char *name;
+        const std::vector<DrawRecord> *stored;
+        std::function<void(MonthSettings &)> change;
+    };
+    const Case cases[] = {
+        {"January on Bari", &records, [](MonthSettings &) {}},
+        {"June on three wheels to the middle of the month", &records,
+         [&](MonthSettings &s) {
+             s.month = 6;
+             s.wheels = 0x431U;
+             s.referenceDraw = midJune2024;
+         }},
+        {"odd places on even days", &records,
+         [](MonthSettings &s) {
+             s.month = 3;
+             s.wheels = 0x7FFU;
+             for (std::size_t v = 0; v < 32; ++v) {
+                 s.places[v] = v % 2 == 1;
+                 s.days[v] = v % 2 == 0;
+             }
+         }},
+        {"years before the archive", &records,
+         [](MonthSettings &s) {
+             s.month = 12;
+             s.firstYear = 2012;
+             s.lastYear = 2018;
+         }},
+        {"an archive without 2019", &without2019, [](MonthSettings &s) { s.month = 4; }},
+        {"no wheel", &records, [](MonthSettings &s) { s.wheels = 0; }},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MonthSettings s;
+        s.referenceDraw = table.drawCount();
+        s.month = 1;
+        s.firstYear = 2017;
+        s.lastYear = 2024;
+        s.places.fill(true);
+        s.days.fill(true);
+        s.wheels = kBari;
+        c.change(s);
+        db::Database archive = db::Database::open(dir.filePath(QString::fromUtf8(c.name) + QStringLiteral(".db")),
+                                                  db::Database::Mode::Create);
+        createArchiveSchema(archive);
+        insertDrawRecords(archive, *c.stored);
+
+        const MonthAnalysis a = AnalyseMonth(table, ninety, s);
+        ASSERT_EQ(a.firstYear, s.firstYear);
+        const std::vector<MonthPercentageRow> got =
+            MonthPercentages(a, drawsPerMonth(archive, s.firstYear - 1, s.month));
+        const std::vector<MonthPercentageRow> want = plainPercentages(records, *c.stored, s, s.firstYear, a.years());
+        ASSERT_EQ(got.size(), want.size());
+        int shown = 0;
+        for (std::size_t y = 0; y < got.size(); ++y)
+            for (std::size_t n = 1; n <= 90; ++n) {
+                ASSERT_EQ(got[y][n].has_value(), want[y][n].has_value())
+                    << "year " << s.firstYear + static_cast<int>(y) << " number " << n;
+                if (want[y][n]) {
+                    EXPECT_DOUBLE_EQ(*got[y][n], *want[y][n])
+                        << "year " << s.firstYear + static_cast<int>(y) << " number " << n;
+                    ++shown;
+                }
+            }
+        EXPECT_EQ(shown > 0, s.wheels != 0);
+    }
 }

@@ -38,11 +38,6 @@ public:
     // The options as the controls show them, as "ELABORA" reads them.
     PivotAmboOptions options() const;
     int endDraw() const;
-    const std::vector<PivotAmboCase> &cases() const { return m_cases; }
-
-    DrawRangeBars *range() const { return m_range; }
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-    PositionSelectionGrid *positions() const { return m_positions; }
 
 public slots:
     // "ELABORA": the scan, its rows and the tallies.

@@ -32,11 +32,7 @@ public:
 
     void load();
 
-    WheelSelectionGrid *wheels() const { return m_wheels; }
     QPushButton *elaboraButton() const { return m_run; }
-    FlexGrid *occurrences() const { return m_occurrences; }  // Fg1
-    FlexGrid *strip() const { return m_strip; }              // FgG
-    FlexGrid *statistics() const { return m_stats; }         // FgStat
 
     // Selects exactly the wheels of a set (bit w for wheel w).
     void selectWheels(unsigned wheels);

@@ -165,7 +165,7 @@ QWidget *CombinazioniDiRuoteWindow::buildRankingTab()
     m_perWheel->grid()->setRows(kWheelCount + 1);
     m_perWheel->setFixedWidth(220);
     QPushButton *perWheel = pageButton(QStringLiteral("Command23"), QStringLiteral("ELABORA"));
-    connect(perWheel, &QPushButton::clicked, this, &CombinazioniDiRuoteWindow::onPerWheelDelays);
+    connect(perWheel, &QPushButton::clicked, this, &CombinazioniDiRuoteWindow::onComputePerWheelDelays);
 
     auto *rankingColumn = new QVBoxLayout;
     rankingColumn->addWidget(m_rowCount);
@@ -251,7 +251,7 @@ void CombinazioniDiRuoteWindow::showRanking(const qv::PerWheelDelays &perWheel)
     showPerWheelDelays(perWheel);
 }
 
-void CombinazioniDiRuoteWindow::onPerWheelDelays()
+void CombinazioniDiRuoteWindow::onComputePerWheelDelays()
 {
     showPerWheelDelays(computePerWheelDelays(occurrenceIndex(), delayRange()));
 }

@@ -39,11 +39,6 @@ public:
     explicit CombinazioniDiRuoteWindow(AppState &state, QWidget *parent = nullptr);
     ~CombinazioniDiRuoteWindow() override;
 
-    DrawRangeBars *range() const { return m_range; }
-    PositionSelectionGrid *positions() const { return m_positions; }
-    QTabWidget *tabs() const { return m_tabs; }
-    FlexGrid *ranking() const { return m_ranking; }
-
     // The range and positions every computation of the window reads.
     DelayRange delayRange() const;
 
@@ -51,7 +46,7 @@ public slots:
     // Buttons "1" .. "11".
     void onRankWheelCombinations(int k);
     // "ELABORA" under "Dati generali".
-    void onPerWheelDelays();
+    void onComputePerWheelDelays();
     // "ELABORA RIGA SELEZIONATA".
     void onLoadCombinationRow();
     // "ELABORA" of the tab "Ruote selezionate".

@@ -66,7 +66,7 @@ NovantaWindow::NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *
     assemble(wheelBox,
              {{QStringLiteral("Elenco estrazioni"), m_list}, {QStringLiteral("Accoppiamenti"), companionsGrid()}},
              m_precursorWheels, m_stats);
-    connect(listButton(), &QPushButton::clicked, this, &NovantaWindow::onListMultiWheelPresences);
+    connect(listButton(), &QPushButton::clicked, this, &NovantaWindow::onListPresences);
 }
 
 int NovantaWindow::precursorWheel() const
@@ -82,7 +82,7 @@ std::vector<CountedOccurrence> NovantaWindow::listedOccurrences() const
     return occurrencesOf(m_listing, wheelBits(m_wheels->selection()));
 }
 
-void NovantaWindow::onListMultiWheelPresences()
+void NovantaWindow::onListPresences()
 {
     const DrawTable &t = m_state.draws();
     PresenceSettings s;

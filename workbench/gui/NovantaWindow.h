@@ -22,11 +22,9 @@ public:
 
     NovantaWindow(AppState &state, WindowRegistry *windows, QWidget *parent = nullptr);
 
-    WheelSelectionGrid *wheels() const { return m_wheels; }
-
 public slots:
     // "RICAVA PRESENZE".
-    void onListMultiWheelPresences();
+    void onListPresences();
 
 protected:
     int precursorWheel() const override;

@@ -190,7 +190,7 @@ void PresenceWindowBase::assemble(QWidget *mainWheels, const std::vector<std::pa
     layout->addLayout(lower, 1);
     resize(1100, 680);
 
-    connect(elabora, &QPushButton::clicked, this, &PresenceWindowBase::countPrecursors);
+    connect(elabora, &QPushButton::clicked, this, &PresenceWindowBase::onCountWheelPrecursors);
     connect(simpatici, &QPushButton::clicked, this, [this] {
         if (m_windows)
             m_windows->show(WindowName::Companions);
@@ -253,7 +253,7 @@ void PresenceWindowBase::showCompanions(const PresenceListing &listing, unsigned
     }
 }
 
-void PresenceWindowBase::countPrecursors()
+void PresenceWindowBase::onCountWheelPrecursors()
 {
     const DrawTable &t = m_state.draws();
     PrecursorSettings s;

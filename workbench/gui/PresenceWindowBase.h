@@ -33,13 +33,11 @@ public:
     ~PresenceWindowBase() override;
 
     DrawRangeBars *range() const { return m_range; }
-    PositionToggles *positions() const { return m_positions; }
-    QTabWidget *tabs() const { return m_tabs; }
     FlexGrid *companionsGrid() const { return m_companions; }  // Fg3
 
 public slots:
     // "ELABORA": the precursor counts over the occurrences the last listing left.
-    void countPrecursors();
+    void onCountWheelPrecursors();
 
 protected:
     PresenceWindowBase(AppState &state, WindowRegistry *windows, QWidget *parent);

@@ -26,7 +26,6 @@ public:
 
     // The "Riepilogo" tab, which holds the summary grid.
     QWidget *summaryPage() const { return m_summaryPage; }
-    const std::vector<SignalRow> &rows() const { return m_rows; }
 
     // A removal that left the listing behind rebuilds it.
     void checksOutdated() override { onListSignalChecks(); }

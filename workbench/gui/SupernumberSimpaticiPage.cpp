@@ -37,19 +37,19 @@ SupernumberSimpaticiPage::SupernumberSimpaticiPage(WorkbenchContext &context, QW
     layout->addWidget(m_grid, 1, 0, 1, 4);
     layout->setRowStretch(1, 1);
 
-    connect(ambata, &QPushButton::clicked, this, &SupernumberSimpaticiPage::countAmbate);
-    connect(twoAmbate, &QPushButton::clicked, this, &SupernumberSimpaticiPage::countPairs);
-    connect(ambi, &QPushButton::clicked, this, &SupernumberSimpaticiPage::countPairs);
+    connect(ambata, &QPushButton::clicked, this, &SupernumberSimpaticiPage::onCountAmbateAfterCases);
+    connect(twoAmbate, &QPushButton::clicked, this, &SupernumberSimpaticiPage::onCountPairsAfterCases);
+    connect(ambi, &QPushButton::clicked, this, &SupernumberSimpaticiPage::onCountPairsAfterCases);
 }
 
-void SupernumberSimpaticiPage::countAmbate()
+void SupernumberSimpaticiPage::onCountAmbateAfterCases()
 {
     const int wheel = m_context.readDetectionWheel();
     const int colpi = m_context.readPlayCount();
     writeAmbate(*m_grid->grid(), countAmbateAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
 }
 
-void SupernumberSimpaticiPage::countPairs()
+void SupernumberSimpaticiPage::onCountPairsAfterCases()
 {
     const int wheel = m_context.readDetectionWheel();
     const int colpi = m_context.readPlayCount();

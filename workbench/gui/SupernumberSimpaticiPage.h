@@ -17,16 +17,14 @@ class SupernumberSimpaticiPage : public QWidget {
 public:
     explicit SupernumberSimpaticiPage(WorkbenchContext &context, QWidget *parent = nullptr);
 
-    FlexGrid *grid() const { return m_grid; }  // FgSim
-
     // The rows of "AMBATA" (a row per number, empty where no case holds it) and of
     // "2 AMBATE" / "AMBI" (a row per pair) as FgSim shows them.
     static void writeAmbate(FlexGridModel &m, const std::array<int, 91> &counts);
     static void writePairs(FlexGridModel &m, const std::vector<PairCount> &pairs);
 
 public slots:
-    void countAmbate();  // "AMBATA"
-    void countPairs();   // "2 AMBATE" and "AMBI"
+    void onCountAmbateAfterCases();  // "AMBATA"
+    void onCountPairsAfterCases();   // "2 AMBATE" and "AMBI"
 
 private:
     WorkbenchContext &m_context;

@@ -39,9 +39,7 @@ namespace qv {
 
 namespace {
 constexpr int kHelpContext = 170;
-constexpr int kFirstCaseChoice = 5;
-constexpr int kLastCaseChoice = 200;
-constexpr int kCasesAtLoad = 12;
+constexpr int kMostCases = 200;
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
@@ -122,7 +120,7 @@ QWidget *SupernumberWindow::buildTopRow()
     layout->addWidget(m_handOverButton);
     layout->addWidget(help);
 
-    connect(search, &QPushButton::clicked, this, &SupernumberWindow::onListSignalCases);
+    connect(search, &QPushButton::clicked, this, &SupernumberWindow::onListWorkbenchCases);
     connect(m_handOverButton, &QPushButton::clicked, this, &SupernumberWindow::onHandCasesToDopo);
     connect(help, &QToolButton::clicked, this, [this] { HelpButton(this, kHelpContext); });
     connect(m_bar, &ReferenceDrawBar::drawChanged, this, &SupernumberWindow::referenceChanged);
@@ -271,8 +269,7 @@ void SupernumberWindow::load()
     m_bar->load();
     m_state.rangeStart = 1;
     m_colpi->load();
-    m_casesList->addItems(numberItems(kFirstCaseChoice, kLastCaseChoice));
-    m_casesList->setCurrentIndex(kCasesAtLoad - kFirstCaseChoice);
+    fillCaseCounts(m_casesList, kMostCases);
     m_monthly->setCurrentIndex(t.monthProgressive(t.drawCount()));
     m_upperTabs->setCurrentWidget(m_referenceTab);
     m_rightTabs->setCurrentIndex(2);

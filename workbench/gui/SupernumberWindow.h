@@ -65,12 +65,10 @@ public:
     int readPlayCount() override;
     void showBoardTab() override;
 
-    // The window's controls, for the pages that restore them and for tests.
+    // The window's controls, for the pages that restore them.
     ReferenceDrawBar *referenceBar() const { return m_bar; }
     QComboBox *casesList() const { return m_casesList; }
     PlayCountCombo *colpiList() const { return m_colpi; }
-    const CaseTally &tally() const { return m_book.tally(); }
-    WorkbenchForecasts &book() { return m_book; }
     SupernumberPrecursoriPage *precursoriPage() const { return m_precursori; }
 
     // Paints the play-wheel strip: the given wheels green, the others white.
@@ -83,7 +81,7 @@ public:
 
 public slots:
     // "CERCA 90": lists the cases of the 90 on W back from RE.
-    void onListSignalCases();
+    void onListWorkbenchCases();
     // "Visualizza sfaldamenti": verifies every active forecast on every case.
     void onVerifyForecasts();
     void onRemoveForecast();

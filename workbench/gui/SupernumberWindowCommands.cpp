@@ -32,7 +32,7 @@ WorkbenchPlay SupernumberWindow::play()
     return {m_state.draws(), playWheelBits(), referenceDraw()};
 }
 
-void SupernumberWindow::onListSignalCases()
+void SupernumberWindow::onListWorkbenchCases()
 {
     const int wheel = readDetectionWheel();
     PlayWheels only{};

@@ -29,12 +29,8 @@ ReferenceBarPreset supernumberReferenceBar()
 
 ReferenceBarPreset supernumberTestBar()
 {
-    ReferenceBarPreset p;
-    p.barName = QStringLiteral("HSTest");
-    p.labelName = QStringLiteral("LabTest");
-    p.buttons.last = button(u"Command47", u"Ultima");
-    p.index.button = button(u"Command46", u"Seleziona per numero indice");
-    return p;
+    return drawBar(QStringLiteral("HSTest"), QStringLiteral("LabTest"), button(u"Command47", u"Ultima"),
+                   button(u"Command46", u"Seleziona per numero indice"), {});
 }
 
 RangeBarsPreset unaRuotaRange()
