@@ -39,7 +39,7 @@ struct Program {
         main->show();
         QApplication::processEvents();
     }
-    QMdiArea *area() const { return main->area(); }
+    QMdiArea *area() const { return main->findChild<QMdiArea *>(QStringLiteral("MdiArea")); }
     QSize sight() const { return area()->viewport()->size(); }
 
     void closeAll()
