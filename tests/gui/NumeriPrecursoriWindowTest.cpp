@@ -209,6 +209,18 @@ private slots:
         QCOMPARE(fg5->text(20, 0), QStringLiteral("2"));  // draw 20, the second newest 90
         QCOMPARE(fg5->text(20, 5), QStringLiteral("3"));
         QCOMPARE(fg5->backColor(20, 1), kGreen);
+        QCOMPARE(fg5->backColor(16, 3), kGreen);  // the precursor found in draw 16
+        // A draw the 90 follows is red in "N°" and green in "Num"; a draw with the 90 on a
+        // play wheel is green in its draw column: every row, from the counts it shows.
+        int followed = 0;
+        for (int row = 1; row < fg5->rows(); ++row) {
+            const bool follows = !fg5->text(row, 4).isEmpty();
+            followed += follows;
+            QCOMPARE(fg5->backColor(row, 0) == kRed, follows);
+            QCOMPARE(fg5->backColor(row, 3) == kGreen, follows);
+            QCOMPARE(fg5->backColor(row, 1) == kGreen, !fg5->text(row, 5).isEmpty());
+        }
+        QCOMPARE(followed, 4);
 
         // A ranking puts the lamp out and takes the precursor marks away.
         r.press("Command4");  // "AMBI"
