@@ -62,13 +62,28 @@ struct ReadOnlyFolder {
     }
 };
 
-// The user's data home for the test's life, in a folder of its own.
+// The user's data home for the test's life, in a folder of its own: named by
+// XDG_DATA_HOME, or without it the default under a home folder of the test's own.
 struct DataHome {
     QTemporaryDir dir;
-    const QByteArray previous = qgetenv("XDG_DATA_HOME");
-    DataHome() { qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path())); }
-    ~DataHome() { qputenv("XDG_DATA_HOME", previous); }
-    QString quirvale() const { return dir.path() + QStringLiteral("/quirvale"); }
+    const bool named;
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    const QByteArray previousHome = qgetenv("HOME");
+    explicit DataHome(bool xdgNamed = true) : named(xdgNamed)
+    {
+        if (named) {
+            qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+            qputenv("HOME", QFile::encodeName(dir.path()));
+        }
+    }
+    ~DataHome()
+    {
+        qputenv("XDG_DATA_HOME", previousData);
+        qputenv("HOME", previousHome);
+    }
+    QString quirvale() const { return dir.path() + (named ? u"/quirvale"_qs : u"/.local/share/quirvale"_qs); }
 };
 
 QWidget *topLevel(const QString &name)
@@ -144,15 +159,22 @@ private slots:
     // A read-only install keeps its data in the user's data folder, which starts with
     // copies of the shipped databases and keeps them, with the user's choices, from one
     // run to the next.
+    void startsInTheUserDataFolderBesideAReadOnlyExecutable_data()
+    {
+        QTest::addColumn<bool>("xdgNamed");
+        QTest::newRow("XDG_DATA_HOME named") << true;
+        QTest::newRow("the default under the home folder") << false;
+    }
     void startsInTheUserDataFolderBesideAReadOnlyExecutable()
     {
+        QFETCH(bool, xdgNamed);
         ArchiveFixture exe;
         exe.writeArchive(QStringLiteral("ArchivioDemo.db"), 30);
         ArchiveFixture mine;
         const QString other = mine.writeArchive(QStringLiteral("Altro.db"), 40, 7);
         ReadOnlyFolder readOnly(exe.dataFolder());
         QVERIFY2(!QFileInfo(exe.dataFolder()).isWritable(), "the test cannot make a folder read-only here");
-        DataHome home;
+        DataHome home(xdgNamed);
         FakePrompter prompter;
         const QString user = home.quirvale();
         {
