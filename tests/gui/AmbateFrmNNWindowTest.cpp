@@ -46,6 +46,7 @@ const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
 const QColor kGreen{0, 255, 0};
 const QColor kYellow{255, 255, 0};
+const QColor kCyan{0, 255, 255};
 
 // "Tutto sul 90" opened from the main window's toolbar on a draw table.
 struct AmbateFrmNNRoad : test::MainWindowRoad {
@@ -373,6 +374,27 @@ private slots:
         };
         for (int w = 0; w < kWheelCount; ++w)
             QCOMPARE(rowTexts(*main, w + 1), shown(stats.wheels[static_cast<std::size_t>(w)]));
+        // Every mark of a wheel row in each column it colours: the largest and smallest
+        // current delay, longest delay and presences, a negative margin, a short count of
+        // valid draws, and the wheel's name by whether it is among "Selezionate".
+        int marks[3] = {};
+        for (int w = 0; w < kWheelCount; ++w) {
+            const NinetyStatsRow &row = stats.wheels[static_cast<std::size_t>(w)];
+            const int r = w + 1;
+            const std::pair<int, StatMark> marked[] = {{AmbateFrmNNGrids::MainCol::CurrentDelay, row.currentMark},
+                                                       {AmbateFrmNNGrids::MainCol::MaxDelay, row.maxMark},
+                                                       {AmbateFrmNNGrids::MainCol::Presences, row.presenceMark}};
+            for (const auto &[c, mark] : marked) {
+                ++marks[static_cast<int>(mark)];
+                QCOMPARE(main->bold(r, c), mark != StatMark::None);
+                QCOMPARE(main->foreColor(r, c) == kRed, mark == StatMark::Largest);
+                QCOMPARE(main->foreColor(r, c) == kBlue, mark == StatMark::Smallest);
+            }
+            QCOMPARE(main->foreColor(r, AmbateFrmNNGrids::MainCol::Margin) == kRed, row.marginNegative);
+            QCOMPARE(main->foreColor(r, AmbateFrmNNGrids::MainCol::Valid) == kRed, row.validShort);
+            QCOMPARE(main->foreColor(r, AmbateFrmNNGrids::MainCol::Wheel), w == VE ? kBlue : kRed);
+        }
+        QVERIFY(marks[int(StatMark::Largest)] >= 3 && marks[int(StatMark::Smallest)] >= 3);
         QStringList selected = shown(stats.selectedRow);
         QStringList all = shown(stats.allRow);
         for (int c : {AmbateFrmNNGrids::MainCol::Frequency, AmbateFrmNNGrids::MainCol::Margin})
@@ -427,6 +449,16 @@ private slots:
                              ? QString::number(row.delays[static_cast<std::size_t>(k)])
                              : QString());
             QCOMPARE(rowTexts(*z, w + 1), want);
+            // Each delay's bar in the colour of its mark, the current delay lit when it
+            // reaches the wheel's longest.
+            for (std::size_t k = 0; k < row.delays.size(); ++k) {
+                const DelayCellMark mark = row.marks[k];
+                QCOMPARE(z->floodColor(w + 1, AmbateFrmNNGrids::DelayCol::FirstDelay + static_cast<int>(k)),
+                         mark == DelayCellMark::TableLargest   ? Palette::DarkOrange
+                         : mark == DelayCellMark::WheelLargest ? Palette::LightBlue
+                                                               : kGreen);
+            }
+            QCOMPARE(z->backColor(w + 1, AmbateFrmNNGrids::DelayCol::Current) == kCyan, row.currentAtLeastLargest());
         }
     }
 
