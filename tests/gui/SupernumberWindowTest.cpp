@@ -242,8 +242,8 @@ private slots:
         QString typed = QStringLiteral("1a");
         int at = 0;
         QCOMPARE(combo->validator()->validate(typed, at), QValidator::Invalid);
-        for (const auto &[keys, sorte] : {std::pair{u"10"_qs, 10}, {u"3"_qs, 3}, {u"11"_qs, 10}, {u"4"_qs, 4},
-                                          {u"12"_qs, 10}}) {
+        for (const auto &[keys, sorte] :
+             {std::pair{u"10"_qs, 10}, {u"3"_qs, 3}, {u"11"_qs, 10}, {u"4"_qs, 4}, {u"12"_qs, 10}}) {
             view->itemDelegate()->setEditorData(editor.get(), sorteCell);
             combo->lineEdit()->selectAll();
             QTest::keyClicks(combo->lineEdit(), keys);
