@@ -128,6 +128,11 @@ private slots:
                 expected[NovantaWindow::WheelCount] = QString::number(std::popcount(row.wheels));
             }
             QCOMPARE(test::rowTexts(list, i + 1), expected);
+            // Green where the 90 stands, on every wheel, and on the number of its draw.
+            QCOMPARE(list.backColor(i + 1, NovantaWindow::Progr) == Palette::SelectGreen, row.hasOccurrence());
+            for (int wheel = 0; wheel < kWheelCount; ++wheel)
+                QCOMPARE(list.backColor(i + 1, NovantaWindow::FirstWheel + wheel) == Palette::SelectGreen,
+                         ((row.wheels >> wheel) & 1U) != 0);
         }
 
         const FlexGridModel &stats = *r.grid("Fg1");
