@@ -462,6 +462,31 @@ private slots:
         }
     }
 
+    // A current delay is lit once it reaches its wheel's longest of the last ten, when it
+    // equals it too: the first end draw, back from the last, where a wheel's does.
+    void aCurrentDelayAsLongAsTheLongestIsLit()
+    {
+        const DrawTable table = test::makeNinetyArchive();
+        const OccurrenceIndex index(table, 90);
+        int end = 0, wheel = -1;
+        for (int e = 40; e >= 5 && wheel < 0; --e) {
+            const LastDelays last = LastTenDelays(index, e, kAllPositionBits);
+            for (int w = 0; w < kWheelCount && wheel < 0; ++w) {
+                const LastDelaysRow &row = last.wheels[static_cast<std::size_t>(w)];
+                if (row.hasCurrent && !row.delays.empty() && row.currentDelay == row.wheelLargest) {
+                    end = e;
+                    wheel = w;
+                }
+            }
+        }
+        QVERIFY(wheel >= 0);
+        AmbateFrmNNRoad r;
+        r.win->range()->endBar()->setValue(end);
+        r.win->tabs()->setCurrentIndex(2);
+        r.click("Command3");
+        QCOMPARE(r.grid("FgZ")->backColor(wheel + 1, AmbateFrmNNGrids::DelayCol::Current), kCyan);
+    }
+
     // With every wheel cleared the table is still completed, without a message.
     void noWheelSelectedStillCompletesTheTable()
     {

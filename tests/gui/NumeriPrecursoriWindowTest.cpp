@@ -393,12 +393,20 @@ private slots:
         FlexGridModel *fg5 = r.grid("Fg5");
         QCOMPARE(fg5->rows(), static_cast<int>(detail.rows.size()) + 1);
         const auto blankZero = [](int n) { return n ? QString::number(n) : QString(); };
+        int followedNinety = 0;
         for (std::size_t i = 0; i < detail.rows.size(); ++i) {
             const PrecursorDetailRow &d = detail.rows[i];
-            QCOMPARE(rowTexts(*fg5, static_cast<int>(i) + 1),
+            const int row = static_cast<int>(i) + 1;
+            QCOMPARE(rowTexts(*fg5, row),
                      (QStringList{blankZero(d.ninetyRank), QString::number(d.draw), table.date(d.draw), d.found,
                                   blankZero(d.followHits), blankZero(d.ninetyWheels)}));
+            // The marks of every row, a draw with the 90 that the 90 also follows included.
+            followedNinety += d.followed() && d.ninetyRank > 0;
+            QCOMPARE(fg5->backColor(row, 0) == kRed, d.followed());
+            QCOMPARE(fg5->backColor(row, 3) == kGreen, d.followed());
+            QCOMPARE(fg5->backColor(row, 1) == kGreen, d.ninetyWheels > 0);
         }
+        QVERIFY(followedNinety > 0);
         QCOMPARE(r.find<QLabel>("Label8")->text(), QString::number(detail.presences));
     }
 };
