@@ -121,6 +121,10 @@ private slots:
         QVERIFY(g->backColor(1, 2) != kGreen);
         emit grid->cellClicked(0, 1);  // headers are no numbers
         QVERIFY(g->backColor(0, 1) != kGreen);
+        emit grid->cellClicked(kWheelCount, kPositions);  // the last wheel's fifth number
+        QCOMPARE(g->backColor(kWheelCount, kPositions), kGreen);
+        emit grid->cellClicked(kWheelCount, kPositions);
+        QVERIFY(g->backColor(kWheelCount, kPositions) != kGreen);
 
         r.mini->bar()->setValue(9);
         QVERIFY(g->backColor(1, 1) != kGreen);

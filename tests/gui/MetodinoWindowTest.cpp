@@ -455,6 +455,7 @@ private slots:
         QCOMPARE(r.grid("Fg8")->rows(), 50);
 
         r.find<QCheckBox>("Check1")->setChecked(false);
+        r.find<QTabWidget>("SSTab1")->setCurrentIndex(0);  // the search brings its list forward
         r.click("Command7");
         const FlexGridModel *list = r.grid("Fg8");
         QCOMPARE(list->rows(), 201);

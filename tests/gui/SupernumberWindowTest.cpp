@@ -567,13 +567,26 @@ private slots:
         c.wheels = QStringLiteral("00000100000");
         c.forecasts = {{1, 2, 0, {7, 12}}, {2, 1, 0, {}}};
         QVERIFY(ConfigurationStore(b.state.programDb).save(c).saved());
+        // Written on the archive's last draw: loaded as it is, without a word.
+        Configuration last;
+        last.name = QStringLiteral("Ultima");
+        last.referenceDraw = 30;
+        last.wheels = QStringLiteral("10000000000");
+        last.forecasts = {{1, 1, 0, {45}}};
+        QVERIFY(ConfigurationStore(b.state.programDb).save(last).saved());
 
         b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
             ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
         QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
         b.find<QCheckBox>("Check1")->setChecked(true);
+        b.w->referenceBar()->setValue(20);
         b.prompter.clear();
-        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 1);
+        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 1);  // "Ultima", listed by name
+        QCOMPARE(b.w->referenceDraw(), 30);
+        QVERIFY(b.prompter.shown().empty());
+
+        b.w->referenceBar()->setValue(20);
+        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 2);  // "Vecchia"
         QCOMPARE(b.w->referenceDraw(), 30);
         QCOMPARE(b.prompter.shown().size(), std::size_t{2});
         QVERIFY(b.prompter.shown()[0].text.contains(QStringLiteral("500")));
