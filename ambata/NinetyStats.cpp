@@ -4,7 +4,6 @@
 #include "core/Tables.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace qv {
@@ -96,7 +95,10 @@ NinetyStats ComputeNinetyStats(const OccurrenceIndex &index, const DrawTable &ta
         row.showsQuotient = row.hasOccurrences();
         if (row.showsQuotient) {
             row.quotient = static_cast<double>(row.validDraws) / row.presences;
-            row.marginNegative = std::round((kExpectedFrequency - row.quotient) * 100.0) < 0;
+            // Red follows the margin as the cell shows it: a margin that the text rounds to
+            // -0,01 is red even where its double lies a hair above -0,005.
+            row.marginNegative =
+                formatNumber(kExpectedFrequency - row.quotient, u"##0.00").startsWith(QLatin1Char('-'));
         }
         row.validShort = row.validDraws < s.rangeLength();
     }

@@ -2,6 +2,7 @@
 
 #include "app/AllWindows.h"
 #include "core/AppState.h"
+#include "core/DataFolder.h"
 #include "core/StartUp.h"
 #include "core/gui/MainWindow.h"
 #include "core/gui/StartWindow.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,22 +22,12 @@ namespace qv {
 
 // The program's data folder: beside the executable when writable, else the user's
 // data folder under the XDG data home.
-QString programDataFolder(const QString &exeDir)
+DataFolderSetup programDataFolder(const QString &exeDir)
 {
-    if (QFileInfo(exeDir).isWritable())
-        return exeDir;
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString dir = base + QStringLiteral("/quirvale");
-    QDir().mkpath(dir);
-    // First run from a read-only install: start from copies of the shipped databases.
-    for (const QString &name : {QStringLiteral("Db90.db"), QStringLiteral("ArchivioDemo.db")}) {
-        const QString target = QDir(dir).filePath(name);
-        if (!QFileInfo::exists(target))
-            QFile::copy(QDir(exeDir).filePath(name), target);
-    }
-    return dir;
+    return prepareDataFolder(exeDir, QFileInfo(exeDir).isWritable(), base);
 }
 
 ProgramRun::ProgramRun(const QString &exeDir)
@@ -45,7 +35,12 @@ ProgramRun::ProgramRun(const QString &exeDir)
     installQtItalianTranslations(*QCoreApplication::instance());
     // Screen readers see each grid as one named table, never its thousands of cells.
     FlexGridAccessible::installFactory();
-    m_state = std::make_unique<AppState>(programDataFolder(exeDir));
+    const DataFolderSetup folder = programDataFolder(exeDir);
+    // A shipped file that could not be copied is told before the start goes on without it.
+    if (!folder.problems.isEmpty())
+        Prompter::instance().message(folder.problems.join(QLatin1Char('\n')), QStringLiteral("Quirvale"),
+                                     MsgIcon::Warning);
+    m_state = std::make_unique<AppState>(folder.folder);
     // The help book's folder is set by the start window's load, the first window of the run.
     installHelpKey();
 }

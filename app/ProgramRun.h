@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DataFolder.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -14,8 +16,8 @@ class WindowRegistry;
 
 // The program's data folder for an executable in exeDir: exeDir itself when writable,
 // else $XDG_DATA_HOME/quirvale (default ~/.local/share/quirvale), made when missing and
-// given copies of the shipped databases it lacks.
-QString programDataFolder(const QString &exeDir);
+// given copies of the shipped databases it lacks; with what could not be done.
+DataFolderSetup programDataFolder(const QString &exeDir);
 
 // One run of the program in the running application, as main() starts it: Qt's Italian
 // texts, the screen readers' view of the grids and the help key are installed and the

@@ -1,14 +1,10 @@
 #include "archive/ArchiveExport.h"
 
 #include "archive/ArchiveTexts.h"
-#include "core/FileErrors.h"
+#include "platform/files/FileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
-
-#include <cerrno>
 
 namespace qv {
 
@@ -118,49 +114,13 @@ QByteArray exportNationalText(const DrawTable &table, ProgressSink *progress)
     return out;
 }
 
-namespace {
-// Why a write stopped, in words a user can act on: a short write with no reason from
-// the system is what a full disk (or a file-size limit) looks like.
-QString writeFailure(const QFileDevice &file, const QString &path, qint64 needed, int error)
-{
-    const QStorageInfo storage(QFileInfo(path).absolutePath());
-    if (storage.isValid() && storage.bytesAvailable() < needed)
-        return QStringLiteral("disco pieno (spazio libero insufficiente)");
-    if (error == 0 && (file.error() == QFileDevice::UnspecifiedError || file.error() == QFileDevice::NoError))
-        return QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
-    return writeReason(file, error);
-}
-}  // namespace
-
 ExportWriteResult writeExportFile(const QString &path, const QByteArray &bytes)
 {
+    const FileWriteResult written = writeWholeFile(path, bytes);
     ExportWriteResult r;
-    r.path = QFileInfo(path).absoluteFilePath();
-    auto failed = [&r](const QString &why) {
-        r.message = QStringLiteral("Impossibile scrivere il file %1: %2").arg(r.path, why);
-        return r;
-    };
-    QSaveFile file(r.path);
-    // Unbuffered: a buffered write that fits in the buffer is flushed only at commit,
-    // where a short write (a full disk) goes unreported and the cut file would replace
-    // the old one.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int error = errno;
-        return failed(writeReason(file, error));
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const int error = errno;
-        const QString why = writeFailure(file, r.path, bytes.size(), error);
-        file.cancelWriting();
-        return failed(why);
-    }
-    if (!file.commit()) {
-        const int error = errno;
-        return failed(writeFailure(file, r.path, bytes.size(), error));
-    }
-    r.ok = true;
-    r.message = QStringLiteral("Archivio salvato nel file %1").arg(r.path);
+    r.ok = written.ok;
+    r.path = written.path;
+    r.message = written.ok ? QStringLiteral("Archivio salvato nel file %1").arg(written.path) : written.message;
     return r;
 }
 

@@ -34,8 +34,8 @@ struct [[nodiscard]] ExportWriteResult {
     QString message;  // Italian text for the message box
 };
 
-// Writes the bytes through a temporary file renamed over the target, so that a
-// failed write leaves any existing file as it was.
+// Writes the bytes as writeWholeFile does (a failed write leaves any existing file as
+// it was); the message names the file written, or the file and why it was not.
 ExportWriteResult writeExportFile(const QString &path, const QByteArray &bytes);
 
 // The folder of "DATI32.III" when no folder is set: KVEL3 in the user's home.

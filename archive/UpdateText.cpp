@@ -2,9 +2,9 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/WebAddress.h"
-#include "core/FileErrors.h"
 #include "core/Tables.h"
 #include "core/WheelField.h"
+#include "platform/files/FileErrors.h"
 
 #include <QFile>
 #include <QHash>
@@ -299,6 +299,32 @@ bool isUpdateFileFormat(const QString &text)
     return rec.size() == kUpdateRecordLength && rec.endsWith(QLatin1String("pr"));
 }
 
+namespace {
+
+// What an update address holds beyond its host and port, named for the user; empty when
+// nothing.
+QStringList partsBeyondHost(const QUrl &url)
+{
+    QStringList parts;
+    if (!url.userInfo().isEmpty())
+        parts << QStringLiteral("un nome utente");
+    if (!url.path().isEmpty() && url.path() != QLatin1String("/"))
+        parts << QStringLiteral("un percorso (%1)").arg(url.path());
+    if (url.hasQuery())
+        parts << QStringLiteral("una richiesta (?%1)").arg(url.query());
+    if (url.hasFragment())
+        parts << QStringLiteral("un riferimento interno (#%1)").arg(url.fragment());
+    return parts;
+}
+
+// What an update address must be, with an example: the user's own host when there is one.
+QString hostWanted(const QString &example)
+{
+    return QStringLiteral("Va indicato solo il server, con la porta se c'è: per esempio %1.").arg(example);
+}
+
+}  // namespace
+
 UpdateAddress defaultUpdateAddress(const QString &host)
 {
     UpdateAddress a;
@@ -315,12 +341,25 @@ UpdateAddress defaultUpdateAddress(const QString &host)
                         .arg(archivetext::addressFault(checked.fault, h));
         return a;
     }
+    if (!checked.ok()) {
+        a.message = QStringLiteral("Indirizzo di aggiornamento non valido: %1. ")
+                        .arg(archivetext::addressFault(checked.fault, h)) +
+                    hostWanted(QStringLiteral("www.esempio.it o https://www.esempio.it:8080"));
+        return a;
+    }
     QUrl url = checked.url;
-    const bool hostOnly = checked.ok() && url.userInfo().isEmpty() &&
-                          (url.path().isEmpty() || url.path() == QLatin1String("/")) && !url.hasQuery() &&
-                          !url.hasFragment();
-    if (!hostOnly) {
-        a.message = QStringLiteral("Indirizzo di aggiornamento non valido: %1").arg(h);
+    if (const QStringList extra = partsBeyondHost(url); !extra.isEmpty()) {
+        // The example keeps the address as the user wrote it, less what is too much.
+        const QUrl bare =
+            url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+        const QString example = h.contains(QLatin1String("://")) ? bare.toString() : bare.authority();
+        const QString listed = extra.size() == 1 ? extra.front()
+                                                 : extra.first(extra.size() - 1).join(QStringLiteral(", ")) +
+                                                       QStringLiteral(" e ") + extra.back();
+        a.message = QStringLiteral("Indirizzo di aggiornamento non valido: \"%1\" contiene anche %2. ").arg(h, listed) +
+                    hostWanted(example);
+        if (url.path().size() > 1)
+            a.message += QStringLiteral(" Il percorso del file lo aggiunge il programma.");
         return a;
     }
     url.setPath(QString::fromLatin1(kUpdatePath));

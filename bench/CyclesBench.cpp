@@ -7,6 +7,7 @@
 #include "cycles/CycleAnalysis.h"
 #include "cycles/Last360Map.h"
 #include "cycles/MonthAnalysis.h"
+#include "tests/support/CycleReference.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <QTemporaryDir>
@@ -54,13 +55,9 @@ void BM_BuildCyclesByFields(benchmark::State &state)
 {
     const DrawTable &t = fullArchive();
     for (auto _ : state) {
-        int total = 0;
-        for (int k = 0; k < kMaxCycleCount; ++k)
-            for (int d = kMaxDraws - (k + 1) * kMaxCycleLength + 1; d <= kMaxDraws - k * kMaxCycleLength; ++d)
-                for (int w = 0; w < kWheelCount; ++w)
-                    for (int p = 1; p <= kPositions; ++p)
-                        total += t.number(d, w, p) == 90 ? 1 : 0;
-        benchmark::DoNotOptimize(total);
+        const test::ReferenceCycles r =
+            test::referenceCycles(t, kMaxDraws, kMaxCycleCount, kMaxCycleLength, 0, kAllWheelBits, kAllPositionBits);
+        benchmark::DoNotOptimize(r.cycles.data());
     }
 }
 BENCHMARK(BM_BuildCyclesByFields);

@@ -4,6 +4,7 @@
 #include "core/Random.h"
 #include "platform/gui/FlexGridModel.h"
 #include "tests/support/SearchFixtures.h"
+#include "tests/support/WorkbenchReference.h"
 #include "workbench/CompanionRankings.h"
 #include "workbench/NumberClasses.h"
 #include "workbench/PairSums.h"
@@ -99,15 +100,7 @@ void BM_AmbataAfterCasesPlainLoop200x20(benchmark::State &state)
     const DrawTable &t = fullArchive();
     const CaseList &cases = twoHundredCases();
     for (auto _ : state) {
-        std::array<int, 91> counts{};
-        for (int n = 1; n <= 90; ++n)
-            for (const CaseRecord &c : cases.cases) {
-                bool found = false;
-                for (int d = c.draw + 1; d <= c.draw + 20 && !found; ++d)
-                    for (int p = 1; p <= kPositions && !found; ++p)
-                        found = t.number(d, 0, p) == n;
-                counts[static_cast<std::size_t>(n)] += found;
-            }
+        const std::array<int, 91> counts = test::referenceAmbateAfterCases(t, cases, 0, 20);
         benchmark::DoNotOptimize(counts.data());
     }
 }

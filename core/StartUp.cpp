@@ -1,13 +1,10 @@
 #include "core/StartUp.h"
 
-#include "core/FileErrors.h"
 #include "core/ProgramDatabase.h"
+#include "platform/files/FileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace qv {
 
@@ -51,15 +48,11 @@ void ImpostaInizialix(AppState &state)
 
 void writeArchivePathFile(const QString &folder, const QString &archivePath)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("PercorsoDatabase.txt"));
-    QSaveFile f(path);
     QByteArray line("\"");
     line.append(archivePath.toUtf8()).append("\"\r\n");
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly) || f.write(line) != line.size() || !f.commit()) {
-        const int error = errno;
-        throw db::DbError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, writeReason(f, error)));
-    }
+    const FileWriteResult written = writeWholeFile(QDir(folder).filePath(QStringLiteral("PercorsoDatabase.txt")), line);
+    if (!written.ok)
+        throw db::DbError(written.message);
 }
 
 QStringList selectArchive(AppState &state, const QString &path)

@@ -31,7 +31,8 @@ void readUpdateAddress(AppState &state);
 void ImpostaInizialix(AppState &state);
 
 // Rewrites "PercorsoDatabase.txt" in the folder with the path in double quotes and a
-// CR LF. Throws db::DbError naming the file when it cannot be written.
+// CR LF. Throws db::DbError naming the file and why when it cannot be written, the old
+// file then left as it was.
 void writeArchivePathFile(const QString &folder, const QString &archivePath);
 
 // The user's choice of another archive file: rewrites "PercorsoDatabase.txt", makes

@@ -1,5 +1,7 @@
 #include "workbench/ConfigurationStore.h"
 
+#include "workbench/ConfigurationName.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -19,21 +21,6 @@ Configuration readConfiguration(db::Statement &q)
     c.colpiIndex = static_cast<int>(q.integer(5));
     c.wheels = q.text(6);
     return c;
-}
-
-// A name is shown on one row of a list and told apart from the others by what is seen:
-// no line break, no other control character and no invisible format character (a
-// zero-width space or joiner, a byte-order mark), nor half of a character.
-bool isOneVisibleLine(const QString &name)
-{
-    if (!QStringView(name).isValidUtf16())
-        return false;
-    const QList<uint> points = name.toUcs4();
-    return std::none_of(points.cbegin(), points.cend(), [](uint point) {
-        const QChar::Category cat = QChar::category(static_cast<char32_t>(point));
-        return cat == QChar::Other_Control || cat == QChar::Other_Format || cat == QChar::Separator_Line ||
-               cat == QChar::Separator_Paragraph;
-    });
 }
 
 // The form a name is compared and stored in: without surrounding blanks and with every
@@ -98,8 +85,9 @@ ConfigurationStore::SaveResult ConfigurationStore::save(const Configuration &c)
         result.status = SaveStatus::NameTooLong;
         return result;
     }
-    if (!isOneVisibleLine(name)) {
-        result.status = SaveStatus::NameNotOneLine;
+    if (QString fault = configurationNameCharacterFault(name); !fault.isEmpty()) {
+        result.status = SaveStatus::NameRefusedCharacter;
+        result.error = std::move(fault);
         return result;
     }
     if (c.forecasts.empty()) {

@@ -21,11 +21,11 @@ class ConfigurationStore {
 public:
     static constexpr int kMaxNameLength = 60;
 
-    enum class SaveStatus { Saved, EmptyName, NameTooLong, NameNotOneLine, NoForecasts, DuplicateName, Failed };
+    enum class SaveStatus { Saved, EmptyName, NameTooLong, NameRefusedCharacter, NoForecasts, DuplicateName, Failed };
     struct [[nodiscard]] SaveResult {
         SaveStatus status = SaveStatus::Failed;
         std::int64_t id = 0;  // the new key when saved
-        QString error;        // the database's own text when Failed
+        QString error;        // the database's own text when Failed; the message when NameRefusedCharacter
         bool saved() const { return status == SaveStatus::Saved; }
     };
 
@@ -33,10 +33,10 @@ public:
 
     // Stores the configuration under its name without surrounding blanks and in Unicode
     // normal form C, with all its forecasts, every number of each. Refuses an empty name,
-    // a name of more than kMaxNameLength characters or holding a line break, another
-    // control character or an invisible format character, a configuration without
-    // forecasts and a name already present (in normal form C, ignoring case for every
-    // letter); any other failure rolls everything back and says why.
+    // a name of more than kMaxNameLength characters or holding a character that
+    // configurationNameCharacterFault refuses, a configuration without forecasts and a
+    // name already present (in normal form C, ignoring case for every letter); any other
+    // failure rolls everything back and says why.
     SaveResult save(const Configuration &configuration);
     // Every configuration in order of name, without forecasts.
     std::vector<Configuration> list() const;

@@ -1,6 +1,5 @@
 #include "archive/gui/ArchivioAggiornamentiPage.h"
 
-#include "archive/ArchiveExport.h"
 #include "archive/ArchiveParameters.h"
 #include "archive/ArchiveStore.h"
 #include "archive/ArchiveTexts.h"
@@ -11,6 +10,7 @@
 #include "archive/gui/UpdateDownload.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
+#include "platform/files/FileWriter.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/Prompter.h"
 
@@ -171,7 +171,7 @@ void ArchivioAggiornamentiPage::keepAndCheck(const QByteArray &body)
 {
     // The text is kept whole before it is read, so a failed write leaves the old copy.
     const QString path = keptTextPath(m_context.appState().dataFolder());
-    const ExportWriteResult kept = writeExportFile(path, body + QByteArrayLiteral("\r\n"));
+    const FileWriteResult kept = writeWholeFile(path, body + QByteArrayLiteral("\r\n"));
     if (!kept.ok) {
         showFailure(archivetext::stepFetch(), kept.message);
         return;

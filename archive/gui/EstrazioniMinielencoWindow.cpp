@@ -71,6 +71,12 @@ EstrazioniMinielencoWindow::EstrazioniMinielencoWindow(AppState &state, QWidget 
     // Every cell in sight; the widths above are minimums (a column widens to its texts).
     m_grid->setFixedSize(m_grid->fullSize());
     connect(m_grid, &FlexGrid::cellClicked, this, &EstrazioniMinielencoWindow::toggleMark);
+    // The numbers are marks the user turns on and off, from the keyboard as well.
+    m_grid->setChoiceCells([this](int row, int col) -> std::optional<bool> {
+        if (row < 1 || row > kWheelCount || col < 1 || col > kPositions)
+            return std::nullopt;
+        return m_marked[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    });
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_bar->lastButton());

@@ -4,6 +4,7 @@
 #include "core/gui/ToolbarIcons.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "platform/gui/AreaInSight.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/Help.h"
 
@@ -64,6 +65,8 @@ MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("MdiArea"));
     m_area->setBackground(palette().brush(QPalette::Dark));
+    // Some windows are larger than the area of a 1280 x 800 screen.
+    keepWindowsInReach(m_area);
     setCentralWidget(m_area);
     setMenuWidget(buildStrip());
     m_windows.setArea(m_area);

@@ -16,11 +16,13 @@ constexpr int kCols = 10;
 NumberBoard::NumberBoard(const NumberBoardPreset &preset, QWidget *parent) : FlexGrid(parent, preset.gridName)
 {
     shapeStrip(this, kCols, kRows);
-    if (preset.clickable)
+    if (preset.clickable) {
         connect(this, &FlexGrid::cellClicked, this, [this](int r, int c) {
             if (r >= 0 && r < kRows && c >= 0 && c < kCols)
                 clickNumber(numberAt(r, c));
         });
+        setChoiceCells([this](int r, int c) -> std::optional<bool> { return isMarked(numberAt(r, c)); });
+    }
     if (!preset.clearButtonName.isEmpty()) {
         m_clearButton = new QPushButton(parent);
         m_clearButton->setObjectName(preset.clearButtonName);

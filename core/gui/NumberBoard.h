@@ -18,7 +18,9 @@ struct NumberBoardPreset {
 
 // The board of the numbers 1..90 in 9 rows of 10 (row r, column c holds 10r + c + 1).
 // A number is marked while its cell is green (0, 255, 0) exactly; at most 10 are
-// marked at a time, and a click on an eleventh number does nothing.
+// marked at a time, and a click on an eleventh number does nothing. On a board that
+// takes clicks, Space and Return click the current cell and a screen reader hears which
+// numbers are marked.
 class NumberBoard : public FlexGrid {
     Q_OBJECT
 public:

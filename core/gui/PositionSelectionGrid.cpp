@@ -16,9 +16,11 @@ PositionSelectionGrid::PositionSelectionGrid(const PositionGridPreset &preset, Q
         m_clear = makeSelectAllLabel(preset.labels.clearName, preset.labels.clearTip, Palette::White, parent);
         connect(m_selectAll, &ColorLabel::clicked, this, &PositionSelectionGrid::selectAll);
         connect(m_clear, &ColorLabel::clicked, this, &PositionSelectionGrid::clearAll);
+        ColorLabel::walkWithArrows({m_selectAll, m_clear});
     }
     // Only the one row exists, so the clicked column alone names the position.
     connect(this, &FlexGrid::cellClicked, this, [this](int, int c) { clickPosition(c + 1); });
+    setChoiceCells([this](int, int c) -> std::optional<bool> { return isUsed(c + 1); });
 }
 
 void PositionSelectionGrid::load()

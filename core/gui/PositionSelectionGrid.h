@@ -18,7 +18,8 @@ struct PositionGridPreset {
 
 // A one-row strip of the positions 1..5 (column p - 1 for position p). The strip keeps
 // which positions are used and paints a used position's cell green, any other white; a
-// click turns a position over.
+// click, or Space or Return on the current cell, turns a position over, and a screen
+// reader hears which positions are used.
 class PositionSelectionGrid : public FlexGrid {
     Q_OBJECT
 public:

@@ -31,9 +31,12 @@ PositionToggles::PositionToggles(const PositionTogglesPreset &preset, QWidget *p
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+        l->setCheckable(true);
         connect(l, &ColorLabel::clicked, this, [this, p] { toggle(p); });
         m_labels[p - 1] = l;
     }
+    if (!preset.checkBoxes)
+        ColorLabel::walkWithArrows({m_labels.begin(), m_labels.end()});
 }
 
 ColorLabel *PositionToggles::label(int position) const
@@ -56,9 +59,8 @@ QWidget *PositionToggles::control(int position) const
 void PositionToggles::load()
 {
     for (int p = 1; p <= kPositions; ++p) {
-        m_labelUsed[static_cast<std::size_t>(p)] = true;
         if (ColorLabel *l = label(p))
-            l->setBackColor(Palette::SelectGreen);
+            setLabelUsed(l, true);
         if (QCheckBox *b = box(p))
             b->setChecked(true);
     }
@@ -69,7 +71,8 @@ bool PositionToggles::isUsed(int position) const
 {
     if (const QCheckBox *b = box(position))
         return b->isChecked();
-    return label(position) && m_labelUsed[static_cast<std::size_t>(position)];
+    const ColorLabel *l = label(position);
+    return l && l->isChecked();
 }
 
 PositionToggles::Flags PositionToggles::used() const
@@ -85,14 +88,18 @@ void PositionToggles::toggle(int position)
     if (QCheckBox *b = box(position)) {
         b->setChecked(!b->isChecked());
     } else if (ColorLabel *l = label(position)) {
-        const bool used = !isUsed(position);
-        m_labelUsed[static_cast<std::size_t>(position)] = used;
-        l->setBackColor(used ? Palette::SelectGreen : Palette::White);
+        setLabelUsed(l, !l->isChecked());
     } else {
         return;
     }
     rebuildOwn();
     emit toggled(position);
+}
+
+void PositionToggles::setLabelUsed(ColorLabel *l, bool used)
+{
+    l->setChecked(used);
+    l->setBackColor(used ? Palette::SelectGreen : Palette::White);
 }
 
 void PositionToggles::rebuildOwn()

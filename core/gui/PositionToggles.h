@@ -21,7 +21,8 @@ struct PositionTogglesPreset {
 };
 
 // Five labels "1" .. "5" for the positions; a position is used while its label is
-// green (0, 255, 0) exactly. A click turns a green label white and any other green.
+// checked, and a used position's label is green, any other white. A click (or Space or
+// Return on it) turns the position over; the arrow keys move among the five.
 // The check-box variant shows five boxes "1" .. "5" instead, a position being used
 // while its box is ticked. The controls are children of the parent widget; the
 // window lays them out.
@@ -52,13 +53,14 @@ signals:
     void toggled(int position);
 
 private:
+    // The label's check is the choice; its colour is painted from it.
+    static void setLabelUsed(ColorLabel *l, bool used);
     void rebuildOwn();
 
     SelectionReaction m_reaction;
     std::array<ColorLabel *, kPositions> m_labels{};
     std::array<QCheckBox *, kPositions> m_boxes{};
     Flags m_flags{};
-    Flags m_labelUsed{};  // what the labels show, by position 1..5; they are painted from it
 };
 
 }  // namespace qv

@@ -16,11 +16,17 @@ WheelSelectionGrid::WheelSelectionGrid(AppState &state, const WheelGridPreset &p
         m_clear = makeSelectAllLabel(preset.labels.clearName, preset.labels.clearTip, Palette::White, parent);
         connect(m_selectAll, &ColorLabel::clicked, this, &WheelSelectionGrid::selectAll);
         connect(m_clear, &ColorLabel::clicked, this, &WheelSelectionGrid::clearAll);
+        ColorLabel::walkWithArrows({m_selectAll, m_clear});
         m_selectAll->setVisible(preset.labels.shown && preset.shown);
         m_clear->setVisible(preset.labels.shown && preset.shown);
     }
     if (!preset.shown)
         hide();
+    setChoiceCells([this](int r, int c) -> std::optional<bool> {
+        if (r != 0)
+            return std::nullopt;
+        return isSelected(c);
+    });
     connect(this, &FlexGrid::cellClicked, this, [this](int r, int c) {
         if (r == 0)
             clickWheel(c);

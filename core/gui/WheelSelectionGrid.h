@@ -28,8 +28,10 @@ struct WheelGridPreset {
 };
 
 // The one-row strip of the 11 wheels. The strip keeps its choice of wheels and paints a
-// selected wheel's cell in the instance's selection colour, any other white. The
-// select-all and clear labels are children of the parent widget.
+// selected wheel's cell in the instance's selection colour, any other white. Its cells
+// are choices: Space and Return on the current cell click it, and a screen reader
+// hears which wheels are chosen. The select-all and clear labels are children of the
+// parent widget; the arrow keys move between them.
 class WheelSelectionGrid : public FlexGrid {
     Q_OBJECT
 public:

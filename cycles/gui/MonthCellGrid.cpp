@@ -26,6 +26,12 @@ MonthCellGrid::MonthCellGrid(const QString &name, const QColor &selectionColour,
         g->setColAlignment(c, Qt::AlignCenter);
         g->setColWidthTwips(c, 360);
     }
+    setChoiceCells([this](int row, int col) -> std::optional<bool> {
+        const int v = valueAt(row, col);
+        if (v == 0)
+            return std::nullopt;
+        return m_selection[static_cast<std::size_t>(v)];
+    });
 }
 
 int MonthCellGrid::valueAt(int row, int col)

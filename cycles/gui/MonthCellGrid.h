@@ -10,7 +10,8 @@ namespace qv {
 
 // A grid of the values 1..31 of a month (the places within the month, or the days): 1..30
 // in three rows of ten and 31 alone in the fourth row. The selection is kept by value
-// and painted in the grid's selection colour; the nine empty cells never count.
+// and painted in the grid's selection colour; the nine empty cells never count. The
+// other cells are choices that a screen reader hears, and Space and Return click them.
 class MonthCellGrid : public FlexGrid {
     Q_OBJECT
 public:

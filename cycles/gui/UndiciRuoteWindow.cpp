@@ -157,6 +157,12 @@ void UndiciRuoteWindow::buildLayout()
     connect(buildDetail, &QPushButton::clicked, this, &UndiciRuoteWindow::onBuildPositionDetail);
     connect(reset, &ColorLabel::clicked, this, &UndiciRuoteWindow::resetWheels);
     connect(m_wheelTable, &FlexGrid::cellClicked, this, [this](int row, int) { wheelRowClicked(row); });
+    // A wheel's name cell stands for its choice, to the keyboard and to a screen reader.
+    m_wheelTable->setChoiceCells([this](int row, int col) -> std::optional<bool> {
+        if (col != 0 || row < 1 || row > kWheelCount)
+            return std::nullopt;
+        return (m_chosenWheels >> (row - 1) & 1U) != 0;
+    });
 }
 
 void UndiciRuoteWindow::load()

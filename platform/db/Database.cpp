@@ -1,8 +1,13 @@
 #include "platform/db/Database.h"
 
+#include "platform/files/FileErrors.h"
+
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -127,6 +132,13 @@ QString sqliteFailure(int code, int system, const QString &file, const QString &
     }
 }
 
+// Why the system cannot find the file at path; 0 when it can.
+int statError(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? 0 : errno;
+}
+
 // The failure of the last call on a connection, naming its file.
 QString errText(sqlite3 *db)
 {
@@ -144,8 +156,13 @@ Database Database::open(const QString &path, Mode mode)
     if (path.isEmpty())
         throw DbError(QStringLiteral("Nessun file di database indicato"));
     const QFileInfo fi(path);
-    if (mode == Mode::MustExist && !fi.exists())
+    if (mode == Mode::MustExist && !fi.exists()) {
+        // A file that cannot be reached is not always missing: a loop of links, say, is told as one.
+        const int error = statError(path);
+        if (error != ENOENT && error != 0)
+            throw DbError(QStringLiteral("Impossibile aprire %1: %2").arg(path, systemReason(error)));
         throw DbError(QStringLiteral("Il file %1 non esiste").arg(path));
+    }
     if (fi.exists() && fi.isDir())
         throw DbError(QStringLiteral("%1 è una cartella, non un database").arg(path));
 

@@ -5,10 +5,12 @@
 #include "platform/gui/FlexGridAccessible.h"
 #include "platform/gui/FlexGridDelegate.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -103,6 +105,12 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
             [this](const QModelIndex &i) { emit cellDoubleClicked(i.row(), i.column()); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &i) { emit currentCellChanged(i.row(), i.column()); });
+    // The owner repaints a choice cell whenever its choice turns: that is when it is heard.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        readChoices(from.row(), from.column(), to.row(), to.column(), true);
+    });
+    connect(m_model, &FlexGridModel::shapeChanged, this, [this] { readAllChoices(false); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { readAllChoices(false); });
     applyShape();
 }
 
@@ -139,6 +147,73 @@ bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void FlexGrid::setChoiceCells(ChoiceReader chosen)
+{
+    m_chosen = std::move(chosen);
+    readAllChoices(false);
+}
+
+std::optional<bool> FlexGrid::choiceAt(int r, int c) const
+{
+    if (!m_chosen || r < 0 || c < 0 || r >= m_model->rows() || c >= m_model->cols())
+        return std::nullopt;
+    return m_chosen(r, c);
+}
+
+void FlexGrid::readAllChoices(bool announce)
+{
+    readChoices(0, 0, m_model->rows() - 1, m_model->cols() - 1, announce);
+}
+
+void FlexGrid::readChoices(int r1, int c1, int r2, int c2, bool announce)
+{
+    if (!m_chosen)
+        return;
+    const int cols = m_model->cols();
+    const auto cells = static_cast<std::size_t>(m_model->rows()) * cols;
+    if (m_readChoices.size() != cells) {
+        // A grid of another shape: nothing read before stands for its cells.
+        m_readChoices.assign(cells, -1);
+        r1 = c1 = 0;
+        r2 = m_model->rows() - 1;
+        c2 = cols - 1;
+        announce = false;
+    }
+    for (int r = std::max(0, r1); r <= r2; ++r)
+        for (int c = std::max(0, c1); c <= c2; ++c) {
+            const std::optional<bool> chosen = choiceAt(r, c);
+            signed char &read = m_readChoices[static_cast<std::size_t>(r) * cols + c];
+            const signed char now = chosen ? static_cast<signed char>(*chosen) : -1;
+            if (read == now)
+                continue;
+            const bool turned = read >= 0 && now >= 0;
+            read = now;
+            if (!turned || !announce || !QAccessible::isActive())
+                continue;
+            if (QAccessibleInterface *cell = accessibleCell(m_model->index(r, c))) {
+                QAccessible::State checked;
+                checked.checked = true;
+                QAccessibleStateChangeEvent event(cell, checked);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent *event)
+{
+    // Space and Return turn a choice over as a click on it does.
+    const int key = event->key();
+    const bool turns = (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                       !(event->modifiers() & ~Qt::KeypadModifier);
+    if (turns && choiceAt(row(), col()).has_value()) {
+        if (!event->isAutoRepeat())
+            emit cellClicked(row(), col());
+        event->accept();
+        return;
+    }
+    GridView::keyPressEvent(event);
 }
 
 int FlexGrid::row() const

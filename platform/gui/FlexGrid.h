@@ -6,6 +6,10 @@
 
 #include <QTableView>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace qv {
 
 class FlexGridDelegate;
@@ -65,6 +69,17 @@ public:
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
+    // Cells that are choices the user turns on and off, as in the selection strips:
+    // chosen(r, c) tells whether cell r, c is chosen, std::nullopt when it is no choice.
+    // The grid's owner keeps the choices and paints the cells from them; the grid only
+    // reads them. Space and Return on a choice cell then act as a click on it, a screen
+    // reader hears each choice cell as checkable and checked or not, and it is told of
+    // every choice that turns, which the grid sees when the owner repaints the cell.
+    using ChoiceReader = std::function<std::optional<bool>(int row, int col)>;
+    void setChoiceCells(ChoiceReader chosen);
+    // What the reader says of cell r, c; std::nullopt without a reader.
+    std::optional<bool> choiceAt(int r, int c) const;
+
 signals:
     void cellClicked(int row, int col);
     void cellDoubleClicked(int row, int col);
@@ -76,6 +91,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void updateGeometries() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QTableView *makePane();
@@ -91,6 +107,10 @@ private:
     int rowHeightForFont() const;
     int defaultColumnWidth(int c) const;
     void applyTopRow(int r);
+    // Reads the choices of cells r1..r2, c1..c2 and, with announce, tells a screen
+    // reader of each one that turned since it was last read.
+    void readChoices(int r1, int c1, int r2, int c2, bool announce);
+    void readAllChoices(bool announce);
 
     FlexGridModel *m_model;
     FlexGridDelegate *m_delegate;
@@ -101,6 +121,9 @@ private:
     bool m_refreshPending = false;
     bool m_hadSpans = false;
     int m_pendingTopRow = -1;
+    ChoiceReader m_chosen;
+    // The choices as last read, by cell (row * cols + col): -1 no choice, 0 or 1.
+    std::vector<signed char> m_readChoices;
 };
 
 }  // namespace qv

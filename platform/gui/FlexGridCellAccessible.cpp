@@ -120,6 +120,12 @@ QAccessible::State FlexGridCellAccessible::state() const
     s.selected = isSelected();
     s.focusable = m_view->focusPolicy() != Qt::NoFocus;
     s.focused = m_view->hasFocus() && m_view->currentIndex() == i;
+    // A choice of a selection strip reads as a check box would.
+    if (const auto *grid = qobject_cast<const FlexGrid *>(m_view.data())) {
+        const std::optional<bool> chosen = grid->choiceAt(m_row, m_column);
+        s.checkable = chosen.has_value();
+        s.checked = chosen.value_or(false);
+    }
     const Qt::ItemFlags flags = i.flags();
     s.editable = flags.testFlag(Qt::ItemIsEditable);
     s.readOnly = !s.editable;

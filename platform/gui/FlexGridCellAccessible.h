@@ -7,9 +7,9 @@
 namespace qv {
 
 // One cell of a grid as a screen reader reads it, made only when asked for. It stands
-// for a position, not for a text: its text, look and state are read from the grid's
-// model at each question, so it never goes stale; a position the grid no longer has
-// makes it invalid.
+// for a position, not for a text: its text, look and state (a choice cell's checked
+// state included) are read from the grid at each question, so it never goes stale; a
+// position the grid no longer has makes it invalid.
 class FlexGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     FlexGridCellAccessible(QTableView *view, int row, int column);

@@ -1,6 +1,8 @@
 #include "platform/gui/FlexGridDelegate.h"
 
+#include "platform/gui/FlexGrid.h"
 #include "platform/gui/FlexGridModel.h"
+#include "platform/gui/FocusFrame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,6 +47,11 @@ void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QWidget *w = option.widget;
     QStyle *style = w ? w->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    // The current choice of a strip that the keyboard reached wears a plain frame.
+    const auto *grid = qobject_cast<const FlexGrid *>(w);
+    if (grid && (opt.state & QStyle::State_HasFocus) && (opt.state & QStyle::State_KeyboardFocusChange) &&
+        grid->choiceAt(index.row(), index.column()).has_value())
+        drawFocusFrame(*painter, opt.rect, opt.palette);
 }
 
 QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

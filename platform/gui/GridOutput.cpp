@@ -1,13 +1,16 @@
 #include "platform/gui/GridOutput.h"
 
+#include "platform/files/FileWriter.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridPrinter.h"
 #include "platform/gui/Prompter.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -19,6 +22,30 @@ constexpr int kDefaultMarginTwips = 720;
 double twipsToPoints(int twips)
 {
     return (twips < 0 ? kDefaultMarginTwips : twips) / 20.0;
+}
+
+// A PDF file is made in memory, on the printer's pages, and written whole: the printer
+// would write it straight into the file and cut it silently on a full disk, over an
+// older file of that name.
+bool printToPdfFile(const QPrinter &printer, FlexGrid &grid, const QString &documentName)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        if (GridPrinter(grid, documentName).print(pdf) == 0)
+            return false;
+    }
+    const FileWriteResult written = writeWholeFile(printer.outputFileName(), buffer.data());
+    if (!written.ok) {
+        Prompter::instance().message(written.message, QStringLiteral("Stampa"), MsgIcon::Critical);
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -66,6 +93,8 @@ bool PrintGrid(FlexGrid &grid, const QString &documentName, bool showDialog, Ori
             return false;
         printer.setOutputFileName(*file);
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToPdfFile(printer, grid, documentName);
     return printGridTo(printer, grid, documentName) > 0;
 }
 

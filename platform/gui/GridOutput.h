@@ -20,7 +20,8 @@ void CopyGridToClipboard(const FlexGrid &grid);
 // the pages' title. With showDialog the print dialog comes first and Cancel prints
 // nothing. Margins are in twips (1/1440 inch); -1 keeps the default of 720 (half an
 // inch). Without a dialog and with no printer installed, the user is asked for a PDF
-// file instead. Returns true when pages were printed.
+// file instead. A PDF file is written whole or not at all: a failed write is told and
+// leaves an older file as it was. Returns true when pages were printed.
 bool PrintGrid(FlexGrid &grid, const QString &documentName, bool showDialog, Orientation orientation,
                int marginLRTwips = -1, int marginTBTwips = -1);
 

@@ -5,7 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <numeric>
@@ -120,10 +120,11 @@ std::vector<GridPrinter::Page> GridPrinter::paginate(double pageWidth, double pa
     return pages;
 }
 
-int GridPrinter::print(QPrinter &printer)
+int GridPrinter::print(QPagedPaintDevice &device)
 {
-    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-    const double devicePerPixel = printer.resolution() / kScreenDpi;
+    const int resolution = device.logicalDpiX();
+    const QRectF area = device.pageLayout().paintRectPixels(resolution);
+    const double devicePerPixel = resolution / kScreenDpi;
     const double totalWidth = sum(m_fixedCols, m_colWidth) + sum(m_dataCols, m_colWidth);
     const double paperWidth = area.width() / devicePerPixel;
     m_scale = totalWidth > paperWidth ? std::max(kMinScale, paperWidth / totalWidth) : 1.0;
@@ -132,13 +133,13 @@ int GridPrinter::print(QPrinter &printer)
     const std::vector<Page> pages = paginate(pageWidth, pageHeight);
 
     QPainter p;
-    if (!p.begin(&printer))
+    if (!p.begin(&device))
         return 0;
     p.scale(devicePerPixel * m_scale, devicePerPixel * m_scale);
     const int count = static_cast<int>(pages.size());
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            printer.newPage();
+            device.newPage();
         paintPage(p, pages[i], i + 1, count, pageWidth, pageHeight);
     }
     p.end();

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QRectF;
 
 namespace qv {
@@ -25,9 +25,9 @@ class GridPrinter {
 public:
     GridPrinter(FlexGrid &grid, const QString &title);
 
-    // Prints on a configured printer; returns the number of pages printed, 0 when
-    // the printer could not be started.
-    int print(QPrinter &printer);
+    // Prints on a configured printer or PDF writer; returns the number of pages printed,
+    // 0 when the device could not be started.
+    int print(QPagedPaintDevice &device);
 
 private:
     struct Page {

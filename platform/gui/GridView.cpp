@@ -27,13 +27,18 @@ void GridView::selectionChanged(const QItemSelection &selected, const QItemSelec
     QAbstractItemView::selectionChanged(selected, deselected);
 }
 
-void GridView::announceCell(const QModelIndex &index, QAccessible::Event event)
+QAccessibleInterface *GridView::accessibleCell(const QModelIndex &index)
 {
     if (!index.isValid())
-        return;
+        return nullptr;
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
-    if (QAccessibleInterface *cell = table ? table->cellAt(index.row(), index.column()) : nullptr) {
+    return table ? table->cellAt(index.row(), index.column()) : nullptr;
+}
+
+void GridView::announceCell(const QModelIndex &index, QAccessible::Event event)
+{
+    if (QAccessibleInterface *cell = accessibleCell(index)) {
         QAccessibleEvent e(cell, event);
         QAccessible::updateAccessibility(&e);
     }

@@ -16,6 +16,10 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
+    // The screen reader's object for the cell at index, made when first asked for;
+    // nullptr for no cell.
+    QAccessibleInterface *accessibleCell(const QModelIndex &index);
+
 private:
     void announceCell(const QModelIndex &index, QAccessible::Event event);
 };

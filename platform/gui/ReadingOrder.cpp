@@ -4,8 +4,10 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -17,8 +19,9 @@ namespace qv {
 
 namespace {
 
-// One place in the reading order: a control, or a tab control with the controls of its
-// pages, read where its rectangle stands.
+// One place in the reading order: a control, or a block (a panel, a group box, a tab
+// control, the controls of a nested layout) with the controls inside it, read where its
+// rectangle stands.
 struct Place {
     QRect rect;
     QList<QWidget *> stops;
@@ -32,67 +35,21 @@ QWidget *focusTaker(QWidget *w)
     return w;
 }
 
-// Whether two controls stand on one line: each begins above the middle of the other.
+// Whether two places stand on one line: each begins above the middle of the other.
 bool onOneLine(const QRect &a, const QRect &b)
 {
     return a.top() < b.center().y() && b.top() < a.center().y();
 }
 
-QList<QWidget *> orderOf(QWidget *scope, QWidget *window);
-void collect(QWidget *parent, QWidget *window, QList<Place> &places);
-
-// The place of w and of the controls inside it, if any.
-void place(QWidget *w, QWidget *window, QList<Place> &places)
+// The stops of places in reading order: line by line from the top, left to right on a
+// line. A place joins a line when it stands on one line with the shortest place of it so
+// far (a tall grid beside a column of buttons does not draw the column into its line); a
+// line reads from the left, places stacked in it from the top.
+QList<QWidget *> read(QList<Place> places)
 {
-    const QRect rect(w->mapTo(window, QPoint(0, 0)), w->size());
-    if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
-        Place at{rect, {}};
-        if (tabs->tabBar()->focusPolicy() & Qt::TabFocus)
-            at.stops << tabs->tabBar();
-        // The page shown first: the others are out of the walk until they are shown.
-        if (QWidget *page = tabs->currentWidget())
-            at.stops << orderOf(page, window);
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i) != tabs->currentWidget())
-                at.stops << orderOf(tabs->widget(i), window);
-        places << at;
-    } else if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
-        Place at{rect, {}};
-        if (scroll->focusPolicy() & Qt::TabFocus)
-            at.stops << scroll;
-        if (scroll->widget())
-            at.stops << orderOf(scroll->widget(), window);
-        places << at;
-    } else if ((w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) {
-        // A control: its parts (a combo box's editor, a calendar's table) are not stops
-        // of their own.
-        if (focusTaker(w)->focusPolicy() & Qt::TabFocus)
-            places << Place{rect, {w}};
-    } else {
-        collect(w, window, places);
-    }
-}
-
-void collect(QWidget *parent, QWidget *window, QList<Place> &places)
-{
-    for (QObject *o : parent->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
-            place(w, window, places);
-}
-
-QList<QWidget *> orderOf(QWidget *scope, QWidget *window)
-{
-    QList<Place> places;
-    if (scope == window)
-        collect(scope, window, places);
-    else
-        place(scope, window, places);
     std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
         return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
     });
-    // Lines: a place joins the line when it stands on one line with the shortest place
-    // of it so far (a tall grid beside a column of buttons does not draw the column into
-    // its line). A line reads from the left, controls stacked in it from the top.
     QList<QWidget *> out;
     for (qsizetype first = 0; first < places.size();) {
         QRect shortest = places[first].rect;
@@ -108,6 +65,88 @@ QList<QWidget *> orderOf(QWidget *scope, QWidget *window)
         first = end;
     }
     return out;
+}
+
+void placeWidget(QWidget *w, QWidget *window, QList<Place> &places);
+
+// The stops of w and of the controls inside it, if any.
+QList<QWidget *> stopsOf(QWidget *w, QWidget *window)
+{
+    QList<Place> places;
+    placeWidget(w, window, places);
+    return places.isEmpty() ? QList<QWidget *>() : places.first().stops;
+}
+
+// The places of the items of layout, whose widgets are children of block. A nested
+// layout is a block of its own: the controls it lines up belong together.
+void placeItems(QLayout *layout, QWidget *block, QWidget *window, QList<Place> &places, QSet<QWidget *> &laidOut)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *w = item->widget()) {
+            laidOut.insert(w);
+            placeWidget(w, window, places);
+        } else if (QLayout *inner = item->layout()) {
+            QList<Place> inside;
+            placeItems(inner, block, window, inside, laidOut);
+            if (inside.isEmpty())
+                continue;
+            // A layout that was never laid out has no rectangle yet: its controls give one.
+            QRect rect = inner->geometry();
+            if (rect.isEmpty()) {
+                for (const Place &p : inside)
+                    rect |= p.rect;
+            } else {
+                rect.moveTopLeft(block->mapTo(window, rect.topLeft()));
+            }
+            places << Place{rect, read(inside)};
+        }
+    }
+}
+
+// The stops inside block: the items of its layout, then any child it does not lay out.
+QList<QWidget *> blockStops(QWidget *block, QWidget *window)
+{
+    QList<Place> places;
+    QSet<QWidget *> laidOut;
+    if (QLayout *layout = block->layout())
+        placeItems(layout, block, window, places, laidOut);
+    for (QObject *o : block->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && !laidOut.contains(w))
+            placeWidget(w, window, places);
+    return read(places);
+}
+
+// The place of w, unless nothing in it takes the focus by Tab.
+void placeWidget(QWidget *w, QWidget *window, QList<Place> &places)
+{
+    if (w->isWindow())
+        return;
+    Place at{QRect(w->mapTo(window, QPoint(0, 0)), w->size()), {}};
+    if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        if (tabs->tabBar()->focusPolicy() & Qt::TabFocus)
+            at.stops << tabs->tabBar();
+        // The page shown first: the others are out of the walk until they are shown.
+        if (QWidget *page = tabs->currentWidget())
+            at.stops << stopsOf(page, window);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i) != tabs->currentWidget())
+                at.stops << stopsOf(tabs->widget(i), window);
+    } else if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+        if (scroll->focusPolicy() & Qt::TabFocus)
+            at.stops << scroll;
+        if (scroll->widget())
+            at.stops << stopsOf(scroll->widget(), window);
+    } else if ((w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) {
+        // A control, however many parts it is made of (a combo box's editor, a
+        // calendar's table, the cells of a strip): one stop.
+        if (focusTaker(w)->focusPolicy() & Qt::TabFocus)
+            at.stops << w;
+    } else {
+        at.stops = blockStops(w, window);
+    }
+    if (!at.stops.isEmpty())
+        places << at;
 }
 
 // Walks its window in reading order on Tab and Shift+Tab. The walk is its own rather
@@ -217,7 +256,7 @@ private:
 
 QList<QWidget *> readingOrder(QWidget *window)
 {
-    return orderOf(window, window);
+    return blockStops(window, window);
 }
 
 void followReadingOrder(QWidget *window)

@@ -74,11 +74,15 @@ QWidget *SpySettingsBar::buildFirstRow()
     h->addWidget(m_autoVerify);
     h->addWidget(m_avoidOverlaps);
     h->addSpacing(12);
+    const QList<ColorLabel *> presets{
+        presenze, presetLabel(QStringLiteral("Label17"), QStringLiteral("A"), QStringLiteral("50"), 50),
+        presetLabel(QStringLiteral("Label18"), QStringLiteral("B"), QStringLiteral("100"), 100),
+        presetLabel(QStringLiteral("Label19"), QStringLiteral("C"), QStringLiteral("150"), 150)};
+    ColorLabel::walkWithArrows(presets);
     h->addWidget(presenze);
     h->addWidget(m_presenze);
-    h->addWidget(presetLabel(QStringLiteral("Label17"), QStringLiteral("A"), QStringLiteral("50"), 50));
-    h->addWidget(presetLabel(QStringLiteral("Label18"), QStringLiteral("B"), QStringLiteral("100"), 100));
-    h->addWidget(presetLabel(QStringLiteral("Label19"), QStringLiteral("C"), QStringLiteral("150"), 150));
+    for (ColorLabel *l : presets.sliced(1))
+        h->addWidget(l);
     return row;
 }
 

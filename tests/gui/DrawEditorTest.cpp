@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "core/SyntheticDraws.h"
 #include "core/Tables.h"
+#include "platform/gui/ReadingOrder.h"
 #include "tests/support/ArchiveStoreFixtures.h"
 
 #include <QAbstractItemView>
@@ -169,6 +170,45 @@ private slots:
         QCOMPARE(w.list()->grid()->text(index, 1), shown);
         QCOMPARE(w.text("Label9"), QStringLiteral("31"));
         QCOMPARE(written.count(), 1);
+    }
+
+    // A draw typed from the keyboard, Tab after each number as every window's walk takes
+    // it, fills the boxes wheel by wheel and is saved as typed under the calendar's date,
+    // which no key moved on the way.
+    void aDrawTypedWithTabIsSavedAsTyped()
+    {
+        OpenArchiveWindow w(syntheticDraws(30, 4));
+        followReadingOrder(w.window.get());
+        const QDate date = ArchivioGestionePage::parseDate(w.state.draws().date(30)).addDays(1);
+        w.calendar()->setSelectedDate(date);
+        const QString shown = ArchivioGestionePage::dateText(date);
+        w.click("Command1");
+        QTest::mouseClick(w.box(1), Qt::LeftButton);
+        Random random(41);
+        const Numbers n = test::randomNumbers(random);
+        for (int k = 1; k <= 55; ++k) {
+            QWidget *at = QApplication::focusWidget();
+            QVERIFY2(at == w.box(k), qPrintable(QStringLiteral("box %1 wanted, %2 has the focus")
+                                                    .arg(k)
+                                                    .arg(at ? at->objectName() : QStringLiteral("nothing"))));
+            // Numbers below 10 as a user types them, one digit.
+            QTest::keyClicks(
+                at,
+                QString::number(
+                    n[static_cast<std::size_t>((k - 1) / kPositions)][static_cast<std::size_t>((k - 1) % kPositions)]));
+            if (k < 55)
+                QTest::keyClick(at, Qt::Key_Tab);
+        }
+        QCOMPARE(w.calendar()->selectedDate(), date);
+        QCOMPARE(w.selectedDate(), shown);
+
+        w.prompter.answerMessage(MsgAnswer::Yes);
+        w.click("Command8");
+        QCOMPARE(w.prompter.messageTexts(), (QStringList{archivetext::confirmSave(shown), archivetext::saved()}));
+        const auto stored = test::readStoredDraw(w.state.archiveDb, iso(shown));
+        QVERIFY(stored);
+        QCOMPARE(stored->fields, test::fieldsOf(n));
+        checkTableHolds(w.state.draws(), 31, n);
     }
 
     void refusedSavesWriteNothing_data()

@@ -3,7 +3,9 @@
 #include "platform/gui/FlexGrid.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QImage>
@@ -11,13 +13,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+#include <optional>
 #include <vector>
 
-#ifdef QV_PLATFORM_ACCESSIBILITY
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#endif
+#include "tests/support/ScreenReader.h"
 
 using qv::FlexGrid;
 using qv::FlexGridModel;
@@ -37,31 +37,6 @@ void fill(FlexGrid &g, int rows, int cols)
         for (int c = 0; c < cols; ++c)
             m->setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
 }
-
-// Switches accessibility on or off as a screen reader coming and going does: only then do
-// the views send their events (QAccessible::setActive only tells its observers, and
-// QAccessible::isActive() stays false offscreen). False when the switch did not take.
-bool setScreenReaderActive(bool on)
-{
-#ifdef QV_PLATFORM_ACCESSIBILITY
-    if (QPlatformAccessibility *a = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
-        a->setActive(on);
-        return QAccessible::isActive() == on;
-    }
-#endif
-    Q_UNUSED(on);
-    return false;
-}
-
-// Switches the screen reader on for the rest of the test function and off at its end. Only
-// a build configured with QV_SCREEN_READER_TEST=OFF has no way to, and skips saying so.
-#ifdef QV_PLATFORM_ACCESSIBILITY
-#define SCREEN_READER_ON()                                                                                             \
-    QVERIFY2(setScreenReaderActive(true), "the platform layer did not switch accessibility on");                       \
-    const auto screenReaderOff = qScopeGuard([] { setScreenReaderActive(false); })
-#else
-#define SCREEN_READER_ON() QSKIP("built with QV_SCREEN_READER_TEST=OFF: no screen reader can be switched on")
-#endif
 
 // What a screen reader was told: the event, the object that sent it and the name of
 // what it speaks of.
@@ -303,6 +278,109 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
         QVERIFY(!table->cellAt(2, 1));
         QVERIFY(table->cellAt(1, 1));
+    }
+
+    // Cells that are choices: Space and Return on one click it as the mouse does, while
+    // a held, a modified key or a cell that is no choice does nothing; the current choice
+    // shows a focus frame after keyboard use. A screen reader
+    // reads a choice as checkable and checked or not, and hears each choice that turns
+    // when its owner repaints it, but no repaint that turns nothing.
+    void choiceCellsTurnFromTheKeyboardAndAreHeard()
+    {
+        FlexGrid g(nullptr, QStringLiteral("FgC"));
+        fill(g, 3, 4);
+        std::array<bool, 4> chosen{};  // row 1, columns 1..3 are the choices
+        g.setChoiceCells([&chosen](int r, int c) -> std::optional<bool> {
+            if (r != 1 || c < 1)
+                return std::nullopt;
+            return chosen[static_cast<std::size_t>(c)];
+        });
+        const auto paint = [&g, &chosen](int c) { g.grid()->setBackColor(1, c, chosen[c] ? Qt::green : Qt::white); };
+        QList<std::pair<int, int>> clicks;
+        connect(&g, &FlexGrid::cellClicked, &g, [&](int r, int c) {
+            clicks.append({r, c});
+            if (g.choiceAt(r, c)) {
+                chosen[static_cast<std::size_t>(c)] = !chosen[static_cast<std::size_t>(c)];
+                paint(c);
+            }
+        });
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.setFocus();
+
+        const struct {
+            int row, col;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            bool autoRepeat;
+            bool clicks;
+        } keys[] = {
+            {1, 2, Qt::Key_Space, Qt::NoModifier, false, true},
+            {1, 2, Qt::Key_Return, Qt::NoModifier, false, true},
+            {1, 3, Qt::Key_Enter, Qt::KeypadModifier, false, true},
+            {1, 3, Qt::Key_Space, Qt::ControlModifier, false, false},
+            {1, 3, Qt::Key_Space, Qt::NoModifier, true, false},
+            {2, 2, Qt::Key_Space, Qt::NoModifier, false, false},
+            {1, 0, Qt::Key_Return, Qt::NoModifier, false, false},
+        };
+        for (const auto &k : keys) {
+            g.setCurrentCell(k.row, k.col);
+            clicks.clear();
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString(), k.autoRepeat);
+            QApplication::sendEvent(&g, &press);
+            const QList<std::pair<int, int>> expected =
+                k.clicks ? QList<std::pair<int, int>>{{k.row, k.col}} : QList<std::pair<int, int>>{};
+            QCOMPARE(clicks, expected);
+        }
+        QCOMPARE(chosen, (std::array<bool, 4>{false, false, false, true}));
+
+        // Once the keyboard moved the focus, and not before, the current choice wears a
+        // frame; another choice, or a current cell that is no choice, does not.
+        const QColor frame = g.palette().color(QPalette::Active, QPalette::Highlight);
+        const auto leftEdge = [&g](int r, int c) {
+            const QRect cell = g.visualRect(g.grid()->index(r, c));
+            return g.viewport()->grab().toImage().pixelColor(cell.left(), cell.center().y());
+        };
+        g.setCurrentCell(1, 2);
+        QVERIFY(leftEdge(1, 2) != frame);
+        g.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        QCOMPARE(leftEdge(1, 2), frame);
+        QVERIFY(leftEdge(1, 3) != frame);
+        g.setCurrentCell(2, 2);
+        QVERIFY(leftEdge(2, 2) != frame);
+
+        SCREEN_READER_ON();
+        static QList<std::pair<int, int>> turned;
+        QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
+            if (e->type() != QAccessible::StateChanged)
+                return;
+            QAccessibleTableCellInterface *cell = e->accessibleInterface()->tableCellInterface();
+            QVERIFY(cell);
+            QVERIFY(static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked);
+            turned.append({cell->rowIndex(), cell->columnIndex()});
+        });
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
+        QVERIFY(table->cellAt(1, 3)->state().checkable);
+        QVERIFY(table->cellAt(1, 3)->state().checked);
+        QVERIFY(table->cellAt(1, 2)->state().checkable);
+        QVERIFY(!table->cellAt(1, 2)->state().checked);
+        QVERIFY(!table->cellAt(2, 2)->state().checkable);
+
+        g.setCurrentCell(1, 1);
+        QTest::keyClick(&g, Qt::Key_Space);
+        QCOMPARE(turned, (QList<std::pair<int, int>>{{1, 1}}));
+        QVERIFY(table->cellAt(1, 1)->state().checked);
+        turned.clear();
+        paint(2);
+        g.grid()->setBackColor(2, 2, Qt::green);
+        QVERIFY(turned.isEmpty());
+        // Two choices turned and painted at once are both heard.
+        chosen = {false, false, true, false};
+        g.grid()->setBackColor(1, 1, 1, 3, Qt::yellow);
+        QCOMPARE(turned, (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
     }
 
     // Frozen rows head the columns and frozen columns head the rows, each band by its own

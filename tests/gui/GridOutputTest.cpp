@@ -172,6 +172,27 @@ private slots:
         QVERIFY(text[0].contains(QStringLiteral("E5")));
     }
 
+    // A PDF file chosen in the dialog is made apart and written whole; its pages are the
+    // ones the printer itself makes: the same size, margins and breaks.
+    void printToFileMakesThePagesOfTheDirectPrint()
+    {
+        QTemporaryDir dir;
+        FlexGrid g;
+        fillLong(g, 300);
+        qv::FakePrompter prompter;
+        const QString chosen = dir.filePath(QStringLiteral("scelta.pdf"));
+        prompter.answerPrintToFile(chosen);
+        QVERIFY(qv::PrintGrid(g, u"Ritardi"_qs, true, qv::Orientation::Landscape, 1400, 300));
+
+        const QString direct = dir.filePath(QStringLiteral("diretta.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(direct);
+        qv::setUpGridPrinter(printer, u"Ritardi"_qs, qv::Orientation::Landscape, 1400, 300);
+        QVERIFY(qv::printGridTo(printer, g, u"Ritardi"_qs) >= 2);
+        QCOMPARE(qv::test::pdfPages(chosen), qv::test::pdfPages(direct));
+    }
+
     void withoutDialogOrPrinterTheUserChoosesAPdfFile()
     {
         if (!QPrinterInfo::availablePrinters().isEmpty())

@@ -12,7 +12,12 @@
 #include "workbench/gui/WorkbenchPresets.h"
 
 #include "tests/support/GridTexts.h"
+#include "tests/support/ScreenReader.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -144,6 +149,8 @@ private slots:
     void playCountCombo();
     void rowHighlight_data() { addPresetRows(rowPresets()); }
     void rowHighlight();
+    void labelThatTakesClicksIsAControl();
+    void checkableLabelIsHeardWhenItTurns();
 };
 
 void SelectionControlsTest::wheelGridInstances_data()
@@ -494,6 +501,124 @@ void SelectionControlsTest::rowHighlight()
                          : p.doubleClick == AddOnDoubleClick::WhenRowSelected ? 1
                                                                               : 2;
     QCOMPARE(add.count(), expected);
+}
+
+// A label something listens to for clicks is a control: Tab reaches it while a mouse
+// click still leaves the focus where it was, Space and Return click it, the arrow keys
+// walk its row past a hidden label and stop at its ends, it frames itself while it has
+// the focus, and a screen reader hears a button named by its caption or, without one,
+// its tooltip. A label nobody clicks stays text that Tab passes by.
+void SelectionControlsTest::labelThatTakesClicksIsAControl()
+{
+    QWidget parent;
+    auto *layout = new QHBoxLayout(&parent);
+    auto *edit = new QLineEdit(&parent);
+    layout->addWidget(edit);
+    auto *text = new ColorLabel(&parent);
+    text->setText(QStringLiteral("Posizioni"));
+    layout->addWidget(text);
+    QList<ColorLabel *> row;
+    QStringList clicks;
+    for (const char *caption : {"A", "", "C", "D"}) {
+        auto *l = new ColorLabel(&parent);
+        l->setText(QString::fromLatin1(caption));
+        l->setToolTip(QStringLiteral("Seleziona tutti"));
+        l->setMinimumSize(20, 20);
+        connect(l, &ColorLabel::clicked, &parent, [&clicks, l] { clicks << l->toolTip() + l->text(); });
+        layout->addWidget(l);
+        row << l;
+    }
+    ColorLabel::walkWithArrows(row);
+    row[2]->hide();
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowActive(&parent));
+    QCOMPARE(text->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(row[0]->focusPolicy(), Qt::TabFocus);
+
+    edit->setFocus();
+    QTest::mouseClick(row[0], Qt::LeftButton);
+    QCOMPARE(clicks, QStringList{QStringLiteral("Seleziona tuttiA")});
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    // The frame is the highlight colour at the label's inner edge.
+    const auto framed = [](ColorLabel *l) {
+        const QRect inside = l->contentsRect();
+        return l->grab().toImage().pixelColor(inside.left(), inside.center().y()) ==
+               l->palette().color(QPalette::Active, QPalette::Highlight);
+    };
+    row[0]->setFocus(Qt::TabFocusReason);
+    QVERIFY(framed(row[0]));
+    QVERIFY(!framed(row[1]));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int at;      // the label that has the focus after the key
+        bool click;  // whether the key clicked it
+    } keys[] = {
+        {Qt::Key_Space, Qt::NoModifier, 0, true},       {Qt::Key_Left, Qt::NoModifier, 0, false},
+        {Qt::Key_Right, Qt::NoModifier, 1, false},      {Qt::Key_Return, Qt::NoModifier, 1, true},
+        {Qt::Key_Down, Qt::NoModifier, 3, false},       {Qt::Key_Enter, Qt::KeypadModifier, 3, true},
+        {Qt::Key_Space, Qt::ControlModifier, 3, false}, {Qt::Key_Right, Qt::NoModifier, 3, false},
+        {Qt::Key_Up, Qt::NoModifier, 1, false},
+    };
+    for (const auto &k : keys) {
+        clicks.clear();
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+        QCOMPARE(QApplication::focusWidget(), row[k.at]);
+        QCOMPARE(clicks.size(), k.click ? 1 : 0);
+    }
+    QVERIFY(framed(row[1]));
+    QVERIFY(!framed(row[3]));
+
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    const auto heard = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w); };
+    QCOMPARE(heard(text)->role(), QAccessible::StaticText);
+    QCOMPARE(heard(text)->text(QAccessible::Name), QStringLiteral("Posizioni"));
+    QCOMPARE(heard(row[0])->role(), QAccessible::Button);
+    QCOMPARE(heard(row[0])->text(QAccessible::Name), QStringLiteral("A"));
+    QCOMPARE(heard(row[1])->text(QAccessible::Name), QStringLiteral("Seleziona tutti"));
+    QVERIFY(heard(row[1])->state().focused);
+    QVERIFY(!heard(row[1])->state().checkable);
+}
+
+// A checkable label is a check box to a screen reader, checked while its owner says so,
+// and each turn is told once.
+void SelectionControlsTest::checkableLabelIsHeardWhenItTurns()
+{
+    if (!test::setScreenReaderActive(true))
+        QSKIP("accessibility cannot be switched on without Qt's platform headers");
+    static int turns = 0;
+    QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::StateChanged &&
+            static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked)
+            ++turns;
+    });
+    const auto restore = qScopeGuard([] {
+        QAccessible::installUpdateHandler(nullptr);
+        test::setScreenReaderActive(false);
+    });
+    QWidget parent;
+    PositionToggles &toggles = *new PositionToggles(togglePresets()[0].make(), &parent);
+    ColorLabel *l = toggles.label(2);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(l);
+    QCOMPARE(iface->role(), QAccessible::CheckBox);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("2"));
+    QVERIFY(iface->state().checkable);
+    QVERIFY(!iface->state().checked);
+
+    turns = 0;
+    toggles.load();
+    QVERIFY(iface->state().checked);
+    QCOMPARE(turns, kPositions);
+    turns = 0;
+    toggles.toggle(2);
+    QVERIFY(!iface->state().checked);
+    QCOMPARE(turns, 1);
+    l->setBackColor(Palette::SelectGreen);
+    l->setChecked(false);
+    QCOMPARE(turns, 1);
+    QVERIFY(!toggles.isUsed(2));
 }
 
 QTEST_MAIN(SelectionControlsTest)

@@ -620,6 +620,17 @@ private slots:
         QCOMPARE(box->text(), accented);
         QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
         QCOMPARE(b.prompter.lastMessage().text, QStringLiteral("Configurazione memorizzata."));
+
+        // A name the eye cannot tell from another is refused, naming the invisible character.
+        box->setText(QStringLiteral("Tre ruote\u3164"));
+        QTest::mouseClick(b.find<QToolButton>("Command17"), Qt::LeftButton);
+        QCOMPARE(b.prompter.lastMessage().text,
+                 QStringLiteral("Attenzione, la denominazione della configurazione contiene un carattere invisibile "
+                                "(U+3164, in posizione 10): due nomi che si leggono uguali non si distinguerebbero "
+                                "nell'elenco. Toglierlo."));
+        QCOMPARE(b.prompter.lastMessage().title, QStringLiteral("Avviso"));
+        QCOMPARE(b.prompter.lastMessage().icon, MsgIcon::Critical);
+        QCOMPARE(ConfigurationStore(b.state.programDb).list().size(), std::size_t{2});
     }
 
     void casesGoToTheMonitorAndTheFollowersWindow()

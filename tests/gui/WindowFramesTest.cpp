@@ -6,15 +6,22 @@
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/ReadingOrder.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/DemoArchive.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -130,15 +137,15 @@ QWidget *ownerOf(QWidget *w)
     return w;
 }
 
-// The controls of window that focus visits when Tab is pressed from first until focus
+// The controls of window that focus visits when key is pressed from first until focus
 // comes back to it (the walk may pass through the main window on its way).
-QList<QWidget *> tabWalk(QWidget *window, QWidget *first, int limit)
+QList<QWidget *> tabWalk(QWidget *window, QWidget *first, int limit, Qt::Key key = Qt::Key_Tab)
 {
     QList<QWidget *> walk{first};
     first->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < limit; ++i) {
         QWidget *at = QApplication::focusWidget();
-        QTest::keyClick(at, Qt::Key_Tab);
+        QTest::keyClick(at, key);
         QWidget *next = QApplication::focusWidget();
         if (!next || next == first || next == at)
             break;
@@ -148,32 +155,98 @@ QList<QWidget *> tabWalk(QWidget *window, QWidget *first, int limit)
     return walk;
 }
 
-// The page of a tab control that is or holds w, or window.
-QWidget *scopeOf(QWidget *w, QWidget *window)
+// Whether child is laid out by layout, through the nested layouts in path (appended).
+bool layoutPath(QLayout *layout, QWidget *child, QList<QObject *> &path)
 {
-    for (QWidget *p = w; p && p != window; p = p->parentWidget())
-        if (p->parentWidget() && qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget()))
-            return p;
-    return window;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == child)
+            return true;
+        if (QLayout *inner = item->layout()) {
+            path << inner;
+            if (layoutPath(inner, child, path))
+                return true;
+            path.removeLast();
+        }
+    }
+    return false;
 }
 
-// The steps of a walk that go back against the reading order between two controls of one
-// page (or of the window outside its tab controls): to a control wholly above the one
-// before it, or to the left in the same row (top and bottom level with it). Going round, the walk goes back to the
-// top once.
+// What holds w in window, from window down to w itself: the panels, group boxes and
+// pages it stands in and the nested layouts that line it up with its neighbours.
+QList<QObject *> blocksOf(QWidget *w, QWidget *window)
+{
+    QList<QObject *> blocks{w};
+    for (QWidget *child = w; child != window && child->parentWidget(); child = child->parentWidget()) {
+        QList<QObject *> path;
+        if (QLayout *layout = child->parentWidget()->layout())
+            layoutPath(layout, child, path);
+        for (auto inner = path.rbegin(); inner != path.rend(); ++inner)
+            blocks.prepend(*inner);
+        blocks.prepend(child->parentWidget());
+    }
+    return blocks;
+}
+
+// Where a block or a control stands in window.
+QRect rectOf(QObject *o, QWidget *window)
+{
+    if (auto *layout = qobject_cast<QLayout *>(o))
+        return QRect(layout->parentWidget()->mapTo(window, layout->geometry().topLeft()), layout->geometry().size());
+    auto *w = ownerOf(static_cast<QWidget *>(o));
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+// A block by its kind and the nearest name: "QGridLayout in QGroupBox in Frame2".
+QString describeBlock(QObject *o)
+{
+    QStringList kinds;
+    for (; o && o->objectName().isEmpty(); o = o->parent())
+        kinds << QString::fromLatin1(o->metaObject()->className());
+    if (o)
+        kinds << o->objectName();
+    return kinds.join(QStringLiteral(" in "));
+}
+
+// The blocks that a walk round window enters more than once: once Tab leaves a block it
+// does not come back to it before the round is over.
+QStringList splitBlocks(const QList<QWidget *> &walk, QWidget *window)
+{
+    QList<QList<QObject *>> holders;
+    for (QWidget *w : walk)
+        holders << blocksOf(w, window);
+    std::map<QObject *, int> entries;
+    for (qsizetype i = 0; i < walk.size(); ++i) {
+        const QList<QObject *> &before = holders[(i + walk.size() - 1) % walk.size()];
+        for (QObject *block : holders[i])
+            entries[block] += !before.contains(block);
+    }
+    QStringList split;
+    for (const auto &[block, count] : entries)
+        if (count > 1)
+            split << describeBlock(block) + QStringLiteral(" entered %1 times").arg(count);
+    return split;
+}
+
+// The steps of a walk that go back against the reading order of the blocks they leave
+// and enter: to a block wholly above the one left, or to the left of it in the same
+// row. Going round, the walk goes back to the top once.
 QStringList backSteps(const QList<QWidget *> &walk, QWidget *window)
 {
     QStringList back;
     for (qsizetype i = 1; i < walk.size(); ++i) {
-        if (scopeOf(walk[i - 1], window) != scopeOf(walk[i], window))
+        const QList<QObject *> from = blocksOf(walk[i - 1], window);
+        const QList<QObject *> to = blocksOf(walk[i], window);
+        qsizetype k = 0;
+        while (k < from.size() && k < to.size() && from[k] == to[k])
+            ++k;
+        if (k == from.size() || k == to.size())
             continue;
-        QWidget *before = ownerOf(walk[i - 1]);
-        QWidget *after = ownerOf(walk[i]);
-        const QRect a(before->mapTo(window, QPoint(0, 0)), before->size());
-        const QRect b(after->mapTo(window, QPoint(0, 0)), after->size());
+        const QRect a = rectOf(from[k], window);
+        const QRect b = rectOf(to[k], window);
         const bool oneRow = std::abs(a.top() - b.top()) <= 4 && std::abs(a.bottom() - b.bottom()) <= 4;
         if (b.bottom() < a.top() || (oneRow && b.right() < a.left()))
-            back << describe(before) + QStringLiteral(" -> ") + describe(after);
+            back << describe(walk[i - 1]) + QStringLiteral(" -> ") + describe(walk[i]);
     }
     return back;
 }
@@ -187,7 +260,8 @@ private slots:
 
     void init()
     {
-        if (m_build.isEmpty() && qstrcmp(QTest::currentTestFunction(), "aGridIsOneTabStop") != 0)
+        const QByteArray test = QTest::currentTestFunction();
+        if (m_build.isEmpty() && test != "aGridIsOneTabStop" && test != "tabWalksBlockByBlock")
             QSKIP("QV_BUILD_DIR names no build with the shipped databases");
     }
 
@@ -214,6 +288,81 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), after);
         QTest::keyClick(after, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // Tab finishes a block before it goes on: a tall group box beside a short one, a
+    // column of boxes beside a strip that takes the focus as a whole (one stop, whatever
+    // it is made of). Read line by line across the window, the walk would zigzag between
+    // them. Inside a block, the boxes beside a tall grid are read line by line. Shift+Tab
+    // walks the same round backwards.
+    void tabWalksBlockByBlock()
+    {
+        QWidget window;
+        QList<QWidget *> expected;
+        const auto box = [&expected](const char *name, QWidget *parent) {
+            auto *w = new QLineEdit(parent);
+            w->setObjectName(QLatin1String(name));
+            expected << w;
+            return w;
+        };
+        auto *tall = new QGroupBox(QStringLiteral("A"), &window);
+        auto *tallColumn = new QVBoxLayout(tall);
+        for (const char *name : {"a1", "a2", "a3"})
+            tallColumn->addWidget(box(name, tall));
+        auto *shortBox = new QGroupBox(QStringLiteral("B"), &window);
+        auto *shortRow = new QHBoxLayout(shortBox);
+        for (const char *name : {"b1", "b2"})
+            shortRow->addWidget(box(name, shortBox));
+        auto *top = new QHBoxLayout;
+        top->addWidget(tall);
+        top->addWidget(shortBox, 0, Qt::AlignTop);
+
+        auto *column = new QVBoxLayout;
+        for (const char *name : {"c1", "c2"})
+            column->addWidget(box(name, &window));
+        auto *strip = new QFrame(&window);
+        strip->setObjectName(QStringLiteral("strip"));
+        strip->setFocusPolicy(Qt::StrongFocus);
+        strip->setMinimumHeight(80);
+        auto *cells = new QHBoxLayout(strip);
+        for (int i = 0; i < 3; ++i)
+            cells->addWidget(new QLabel(QString::number(i), strip));
+        expected << strip;
+        auto *middle = new QHBoxLayout;
+        middle->addLayout(column);
+        middle->addWidget(strip, 0, Qt::AlignTop);
+
+        auto *bottom = new QGridLayout;
+        auto *grid = new FlexGrid(&window, QStringLiteral("Fg1"));
+        grid->setMinimumHeight(160);
+        expected << grid;
+        bottom->addWidget(grid, 0, 0, 3, 1);
+        bottom->setRowStretch(2, 1);
+        bottom->addWidget(box("d1", &window), 0, 1, Qt::AlignTop);
+        bottom->addWidget(box("d2", &window), 0, 2, Qt::AlignTop);
+        bottom->addWidget(box("d3", &window), 1, 1, Qt::AlignTop);
+        bottom->addWidget(box("d4", &window), 1, 2, Qt::AlignTop);
+
+        auto *layout = new QVBoxLayout(&window);
+        layout->addLayout(top);
+        layout->addLayout(middle);
+        layout->addLayout(bottom);
+        followReadingOrder(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        const auto names = [](const QList<QWidget *> &walk) {
+            QStringList out;
+            for (QWidget *w : walk)
+                out << w->objectName();
+            return out;
+        };
+        QCOMPARE(names(tabWalk(&window, expected.first(), 20)), names(expected));
+        QList<QWidget *> backwards{expected.first()};
+        for (qsizetype i = expected.size() - 1; i > 0; --i)
+            backwards << expected[i];
+        QCOMPARE(names(tabWalk(&window, expected.first(), 20, Qt::Key_Backtab)), names(backwards));
     }
 
     // A fixed border offers neither maximise nor a new size, and maximise cannot grow
@@ -308,7 +457,9 @@ private slots:
     }
 
     // Tab walks the shown controls of every window and page once each, a grid as one
-    // stop, in reading order.
+    // stop, block by block in reading order: once it leaves a panel, a group box or a
+    // row of controls it does not come back to it before going round. Shift+Tab walks
+    // the same round backwards.
     void tabFollowsTheReadingOrder()
     {
         Program p(m_build);
@@ -333,7 +484,8 @@ private slots:
                 const QList<QWidget *> expected = tabStops(w);
                 if (expected.isEmpty())
                     continue;
-                const QList<QWidget *> walk = tabWalk(w, expected.first(), 2 * expected.size() + 60);
+                const int limit = 2 * expected.size() + 60;
+                const QList<QWidget *> walk = tabWalk(w, expected.first(), limit);
                 const QString where =
                     name + (tabs ? QStringLiteral(" %1 page %2").arg(tabs->objectName()).arg(page) : QString());
                 for (QWidget *stop : expected) {
@@ -345,9 +497,17 @@ private slots:
                 for (QWidget *visited : walk)
                     if (!expected.contains(visited))
                         faults << QStringLiteral("%1: %2 is no stop").arg(where, describe(visited));
+                const QStringList split = splitBlocks(walk, w);
+                if (!split.isEmpty())
+                    faults << where + QStringLiteral(": ") + split.join(QStringLiteral(", "));
                 const QStringList back = backSteps(walk, w);
                 if (back.size() > 1)
                     faults << where + QStringLiteral(": ") + back.join(QStringLiteral(", "));
+                QList<QWidget *> reversed{walk.first()};
+                for (qsizetype i = walk.size() - 1; i > 0; --i)
+                    reversed << walk[i];
+                if (tabWalk(w, expected.first(), limit, Qt::Key_Backtab) != reversed)
+                    faults << where + QStringLiteral(": Shift+Tab does not walk the round backwards");
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DrawTable.h"
+#include "wheelpairs/PivotAmboCase.h"
 #include "wheelpairs/WheelSetDelays.h"
 
 #include <array>
@@ -50,6 +51,36 @@ struct ReferenceSetRow {
 // sorted by current delay, largest first (a stable sort), when byCurrentDelay.
 std::vector<ReferenceSetRow> referenceRanking(const DrawTable &table, int k, int start, int end, unsigned positions,
                                               bool byCurrentDelay);
+
+// The derivation of a case step by step as the detail view explains it: sums, plain
+// differences, the quadrature's four sides counted by distance, the distance counted
+// most (the larger or smaller of two tied pairs as asked, the smallest of other ties).
+PivotAmboDerivation referenceDerivation(int n1, int n2, int r, int s, bool majorMinor, bool largerDistance);
+
+// A case verified draw by draw on the Colpi draws after it, every check read cell by
+// cell: what the case row shows afterwards.
+struct ReferenceVerification {
+    bool ambataOnFirst = false, ambataOnSecond = false;
+    unsigned amboV1 = 0, amboV2 = 0, terzina = 0, terno = 0;
+    int colpo = 0;
+    PivotAmboOutcome outcome = PivotAmboOutcome::Negative;
+    int g = 0;
+};
+ReferenceVerification referenceVerification(const DrawTable &table, const PivotAmboCase &c, int colpi, bool ambata,
+                                            bool ambi, bool terzina);
+
+// "ELABORA" of the selected wheels: (draw, wheels, Rit) newest first, the count of each
+// distance, the hits by position, the strip's columns and each window's hits.
+struct ReferenceSelectedWheels {
+    std::vector<std::array<int, 3>> rows;
+    std::vector<std::pair<int, int>> distances;  // (distance, count) for every distance that occurs
+    std::array<int, 6> positionHits{};
+    std::vector<int> strip;
+    std::array<int, 5> windowHits{};
+    std::array<int, 5> windowFirst{};
+};
+ReferenceSelectedWheels referenceSelectedWheels(const DrawTable &table, unsigned wheels, unsigned positions, int start,
+                                                int end);
 
 // The delays of one set over the range, draw by draw; a draw counts once however many
 // hits it holds. The range is cut as the window cuts it.

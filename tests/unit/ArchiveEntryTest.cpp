@@ -99,9 +99,10 @@ TEST(DrawValidation, RefusesNamingWheelAndBox)
         const char *words;
     };
     const Case cases[] = {
-        {0, 3, 95, 3, "95 non è compreso tra 1 e 90"},
-        {4, 1, 99, 21, "99 non è compreso tra 1 e 90"},
-        {10, 5, 0, 55, "incompleta"},
+        {0, 3, 95, 3, "Ruota di Bari, casella 3 (posizione 3): il numero 95 non è compreso tra 1 e 90."},
+        {4, 1, 99, 21, "Ruota di Milano, casella 21 (posizione 1): il numero 99 non è compreso tra 1 e 90."},
+        {10, 5, 0, 55,
+         "Ruota di Nazionale, casella 55 (posizione 5): la ruota è incompleta, servono 5 numeri oppure nessuno."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.box);
@@ -111,20 +112,32 @@ TEST(DrawValidation, RefusesNamingWheelAndBox)
         EXPECT_FALSE(check.ok);
         EXPECT_EQ(check.wheel, c.wheel);
         EXPECT_EQ(check.box, c.box);
-        EXPECT_TRUE(check.message.contains(QString::fromUtf8(c.words))) << check.message.toStdString();
-        EXPECT_TRUE(check.message.contains(QStringLiteral("casella %1").arg(c.box)));
+        EXPECT_EQ(check.message, QString::fromUtf8(c.words));
     }
     DrawNumbers repeated = goodDraw();
     repeated[2][3] = repeated[2][0];
     const DrawCheck r = checkDrawNumbers(repeated);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.box, 14);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("Firenze")));
+    EXPECT_EQ(r.message, QStringLiteral("Ruota di Firenze, casella 14 (posizione 4): il numero %1 è già nella casella "
+                                        "11.")
+                             .arg(repeated[2][0]));
+
+    DrawNumbers adjacent = goodDraw();
+    adjacent[6][4] = adjacent[6][3];
+    const DrawCheck next = checkDrawNumbers(adjacent);
+    EXPECT_EQ(next.box, 35);
+    EXPECT_EQ(next.message, QStringLiteral("Ruota di Palermo, casella 35 (posizione 5): il numero %1 è già nella "
+                                           "casella 34.")
+                                .arg(adjacent[6][3]));
 
     DrawNumbers emptyWheel = goodDraw();
     emptyWheel[10] = {};
     EXPECT_TRUE(checkDrawNumbers(emptyWheel).ok);
-    EXPECT_FALSE(checkDrawNumbers(DrawNumbers{}).ok);
+    const DrawCheck none = checkDrawNumbers(DrawNumbers{});
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.message, QStringLiteral("Nessuna ruota compilata: l'estrazione è vuota."));
+    EXPECT_EQ(none.box, 0);
 }
 
 TEST(DrawValidation, EntryBoxesReadIntoNumbers)

@@ -131,6 +131,14 @@ TEST(ArchiveExport, WriterReplacesWholeOrLeavesTheOldFile)
     f.close();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("Dati.iii")}));
 
+    // A relative path (a folder setting can be one) is named in full.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const ExportWriteResult relative = writeExportFile(QStringLiteral("Relativo.iii"), "abc");
+    QDir::setCurrent(before);
+    EXPECT_EQ(relative.path, dir.filePath(QStringLiteral("Relativo.iii")));
+    EXPECT_EQ(relative.message, QStringLiteral("Archivio salvato nel file ") + relative.path);
+
     const ExportWriteResult noFolder = writeExportFile(dir.filePath(QStringLiteral("manca/Dati.iii")), "abc");
     EXPECT_FALSE(noFolder.ok);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("manca/Dati.iii"))));

@@ -79,6 +79,16 @@ TEST_F(StoreFixture, DeleteRemovesExactlyThatRecord)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[2]);
+
+    // A draw stored by another program under a date no draw could have now (before the
+    // first draw year, or past a year from today) is deleted all the same.
+    for (const char *iso : {"1850-03-02", "2099-01-05"}) {
+        insertStoredDraw(archive.db(), QString::fromLatin1(iso), fieldsOf(randomNumbers(random)));
+        const ArchiveWriteResult odd = store.deleteDraw(QDate::fromString(QString::fromLatin1(iso), Qt::ISODate));
+        EXPECT_TRUE(odd.ok()) << iso << ' ' << odd.message.toStdString();
+        EXPECT_FALSE(readStoredDraw(archive.db(), QString::fromLatin1(iso))) << iso;
+    }
+    EXPECT_EQ(readAllStoredDraws(archive.db()).size(), 2u);
 }
 
 TEST_F(StoreFixture, RefusalsWriteNothingAndSayWhy)
@@ -122,6 +132,18 @@ TEST_F(StoreFixture, RefusalsWriteNothingAndSayWhy)
                   c.status == ArchiveWriteResult::Status::DuplicateDate);
     }
     EXPECT_EQ(cases[4].result.message, archivetext::notFound());
+    EXPECT_EQ(cases[4].result.title, QString());  // the application's own title
+    EXPECT_EQ(cases[0].result.title, archivetext::anomalyTitle());
+    EXPECT_EQ(cases[1].result.message,
+              QStringLiteral("Ruota di Genova, casella 17 (posizione 2): il numero 95 non è compreso tra 1 e 90."));
+    EXPECT_EQ(cases[1].result.title, archivetext::saveTitle());
+    EXPECT_EQ(cases[2].result.message, QStringLiteral("Ruota di Napoli, casella 30 (posizione 5): il numero %1 è già "
+                                                      "nella casella 28.")
+                                           .arg(repeated[5][2]));
+    EXPECT_EQ(cases[3].result.message, QStringLiteral("Ruota di Venezia, casella 49 (posizione 4): la ruota è "
+                                                      "incompleta, servono 5 numeri oppure nessuno."));
+    for (int bad : {6, 7, 8})
+        EXPECT_EQ(cases[bad].result.message, QStringLiteral("Data dell'estrazione non valida.")) << bad;
     EXPECT_EQ(readAllStoredDraws(archive.db()), before);
 }
 
@@ -134,10 +156,14 @@ TEST_F(StoreFixture, FailureInsideTheTransactionLeavesTheArchiveAsItWas)
         store.modifyDraw(QDate(2024, 1, 4), randomNumbers(random)),
         store.deleteDraw(QDate(2024, 1, 5)),
     };
-    for (const ArchiveWriteResult &r : results) {
-        EXPECT_EQ(r.status, ArchiveWriteResult::Status::Failed);
-        EXPECT_TRUE(r.message.contains(QStringLiteral("disco pieno")));
-        EXPECT_NE(r.message, archivetext::duplicateDate());
+    const QString written = QStringLiteral("Scrittura nell'archivio non riuscita: disco pieno. L'archivio non è stato "
+                                           "modificato.");
+    const QString messages[] = {
+        written, written, QStringLiteral("Eliminazione non riuscita: disco pieno. L'archivio non è stato modificato.")};
+    for (std::size_t i = 0; i < std::size(results); ++i) {
+        EXPECT_EQ(results[i].status, ArchiveWriteResult::Status::Failed);
+        EXPECT_EQ(results[i].message, messages[i]);
+        EXPECT_EQ(results[i].title, archivetext::anomalyTitle());
     }
     EXPECT_EQ(readAllStoredDraws(archive.db()), before);
     // The connection is usable again afterwards.
@@ -181,6 +207,8 @@ TEST(ArchiveStoreCapacity, NeverLeavesAnEmptyOrOverfullArchive)
     insertStoredDraw(archive.db(), QStringLiteral("2024-01-02"), fieldsOf(randomNumbers(random)));
     const ArchiveWriteResult last = store.deleteDraw(QDate(2024, 1, 2));
     EXPECT_EQ(last.status, ArchiveWriteResult::Status::Capacity);
+    EXPECT_EQ(last.message,
+              QStringLiteral("L'archivio non può restare vuoto: l'ultima estrazione non può essere eliminata."));
     EXPECT_EQ(storedCount(archive.db()), 1);
 
     // 9998 stored: one more is taken, the next is not.
@@ -191,6 +219,7 @@ TEST(ArchiveStoreCapacity, NeverLeavesAnEmptyOrOverfullArchive)
     ASSERT_EQ(storedCount(archive.db()), kMaxDraws);
     const ArchiveWriteResult full = store.saveDraw(QDate(2024, 1, 9), randomNumbers(random));
     EXPECT_EQ(full.status, ArchiveWriteResult::Status::Capacity);
+    EXPECT_EQ(full.message, QStringLiteral("L'archivio non può superare 9999 estrazioni: scrittura annullata."));
     EXPECT_EQ(storedCount(archive.db()), kMaxDraws);
     EXPECT_FALSE(readStoredDraw(archive.db(), QStringLiteral("2024-01-09")));
 }

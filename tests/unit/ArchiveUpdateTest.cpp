@@ -351,7 +351,9 @@ TEST(WebAddress, ARefusedPortOrNumericHostIsNamedInTheMessage)
         {"https://lotto.example.org:08080", u"la porta di"_qs, u"la porta di"_qs},
         {"999.999.999.999", ipv4, ipv4},
         {"1.2.3.4.5:8080", u"non è un indirizzo IPv4 valido"_qs, u"non è un indirizzo IPv4 valido"_qs},
-        {"ftp://lotto.example.org", u"Indirizzo di aggiornamento non valido: ftp://lotto.example.org"_qs,
+        {"ftp://lotto.example.org",
+         u"Indirizzo di aggiornamento non valido: \"ftp://lotto.example.org\" non è un indirizzo http o https. Va "
+         u"indicato solo il server, con la porta se c'è: per esempio www.esempio.it o https://www.esempio.it:8080."_qs,
          u"solo indirizzi http o https"_qs},
     };
     for (const Case &c : cases) {
@@ -362,6 +364,38 @@ TEST(WebAddress, ARefusedPortOrNumericHostIsNamedInTheMessage)
         EXPECT_TRUE(update.message.contains(c.updateSays)) << update.message.toStdString();
         const QString site = archivetext::siteRefused(checkWebAddress(address).fault, address);
         EXPECT_TRUE(site.contains(c.siteSays)) << site.toStdString();
+    }
+}
+
+// An update address is a host: what is written beyond host and port is named, and the
+// message shows the host as the setting wants it.
+TEST(WebAddress, AnUpdateAddressWithMoreThanAHostSaysWhatIsWanted)
+{
+    const QString wanted = u"Va indicato solo il server, con la porta se c'è: per esempio %1."_qs;
+    const QString pathAdded = u" Il percorso del file lo aggiunge il programma."_qs;
+    const struct {
+        const char *address;
+        QString beyond;
+        QString example;
+        bool hasPath;
+    } cases[] = {
+        {"https://lotto.example.org/estrazioni.txt", u"un percorso (/estrazioni.txt)"_qs,
+         u"https://lotto.example.org"_qs, true},
+        {"lotto.example.org:8080/dati?anno=2024", u"un percorso (/dati) e una richiesta (?anno=2024)"_qs,
+         u"lotto.example.org:8080"_qs, true},
+        {"http://utente@lotto.example.org:81/", u"un nome utente"_qs, u"http://lotto.example.org:81"_qs, false},
+        {"https://lotto.example.org#fine", u"un riferimento interno (#fine)"_qs, u"https://lotto.example.org"_qs,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromLatin1(c.address);
+        const UpdateAddress a = defaultUpdateAddress(address);
+        EXPECT_FALSE(a.ok);
+        const QString told =
+            u"Indirizzo di aggiornamento non valido: \"%1\" contiene anche %2. "_qs.arg(address, c.beyond) +
+            wanted.arg(c.example) + (c.hasPath ? pathAdded : QString());
+        EXPECT_EQ(a.message.toStdString(), told.toStdString());
     }
 }
 
@@ -470,6 +504,29 @@ TEST_F(UpdateFixture, ApplyAddsMissingDrawsAndCorrectsOnlyWhenAsked)
     EXPECT_EQ(none.message, archivetext::nothingToUpdate());
 }
 
+// Additions and corrections in one apply: the total counts the added draws only.
+TEST_F(UpdateFixture, OneApplyAddsAndCorrects)
+{
+    struct Recorder final : ProgressSink {
+        std::vector<double> maxima, values;
+        void setMaximum(double m) override { maxima.push_back(m); }
+        void setValue(double v) override { values.push_back(v); }
+    } progress;
+    const UpdateCheck check = store.checkUpdate(text(), &progress);
+    EXPECT_EQ(progress.maxima, std::vector<double>{4});
+    EXPECT_EQ(progress.values, (std::vector<double>{0, 1, 2, 3}));
+    const UpdateApplyResult r = store.applyUpdate(check, true);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.lines, QStringList({QStringLiteral("Modificata estrazione del 05/01/2023"),
+                                    QStringLiteral("Aggiunta estrazione del 07/01/2023"),
+                                    QStringLiteral("Aggiunta estrazione del 10/01/2023"),
+                                    QStringLiteral("aggiunti N° 2 record")}));
+    EXPECT_EQ(r.added, (std::vector<QString>{QStringLiteral("07/01/2023"), QStringLiteral("10/01/2023")}));
+    EXPECT_EQ(r.corrected, std::vector<QString>{QStringLiteral("05/01/2023")});
+    EXPECT_EQ(storedCount(archive.db()), 4);
+    EXPECT_EQ(readStoredDraw(archive.db(), QStringLiteral("2023-01-05"))->fields, fieldsOf(fixedUp));
+}
+
 TEST_F(UpdateFixture, BadRecordsAreListedAndNeverWritten)
 {
     // A cut record of a stored draw and a bad date among two good records.
@@ -502,8 +559,8 @@ TEST_F(UpdateFixture, FailureMidApplyLeavesTheArchiveUnchanged)
     });
     const UpdateApplyResult r = store.applyUpdate(check, true);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("file bloccato")));
-    EXPECT_TRUE(r.message.contains(QStringLiteral("non è stato modificato")));
+    EXPECT_EQ(r.message,
+              QStringLiteral("Aggiornamento non riuscito: file bloccato. L'archivio non è stato modificato."));
     EXPECT_TRUE(r.added.empty());
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_EQ(readAllStoredDraws(archive.db()), before);
@@ -530,7 +587,8 @@ TEST(ArchiveUpdateCapacity, AnUpdateFillsTheArchiveToItsCapacityAndNoFurther)
     // Two new draws on 9998 would make 10000: nothing is written.
     const UpdateApplyResult two = store.applyUpdate(store.checkUpdate(readUpdateText(first + second, today)), false);
     EXPECT_FALSE(two.ok);
-    EXPECT_TRUE(two.message.contains(QStringLiteral("9999")));
+    EXPECT_EQ(two.message, QStringLiteral("L'archivio non può superare 9999 estrazioni: con 2 estrazioni nuove ne "
+                                          "avrebbe 10000. Aggiornamento annullato."));
     EXPECT_EQ(storedCount(archive.db()), kMaxDraws - 1);
     // One new draw makes 9999: written.
     const UpdateApplyResult one = store.applyUpdate(store.checkUpdate(readUpdateText(first, today)), false);

@@ -97,6 +97,6 @@ TEST(CompanionRankings, CaseDrawCompanionsRankTheCompanyOfTheNinety)
     for (const std::vector<CompanionRow> *rows : {&none.numbers, &none.pairs})
         for (const CompanionRow &r : *rows) {
             EXPECT_EQ(r.count, 0);
-            EXPECT_LT(r.percent, 0);
+            EXPECT_EQ(r.percent, -1.0);
         }
 }

@@ -1,6 +1,7 @@
 #include "core/ProgramDatabase.h"
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/FullDatabase.h"
+#include "workbench/ConfigurationName.h"
 #include "workbench/ConfigurationStore.h"
 
 #include <gtest/gtest.h>
@@ -86,17 +87,20 @@ TEST_F(ConfigStoreFixture, RefusedSavesWriteNothing)
         {"blank name", sample(QStringLiteral("  ")), ConfigurationStore::SaveStatus::EmptyName},
         {"61 characters", sample(QString(61, QLatin1Char('x'))), ConfigurationStore::SaveStatus::NameTooLong},
         {"10 kB", sample(QString(10000, QLatin1Char('x'))), ConfigurationStore::SaveStatus::NameTooLong},
-        {"line break", sample(QStringLiteral("Riga\nseconda")), ConfigurationStore::SaveStatus::NameNotOneLine},
+        {"line break", sample(QStringLiteral("Riga\nseconda")), ConfigurationStore::SaveStatus::NameRefusedCharacter},
         {"paragraph break", sample(QStringLiteral("Riga\u2029seconda")),
-         ConfigurationStore::SaveStatus::NameNotOneLine},
+         ConfigurationStore::SaveStatus::NameRefusedCharacter},
         // Names that look the same are the same name; invisible characters are refused.
         {"same accented name with a combining accent", sample(QStringLiteral("Citta\u0300")),
          ConfigurationStore::SaveStatus::DuplicateName},
-        {"zero-width space", sample(QStringLiteral("Prima\u200B")), ConfigurationStore::SaveStatus::NameNotOneLine},
-        {"zero-width joiner", sample(QStringLiteral("Pri\u200Dma")), ConfigurationStore::SaveStatus::NameNotOneLine},
-        {"byte-order mark", sample(QStringLiteral("\uFEFFPrima")), ConfigurationStore::SaveStatus::NameNotOneLine},
+        {"zero-width space", sample(QStringLiteral("Prima\u200B")),
+         ConfigurationStore::SaveStatus::NameRefusedCharacter},
+        {"zero-width joiner", sample(QStringLiteral("Pri\u200Dma")),
+         ConfigurationStore::SaveStatus::NameRefusedCharacter},
+        {"byte-order mark", sample(QStringLiteral("\uFEFFPrima")),
+         ConfigurationStore::SaveStatus::NameRefusedCharacter},
         {"half of a character", sample(QStringLiteral("Prima") + QChar(0xD83D)),
-         ConfigurationStore::SaveStatus::NameNotOneLine},
+         ConfigurationStore::SaveStatus::NameRefusedCharacter},
         {"61 characters outside the basic plane", sample(QString::fromUcs4(std::u32string(61, U'\U0001F600').c_str())),
          ConfigurationStore::SaveStatus::NameTooLong},
         {"no forecast", empty, ConfigurationStore::SaveStatus::NoForecasts},
@@ -106,6 +110,81 @@ TEST_F(ConfigStoreFixture, RefusedSavesWriteNothing)
         EXPECT_EQ(rows("Configurazioni"), 2) << c.what;
         EXPECT_EQ(rows("ConfigNumeri"), 6) << c.what;
     }
+}
+
+namespace {
+QString ucs4(std::u32string_view text)
+{
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+const QString kFamily = ucs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");  // three people joined: one picture
+}  // namespace
+
+// Every character is refused or kept by what the user sees, and the message names the
+// character that is refused and where it stands.
+TEST(ConfigurationName, InvisibleCharactersAreRefusedByName)
+{
+    const QString invisible =
+        u"Attenzione, la denominazione della configurazione contiene un carattere invisibile "
+        u"(%1): due nomi che si leggono uguali non si distinguerebbero nell'elenco. Toglierlo."_qs;
+    const struct {
+        const char *what;
+        QString name;
+        QString refusal;  // empty: accepted
+    } cases[] = {
+        {"Hangul filler at the end", u"Prima\u3164"_qs, invisible.arg(u"U+3164, in posizione 6"_qs)},
+        {"Hangul choseong filler", u"\u115FPrima"_qs, invisible.arg(u"U+115F, in posizione 1"_qs)},
+        {"Mongolian variation selector", u"Pri\u180Bma"_qs, invisible.arg(u"U+180B, in posizione 4"_qs)},
+        {"emoji presentation selector alone", u"Prima\uFE0F"_qs, invisible.arg(u"U+FE0F, in posizione 6"_qs)},
+        {"language tag", ucs4(U"Prima\U000E0001"), invisible.arg(u"U+E0001, in posizione 6"_qs)},
+        {"soft hyphen", u"Pri\u00ADma"_qs, invisible.arg(u"U+00AD, in posizione 4"_qs)},
+        {"joiner between letters", u"Pri\u200Dma"_qs, invisible.arg(u"U+200D, in posizione 4"_qs)},
+        {"joiner after an emoji with nothing to join", ucs4(U"Prima \U0001F600\u200D"),
+         invisible.arg(u"U+200D, in posizione 8"_qs)},
+        {"line break", u"Riga\nseconda"_qs,
+         u"Attenzione, la denominazione della configurazione deve stare su una riga: contiene un a capo (U+000A, in "
+         u"posizione 5)."_qs},
+        {"paragraph separator", u"Riga\u2029seconda"_qs,
+         u"Attenzione, la denominazione della configurazione deve stare su una riga: contiene un a capo (U+2029, in "
+         u"posizione 5)."_qs},
+        {"bell", u"Pri\u0007ma"_qs,
+         u"Attenzione, la denominazione della configurazione contiene un carattere di controllo (U+0007, in "
+         u"posizione 4), che non si vede: toglierlo."_qs},
+        {"half of a character", u"Prima"_qs + QChar(0xD83D),
+         u"Attenzione, la denominazione della configurazione contiene metà di un carattere (U+D83D, in posizione 6): "
+         u"riscriverla."_qs},
+        {"family emoji", u"Famiglia "_qs + kFamily, QString()},
+        {"family of two with skin tones", ucs4(U"\U0001F469\U0001F3FD\u200D\U0001F468\U0001F3FF"), QString()},
+        {"rainbow flag (presentation selector, then joiner)", ucs4(U"\U0001F3F3\uFE0F\u200D\U0001F308"), QString()},
+        {"heart with presentation selector", u"Cuore \u2764\uFE0F"_qs, QString()},
+        {"keycap", u"Numero 1\uFE0F\u20E3"_qs, QString()},
+        {"digit with a presentation selector but no keycap", u"Numero 1\uFE0F"_qs,
+         invisible.arg(u"U+FE0F, in posizione 9"_qs)},
+        {"accented name", u"Città di Bari è più bella"_qs, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(configurationNameCharacterFault(c.name).toStdString(), c.refusal.toStdString());
+    }
+}
+
+// An emoji's joiners count as characters toward the limit, and a name with one is the
+// same name however its letters are composed.
+TEST_F(ConfigStoreFixture, AJoinedEmojiIsStoredWithinTheLimitAndComparedComposed)
+{
+    const QString sixty = QString(55, QLatin1Char('x')) + kFamily;
+    ASSERT_EQ(ConfigurationStore::nameLength(sixty), 60);
+    const auto saved = store.save(sample(sixty));
+    ASSERT_TRUE(saved.saved()) << saved.error.toStdString();
+    EXPECT_EQ(store.load(saved.id)->name, sixty);
+    EXPECT_EQ(store.save(sample(u"x"_qs + sixty)).status, ConfigurationStore::SaveStatus::NameTooLong);
+
+    ASSERT_TRUE(store.save(sample(u"Città "_qs + kFamily)).saved());
+    EXPECT_EQ(store.save(sample(u"Citta\u0300 "_qs + kFamily)).status, ConfigurationStore::SaveStatus::DuplicateName);
+    const auto filler = store.save(sample(u"Città "_qs + kFamily + u"\u3164"_qs));
+    EXPECT_EQ(filler.status, ConfigurationStore::SaveStatus::NameRefusedCharacter);
+    EXPECT_EQ(filler.error, configurationNameCharacterFault(u"Città "_qs + kFamily + u"\u3164"_qs));
+    EXPECT_EQ(rows("Configurazioni"), 2);
 }
 
 TEST_F(ConfigStoreFixture, NameIsStoredWithoutSurroundingBlanksAndComposedUpToTheLimit)
@@ -176,4 +255,61 @@ TEST(ConfigurationTexts, NumbersAndWheels)
     EXPECT_TRUE(wheels[0] && wheels[10]);
     EXPECT_EQ(std::count(wheels.begin(), wheels.end(), true), 2);
     EXPECT_EQ(ConfigurationStore::wheelsText(wheels), QStringLiteral("10000000001"));
+}
+
+// Stored texts read back as the columns may hold them: written elsewhere, cut short or
+// with other marks than "1"; and names measured as the limit counts them.
+TEST(ConfigurationTexts, StoredTextsAsTheyMayStand)
+{
+    EXPECT_EQ(ConfigurationStore::numbersText({}), QString(90, QLatin1Char('0')));
+    EXPECT_EQ(ConfigurationStore::numbersText({1, 90}),
+              QLatin1Char('1') + QString(88, QLatin1Char('0')) + QLatin1Char('1'));
+    EXPECT_EQ(ConfigurationStore::numbersText({0, 91, 45}), ConfigurationStore::numbersText({45}));
+    const struct {
+        QString text;
+        std::vector<int> numbers;
+    } numberTexts[] = {
+        {QString(), {}},
+        {u"0101"_qs, {2, 4}},
+        {u"1x1 1"_qs, {1, 3, 5}},
+        {QString(89, QLatin1Char('0')) + u"11"_qs, {90}},  // past the 90th place nothing counts
+        {QString(90, QLatin1Char('1')),
+         [] {
+             std::vector<int> all(90);
+             for (int n = 1; n <= 90; ++n)
+                 all[static_cast<std::size_t>(n - 1)] = n;
+             return all;
+         }()},
+    };
+    for (const auto &c : numberTexts)
+        EXPECT_EQ(ConfigurationStore::numbersOf(c.text), c.numbers) << c.text.toStdString();
+
+    const struct {
+        QString text;
+        unsigned wheels;
+    } wheelTexts[] = {{QString(), 0},
+                      {u"1"_qs, 1},
+                      {u"01"_qs, 2},
+                      {u"11111111111"_qs, 0x7FF},
+                      {u"111111111111"_qs, 0x7FF},
+                      {u"0000000000x1"_qs, 0},
+                      {u"2000000000 1"_qs, 0}};
+    for (const auto &c : wheelTexts) {
+        const PlayWheels w = ConfigurationStore::wheelsOf(c.text);
+        unsigned bits = 0;
+        for (int i = 0; i < kWheelCount; ++i)
+            bits |= w[static_cast<std::size_t>(i)] ? 1U << i : 0U;
+        EXPECT_EQ(bits, c.wheels) << c.text.toStdString();
+    }
+
+    const struct {
+        QString name;
+        qsizetype length;
+    } names[] = {{u"Metodo"_qs, 6},
+                 {u"  Metodo  "_qs, 6},
+                 {QStringLiteral("Citta\u0300"), 5},  // the accent joins its letter
+                 {QString::fromUcs4(U"\U0001F600x"), 2},
+                 {QString(), 0}};
+    for (const auto &c : names)
+        EXPECT_EQ(ConfigurationStore::nameLength(c.name), c.length) << c.name.toStdString();
 }

@@ -184,6 +184,52 @@ TEST(DatabaseFailures, EveryFaultAFileCanHaveIsToldInItalianNamingTheFile)
     }
 }
 
+// A file the start cannot reach is told for what it is: a loop of links is no missing
+// file. Both the program database and the archive are opened this way.
+TEST(DatabaseFailures, AFileThatCannotBeReachedIsToldForWhatItIs)
+{
+    const QString loop =
+        u"Impossibile aprire %1: il collegamento rimanda a sé stesso, o a troppi altri collegamenti di "
+        u"seguito"_qs;
+    const QString missing = u"Il file %1 non esiste"_qs;
+    enum Link { Loop, Dangling };
+    const struct {
+        const char *what;
+        bool programDatabase;
+        Link link;
+        QString message;  // %1: the path given
+    } cases[] = {
+        {"program database, loop of links", true, Loop, u"Database del programma non utilizzabile. "_qs + loop},
+        {"archive, loop of links", false, Loop, loop},
+        {"program database, link to nothing", true, Dangling,
+         u"Database del programma non utilizzabile. "_qs + missing},
+        {"archive, link to nothing", false, Dangling, missing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveFixture fx;
+        AppState state(fx.dataFolder());
+        const QString path = c.programDatabase ? state.programDbPath() : fx.path(u"archivio.db"_qs);
+        QFile::remove(path);
+        // The loop runs through a second link: a link to itself would be the same case.
+        const QString other = fx.path(u"altro.db"_qs);
+        ASSERT_TRUE(QFile::link(c.link == Loop ? other : fx.path(u"manca.db"_qs), path));
+        if (c.link == Loop) {
+            ASSERT_TRUE(QFile::link(path, other));
+        }
+        NullProgress none;
+        state.archivePath = path;
+        const QString message = failureOf([&] {
+            if (c.programDatabase) {
+                OpenProgramDatabase(state);
+            } else {
+                LoadDrawTableAtStart(state, none);
+            }
+        });
+        EXPECT_EQ(message.toStdString(), c.message.arg(path).toStdString());
+    }
+}
+
 // A statement the file cannot run or a change it refuses: an older or foreign file, or a
 // clash of keys. Only a trigger's text, the program's own, passes through.
 TEST(DatabaseFailures, RefusedStatementsAreToldInItalian)
@@ -214,5 +260,47 @@ TEST(DatabaseFailures, RefusedStatementsAreToldInItalian)
         SCOPED_TRACE(c.sql);
         const QString message = failureOf([&] { d.exec(QString::fromUtf8(c.sql)); });
         EXPECT_EQ(message.toStdString(), c.text.arg(path).toStdString());
+    }
+}
+
+// A path that names no database file is refused before SQLite sees it, and a connection
+// that is closed refuses every statement.
+TEST(DatabaseFailures, PathsThatNameNoDatabaseAndAClosedConnection)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("manca.db"));
+    const struct {
+        QString path;
+        db::Database::Mode mode;
+        QString text;
+    } cases[] = {
+        {QString(), db::Database::Mode::Create, QStringLiteral("Nessun file di database indicato")},
+        {missing, db::Database::Mode::MustExist, QStringLiteral("Il file %1 non esiste").arg(missing)},
+        {dir.path(), db::Database::Mode::Create, QStringLiteral("%1 è una cartella, non un database").arg(dir.path())},
+        {dir.path(), db::Database::Mode::MustExist,
+         QStringLiteral("%1 è una cartella, non un database").arg(dir.path())},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failureOf([&] { db::Database::open(c.path, c.mode); }).toStdString(), c.text.toStdString());
+    EXPECT_FALSE(QFile::exists(missing));
+
+    db::Database d = db::Database::open(missing, db::Database::Mode::Create);
+    d.close();
+    EXPECT_EQ(failureOf([&] { d.exec(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
+    EXPECT_EQ(failureOf([&] { d.prepare(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
+}
+
+// A name quoted for SQL stands for itself, the keyword "To" and a quote inside it too.
+TEST(DatabaseFailures, QuotedNamesReachTheirOwnTables)
+{
+    EXPECT_EQ(db::quoteIdentifier(QStringLiteral("To")), QStringLiteral("\"To\""));
+    EXPECT_EQ(db::quoteIdentifier(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    QTemporaryDir dir;
+    db::Database d = db::Database::open(dir.filePath(QStringLiteral("nomi.db")), db::Database::Mode::Create);
+    for (const QString &name : {QStringLiteral("To"), QStringLiteral("a\"b"), QStringLiteral("Data Estraz")}) {
+        d.exec(QStringLiteral("CREATE TABLE ") + db::quoteIdentifier(name) + QStringLiteral(" (") +
+               db::quoteIdentifier(name) + QStringLiteral(" TEXT)"));
+        EXPECT_TRUE(d.hasTable(name)) << name.toStdString();
+        EXPECT_EQ(d.columns(name), std::vector<QString>{name}) << name.toStdString();
     }
 }

@@ -229,3 +229,28 @@ TEST(ProgramDatabase, OpeningTheArchiveFailsOnEveryUnusablePath)
 }
 
 }  // namespace
+
+// The whole number a stored setting starts with, read on its own.
+TEST(ProgramDatabase, LeadingNumberOfAStoredText)
+{
+    const struct {
+        const char *text;
+        int value;
+    } cases[] = {{"", 0},
+                 {"abc", 0},
+                 {"42", 42},
+                 {"  42", 42},
+                 {"\t42", 0},
+                 {"+7x", 7},
+                 {"-7", -7},
+                 {"- 7", 0},
+                 {"007", 7},
+                 {"12.5", 12},
+                 {"1 2", 1},
+                 {"2147483647", 2147483647},
+                 {"2147483648", 2147483647},
+                 {"+", 0},
+                 {"-", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
+}

@@ -85,7 +85,7 @@ TEST(WheelPresences, SeveralWheelsListEveryDrawAndCountEachWheel)
     EXPECT_EQ(l.stats[kNapoli].currentDelay, 5);
     EXPECT_EQ(l.stats[3].presences, 0);
     EXPECT_EQ(l.stats[3].currentDelay, -1);
-    EXPECT_LT(l.stats[3].spacing, 0);
+    EXPECT_EQ(l.stats[3].spacing, -1.0);
     EXPECT_EQ(l.companions[kNazionale][81], 1);
 
     // A long range where the Nazionale was not drawn holds none of its 90s.

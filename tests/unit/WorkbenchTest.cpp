@@ -208,15 +208,19 @@ TEST(WorkbenchForecasts, TypedSorteAndForecastsThatDoNotPlay)
     for (const Case &c : table)
         EXPECT_EQ(ForecastList::sorteFromText(QString::fromLatin1(c.text)), c.sorte) << c.text;
 
-    Book b;
-    ASSERT_EQ(b.book.addBoard({7, 12}, 2, b.play()), AddRefusal::None);
-    ASSERT_TRUE(b.book.setSorte(0, 0));
-    b.book.verify(b.play());
-    EXPECT_EQ(b.book.tally().positive, 0);  // a blank sorte never hits
-    EXPECT_EQ(b.forecasts.at(0).hitEvents, 0);
-    ASSERT_TRUE(b.book.setSorte(0, 6));
-    b.book.verify(b.play());
-    EXPECT_EQ(b.book.tally().positive, 0);  // more than the numbers it holds
+    // A blank sorte, and one above the numbers the forecast holds, never hit; each is
+    // set on a list that hits with sorte 2, so that the change itself is what is seen.
+    for (int sorte : {0, 3, 6}) {
+        SCOPED_TRACE(sorte);
+        Book b;
+        ASSERT_EQ(b.book.addBoard({7, 12}, 2, b.play()), AddRefusal::None);
+        ASSERT_EQ(b.book.tally().positive, 2);
+        ASSERT_TRUE(b.book.setSorte(0, sorte));
+        EXPECT_EQ(b.forecasts.at(0).sorte, sorte);
+        b.book.verify(b.play());
+        EXPECT_EQ(b.book.tally().positive, 0);
+        EXPECT_EQ(b.forecasts.at(0).hitEvents, 0);
+    }
 }
 
 TEST(WorkbenchForecasts, RemovalRenumbersAndTheLastOneEmptiesTheCounts)
@@ -234,6 +238,16 @@ TEST(WorkbenchForecasts, RemovalRenumbersAndTheLastOneEmptiesTheCounts)
     EXPECT_TRUE(b.at(0).coveredBy.isEmpty());
     EXPECT_FALSE(b.at(0).covered);
     EXPECT_FALSE(b.book.remove(0, b.play()));
+
+    // What is left still counts every case asked for: the check listing stands.
+    Book full;
+    full.cases = listCases(full.table, 28, 2);  // cases 28 and 20, both holding 7 before them
+    ASSERT_EQ(full.book.addBoard({7}, 1, full.play()), AddRefusal::None);
+    ASSERT_EQ(full.book.addBoard({45}, 1, full.play()), AddRefusal::None);
+    ASSERT_EQ(full.forecasts.at(0).covered, 2);
+    outdated = true;
+    ASSERT_TRUE(full.book.remove(1, full.play(), &outdated));
+    EXPECT_FALSE(outdated);
 }
 
 TEST(PrecursorRanking, UncoveredCasesHoldingEachNumber)

@@ -1,7 +1,11 @@
 #include "archive/YearCalendar.h"
 #include "tests/support/ArchiveStoreFixtures.h"
+#include "tests/support/RandomArchives.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 using namespace qv;
 using namespace qv::test;
@@ -57,4 +61,66 @@ TEST(YearCalendar, DoubleClickFindsTheDrawOfTheDay)
     EXPECT_EQ(drawOfCalendarDate(t, QStringLiteral("08/03/2020")), 0);
     EXPECT_EQ(drawOfCalendarDate(t, QString()), 0);
     EXPECT_EQ(calendarYears(1941), (std::vector<int>{1939, 1940, 1941}));
+}
+
+// The calendar of every year of a stored archive against a plain reading of its dates:
+// the day columns, each month's weekdays counted from a known Thursday, the cursor on the
+// last draw day, and each day's draw found again.
+TEST(YearCalendar, EveryYearMatchesThePlainReadingOfTheDates)
+{
+    Random random;
+    for (const std::vector<DrawRecord> &draws :
+         {test::randomDraws(test::referenceShapes()[2]), syntheticDraws(300, random, QDate(1999, 11, 2))}) {
+        TempArchive archive;
+        storeDraws(archive.db(), draws);
+        const DrawTable table{std::vector<DrawRecord>(draws)};
+        std::map<int, std::map<int, std::map<int, int>>> weekdays;  // year, month, day -> 1 Sunday .. 7 Saturday
+        for (const DrawRecord &r : draws) {
+            const QDate d = QDate::fromString(r.date, QStringLiteral("dd/MM/yyyy"));
+            const qint64 fromThursday = d.toJulianDay() - QDate(1970, 1, 1).toJulianDay();
+            weekdays[d.year()][d.month()][d.day()] = static_cast<int>((fromThursday % 7 + 7 + 4) % 7) + 1;
+        }
+        for (const auto &[year, months] : weekdays) {
+            const YearCalendar cal = loadYearCalendar(archive.db(), year);
+            std::set<int> days;
+            for (const auto &[month, byDay] : months)
+                for (const auto &[day, wd] : byDay)
+                    days.insert(day);
+            ASSERT_EQ(cal.days(), std::vector<int>(days.begin(), days.end())) << year;
+            ASSERT_EQ(cal.rowCount(), static_cast<int>(months.size()) + 1) << year;
+            int row = 1;
+            for (const auto &[month, byDay] : months) {
+                ASSERT_EQ(cal.cell(row, 2, false).text, QString::number(month)) << year;
+                int column = 3;
+                for (int day : days) {
+                    const auto it = byDay.find(day);
+                    const int wd = it == byDay.end() ? 0 : it->second;
+                    ASSERT_EQ(cal.cell(row, column, false).text, wd ? QString::number(wd) : QString())
+                        << year << '/' << month << '/' << day;
+                    ASSERT_EQ(cal.cell(row, column, true).text, wd ? weekdayLetter(wd) : QString());
+                    const QString date = cal.dateAt(row, column);
+                    // Built from the cell's numbers, also where the month has no such day.
+                    ASSERT_EQ(date, QStringLiteral("%1/%2/%3")
+                                        .arg(day, 2, 10, QLatin1Char('0'))
+                                        .arg(month, 2, 10, QLatin1Char('0'))
+                                        .arg(year));
+                    const int draw = drawOfCalendarDate(table, date);
+                    ASSERT_EQ(draw > 0, wd != 0) << date.toStdString();
+                    if (draw > 0) {
+                        ASSERT_EQ(table.date(draw), date);
+                    }
+                    ++column;
+                }
+                ++row;
+            }
+            const int lastMonth = months.rbegin()->first;
+            const int lastDay = months.rbegin()->second.rbegin()->first;
+            const auto index = std::find(cal.days().begin(), cal.days().end(), lastDay) - cal.days().begin();
+            ASSERT_EQ(cal.cursorCell(), std::make_pair(static_cast<int>(months.size()), static_cast<int>(index) + 3))
+                << year << '/' << lastMonth;
+        }
+    }
+    const char *const letters[] = {"", "D", "L", "M", "m", "G", "V", "S", ""};
+    for (int wd = 0; wd <= 8; ++wd)
+        ASSERT_EQ(weekdayLetter(wd), QString::fromLatin1(letters[wd])) << wd;
 }

@@ -175,10 +175,8 @@ void SupernumberSalvataggiPage::onSaveConfiguration()
                              .arg(ConfigurationStore::kMaxNameLength),
                          kNotice, MsgIcon::Critical);
         break;
-    case ConfigurationStore::SaveStatus::NameNotOneLine:
-        prompter.message(QStringLiteral("Attenzione, la denominazione della configurazione deve stare su una riga: "
-                                        "niente a capo né caratteri di controllo."),
-                         kNotice, MsgIcon::Critical);
+    case ConfigurationStore::SaveStatus::NameRefusedCharacter:
+        prompter.message(result.error, kNotice, MsgIcon::Critical);
         break;
     case ConfigurationStore::SaveStatus::NoForecasts:
     case ConfigurationStore::SaveStatus::Failed:
