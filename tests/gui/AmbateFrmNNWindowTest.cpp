@@ -46,6 +46,7 @@ const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
 const QColor kGreen{0, 255, 0};
 const QColor kYellow{255, 255, 0};
+const QColor kCyan{0, 255, 255};
 
 // "Tutto sul 90" opened from the main window's toolbar on a draw table.
 struct AmbateFrmNNRoad : test::MainWindowRoad {
@@ -375,6 +376,27 @@ private slots:
         };
         for (int w = 0; w < kWheelCount; ++w)
             QCOMPARE(rowTexts(*main, w + 1), shown(stats.wheels[static_cast<std::size_t>(w)]));
+        // Every mark of a wheel row in each column it colours: the largest and smallest
+        // current delay, longest delay and presences, a negative margin, a short count of
+        // valid draws, and the wheel's name by whether it is among "Selezionate".
+        int marks[3] = {};
+        for (int w = 0; w < kWheelCount; ++w) {
+            const NinetyStatsRow &row = stats.wheels[static_cast<std::size_t>(w)];
+            const int r = w + 1;
+            const std::pair<int, StatMark> marked[] = {{AmbateFrmNNGrids::MainCol::CurrentDelay, row.currentMark},
+                                                       {AmbateFrmNNGrids::MainCol::MaxDelay, row.maxMark},
+                                                       {AmbateFrmNNGrids::MainCol::Presences, row.presenceMark}};
+            for (const auto &[c, mark] : marked) {
+                ++marks[static_cast<int>(mark)];
+                QCOMPARE(main->bold(r, c), mark != StatMark::None);
+                QCOMPARE(main->foreColor(r, c) == kRed, mark == StatMark::Largest);
+                QCOMPARE(main->foreColor(r, c) == kBlue, mark == StatMark::Smallest);
+            }
+            QCOMPARE(main->foreColor(r, AmbateFrmNNGrids::MainCol::Margin) == kRed, row.marginNegative);
+            QCOMPARE(main->foreColor(r, AmbateFrmNNGrids::MainCol::Valid) == kRed, row.validShort);
+            QCOMPARE(main->foreColor(r, AmbateFrmNNGrids::MainCol::Wheel), w == VE ? kBlue : kRed);
+        }
+        QVERIFY(marks[int(StatMark::Largest)] >= 3 && marks[int(StatMark::Smallest)] >= 3);
         QStringList selected = shown(stats.selectedRow);
         QStringList all = shown(stats.allRow);
         for (int c : {AmbateFrmNNGrids::MainCol::Frequency, AmbateFrmNNGrids::MainCol::Margin})
@@ -429,11 +451,46 @@ private slots:
                              ? QString::number(row.delays[static_cast<std::size_t>(k)])
                              : QString());
             QCOMPARE(rowTexts(*z, w + 1), want);
+            // Each delay's bar in the colour of its mark, the current delay lit when it
+            // reaches the wheel's longest.
+            for (std::size_t k = 0; k < row.delays.size(); ++k) {
+                const DelayCellMark mark = row.marks[k];
+                QCOMPARE(z->floodColor(w + 1, AmbateFrmNNGrids::DelayCol::FirstDelay + static_cast<int>(k)),
+                         mark == DelayCellMark::TableLargest   ? Palette::DarkOrange
+                         : mark == DelayCellMark::WheelLargest ? Palette::LightBlue
+                                                               : kGreen);
+            }
+            QCOMPARE(z->backColor(w + 1, AmbateFrmNNGrids::DelayCol::Current) == kCyan, row.currentAtLeastLargest());
         }
         r.prompter.answerPrint(false);
         r.click("Command6");
         QCOMPARE(r.prompter.shown().back().text,
                  QStringLiteral("Ultimi ritardi del numero 90 al 38 ") + fixtureDate(38));
+    }
+
+    // A current delay is lit once it reaches its wheel's longest of the last ten, when it
+    // equals it too: the first end draw, back from the last, where a wheel's does.
+    void aCurrentDelayAsLongAsTheLongestIsLit()
+    {
+        const DrawTable table = test::makeNinetyArchive();
+        const OccurrenceIndex index(table, 90);
+        int end = 0, wheel = -1;
+        for (int e = 40; e >= 5 && wheel < 0; --e) {
+            const LastDelays last = LastTenDelays(index, e, kAllPositionBits);
+            for (int w = 0; w < kWheelCount && wheel < 0; ++w) {
+                const LastDelaysRow &row = last.wheels[static_cast<std::size_t>(w)];
+                if (row.hasCurrent && !row.delays.empty() && row.currentDelay == row.wheelLargest) {
+                    end = e;
+                    wheel = w;
+                }
+            }
+        }
+        QVERIFY(wheel >= 0);
+        AmbateFrmNNRoad r;
+        r.range()->endBar()->setValue(end);
+        r.tabs()->setCurrentIndex(2);
+        r.click("Command3");
+        QCOMPARE(r.grid("FgZ")->backColor(wheel + 1, AmbateFrmNNGrids::DelayCol::Current), kCyan);
     }
 
     // With every wheel cleared the table is still completed, without a message.

@@ -12,6 +12,7 @@
 #include "wheelpairs/gui/SpiegaWindow.h"
 #include "wheelpairs/gui/WheelPairWindows.h"
 #include "tests/support/GridTexts.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/MainWindowRoad.h"
 #include "wheelpairs/PivotAmboSearch.h"
 #include "wheelpairs/gui/PivotAmboGrids.h"
@@ -342,9 +343,21 @@ private slots:
             FlexGridModel *g = r.grid("Fg1");
             QCOMPARE(g->rows(), 1 + int(run.cases.size()));
             QCOMPARE(g->cols(), int(PivotAmboGrids::ColumnCount));
-            for (int i = 0; i < int(run.cases.size()); ++i)
-                QCOMPARE(test::rowTexts(*g, i + 1),
-                         expectedRow(run.cases[std::size_t(i)], r.state.draws(), allNumbers));
+            for (int i = 0; i < int(run.cases.size()); ++i) {
+                const PivotAmboCase &c = run.cases[std::size_t(i)];
+                const int row = i + 1;
+                QCOMPARE(test::rowTexts(*g, row), expectedRow(c, r.state.draws(), allNumbers));
+                // Each generating pair marked on its own wheel, both of its numbers; the
+                // outcome on the case number; V2 when it repeats V1.
+                using namespace PivotAmboGrids;
+                for (int p = 1; p <= kPositions; ++p) {
+                    QCOMPARE(g->backColor(row, FirstNumbers + p - 1) == kYellow, p == c.p1 || p == c.p2);
+                    QCOMPARE(g->backColor(row, SecondNumbers + p - 1) == kGreen, p == c.q1 || p == c.q2);
+                }
+                QCOMPARE(g->backColor(row, Number) == kGreen, c.outcome == PivotAmboOutcome::Positive);
+                QCOMPARE(g->backColor(row, Number) == kDarkOrange, c.outcome == PivotAmboOutcome::Pending);
+                QCOMPARE(g->backColor(row, V2) == kSalmon, c.values.v1 == c.values.v2);
+            }
         }
         const PivotAmboTallies &t = run.tallies;
         QStringList tallies;
@@ -438,7 +451,11 @@ private slots:
         const QString pdf = r.dir.filePath(QStringLiteral("casi.pdf"));
         r.prompter.answerPrintToFile(pdf);
         r.find<QToolButton>("Cmd_Stampa")->click();
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        const QStringList pages = test::pdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages[0].contains(QStringLiteral("Data Estraz")), qPrintable(pages[0]));
+        for (int draw : {38, 30, 20})
+            QVERIFY2(pages[0].contains(test::fixtureDate(draw)), qPrintable(pages[0]));
     }
 
     void doubleClickTellsTheColumn()

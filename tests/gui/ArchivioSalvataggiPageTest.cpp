@@ -220,7 +220,8 @@ private slots:
     }
 
     // The download address is set on the page, stored like the web address and checked
-    // the same way before it is stored.
+    // the same way before it is stored: each is typed over the box's text, up to the last
+    // port there is and one past it.
     void updateAddressIsSetOnThePage()
     {
         Page p;
@@ -228,21 +229,38 @@ private slots:
         auto *host = p.page->findChild<QLineEdit *>(QStringLiteral("TxtAggiornamenti"));
         QVERIFY(host);
         QVERIFY(host->text().isEmpty());
-        host->setText(u"ftp://aggiornamenti.example"_qs);
+        const auto type = [](QLineEdit *box, const QString &text) {
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QCOMPARE(box->text(), text);
+        };
+        type(host, u"ftp://aggiornamenti.example"_qs);
         p.click("CmdAggiornamenti");
         QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Warning);
         QCOMPARE(p.a.fx.parameter(u"HostAggiornamento"_qs), u""_qs);
-        host->setText(u"https://aggiornamenti.example:8443"_qs);
+        type(host, u"https://aggiornamenti.example:65535"_qs);
+        p.click("CmdAggiornamenti");
+        QCOMPARE(p.a.fx.parameter(u"HostAggiornamento"_qs), u"https://aggiornamenti.example:65535"_qs);
+        p.a.prompter.clear();
+        type(host, u"https://aggiornamenti.example:65536"_qs);
+        p.click("CmdAggiornamenti");
+        QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Warning);
+        QCOMPARE(p.a.fx.parameter(u"HostAggiornamento"_qs), u"https://aggiornamenti.example:65535"_qs);
+        type(host, u"https://aggiornamenti.example:8443"_qs);
         p.click("CmdAggiornamenti");
         QCOMPARE(p.a.fx.parameter(u"HostAggiornamento"_qs), u"https://aggiornamenti.example:8443"_qs);
         p.open();
         QCOMPARE(p.page->findChild<QLineEdit *>(QStringLiteral("TxtAggiornamenti"))->text(),
                  u"https://aggiornamenti.example:8443"_qs);
         // The web address is refused the same way when it is no web page.
-        p.address()->setText(u"http://esempio.it:99999"_qs);
+        type(p.address(), u"http://esempio.it:65535"_qs);
+        p.click("Command15");
+        QCOMPARE(p.a.fx.parameter(u"IndirizzoInternet"_qs), u"http://esempio.it:65535"_qs);
+        p.a.prompter.clear();
+        type(p.address(), u"http://esempio.it:65536"_qs);
         p.click("Command15");
         QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Warning);
-        QCOMPARE(p.a.fx.parameter(u"IndirizzoInternet"_qs), u""_qs);
+        QCOMPARE(p.a.fx.parameter(u"IndirizzoInternet"_qs), u"http://esempio.it:65535"_qs);
     }
 
     void siteLinkOpensOnlyWebAddresses_data()

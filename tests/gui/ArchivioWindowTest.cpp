@@ -95,29 +95,41 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<int>("from");  // the current draw before the choice
         QTest::addColumn<int>("draw");
         QTest::addColumn<QString>("message");
         const auto none = std::optional<QString>();
-        QTest::newRow("index 19 is below the bound") << u"Command42_1"_qs << std::optional(u"19"_qs) << 30 << QString();
-        QTest::newRow("index 20") << u"Command42_1"_qs << std::optional(u"20"_qs) << 20 << QString();
-        QTest::newRow("index past the end") << u"Command42_1"_qs << std::optional(u"31"_qs) << 30 << QString();
-        QTest::newRow("index box cancelled") << u"Command42_1"_qs << none << 30 << QString();
-        QTest::newRow("date found") << u"Command59"_qs << std::optional(u"@12"_qs) << 12 << QString();
+        const auto index = [](const char *name, const char *control, const char *answer, int from, int draw) {
+            QTest::newRow(name) << QString::fromLatin1(control) << std::optional(QString::fromLatin1(answer)) << from
+                                << draw << QString();
+        };
+        index("index 19 is below the bound", "Command42_1", "19", 30, 30);
+        index("index 20", "Command42_1", "20", 30, 20);
+        index("index of the last draw", "Command42_1", "30", 10, 30);
+        index("index past the end", "Command42_1", "31", 10, 10);
+        QTest::newRow("index box cancelled") << u"Command42_1"_qs << none << 30 << 30 << QString();
+        QTest::newRow("date found") << u"Command59"_qs << std::optional(u"@12"_qs) << 30 << 12 << QString();
         QTest::newRow("date without zeros")
-            << u"Command59"_qs << std::optional(u"short"_qs) << 30 << u"Data non trovata"_qs;
-        QTest::newRow("date search cancelled") << u"Command59"_qs << none << 30 << u"Data non trovata"_qs;
-        QTest::newRow("index label") << u"pAN_DC"_qs << std::optional(u"3"_qs) << 3 << QString();
-        QTest::newRow("index label default") << u"pAN_DC"_qs << std::optional(u"3894"_qs) << 30 << QString();
-        QTest::newRow("index label not a number") << u"pAN_DC"_qs << std::optional(u"tre"_qs) << 30 << QString();
+            << u"Command59"_qs << std::optional(u"short"_qs) << 30 << 30 << u"Data non trovata"_qs;
+        QTest::newRow("date search cancelled") << u"Command59"_qs << none << 30 << 30 << u"Data non trovata"_qs;
+        index("index label", "pAN_DC", "3", 30, 3);
+        index("index label first draw", "pAN_DC", "1", 10, 1);
+        index("index label zero", "pAN_DC", "0", 10, 10);
+        index("index label last draw", "pAN_DC", "30", 10, 30);
+        index("index label past the end", "pAN_DC", "31", 10, 10);
+        index("index label default", "pAN_DC", "3894", 30, 30);
+        index("index label not a number", "pAN_DC", "tre", 30, 30);
     }
     void currentDrawChoices()
     {
         QFETCH(QString, control);
         QFETCH(std::optional<QString>, answer);
+        QFETCH(int, from);
         QFETCH(int, draw);
         QFETCH(QString, message);
         OpenArchiveWindow w(syntheticDraws(30, 3));
         const DrawTable &t = w.state.draws();
+        w.bar()->setValue(from);
         // "@12" stands for the date of draw 12, "short" for a draw's date without its
         // leading zeros.
         if (answer == std::optional(u"@12"_qs))
@@ -156,7 +168,9 @@ private slots:
         QCOMPARE(grid->grid()->backColor(5, 12), RowHighlight::highlightColor());
         QCOMPARE(grid->grid()->backColor(6, 1), RowHighlight::plainColor());
         w.click("Command13");
-        QVERIFY(w.list()->topRow() > 1);
+        QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(grid->verticalScrollBar()->value(), grid->verticalScrollBar()->maximum());
+        QVERIFY(grid->rowViewportPosition(60) + grid->rowHeight(60) <= grid->viewport()->height());
         QCOMPARE(test::highlightedRows(*w.list()->grid(), 12), QList<int>{5});
         QCOMPARE(w.list()->row(), 5);
 

@@ -271,9 +271,23 @@ private slots:
         QCOMPARE(r.column("FgM3", 1), (strings({"1", "1", "1", "1"})));
         QCOMPARE(r.column("FgM3", 2), (strings({"12,5", "12,5", "12,5", "12,5"})));
         const FlexGridModel *perYear = r.grid("FgM3");
-        QCOMPARE(perYear->backColor(3, 1), kGreen);
-        QVERIFY(perYear->backColor(4, 1) != kGreen);
-        QCOMPARE(r.grid("FgM")->text(85, 1), QStringLiteral("100,0"));  // a filler stands in every draw
+        for (int j = 1; j <= 4; ++j)
+            QCOMPARE(perYear->backColor(j, 1) == kGreen, j < 4);
+        const FlexGridModel *numbers = r.grid("FgM");
+        QCOMPARE(numbers->text(85, 1), QStringLiteral("100,0"));  // a filler stands in every draw
+        // A number out in every year before the last is green across those years, the 90
+        // as in its own table; the last year's column stays plain.
+        int everyYear = 0;
+        for (int n = 1; n <= 90; ++n) {
+            bool every = true;
+            for (int j = 1; j <= 3; ++j)
+                every = every && !numbers->text(n, j).isEmpty();
+            everyYear += every;
+            for (int j = 1; j <= 4; ++j)
+                QCOMPARE(numbers->backColor(n, j) == kGreen, every && j < 4);
+        }
+        QVERIFY(!numbers->text(90, 1).isEmpty() && numbers->backColor(90, 1) == kGreen);
+        QCOMPARE(everyYear, 6);  // the fillers 81..85 and the 90
 
         using HitCol = CcliTopMesePage::HitCol;
         QCOMPARE(r.column("FgE", HitCol::Draw), (strings({"56", "43", "33", "21", "2"})));
@@ -305,6 +319,20 @@ private slots:
         emit r.find<FlexGrid>("FgD")->cellClicked(0, 2);
         r.click("Command12");
         QCOMPARE(r.column("FgM3", 1), (strings({"1", "1", "", "1"})));
+        // "Evidenzia escluse" ticked again: the hit of day 3 is listed, its date marked and
+        // its place not; no other hit is marked.
+        r.find<QCheckBox>("Check3")->setChecked(true);
+        r.click("Command12");
+        const FlexGridModel *hits = r.grid("FgE");
+        QCOMPARE(r.column("FgE", HitCol::Draw), (strings({"56", "43", "33", "21", "2"})));
+        int dayThree = 0;
+        for (int row = 1; row < hits->rows(); ++row) {
+            const bool excluded = hits->text(row, HitCol::Date).startsWith(QStringLiteral("03/"));
+            dayThree += excluded;
+            QCOMPARE(hits->backColor(row, HitCol::Date) == Palette::LightBlue, excluded);
+            QVERIFY(hits->backColor(row, HitCol::MonthPlace) != Palette::LightBlue);
+        }
+        QCOMPARE(dayThree, 1);
 
         QTest::mouseClick(r.find<QToolButton>("Command8"), Qt::LeftButton);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\t2021\t2022\t2023\t2024\n1\t")));

@@ -217,7 +217,15 @@ private slots:
                     expected[Occ::FirstWheel + w] = QStringLiteral("90");
             expected[Occ::Rit] = QString::number(o.rit);
             QCOMPARE(test::rowTexts(*list, i + 1), expected);
+            for (int w = 0; w < kWheelCount; ++w)
+                QCOMPARE(list->backColor(i + 1, Occ::FirstWheel + w) == Palette::Green, ((o.wheels >> w) & 1U) != 0);
         }
+        // The strip marks the draws of the occurrences, and only those.
+        FlexGridModel *strip = r.page("FgG");
+        for (int c = 0; c < strip->cols(); ++c)
+            QCOMPARE(strip->backColor(0, c) == kRed,
+                     std::find(a.stripColumns.begin(), a.stripColumns.end(), c) != a.stripColumns.end());
+        QCOMPARE(int(a.stripColumns.size()), 3);
 
         QStringList distances, counts;
         for (int d = 0; d < int(a.distanceCounts.size()); ++d)
@@ -240,6 +248,12 @@ private slots:
             QCOMPARE(stats->text(Stat::Hits, c), QString::number(w.hits));
             QCOMPARE(stats->text(Stat::First, c), QString::number(w.first));
             QCOMPARE(stats->text(Stat::Last, c), QString::number(w.last));
+            // Fewer hits than expected, more, or as many: in words and in colour.
+            const int cmp = w.comparison();
+            QCOMPARE(stats->text(Stat::Comparison, c), cmp < 0 ? u"--"_qs : cmp > 0 ? u"++"_qs : u"=="_qs);
+            QCOMPARE(stats->backColor(Stat::Comparison, c), cmp < 0   ? Palette::Yellow
+                                                            : cmp > 0 ? Palette::Orange
+                                                                      : Palette::Green);
         }
         QCOMPARE(r.window->findChild<CombinazioniDiRuoteRuotePage *>()
                      ->findChild<QLabel *>(QStringLiteral("Label7"))

@@ -163,19 +163,30 @@ private slots:
         QCOMPARE(map->colWidthTwips(30), 250);
         QCOMPARE(cases->rows(), 4);
 
-        // Command2 sets the case columns' width from Text1, within what the map can show.
+        // Command2 sets the case columns' width from Text1, within what the map can show
+        // (15..1500 twips); a text that is no positive number changes nothing. Each is typed
+        // over the box's text as the user does.
         auto *width = road.find<QLineEdit>("Text1");
         for (const auto &[typed, twips] : {std::pair{QStringLiteral("333.4"), 333},
+                                           {QStringLiteral("1500"), 1500},
+                                           {QStringLiteral("333.4"), 333},
+                                           {QStringLiteral("1501"), 1500},
+                                           {QStringLiteral("15"), 15},
+                                           {QStringLiteral("333.4"), 333},
+                                           {QStringLiteral("14"), 15},
                                            {QStringLiteral("99999999999999999999"), 1500},
                                            {QStringLiteral("333.4"), 333},
                                            {QStringLiteral("inf"), 1500},
                                            {QStringLiteral("333.4"), 333},
-                                           {QStringLiteral("9000"), 1500},
-                                           {QStringLiteral("Text1"), 1500},
-                                           {QStringLiteral("-5"), 1500}}) {
-            width->setText(typed);
+                                           {QStringLiteral("0"), 333},
+                                           {QStringLiteral("Text1"), 333},
+                                           {QStringLiteral("-5"), 333}}) {
+            width->selectAll();
+            QTest::keyClicks(width, typed);
+            QCOMPARE(width->text(), typed);
             road.click("Command2");
             QCOMPARE(map->colWidthTwips(100), twips);
+            QCOMPARE(map->colWidthTwips(1), twips);
         }
     }
 

@@ -58,6 +58,8 @@ private slots:
         QTest::addColumn<bool>("leave");
         QTest::addColumn<QString>("kept");
         QTest::newRow("95 is above 90") << u"95"_qs << false << QString();
+        QTest::newRow("91 is above 90") << u"91"_qs << false << QString();
+        QTest::newRow("a third digit is refused") << u"071"_qs << false << u"07"_qs;
         QTest::newRow("99 stays") << u"99"_qs << false << u"99"_qs;
         QTest::newRow("90 stays") << u"90"_qs << false << u"90"_qs;
         QTest::newRow("a letter first") << u"a"_qs << false << QString();

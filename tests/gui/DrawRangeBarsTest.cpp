@@ -237,6 +237,8 @@ void DrawRangeBarsTest::indexChoice_data()
             row("negative", QStringLiteral("-1"), 500, 1500);
             row("above drawCount", QStringLiteral("2001"), 500, 1500);
             row("above the bar", QStringLiteral("1995"), 500, 1500);
+            row("one past the bar", QStringLiteral("1991"), 500, 1500);
+            row("the bar's last draw", QStringLiteral("1990"), onStart ? 1990 : 500, 1990);
             row("inside", QStringLiteral("1000"), onStart ? 1000 : 500, onStart ? 1500 : 1000);
             row("past the other bar", QStringLiteral("1800"), onStart ? 1800 : 500, 1800);
             row("draw 1", QStringLiteral("1"), 1, onStart ? 1500 : 1);
@@ -388,6 +390,19 @@ void DrawRangeBarsTest::lastNBoxKeys()
 
     QTest::mouseDClick(box, Qt::LeftButton);
     QCOMPARE(box->text().isEmpty(), p.lastN.digitsOnly);
+
+    // Typed over the box's text, the longest N that leaves more than 100 draws before the
+    // start moves it; one more leaves it where it was.
+    w.set(1, 2000);
+    box->setText(p.lastN.initial);
+    for (const auto &[typed, start] : {std::pair{u"1899"_qs, 102}, {u"1900"_qs, 150}, {u"19005"_qs, 150}}) {
+        w.range->startBar()->setValue(150);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed.left(4));
+        w.range->lastN()->button()->click();
+        QCOMPARE(w.range->start(), start);
+    }
 
     // Enter opens the end bar's date search (cancelled here, so it also says "not found").
     QTest::keyClick(box, Qt::Key_Return);

@@ -123,6 +123,10 @@ private slots:
         QVERIFY(g->backColor(1, 2) != kGreen);
         emit grid->cellClicked(0, 1);  // headers are no numbers
         QVERIFY(g->backColor(0, 1) != kGreen);
+        emit grid->cellClicked(kWheelCount, kPositions);  // the last wheel's fifth number
+        QCOMPARE(g->backColor(kWheelCount, kPositions), kGreen);
+        emit grid->cellClicked(kWheelCount, kPositions);
+        QVERIFY(g->backColor(kWheelCount, kPositions) != kGreen);
 
         r.bar()->setValue(9);
         QVERIFY(g->backColor(1, 1) != kGreen);
@@ -145,17 +149,20 @@ private slots:
         QVERIFY(g->backColor(3, 4) != kGreen);
     }
 
+    // Each answer from draw 4, so that a refused index and one held to a bound differ.
     void indexSearchAcceptsOneToTheLastDraw_data()
     {
         QTest::addColumn<QString>("answer");    // "cancel": the box is cancelled
         QTest::addColumn<bool>("archiveGrew");  // a draw was added while the list stayed open
         QTest::addColumn<int>("shown");
         QTest::newRow("the first draw") << u"1"_qs << false << 1;
-        QTest::newRow("zero") << u"0"_qs << false << 10;
-        QTest::newRow("past the last draw") << u"11"_qs << false << 10;
-        QTest::newRow("no number") << u"abc"_qs << false << 10;
-        QTest::newRow("cancelled") << u"cancel"_qs << false << 10;
+        QTest::newRow("zero") << u"0"_qs << false << 4;
+        QTest::newRow("the last draw") << u"10"_qs << false << 10;
+        QTest::newRow("past the last draw") << u"11"_qs << false << 4;
+        QTest::newRow("no number") << u"abc"_qs << false << 4;
+        QTest::newRow("cancelled") << u"cancel"_qs << false << 4;
         QTest::newRow("a draw added while the list is open") << u"11"_qs << true << 11;
+        QTest::newRow("past the added draw") << u"12"_qs << true << 4;
     }
     void indexSearchAcceptsOneToTheLastDraw()
     {
@@ -163,6 +170,8 @@ private slots:
         QFETCH(bool, archiveGrew);
         QFETCH(int, shown);
         MiniRoad r;
+        r.bar()->setValue(4);
+        QCOMPARE(r.mini->shownDraw(), 4);
         if (archiveGrew)
             r.state.setDraws(std::make_shared<DrawTable>(test::SpyArchiveBuilder(11).build()));
         r.prompter.answerInput(answer == u"cancel"_qs ? std::nullopt : std::optional<QString>(answer));

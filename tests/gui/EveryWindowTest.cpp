@@ -52,7 +52,7 @@ private slots:
             QVERIFY2(prompter.shown().empty(),
                      qPrintable(b->toolTip() + QStringLiteral(": ") + prompter.messageTexts().join(QLatin1Char(' '))));
         }
-        QVERIFY(opened >= 10);
+        QCOMPARE(opened, 11);  // every window button the toolbar shows
 
         // The windows without a visible button open through the registry.
         for (const QString &name :

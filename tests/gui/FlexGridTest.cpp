@@ -21,7 +21,6 @@
 
 using qv::FlexGrid;
 using qv::FlexGridModel;
-using qv::test::setScreenReaderActive;
 
 namespace {
 // A shown grid of rows x cols with one header row and one fixed column.
@@ -80,7 +79,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&g));
         g.setFocus();
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        QAccessible::setActive(true);
+        SCREEN_READER_ON();
         fill(g, 9999, 13);
         g.setCurrentCell(3, 2);
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.grid()->index(4, 3)).center());
@@ -94,7 +93,6 @@ private slots:
         QVERIFY(!iface->child(0));
         for (QTableView *pane : {g.frozenRowsPane(), g.frozenColsPane(), g.frozenCornerPane()})
             QCOMPARE(QAccessible::queryAccessibleInterface(pane)->childCount(), 0);
-        QAccessible::setActive(false);
     }
 
     // An arrow key is heard once, from the grid, naming the cell it moved to: the frozen
@@ -104,8 +102,7 @@ private slots:
     // selection gains.
     void aMoveIsAnnouncedOnceAsTheNewCell()
     {
-        if (!setScreenReaderActive(true))
-            QSKIP("accessibility cannot be switched on without Qt's platform headers");
+        SCREEN_READER_ON();
         static std::vector<Heard> heard;
         static QStringList warnings;
         QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
@@ -120,7 +117,6 @@ private slots:
         const auto restore = qScopeGuard([previous] {
             qInstallMessageHandler(previous);
             QAccessible::installUpdateHandler(nullptr);
-            setScreenReaderActive(false);
         });
 
         const struct {
@@ -198,8 +194,7 @@ private slots:
         g.resize(300, 200);
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
-        QAccessible::setActive(true);
-        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        SCREEN_READER_ON();
         g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
         g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
 
@@ -219,8 +214,7 @@ private slots:
         fill(g, 4, 3);
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
-        QAccessible::setActive(true);
-        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        SCREEN_READER_ON();
 
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
         QAccessibleTableInterface *table = iface->tableInterface();
@@ -357,8 +351,7 @@ private slots:
         g.setCurrentCell(2, 2);
         QVERIFY(leftEdge(2, 2) != frame);
 
-        if (!setScreenReaderActive(true))
-            QSKIP("accessibility cannot be switched on without Qt's platform headers");
+        SCREEN_READER_ON();
         static QList<std::pair<int, int>> turned;
         QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
             if (e->type() != QAccessible::StateChanged)
@@ -368,10 +361,7 @@ private slots:
             QVERIFY(static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked);
             turned.append({cell->rowIndex(), cell->columnIndex()});
         });
-        const auto restore = qScopeGuard([] {
-            QAccessible::installUpdateHandler(nullptr);
-            setScreenReaderActive(false);
-        });
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
         QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
         QVERIFY(table->cellAt(1, 3)->state().checkable);
         QVERIFY(table->cellAt(1, 3)->state().checked);
@@ -393,6 +383,132 @@ private slots:
         QCOMPARE(turned, (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
     }
 
+    // Frozen rows head the columns and frozen columns head the rows, each band by its own
+    // count: one header row over two fixed columns, and two header rows over none. The
+    // cells of each band are read, placed and drawn as that band's, also where the
+    // body has scrolled under it, and the current cell follows the arrow keys.
+    void tableInterfaceTellsTheBandsApart_data()
+    {
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("fixedCols");
+        QTest::newRow("1 header row, 2 fixed columns") << 1 << 2;
+        QTest::newRow("2 header rows, no fixed column") << 2 << 0;
+    }
+    void tableInterfaceTellsTheBandsApart()
+    {
+        QFETCH(int, fixedRows);
+        QFETCH(int, fixedCols);
+        const int rows = 40, cols = 9;
+        FlexGrid g(nullptr, QStringLiteral("FgB"));
+        {
+            FlexGridModel *m = g.grid();
+            FlexGridModel::Batch batch(*m);
+            m->setCols(cols);
+            m->setRows(rows);
+            m->setFixedRows(fixedRows);
+            m->setFixedCols(fixedCols);
+            for (int c = 0; c < cols; ++c)
+                m->setColWidthTwips(c, 1200);  // 80 pixels: the body scrolls sideways under the band
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c)
+                    m->setText(r, c,
+                               r < fixedRows ? QStringLiteral("H%1.%2").arg(r).arg(c)
+                                             : QStringLiteral("%1.%2").arg(r).arg(c));
+        }
+        g.resize(260, 180);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        SCREEN_READER_ON();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
+        QAccessibleTableInterface *table = iface->tableInterface();
+        QCOMPARE(table->rowCount(), rows);
+        QCOMPARE(table->columnCount(), cols);
+
+        // A column is described by its header rows, a row by its fixed cells.
+        const auto headersOf = [fixedRows](int c) {
+            QStringList t;
+            for (int r = 0; r < fixedRows; ++r)
+                t << QStringLiteral("H%1.%2").arg(r).arg(c);
+            return t;
+        };
+        const auto fixedOf = [fixedCols](int r) {
+            QStringList t;
+            for (int c = 0; c < fixedCols; ++c)
+                t << QStringLiteral("%1.%2").arg(r).arg(c);
+            return t;
+        };
+        QCOMPARE(table->columnDescription(cols - 1), headersOf(cols - 1).join(u' '));
+        QCOMPARE(table->columnDescription(0), headersOf(0).join(u' '));
+        QCOMPARE(table->rowDescription(rows - 1), fixedOf(rows - 1).join(u' '));
+
+        // The body scrolled to its far corner: the bands stay where they are drawn.
+        g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const QRect shown(g.mapToGlobal(QPoint(0, 0)), g.size());
+        const auto names = [](const QList<QAccessibleInterface *> &cells) {
+            QStringList t;
+            for (QAccessibleInterface *c : cells)
+                t << c->text(QAccessible::Name);
+            return t;
+        };
+        // Corners of the grid, the cells of each band beside the body and the band's own
+        // last cells; in sight are the bands' cells on the far row and column, and the
+        // body's far corner.
+        const std::pair<int, int> places[] = {{0, 0},
+                                              {0, cols - 1},
+                                              {rows - 1, 0},
+                                              {rows - 1, cols - 1},
+                                              {fixedRows - 1, fixedCols},
+                                              {fixedRows, fixedCols - 1},
+                                              {rows - 1, fixedCols - 1},
+                                              {fixedRows - 1, cols - 1}};
+        for (const auto &[row, col] : places) {
+            if (row < 0 || col < 0)
+                continue;
+            const QString where = QStringLiteral("%1,%2").arg(row).arg(col);
+            QAccessibleInterface *cell = table->cellAt(row, col);
+            QVERIFY2(cell, qPrintable(where));
+            const bool headerRow = row < fixedRows, headerCol = col < fixedCols;
+            QCOMPARE(cell->text(QAccessible::Name), g.grid()->text(row, col));
+            QCOMPARE(cell->role(), headerRow   ? QAccessible::ColumnHeader
+                                   : headerCol ? QAccessible::RowHeader
+                                               : QAccessible::Cell);
+            QAccessibleTableCellInterface *place = cell->tableCellInterface();
+            QCOMPARE(names(place->columnHeaderCells()), headerRow ? QStringList() : headersOf(col));
+            QCOMPARE(names(place->rowHeaderCells()), headerRow || headerCol ? QStringList() : fixedOf(row));
+            const bool inSight = (headerRow || row == rows - 1) && (headerCol || col == cols - 1);
+            QVERIFY2(cell->state().offscreen == !inSight, qPrintable(where));
+            if (inSight)
+                QVERIFY2(shown.contains(cell->rect().center()), qPrintable(where));
+        }
+        QVERIFY(table->cellAt(fixedRows, fixedCols)->state().offscreen);
+
+        // The current cell as the arrow keys move it from the first body cell.
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.setFocus();
+        g.setCurrentCell(fixedRows, fixedCols);
+        const struct {
+            Qt::Key key;
+            int row, col;
+        } moves[] = {{Qt::Key_Right, fixedRows, fixedCols + 1},
+                     {Qt::Key_Down, fixedRows + 1, fixedCols + 1},
+                     {Qt::Key_Down, fixedRows + 2, fixedCols + 1}};
+        for (const auto &k : moves) {
+            QTest::keyClick(&g, k.key);
+            const QString text = QStringLiteral("%1.%2").arg(k.row).arg(k.col);
+            QAccessibleInterface *current = iface->focusChild();
+            QVERIFY(current);
+            QCOMPARE(current, table->cellAt(k.row, k.col));
+            QCOMPARE(current->text(QAccessible::Name), text);
+            QVERIFY(current->state().focused);
+            QCOMPARE(iface->text(QAccessible::Value),
+                     QStringLiteral("riga %1, colonna %2: %3").arg(k.row).arg(k.col).arg(text));
+        }
+        QVERIFY(!table->cellAt(fixedRows + 1, fixedCols + 1)->state().focused);
+    }
+
     // A screen reader selects rows and columns only as the grid itself lets the user:
     // not at all in a grid without selection, never a column in a grid of whole rows.
     void tableInterfaceSelectsAsTheGridAllows()
@@ -408,8 +524,7 @@ private slots:
             {QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows, true, false, 3},
             {QAbstractItemView::SingleSelection, QAbstractItemView::SelectItems, false, false, 0},
         };
-        QAccessible::setActive(true);
-        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        SCREEN_READER_ON();
         for (const auto &k : cases) {
             FlexGrid g(nullptr, QStringLiteral("FgS"));
             fill(g, 4, 3);

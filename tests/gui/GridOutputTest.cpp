@@ -2,13 +2,12 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/support/PdfPages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,20 +42,6 @@ void fillLong(FlexGrid &g, int n)
     m->setBackColor(1, 1, Qt::yellow);
 }
 
-// The text of each page of a PDF, through pdftotext.
-QStringList pdfPages(const QString &pdf)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        qFatal("pdftotext (poppler-utils) is needed; scripts/setup.sh installs it");
-    QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 }  // namespace
 
 class GridOutputTest : public QObject {
@@ -112,7 +97,7 @@ private slots:
         const int pages = qv::printGridTo(printer, g, u"Numero 90 al 22/12/2022"_qs);
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
 
-        const QStringList text = pdfPages(pdf);
+        const QStringList text = qv::test::pdfPages(pdf);
         QCOMPARE(text.size(), pages);
         for (int i = 0; i < pages; ++i) {
             QVERIFY2(text[i].contains(QStringLiteral("Estrazione")), qPrintable(QStringLiteral("page %1").arg(i + 1)));
@@ -154,7 +139,7 @@ private slots:
         const int landscape = print(qv::Orientation::Landscape, u"l.pdf"_qs);
         QVERIFY(portrait > landscape);
         QVERIFY(landscape >= 2);
-        const QStringList text = pdfPages(dir.filePath(u"p.pdf"_qs));
+        const QStringList text = qv::test::pdfPages(dir.filePath(u"p.pdf"_qs));
         QCOMPARE(text.size(), portrait);
         for (const QString &page : text)
             QVERIFY(page.contains(QStringLiteral("Fisso")));
@@ -182,7 +167,7 @@ private slots:
         FlexGrid g;
         fillLong(g, 5);
         QVERIFY(qv::PrintGrid(g, QString(), true, qv::Orientation::Printer));
-        const QStringList text = pdfPages(pdf);
+        const QStringList text = qv::test::pdfPages(pdf);
         QCOMPARE(text.size(), 1);
         QVERIFY(text[0].contains(QStringLiteral("E5")));
     }
@@ -205,7 +190,7 @@ private slots:
         printer.setOutputFileName(direct);
         qv::setUpGridPrinter(printer, u"Ritardi"_qs, qv::Orientation::Landscape, 1400, 300);
         QVERIFY(qv::printGridTo(printer, g, u"Ritardi"_qs) >= 2);
-        QCOMPARE(pdfPages(chosen), pdfPages(direct));
+        QCOMPARE(qv::test::pdfPages(chosen), qv::test::pdfPages(direct));
     }
 
     void withoutDialogOrPrinterTheUserChoosesAPdfFile()
@@ -222,7 +207,7 @@ private slots:
         QVERIFY(qv::PrintGrid(g, u"Previsioni"_qs, false, qv::Orientation::Printer, 450, 450));
         QCOMPARE(prompter.shown().size(), std::size_t{2});
         QCOMPARE(prompter.shown()[1].kind, qv::FakePrompter::Shown::SaveFile);
-        QCOMPARE(pdfPages(pdf).size(), 1);
+        QCOMPARE(qv::test::pdfPages(pdf).size(), 1);
     }
 };
 

@@ -244,7 +244,7 @@ private slots:
         QStringList names;
         connect(&windows, &qv::WindowRegistry::registered, this, [&names](const QString &n) { names << n; });
         qv::registerAllWindows(windows);
-        QVERIFY(names.size() >= 20);
+        QCOMPARE(names.size(), 21);  // every window of the README's table
 
         const QString book = qv::test::sourceDir() + QStringLiteral("/data/help");
         qv::setHelpBookFolder(book);
@@ -291,7 +291,7 @@ private slots:
             // reads still lives.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QVERIFY(helpButtons >= 8);
+        QCOMPARE(helpButtons, 11);
         QVERIFY(prompter.shown().empty());
         qv::setHelpBookFolder(m_dir.path());
     }

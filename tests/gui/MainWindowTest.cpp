@@ -223,7 +223,7 @@ private slots:
             const double off = iconInk(b->icon(), b->iconSize(), QIcon::Disabled, face);
             QVERIFY2(on > 1.5 * off, qPrintable(b->objectName()));
         }
-        QVERIFY(icons >= 10);
+        QCOMPARE(icons, 11);
     }
 
     // Every window button of the toolbar draws its picture in strong ink, and no two

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -325,7 +326,21 @@ private slots:
                  << (out.positive() ? number(out.hitDraw) : QString())
                  << (out.positive() ? table.date(out.hitDraw) : QString());
             QCOMPARE(rowTexts(g, i + 1, CaseCol::Number, CaseCol::HitDate), want);
+            // The marks of the case and of its outcome, in every column they colour.
+            const int r = i + 1;
+            QCOMPARE(g->backColor(r, CaseCol::Number) == kYellow, c.pending);
+            QCOMPARE(g->backColor(r, CaseCol::Start) == kGreen, c.startsInOlder);
+            QCOMPARE(g->backColor(r, CaseCol::End) == kYellow, c.cut);
+            QCOMPARE(g->backColor(r, CaseCol::Draw) == kGreen, out.positive());
+            for (int w = 0; w < kWheelCount; ++w)
+                QCOMPARE(g->backColor(r, CaseCol::FirstWheel + w) == kYellow,
+                         out.wheelColpo[static_cast<std::size_t>(w)] > 0);
         }
+        const auto marked = [&cases](bool CaseRecord::*flag) {
+            return std::count_if(cases.cases.begin(), cases.cases.end(),
+                                 [flag](const CaseRecord &c) { return c.*flag; });
+        };
+        QVERIFY(marked(&CaseRecord::cut) > 0 && marked(&CaseRecord::startsInOlder) > 0);
         const AmbataTotals &t = v.totals;
         QCOMPARE(
             rowTexts(r.grid("FgStat"), 1, TotalsCol::Cases, TotalsCol::Pending),
@@ -434,6 +449,7 @@ private slots:
         Random random;
         Road r(test::syntheticArchive(400, random));
         r.wheels()->clickWheel(NA);
+        r.find<QComboBox>("ComboC")->setCurrentIndex(2);  // Colpi 3: not every formula covers every case
         r.click("Command3");
         QCOMPARE(r.window->cases().size(), 12);
 
@@ -443,6 +459,7 @@ private slots:
         QCOMPARE(r.grid("Fg8")->rows(), 50);
 
         r.find<QCheckBox>("Check1")->setChecked(false);
+        r.find<QTabWidget>("SSTab1")->setCurrentIndex(0);  // the search brings its list forward
         r.click("Command7");
         const FlexGridModel *list = r.grid("Fg8");
         QCOMPARE(list->rows(), 201);
@@ -457,12 +474,30 @@ private slots:
         QCOMPARE(list->backColor(1, 1), QColor(128, 255, 128));
         QCOMPARE(list->backColor(200, 4), QColor(128, 255, 255));
 
+        // Added to the list, the "-" and "X" searches leave the best 200 of all three.
         r.find<QCheckBox>("Check1")->setChecked(true);
-        const double best = list->value(1, 6);
         r.click("Command8");
         r.click("Command9");
         QCOMPARE(list->rows(), 201);
-        QVERIFY(list->value(1, 6) >= best);
+        PlayWheels play{};
+        play[BA] = play[NA] = true;
+        std::vector<int> best;
+        for (FormulaOperator op : {FormulaOperator::Plus, FormulaOperator::Minus, FormulaOperator::Times})
+            for (const FormulaRow &row : SearchFormulas(r.state.draws(), r.window->cases(), BA, play, op))
+                best.push_back(row.score);
+        std::sort(best.begin(), best.end(), std::greater<>());
+        QVERIFY(best[0] > best[199]);
+        QStringList scores, wanted;
+        for (int i = 1; i <= 200; ++i) {
+            scores << list->text(i, 6);
+            wanted << QString::number(best[static_cast<std::size_t>(i - 1)]);
+        }
+        QCOMPARE(scores, wanted);
+        QStringList operators;
+        for (int i = 1; i <= 200; ++i)
+            if (!operators.contains(list->text(i, 0)))
+                operators << list->text(i, 0);
+        QVERIFY2(operators.size() > 1, qPrintable(operators.join(u' ')));
 
         // A ranked row loaded into the method reproduces its score as positive cases.
         for (int row : {1, 137}) {

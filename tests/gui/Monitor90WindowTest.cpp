@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(numbers->backColor(0, 0), QColor(255, 255, 255));
         // The header measures from the reference draw of the feed; the titles say nothing.
         r.clickCell(0, 5);
-        QVERIFY(r.inMonitor<QLabel>("Label1")->text().endsWith(QStringLiteral("> 1")));
+        QCOMPARE(r.inMonitor<QLabel>("Label1")->text(),
+                 QStringLiteral("25 del ") + test::fixtureDate(25) + QStringLiteral("     < N° Estrazioni > 1"));
         r.clickCell(1, 3);
         QVERIFY(r.inMonitor<QLabel>("Label1")->text().isEmpty());
 
@@ -244,8 +245,8 @@ private slots:
         QCOMPARE(r.monitorText("LblN1"), QStringLiteral("83"));
         QVERIFY(r.monitorText("LblN2").isEmpty());
         FlexGridModel *wheels = r.inMonitor<FlexGrid>("FgRG")->grid();
-        QCOMPARE(wheels->backColor(0, BA), kWhite);
-        QCOMPARE(wheels->backColor(0, NA), kGreen);
+        for (int w = 0; w < kWheelCount; ++w)
+            QCOMPARE(wheels->backColor(0, w), w == NA || w == RO ? kGreen : kWhite);
 
         // A strip cell of each case row: its draw on Napoli, the shown marker in orange.
         FlexGridModel *numbers = r.inMonitor<FlexGrid>("Fg2")->grid();
@@ -264,8 +265,8 @@ private slots:
         }
         // A header cell measures from the feed's reference draw.
         r.clickCell(0, MonitorStripModel::kFirstStripColumn);
-        QVERIFY(r.monitorText("Label1").startsWith(QStringLiteral("26 del ")));
-        QVERIFY(r.monitorText("Label1").endsWith(QStringLiteral("> 1")));
+        QCOMPARE(r.monitorText("Label1"),
+                 QStringLiteral("26 del ") + table.date(26) + QStringLiteral("     < N° Estrazioni > 1"));
 
         // The case draw of the current row on every wheel: the 90 green on Napoli and Roma
         // only, Bari's 90 of draw 20 is not played.

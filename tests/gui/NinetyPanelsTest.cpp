@@ -105,8 +105,14 @@ private slots:
         grid.draw(ListFollowerCases(table, s), table);
         QCOMPARE(g->rows(), 3);
         QCOMPARE(g->text(1, NinetyCaseColumn::Start), QStringLiteral("31"));
-        QCOMPARE(g->backColor(1, NinetyCaseColumn::FirstPosition + 3), kGreen);
-        QVERIFY(g->bold(1, NinetyCaseColumn::FirstPosition + 3));
+        // The 90 is marked at its own position in each case draw: 4th in draw 30, 2nd in 20.
+        for (const auto &[row, position] : {std::pair{1, 4}, {2, 2}})
+            for (int p = 1; p <= 5; ++p) {
+                const int c = NinetyCaseColumn::FirstPosition + p - 1;
+                QCOMPARE(g->text(row, c) == QStringLiteral("90"), p == position);
+                QCOMPARE(g->backColor(row, c), p == position ? kGreen : kWhite);
+                QCOMPARE(g->bold(row, c), p == position);
+            }
 
         // Handed cases replace the rows; no case-draw cell keeps the earlier mark.
         grid.draw(handedCaseList({{30}, 5}), table);

@@ -47,6 +47,16 @@ private slots:
         QCOMPARE(list->text(6, 8), QStringLiteral("90"));
         QCOMPARE(list->backColor(6, 8), Palette::SelectGreen);
         QCOMPARE(list->text(6, 14), QStringLiteral("2"));
+        // Each draw counts the wheels with the 90, the Nazionale included.
+        int nazionale = 0;
+        for (int row = 1; row < list->rows(); ++row) {
+            int ninety = 0;
+            for (int c = 3; c <= 13; ++c)
+                ninety += list->text(row, c) == QStringLiteral("90");
+            nazionale += list->text(row, 13) == QStringLiteral("90");
+            QCOMPARE(list->text(row, 14), ninety ? QString::number(ninety) : QString());
+        }
+        QCOMPARE(nazionale, 1);
         QCOMPARE(r.find<QLabel>("Label9")->text(), QStringLiteral("6"));
 
         FlexGridModel *stats = r.grid("Fg1");
@@ -128,6 +138,11 @@ private slots:
                 expected[NovantaWindow::WheelCount] = QString::number(std::popcount(row.wheels));
             }
             QCOMPARE(test::rowTexts(list, i + 1), expected);
+            // Green where the 90 stands, on every wheel, and on the number of its draw.
+            QCOMPARE(list.backColor(i + 1, NovantaWindow::Progr) == Palette::SelectGreen, row.hasOccurrence());
+            for (int wheel = 0; wheel < kWheelCount; ++wheel)
+                QCOMPARE(list.backColor(i + 1, NovantaWindow::FirstWheel + wheel) == Palette::SelectGreen,
+                         ((row.wheels >> wheel) & 1U) != 0);
         }
 
         const FlexGridModel &stats = *r.grid("Fg1");

@@ -209,6 +209,18 @@ private slots:
         QCOMPARE(fg5->text(20, 0), QStringLiteral("2"));  // draw 20, the second newest 90
         QCOMPARE(fg5->text(20, 5), QStringLiteral("3"));
         QCOMPARE(fg5->backColor(20, 1), kGreen);
+        QCOMPARE(fg5->backColor(16, 3), kGreen);  // the precursor found in draw 16
+        // A draw the 90 follows is red in "N°" and green in "Num"; a draw with the 90 on a
+        // play wheel is green in its draw column: every row, from the counts it shows.
+        int followed = 0;
+        for (int row = 1; row < fg5->rows(); ++row) {
+            const bool follows = !fg5->text(row, 4).isEmpty();
+            followed += follows;
+            QCOMPARE(fg5->backColor(row, 0) == kRed, follows);
+            QCOMPARE(fg5->backColor(row, 3) == kGreen, follows);
+            QCOMPARE(fg5->backColor(row, 1) == kGreen, !fg5->text(row, 5).isEmpty());
+        }
+        QCOMPARE(followed, 4);
 
         // A ranking puts the lamp out and takes the precursor marks away.
         r.press("Command4");  // "AMBI"
@@ -381,12 +393,20 @@ private slots:
         FlexGridModel *fg5 = r.grid("Fg5");
         QCOMPARE(fg5->rows(), static_cast<int>(detail.rows.size()) + 1);
         const auto blankZero = [](int n) { return n ? QString::number(n) : QString(); };
+        int followedNinety = 0;
         for (std::size_t i = 0; i < detail.rows.size(); ++i) {
             const PrecursorDetailRow &d = detail.rows[i];
-            QCOMPARE(rowTexts(*fg5, static_cast<int>(i) + 1),
+            const int row = static_cast<int>(i) + 1;
+            QCOMPARE(rowTexts(*fg5, row),
                      (QStringList{blankZero(d.ninetyRank), QString::number(d.draw), table.date(d.draw), d.found,
                                   blankZero(d.followHits), blankZero(d.ninetyWheels)}));
+            // The marks of every row, a draw with the 90 that the 90 also follows included.
+            followedNinety += d.followed() && d.ninetyRank > 0;
+            QCOMPARE(fg5->backColor(row, 0) == kRed, d.followed());
+            QCOMPARE(fg5->backColor(row, 3) == kGreen, d.followed());
+            QCOMPARE(fg5->backColor(row, 1) == kGreen, d.ninetyWheels > 0);
         }
+        QVERIFY(followedNinety > 0);
         QCOMPARE(r.find<QLabel>("Label8")->text(), QString::number(detail.presences));
     }
 };

@@ -111,7 +111,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("drawsAfter");
         const QStringList names = registeredWindows();
-        QVERIFY(names.size() > 15);
+        QCOMPARE(names.size(), 21);  // every window of the README's table
         for (const QString &name : names) {
             QTest::addRow("%s corrected", qPrintable(name)) << name << 400;
             QTest::addRow("%s last deleted", qPrintable(name)) << name << 399;

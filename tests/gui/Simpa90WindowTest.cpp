@@ -14,6 +14,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/testing/FakePrompter.h"
 #include "analysis/CaseGrid.h"
+#include "analysis/FormationCoverage.h"
 #include "analysis/gui/ForecastArea.h"
 #include "spy/gui/Simpa90Window.h"
 #include "spy/gui/SpaziogrammaView.h"
@@ -245,13 +246,41 @@ private slots:
     {
         SpyRoad r;
         r.elenco();
-        QTest::mouseClick(r.find<QPushButton>("Command20"), Qt::LeftButton);
+        auto *context = static_cast<SpyWindowContext *>(r.spy);
         FlexGridModel *cc = r.grid("Fg_CC");
-        QVERIFY(cc->rows() > 1);
-        QVERIFY(cc->value(1, 0) > 0);
-        r.state.wheelSelected.fill(false);
-        QTest::mouseClick(r.find<QPushButton>("Command20"), Qt::LeftButton);
-        QVERIFY(cc->rows() == 1 || cc->value(1, 0) == 0);
+        // Every row as the count gives it on the shared wheels: first as the list wrote
+        // them (the strip's), then as another window left them, Cagliari and Milano.
+        const auto rowsOf = [&](const PlayWheels &wheels) {
+            std::vector<QStringList> out;
+            for (const FormationCandidate &c :
+                 CountAllPairs(r.state.draws(), context->cases(), wheels, 60, context->searchEnd()).candidates) {
+                QStringList row{QString::number(c.covered)};
+                for (int n : c.numbers)
+                    row << QString::number(n);
+                out.push_back(row);
+            }
+            return out;
+        };
+        const auto shown = [cc](std::size_t rows) {
+            std::vector<QStringList> out;
+            for (int r = 1; r <= static_cast<int>(rows); ++r)
+                out.push_back(test::rowTexts(*cc, r).mid(0, 3));
+            return out;
+        };
+        PlayWheels strip{}, other{};
+        for (int w : {0, 5, 7, 9})
+            strip[static_cast<std::size_t>(w)] = true;
+        other[1] = other[4] = true;
+        QVERIFY(rowsOf(strip) != rowsOf(other));
+        for (const PlayWheels &wheels : {strip, other}) {
+            if (wheels == other)
+                for (int w = 0; w < kWheelCount; ++w)
+                    r.state.wheelSelected[static_cast<std::size_t>(w)] = wheels[static_cast<std::size_t>(w)];
+            QTest::mouseClick(r.find<QPushButton>("Command20"), Qt::LeftButton);
+            const std::vector<QStringList> want = rowsOf(wheels);
+            QCOMPARE(cc->rows(), 1 + static_cast<int>(want.size()));
+            QCOMPARE(shown(want.size()), want);
+        }
     }
 
     void addedForecastIsVerifiedOnEveryCase()

@@ -4,6 +4,9 @@
 #include "SpyPagesFixture.h"
 #include "analysis/AmbataRanking.h"
 #include "analysis/FormationCoverage.h"
+#include "analysis/FormationSearch.h"
+#include "analysis/FormationSearchSettings.h"
+#include "core/Random.h"
 #include "core/gui/NumberBoard.h"
 #include "platform/gui/RowHighlight.h"
 #include "spy/gui/Simpa90AmbatePage.h"
@@ -205,9 +208,25 @@ private slots:
         QCOMPARE(page.formationSize(), 5);
         page.findChild<QPushButton *>(button)->click();
 
+        // Every row is what the search gives from the program's fixed start of the
+        // random sequence, the pair count what the count gives on the shared wheels.
+        PlayWheels wheels{};
+        wheels[qv::test::kBari] = wheels[qv::test::kNapoli] = true;
+        const DrawTable &table = ctx.state.draws();
+        Random random;
+        const FormationSearchResult expected =
+            button == u"Command13"
+                ? FormationSearch(FormationSearchSettings::spyPairs(5, 30)).run(table, ctx.caseList, wheels, random)
+            : button == u"Command18"
+                ? FormationSearch(FormationSearchSettings::spyTriples(5, 30)).run(table, ctx.caseList, wheels, random)
+                : CountAllPairs(table, ctx.caseList, wheels, 30, ctx.caseList.searchEnd);
         const FlexGrid *g = page.findChild<FlexGrid *>(QStringLiteral("Fg_CC"));
-        QVERIFY(g->grid()->rows() > 1);
-        QVERIFY(g->grid()->rows() <= 100);
+        QCOMPARE(g->grid()->rows(), 1 + static_cast<int>(expected.candidates.size()));
+        for (std::size_t i = 0; i < expected.candidates.size(); ++i) {
+            const FormationCandidate &c = expected.candidates[i];
+            QCOMPARE(cell(g, static_cast<int>(i) + 1, 0), c.covered);
+            QCOMPARE(rowNumbers(g, static_cast<int>(i) + 1, 1, 10), c.numbers);
+        }
         const std::vector<int> best = rowNumbers(g, 1, 1, 10);
         QCOMPARE(static_cast<int>(best.size()), size);
         for (int n : {7, 12})
@@ -444,6 +463,9 @@ private slots:
             return tabs.findChild<FlexGrid *>(QString::fromLatin1(grid))->grid()->rows();
         };
         const FlexGrid *groups = tabs.findChild<FlexGrid *>(QStringLiteral("FgF"));
+        const int ambate = rows("FgSim"), pairs = rows("Fg_CC");
+        QCOMPARE(ambate, 1 + 11);
+        QCOMPARE(pairs, 100);
 
         // A listing that found nothing empties only the presences.
         const CaseList kept = ctx.caseList;
@@ -452,8 +474,8 @@ private slots:
             p->casesListed();
         QCOMPARE(rows("FgP90"), 1);
         QCOMPARE(rows("FgP80"), 1);
-        QVERIFY(rows("FgSim") > 1);
-        QVERIFY(rows("Fg_CC") > 1);
+        QCOMPARE(rows("FgSim"), ambate);
+        QCOMPARE(rows("Fg_CC"), pairs);
         QCOMPARE(groups->grid()->text(5, 3), QStringLiteral("1"));
 
         ctx.caseList = kept;

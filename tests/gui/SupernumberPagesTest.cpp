@@ -156,6 +156,18 @@ private slots:
                 expected[Col::Dist] = row.distancePairs > 0 ? QStringLiteral("1") : QString();
             }
             QCOMPARE(test::rowTexts(*listing, i + 1), expected);
+            // A header yellow across, its case green when positive and orange when not; a
+            // draw green when a forecast came out in it, its numbers orange for two or more.
+            const int r = i + 1;
+            if (row.isHeader()) {
+                QCOMPARE(listing->backColor(r, Col::Case), row.positive ? Palette::SelectGreen : Palette::DarkOrange);
+                for (int c = Col::Draw; c < Col::ColCount; ++c)
+                    QCOMPARE(listing->backColor(r, c), Palette::SelectYellow);
+                QCOMPARE(listing->foreColor(r, Col::Found), Palette::Red);
+            } else {
+                QCOMPARE(listing->backColor(r, Col::Draw) == Palette::SelectGreen, row.forecastHits > 0);
+                QCOMPARE(listing->backColor(r, Col::Found) == Palette::Orange, row.forecastHits > 1);
+            }
         }
 
         p.click("Command43");

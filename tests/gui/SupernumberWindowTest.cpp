@@ -231,18 +231,27 @@ private slots:
         QCOMPARE(b.find<QLabel>("Lbl_T")->text(), QStringLiteral("2"));
         QCOMPARE(b.find<QLabel>("Lbl_S")->text(), QStringLiteral("10"));
 
-        // A typed Sorte takes digits only and is held to 10.
+        // A typed Sorte takes digits only and is held to 10: typed over the cell's value in
+        // its editor, as the user does, 10 and one past it each from another sorte.
         auto *view = b.find<FlexGrid>("Fg_ZZ");
+        const QModelIndex sorteCell = z->index(1, 1);
         std::unique_ptr<QWidget> editor(
-            view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), z->index(1, 1)));
+            view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), sorteCell));
         auto *combo = qobject_cast<QComboBox *>(editor.get());
         QVERIFY(combo && combo->isEditable());
         QString typed = QStringLiteral("1a");
         int at = 0;
         QCOMPARE(combo->validator()->validate(typed, at), QValidator::Invalid);
-        z->setData(z->index(1, 1), QStringLiteral("12"), Qt::EditRole);
-        QCOMPARE(z->text(1, 1), QStringLiteral("10"));
-        QCOMPARE(b.w->forecasts().at(0).sorte, 10);
+        for (const auto &[keys, sorte] :
+             {std::pair{u"10"_qs, 10}, {u"3"_qs, 3}, {u"11"_qs, 10}, {u"4"_qs, 4}, {u"12"_qs, 10}}) {
+            view->itemDelegate()->setEditorData(editor.get(), sorteCell);
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), keys);
+            QCOMPARE(combo->currentText(), keys);
+            view->itemDelegate()->setModelData(editor.get(), z, sorteCell);
+            QCOMPARE(z->text(1, 1), QString::number(sorte));
+            QCOMPARE(b.w->forecasts().at(0).sorte, sorte);
+        }
         z->setData(z->index(1, 1), QStringLiteral("2"), Qt::EditRole);
         // The window takes the sorte the edit hands over, not the cell's text.
         emit b.w->findChild<ForecastArea *>()->sorteEdited(0, 3);
@@ -268,7 +277,8 @@ private slots:
         b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(b.w->precursoriPage());
         QTest::mouseClick(b.find<QPushButton>("Command10"), Qt::LeftButton);  // "2", QN 3
         FlexGrid *cc = b.find<FlexGrid>("Fg_CC");
-        QVERIFY(cc->grid()->rows() > 1 && cc->grid()->rows() <= 21);
+        QCOMPARE(cc->grid()->rows(), 1 + int(b.w->precursoriPage()->rows().size()));
+        QCOMPARE(cc->grid()->rows(), 6);
         QTest::mouseClick(b.find<QPushButton>("Command9"), Qt::LeftButton);  // "1"
         QCOMPARE(cc->grid()->rows(), 91);
         QCOMPARE(cc->grid()->text(6, 1), QStringLiteral("7"));
@@ -402,7 +412,9 @@ private slots:
         QCOMPARE(z->text(2, 4), QStringLiteral("45"));
         QCOMPARE(z->text(2, 1), QStringLiteral("1"));
         QCOMPARE(z->backColor(2, 0), kYellow);
-        QVERIFY(b.grid("Fg_CC")->rows() > 1);  // the single-number search ran
+        // The load ran the single-number formation search: its one formation is listed.
+        QCOMPARE(b.grid("Fg_CC")->rows(), 1 + int(b.w->precursoriPage()->rows().size()));
+        QCOMPARE(b.grid("Fg_CC")->rows(), 2);
 
         // "Carica solo giocate" after a new search brings back the forecasts only.
         b.search(28);
@@ -555,13 +567,26 @@ private slots:
         c.wheels = QStringLiteral("00000100000");
         c.forecasts = {{1, 2, 0, {7, 12}}, {2, 1, 0, {}}};
         QVERIFY(ConfigurationStore(b.state.programDb).save(c).saved());
+        // Written on the archive's last draw: loaded as it is, without a word.
+        Configuration last;
+        last.name = QStringLiteral("Ultima");
+        last.referenceDraw = 30;
+        last.wheels = QStringLiteral("10000000000");
+        last.forecasts = {{1, 1, 0, {45}}};
+        QVERIFY(ConfigurationStore(b.state.programDb).save(last).saved());
 
         b.w->findChild<QTabWidget *>(QStringLiteral("SSTab1"))
             ->setCurrentWidget(b.w->findChild<SupernumberSalvataggiPage *>(QStringLiteral("TabSalvataggi")));
         QTest::mouseClick(b.find<QPushButton>("Command13"), Qt::LeftButton);
         b.find<QCheckBox>("Check1")->setChecked(true);
+        b.w->referenceBar()->setValue(20);
         b.prompter.clear();
-        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 1);
+        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 1);  // "Ultima", listed by name
+        QCOMPARE(b.w->referenceDraw(), 30);
+        QVERIFY(b.prompter.shown().empty());
+
+        b.w->referenceBar()->setValue(20);
+        Workbench::doubleClickRow(b.find<FlexGrid>("FgE"), 2);  // "Vecchia"
         QCOMPARE(b.w->referenceDraw(), 30);
         QCOMPARE(b.prompter.shown().size(), std::size_t{2});
         QVERIFY(b.prompter.shown()[0].text.contains(QStringLiteral("500")));

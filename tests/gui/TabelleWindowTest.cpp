@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -201,16 +202,19 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("sorte");
         QTest::addColumn<int>("countItem");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("typedCount");  // typed over the chosen count; empty: none
+        QTest::addColumn<QString>("title");       // typed over the title shown; empty: none
         QTest::addColumn<int>("rows");
-        QTest::newRow("selected count") << QStringLiteral("Option2") << QStringLiteral("Ambo") << 0 << QString() << 1;
-        QTest::newRow("every table, ambo")
-            << QStringLiteral("Option1") << QStringLiteral("Ambo") << 1 << QString() << 4;
-        QTest::newRow("every table, terno")
-            << QStringLiteral("Option1") << QStringLiteral("Terno") << 1 << QString() << 3;
-        QTest::newRow("counts from 2") << QStringLiteral("Option3") << QStringLiteral("Ambo") << 0 << QString() << 4;
-        QTest::newRow("typed title") << QStringLiteral("Option4") << QStringLiteral("Ambo") << 1
-                                     << QStringLiteral("Coppie") << 1;
+        QTest::newRow("selected count") << u"Option2"_qs << u"Ambo"_qs << 0 << QString() << QString() << 1;
+        QTest::newRow("every table, ambo") << u"Option1"_qs << u"Ambo"_qs << 1 << QString() << QString() << 4;
+        QTest::newRow("every table, terno") << u"Option1"_qs << u"Terno"_qs << 1 << QString() << QString() << 3;
+        QTest::newRow("counts from 2") << u"Option3"_qs << u"Ambo"_qs << 0 << QString() << QString() << 4;
+        // The largest column count typed keeps its table; one more keeps none.
+        QTest::newRow("counts from 3 typed") << u"Option3"_qs << u"Ambo"_qs << 0 << u"3"_qs << QString() << 3;
+        QTest::newRow("counts from 4 typed") << u"Option3"_qs << u"Ambo"_qs << 0 << u"4"_qs << QString() << 0;
+        QTest::newRow("count 2 typed") << u"Option2"_qs << u"Ambo"_qs << 1 << u"2"_qs << QString() << 1;
+        QTest::newRow("typed title") << u"Option4"_qs << u"Ambo"_qs << 1 << QString() << u"Coppie"_qs << 1;
+        QTest::newRow("another typed title") << u"Option4"_qs << u"Ambo"_qs << 0 << QString() << u"Prova"_qs << 3;
     }
 
     void theOptionsChooseTheRows()
@@ -218,16 +222,25 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, sorte);
         QFETCH(int, countItem);
+        QFETCH(QString, typedCount);
         QFETCH(QString, title);
         QFETCH(int, rows);
         TablesFixture fx;
         TabelleWindow *w = fx.open();
         w->findChild<QRadioButton *>(option)->setChecked(true);
         w->findChild<QComboBox *>(QStringLiteral("Combos"))->setCurrentText(sorte);
-        w->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(countItem);
-        emit w->findChild<QComboBox *>(QStringLiteral("Combo1"))->activated(countItem);
+        auto *counts = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        counts->setCurrentIndex(countItem);
+        emit counts->activated(countItem);
+        const auto type = [](QComboBox *box, const QString &text) {
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), text);
+            QCOMPARE(box->currentText(), text);
+        };
+        if (!typedCount.isEmpty())
+            type(counts, typedCount);
         if (!title.isEmpty())
-            w->findChild<QComboBox *>(QStringLiteral("ComboT"))->setEditText(title);
+            type(w->findChild<QComboBox *>(QStringLiteral("ComboT")), title);
         press(w, "Command4");
         QCOMPARE(w->resultGrid()->grid()->rows(), 1 + rows);
     }

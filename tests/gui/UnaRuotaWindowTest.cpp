@@ -106,6 +106,10 @@ private slots:
             if (row.gap >= 0)
                 expected[UnaRuotaWindow::Gap] = QString::number(row.gap);
             QCOMPARE(test::rowTexts(list, i + 1), expected);
+            // Each occurrence green in its number and in its place, with its gap's bar.
+            QCOMPARE(list.backColor(i + 1, UnaRuotaWindow::Progr), Palette::SelectGreen);
+            QCOMPARE(list.backColor(i + 1, UnaRuotaWindow::Num), Palette::SelectGreen);
+            QCOMPARE(list.floodPercent(i + 1, UnaRuotaWindow::Date), gapBarPercent(std::max(row.gap, 0), l.largestGap));
         }
 
         const WheelPresenceStats &st = l.stats[test::kNapoli];

@@ -452,8 +452,8 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-        QVERIFY(copies >= 14);
-        QVERIFY(prints >= 8);
+        QCOMPARE(copies, 14);
+        QCOMPARE(prints, 9);
     }
 
     // Tab walks the shown controls of every window and page once each, a grid as one
