@@ -1,45 +1,22 @@
 // Every window on a 1280 x 800 screen: the area of the main window is smaller than the
 // largest windows, which must still be reachable whole, by scroll bars and by keyboard.
 
-#include "app/AllWindows.h"
-#include "core/gui/MainWindow.h"
-#include "core/gui/WindowNames.h"
-#include "core/gui/WindowRegistry.h"
 #include "platform/gui/AreaInSight.h"
-#include "platform/testing/FakePrompter.h"
-#include "tests/support/DemoArchive.h"
+#include "tests/gui/ProgramOnDemo.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
 
-#include <memory>
-
 using namespace qv;
 
 namespace {
 
-// The program on the demo archive in a main window of 1280 x 800, every window registered.
-struct Program {
-    FakePrompter prompter;
-    test::DemoArchive demo;
-    WindowRegistry windows{demo.state};
-    QStringList names;
-    std::unique_ptr<MainWindow> main;
-
-    explicit Program(const QString &build) : demo(build)
-    {
-        QObject::connect(&windows, &WindowRegistry::registered, [this](const QString &n) { names << n; });
-        registerAllWindows(windows);
-        main = std::make_unique<MainWindow>(demo.state, windows);
-        main->resize(1280, 800);
-        main->show();
-        QApplication::processEvents();
-    }
-    QMdiArea *area() const { return main->findChild<QMdiArea *>(QStringLiteral("MdiArea")); }
+// The program on the demo archive in a main window of 1280 x 800.
+struct Program : test::ProgramOnDemo {
+    explicit Program(const QString &build) : ProgramOnDemo(build) { QApplication::processEvents(); }
     QSize sight() const { return area()->viewport()->size(); }
 
     void closeAll()
@@ -48,23 +25,14 @@ struct Program {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Opens the named window alone in the area; the tables window opens from the spy window.
+    // Opens the named window alone in the area (the tables window with the spy window
+    // it opens from behind it).
     QMdiSubWindow *openAlone(const QString &name)
     {
         closeAll();
-        QWidget *w = nullptr;
-        if (name == QStringLiteral("Tabelle")) {
-            // It opens from the spy window, which stays open behind it.
-            windows.show(WindowName::Spy)->findChild<QAbstractButton *>(QStringLiteral("Command21"))->click();
-            QApplication::processEvents();
-            for (QMdiSubWindow *frame : area()->subWindowList())
-                if (frame->widget() && frame->widget()->objectName() == name)
-                    w = frame->widget();
-        } else {
-            w = windows.show(name);
-        }
+        QWidget *w = name == QStringLiteral("Tabelle") ? openTablesWindow() : windows.show(name);
         QApplication::processEvents();
-        return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+        return w ? frameOf(w) : nullptr;
     }
 };
 

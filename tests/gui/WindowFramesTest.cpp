@@ -8,7 +8,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/ReadingOrder.h"
 #include "platform/testing/FakePrompter.h"
-#include "tests/support/DemoArchive.h"
+#include "tests/gui/ProgramOnDemo.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -64,37 +64,7 @@ const std::map<QString, Border> kBorders = {
     {QStringLiteral("Tabelle"), Border::Fixed},
 };
 
-// The program on the demo archive, with every window registered and none open.
-struct Program {
-    FakePrompter prompter;
-    test::DemoArchive demo;
-    WindowRegistry windows{demo.state};
-    QStringList names;
-    std::unique_ptr<MainWindow> main;
-
-    explicit Program(const QString &build) : demo(build)
-    {
-        QObject::connect(&windows, &WindowRegistry::registered, [this](const QString &n) { names << n; });
-        registerAllWindows(windows);
-        main = std::make_unique<MainWindow>(demo.state, windows);
-        main->resize(1280, 800);
-        main->show();
-    }
-    QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
-
-    // Every registered window and the spy window's tables window, open in the area.
-    QList<QWidget *> openEveryWindow()
-    {
-        for (const QString &name : names)
-            if (!windows.show(name))
-                return {};
-        windows.find(QStringLiteral("Simpa90"))->findChild<QAbstractButton *>(QStringLiteral("Command21"))->click();
-        QList<QWidget *> open;
-        for (QMdiSubWindow *frame : main->findChild<QMdiArea *>()->subWindowList())
-            open << frame->widget();
-        return open;
-    }
-};
+using Program = test::ProgramOnDemo;
 
 // Whether the system menu of frame shows the action of that (untranslated) caption.
 bool menuShows(QMdiSubWindow *frame, const char *caption)
