@@ -4,6 +4,9 @@
 #include "core/SyntheticDraws.h"
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/ArchiveRereadNow.h"
+#include "tests/support/GeneratedArchives.h"
+#include "core/Random.h"
+#include "core/WheelField.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -334,6 +337,79 @@ TEST(DrawLoader, ArchiveConnectionFollowsTheLoadedFile)
     CaricaArchivioExNovo(l.state);
     EXPECT_EQ(l.state.draws().drawCount(), 20);
     EXPECT_EQ(l.state.archiveDb.path(), other);
+}
+
+// Every generated archive written to a file comes back as it was written, and the oddest
+// fields read as the two characters at each place say: blanks skipped, digits up to the
+// first other character, and a value outside 1..90 as no number.
+TEST(DrawLoader, ReadsBackWhatWasWrittenAndOddFieldsByTheirPlaces)
+{
+    ArchiveFixture fx;
+    for (const test::GeneratedArchive &a : test::referenceArchives()) {
+        SCOPED_TRACE(a.name);
+        db::Database d = db::Database::open(fx.writeArchive(QString::fromStdString(a.name) + u".db"_qs, a.draws));
+        NullProgress none;
+        const std::vector<DrawRecord> read = ReadDrawRows(d, none, 0);
+        ASSERT_EQ(read.size(), a.draws.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            ASSERT_EQ(read[i].date, a.draws[i].date);
+            ASSERT_EQ(read[i].numbers, a.draws[i].numbers) << "draw " << i + 1;
+        }
+    }
+
+    const auto readTwo = [](const QString &field, int at) {
+        int v = 0;
+        int i = at;
+        while (i < at + 2 && i < field.size() && field[i] == u' ')
+            ++i;
+        for (; i < at + 2 && i < field.size() && field[i].isDigit() && field[i].unicode() < 128; ++i)
+            v = v * 10 + field[i].digitValue();
+        return v;
+    };
+    Random random(77);
+    const QString alphabet = u"0123456789 -x9876543210"_qs;
+    std::vector<RawDraw> rows;
+    std::vector<std::array<QString, 11>> fields;
+    for (int d = 0; d < 300; ++d) {
+        RawDraw r;
+        r.isoDate = QDate(2001, 1, 1).addDays(d).toString(Qt::ISODate);
+        std::array<QString, 11> texts;
+        for (int w = 0; w < kWheelCount; ++w) {
+            QString f;
+            if (random.next() < 0.4) {
+                // The stored form with any two digits at each place, 00 and 91..99 included.
+                for (int p = 0; p < kPositions; ++p)
+                    f += (p ? u"-"_qs : QString()) + QString::number(random.oneTo(100) - 1).rightJustified(2, u'0');
+            } else {
+                const int length = random.oneTo(18) - 1;
+                for (int i = 0; i < length; ++i)
+                    f += alphabet[random.oneTo(static_cast<int>(alphabet.size())) - 1];
+            }
+            texts[static_cast<std::size_t>(w)] = f;
+            r.fields[static_cast<std::size_t>(w)] = f;
+        }
+        rows.push_back(r);
+        fields.push_back(texts);
+    }
+    db::Database d = db::Database::open(fx.writeRawArchive(u"odd.db"_qs, rows));
+    NullProgress none;
+    const std::vector<DrawRecord> read = ReadDrawRows(d, none, 0);
+    ASSERT_EQ(read.size(), rows.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        for (int w = 0; w < kWheelCount; ++w) {
+            const QString &f = fields[i][static_cast<std::size_t>(w)];
+            std::array<int, 5> places{};
+            for (int p = 0; p < kPositions; ++p) {
+                const int v = readTwo(f, 3 * p);
+                places[static_cast<std::size_t>(p)] = v;
+                ASSERT_EQ(read[i].numbers[static_cast<std::size_t>(w)][static_cast<std::size_t>(p)],
+                          v >= 1 && v <= 90 ? v : 0)
+                    << '"' << f.toStdString() << "\" position " << p + 1;
+            }
+            ASSERT_EQ(parseWheelField(QStringView(f)), places) << f.toStdString();
+            const QByteArray bytes = f.toLatin1();
+            ASSERT_EQ(parseWheelField(QByteArrayView(bytes)), places) << f.toStdString();
+        }
 }
 
 TEST(SyntheticDraws, RealisticCalendarAndFiveDifferentNumbersPerWheel)
