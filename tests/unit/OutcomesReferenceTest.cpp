@@ -104,8 +104,9 @@ TEST(OutcomesReference, HitsAfterTheReferenceDraw)
                 EXPECT_FALSE(ListHitsAfterReference(cases, ForecastList(), t, 1, colpi, g.wheelBits).has_value());
                 continue;
             }
-            // The newest case in play at a reference draw that leaves draws after it.
-            const int reference = cases.cases.front().draw;
+            // The reference bar where the list was made, or moved since: the colpo counts from
+            // the bar, the draws from the case in play.
+            const int reference = std::max(1, cases.cases.front().draw + (colpi == 4 ? -3 : colpi == 10 ? 1 : 0));
             cases.inPlay = random.next() < 0.8;
             const ForecastList forecasts = test::randomForecasts(random, kForecastCapacity);
             SCOPED_TRACE(g.name + " colpi " + std::to_string(colpi) + (cases.inPlay ? " in play" : ""));
@@ -116,8 +117,9 @@ TEST(OutcomesReference, HitsAfterTheReferenceDraw)
             }
             ASSERT_TRUE(got.has_value());
             std::vector<HitAfterReference> want;
-            for (int x = reference + 1;
-                 cases.inPlay && x <= std::min(reference + colpi, t.lastDrawIndex()) && want.empty(); ++x)
+            const int caseDraw = cases.cases.front().draw;
+            for (int x = caseDraw + 1;
+                 cases.inPlay && x <= std::min(caseDraw + colpi, t.lastDrawIndex()) && want.empty(); ++x)
                 for (int r = 0; r < forecasts.size(); ++r) {
                     const Forecast &f = forecasts.at(r);
                     for (int w = 0; w < kWheelCount; ++w) {
