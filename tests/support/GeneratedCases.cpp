@@ -23,7 +23,7 @@ void markAtRandom(CaseList &list, unsigned wheelBits, Random &random)
             c.hitDraw = first + random.oneTo(c.end - first + 1) - 1;
             c.hitColpo = c.hitDraw - c.draw;
             for (int w = 0; w < kWheelCount; ++w)
-                if ((wheelBits >> w & 1U) && random.next() < 0.5)
+                if (random.next() < ((wheelBits >> w & 1U) ? 0.5 : 0.1))
                     c.hitNumbers[static_cast<std::size_t>(w)] = QStringLiteral("1-2");
         }
     }

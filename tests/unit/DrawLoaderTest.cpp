@@ -164,7 +164,15 @@ TEST(DrawLoader, CapacityIsOneTo9999Draws)
             CaricaArchivioExNovo(state);
             EXPECT_EQ(state.draws().drawCount(), c.draws);
         } else {
-            EXPECT_THROW(LoadDrawTableAtStart(state, none), LoadError);
+            try {
+                LoadDrawTableAtStart(state, none);
+                ADD_FAILURE() << "loaded";
+            } catch (const LoadError &e) {
+                EXPECT_EQ(e.message(),
+                          c.draws == 0 ? u"L'archivio "_qs + state.archivePath + u" non contiene estrazioni"_qs
+                                       : u"L'archivio "_qs + state.archivePath +
+                                             u" contiene 10000 estrazioni: il programma ne gestisce al più 9999"_qs);
+            }
             EXPECT_THROW(CaricaArchivioExNovo(state), LoadError);
             EXPECT_THROW(CaricaTabellaArchivio(state), LoadError);
             EXPECT_EQ(state.draws().drawCount(), 0);
@@ -223,6 +231,61 @@ TEST(DrawLoader, UnusableArchivesAreRefusedWithoutAnyChange)
             EXPECT_EQ(hooks, 0);
             EXPECT_EQ(fileHash(bad), hash) << "a failed load must not write the file";
         }
+    }
+}
+
+// Each refusal says what is wrong with the archive, and names it.
+TEST(DrawLoader, RefusalsSayWhatIsWrong)
+{
+    ArchiveFixture fx;
+    db::Database noTable = db::Database::open(fx.path(u"notable.db"_qs), db::Database::Mode::Create);
+    noTable.exec(u"CREATE TABLE Altro (x)"_qs);
+    db::Database noField = db::Database::open(fx.path(u"nofield.db"_qs), db::Database::Mode::Create);
+    noField.exec(
+        u"CREATE TABLE EstrazioniLotto (DataEstrazione TEXT PRIMARY KEY, Ba, Ca, Fi, Ge, Mi, Na, Pa, Ro, Ve, Nz)"_qs);
+    const QString missing = fx.path(u"missing.db"_qs),
+                  badDate = fx.writeRawArchive(u"baddate.db"_qs, {raw("2022-02-30")});
+    const QString empty = fx.writeArchive(u"empty.db"_qs, 0), good = fx.writeArchive(u"good.db"_qs, 12);
+    struct Case {
+        QString path;
+        int firstModelDraw;
+        QString message;
+    };
+    const Case cases[] = {
+        {QString(), 1, u"Nessun file di database indicato"_qs},
+        {missing, 1, u"Il file "_qs + missing + u" non esiste"_qs},
+        {fx.dataFolder(), 1, fx.dataFolder() + u" è una cartella, non un database"_qs},
+        {noTable.path(), 1, u"Il file "_qs + noTable.path() + u" non contiene la tabella EstrazioniLotto"_qs},
+        {noField.path(), 1, u"Nella tabella EstrazioniLotto del file "_qs + noField.path() + u" manca il campo To"_qs},
+        {badDate, 1, u"Nell'archivio "_qs + badDate + u" la data \"2022-02-30\" non è valida"_qs},
+        {empty, 1, u"L'archivio "_qs + empty + u" non contiene estrazioni"_qs},
+        {good, 0, u"Il parametro EstrazioneIniziale (0) non indica un'estrazione dell'archivio (1..12)"_qs},
+        {good, 13, u"Il parametro EstrazioneIniziale (13) non indica un'estrazione dell'archivio (1..12)"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        AppState state(fx.dataFolder());
+        state.archivePath = c.path;
+        state.firstModelDraw = c.firstModelDraw;
+        NullProgress none;
+        try {
+            LoadDrawTableAtStart(state, none);
+            ADD_FAILURE() << "loaded";
+        } catch (const LoadError &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    // A file that is no database: the reason comes from the database layer, after the name.
+    AppState state(fx.dataFolder());
+    state.archivePath = fx.writeGarbage(u"garbage.db"_qs);
+    state.firstModelDraw = 1;
+    NullProgress none;
+    try {
+        LoadDrawTableAtStart(state, none);
+        ADD_FAILURE() << "loaded";
+    } catch (const LoadError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"Impossibile aprire "_qs + state.archivePath + u": "_qs))
+            << e.message().toStdString();
     }
 }
 

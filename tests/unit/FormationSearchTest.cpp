@@ -387,7 +387,7 @@ TEST(SetCoverage, BitRowsCountAsTheWalk)
     for (const PlayWheels &wheels : {playWheelsOf(kAllWheelBits), some}) {
         const CaseWindows windows(table, cases, wheels, {CaseFilter::All, kNoDrawLimit});
         WindowBitRows bits(windows);
-        for (int size : {1, 3, 6, 12, 30})
+        for (int size : {1, 3, 6, 12, 30, 60, 85})
             for (int sorte = 1; sorte <= 5; ++sorte) {
                 std::vector<int> numbers;
                 while (static_cast<int>(numbers.size()) < size)

@@ -32,7 +32,16 @@ TEST(LastOccurrenceIndexReference, NewestDrawAndDelayOfEverySet)
     // A long archive, so that most sets at the higher sortes lie beyond the newest draws.
     std::vector<test::GeneratedArchive> archives;
     archives.push_back({"long", {}, DrawTable(test::generatedDraws({2500, 51, 900, 89, 0.1}))});
-    archives.push_back({"long-narrow", {}, DrawTable(test::generatedDraws({1500, 52, 1, 20, 0.1}))});
+    // Old wheels holding one to four numbers that no other wheel holds, as archives written
+    // elsewhere can: found only through the table of the numbers drawn together.
+    std::vector<DrawRecord> narrow = test::generatedDraws({1500, 52, 1, 20, 0.1});
+    narrow[4].numbers[0] = {50, 0, 0, 0, 0};
+    narrow[6].numbers[0] = {51, 52, 0, 0, 0};
+    narrow[8].numbers[3] = {53, 0, 54, 55, 0};
+    narrow[10].numbers[10] = {56, 57, 58, 59, 0};
+    archives.push_back({"long-narrow", {}, DrawTable(std::move(narrow))});
+    const std::vector<std::vector<int>> partial{{1, 2, 50},      {51, 52},         {3, 51, 52, 53},     {53, 54, 55},
+                                                {4, 53, 54, 55}, {56, 57, 58, 59}, {21, 56, 57, 58, 59}};
     for (const test::GeneratedArchive &a : test::referenceArchives())
         archives.push_back({a.name, {}, a.table});
     const unsigned wheelSets[] = {kAllWheelBits, 1U, (1U << 10), (1U << 3) | (1U << 7)};
@@ -46,11 +55,15 @@ TEST(LastOccurrenceIndexReference, NewestDrawAndDelayOfEverySet)
                         continue;
                     const PlayWheels wheels = playWheelsOf(wheelBits);
                     LastOccurrenceIndex index(t, wheels, sorte, lastDraw);
-                    for (int q = 0; q < 40; ++q) {
+                    const int extra = a.name == "long-narrow" ? static_cast<int>(partial.size()) : 0;
+                    for (int q = 0; q < 40 + extra; ++q) {
                         std::set<int> numbers;
                         const int size = std::max(sorte, 1 + q % 12) + (q % 10 == 9 ? 8 : 0);
                         const int pool = q % 3 == 0 ? 20 : 90;
-                        while (static_cast<int>(numbers.size()) < size)
+                        if (q >= 40)
+                            numbers.insert(partial[static_cast<std::size_t>(q - 40)].begin(),
+                                           partial[static_cast<std::size_t>(q - 40)].end());
+                        while (q < 40 && static_cast<int>(numbers.size()) < size)
                             numbers.insert(random.oneTo(pool));
                         const std::vector<int> list(numbers.begin(), numbers.end());
                         NumberMask set;

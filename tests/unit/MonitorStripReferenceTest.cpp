@@ -33,8 +33,16 @@ TEST(MonitorStripReference, StripsOfEveryListAndMarkerSets)
                 feed.cases.push_back({c.draw, c.start, MonitorCaseMark::None});
             feed.wheel = round == 0 ? 10 : random.oneTo(kWheelCount) - 1;
             feed.referenceDraw = g.cases.empty() ? t.drawCount() : g.cases.cases.front().draw + round * 3;
-            feed.playCount = std::vector<int>{1, 6, 20}[static_cast<std::size_t>(round)];
-            feed.shortestOldestGap = round == 2 ? 4 : 1;
+            feed.playCount = std::vector<int>{20, 6, 1}[static_cast<std::size_t>(round)];
+            // The last round paints the oldest gap from exactly its own length, with a band of
+            // one draw that does not hide it.
+            feed.shortestOldestGap = 1;
+            if (round == 2 && !g.cases.empty()) {
+                const int oldest = g.cases.cases.back().draw;
+                for (int e = oldest - 1; e >= 1 && feed.shortestOldestGap == 1; --e)
+                    if (t.positionOf(e, feed.wheel, 90) != 0)
+                        feed.shortestOldestGap = std::max(1, oldest - e - 1);
+            }
             for (int s = 0; s < 1 + round; ++s) {
                 MarkerSet set;
                 const int size = random.oneTo(6);
