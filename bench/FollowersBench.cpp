@@ -10,6 +10,7 @@
 #include "analysis/gui/NinetyPresenceGrid.h"
 #include "precursors/FollowerMap.h"
 #include "precursors/gui/DopoWindow.h"
+#include "tests/support/PrecursorReference.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <QAbstractButton>
@@ -75,27 +76,8 @@ void BM_FollowerPairsStraightLoop200(benchmark::State &state)
 {
     const DrawTable &t = *fullArchivePtr();
     const CaseList &cases = twoHundredCases();
-    for (auto _ : state) {
-        std::vector<std::array<bool, 91>> presence(cases.cases.size());
-        for (std::size_t c = 0; c < cases.cases.size(); ++c) {
-            presence[c].fill(false);
-            const int d = cases.cases[c].draw;
-            for (int x = d + 1; x <= d + kColpi; ++x)
-                for (int w = 0; w < kWheelCount; ++w)
-                    for (int p = 1; p <= kPositions; ++p)
-                        presence[c][static_cast<std::size_t>(t.number(x, w, p))] = true;
-        }
-        std::vector<int> counts;
-        counts.reserve(4005);
-        for (int a = 1; a <= 89; ++a)
-            for (int b = a + 1; b <= 90; ++b) {
-                int k = 0;
-                for (const auto &row : presence)
-                    k += row[static_cast<std::size_t>(a)] || row[static_cast<std::size_t>(b)];
-                counts.push_back(k);
-            }
-        benchmark::DoNotOptimize(counts.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(test::followerPairsByScanning(t, cases, kColpi, kAllWheelBits).data());
 }
 BENCHMARK(BM_FollowerPairsStraightLoop200);
 

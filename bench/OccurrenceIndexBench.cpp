@@ -1,6 +1,7 @@
 #include "analysis/OccurrenceIndex.h"
 #include "core/Random.h"
 #include "tests/support/OccurrenceReadings.h"
+#include "tests/support/OccurrenceScan.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <benchmark/benchmark.h>
@@ -51,16 +52,9 @@ void BM_OccurrenceScanAllWheels(benchmark::State &state)
     for (auto _ : state) {
         long sum = 0;
         for (int w = 0; w < kWheelCount; ++w) {
-            int count = 0, prev = 0, largest = 0;
-            for (int d = 1; d <= t.drawCount(); ++d)
-                for (int p = 1; p <= kPositions; ++p)
-                    if (t.number(d, w, p) == 90) {
-                        if (prev > 0 && d - prev - 1 > largest)
-                            largest = d - prev - 1;
-                        prev = d;
-                        ++count;
-                    }
-            sum += count + (kMaxDraws - prev) + largest;
+            const std::vector<int> draws = test::scanOccurrences(t, 1U << w, kAllPositionBits);
+            const int newest = draws.empty() ? 0 : draws.back();
+            sum += static_cast<long>(draws.size()) + (kMaxDraws - newest) + test::scanLargestGap(draws).delay;
         }
         benchmark::DoNotOptimize(sum);
     }

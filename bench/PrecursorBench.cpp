@@ -43,21 +43,6 @@ const CaseList &hundred()
     return cases;
 }
 
-// The delays as the window once took them: every number walks back on its own.
-std::array<int, 91> delaysByWalking(const DrawTable &t, int reference, unsigned wheels)
-{
-    std::array<int, 91> out;
-    out.fill(kNeverDrawn);
-    for (int n = 1; n <= 90; ++n)
-        for (int d = reference; d >= 1 && out[static_cast<std::size_t>(n)] == kNeverDrawn; --d)
-            for (int w = 0; w < kWheelCount; ++w)
-                if ((wheels >> w & 1U) && t.positionOf(d, w, n) != 0) {
-                    out[static_cast<std::size_t>(n)] = reference - d;
-                    break;
-                }
-    return out;
-}
-
 // "ELENCO": the case list, the companions and the delays on all wheels.
 void BM_PrecursorElenco(benchmark::State &state)
 {
@@ -82,7 +67,7 @@ BENCHMARK(BM_NumberDelaysOneWheel)->Unit(benchmark::kMicrosecond);
 void BM_NumberDelaysOneWheelByWalking(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(delaysByWalking(fullArchive(), kMaxDraws, 1U).data());
+        benchmark::DoNotOptimize(test::numberDelaysByWalking(fullArchive(), kMaxDraws, 1U).data());
 }
 BENCHMARK(BM_NumberDelaysOneWheelByWalking)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,9 @@
 #include "core/SyntheticDraws.h"
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/ArchiveRereadNow.h"
+#include "tests/support/GeneratedArchives.h"
+#include "core/Random.h"
+#include "core/WheelField.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -161,7 +164,15 @@ TEST(DrawLoader, CapacityIsOneTo9999Draws)
             CaricaArchivioExNovo(state);
             EXPECT_EQ(state.draws().drawCount(), c.draws);
         } else {
-            EXPECT_THROW(LoadDrawTableAtStart(state, none), LoadError);
+            try {
+                LoadDrawTableAtStart(state, none);
+                ADD_FAILURE() << "loaded";
+            } catch (const LoadError &e) {
+                EXPECT_EQ(e.message(),
+                          c.draws == 0 ? u"L'archivio "_qs + state.archivePath + u" non contiene estrazioni"_qs
+                                       : u"L'archivio "_qs + state.archivePath +
+                                             u" contiene 10000 estrazioni: il programma ne gestisce al più 9999"_qs);
+            }
             EXPECT_THROW(CaricaArchivioExNovo(state), LoadError);
             EXPECT_THROW(CaricaTabellaArchivio(state), LoadError);
             EXPECT_EQ(state.draws().drawCount(), 0);
@@ -220,6 +231,61 @@ TEST(DrawLoader, UnusableArchivesAreRefusedWithoutAnyChange)
             EXPECT_EQ(hooks, 0);
             EXPECT_EQ(fileHash(bad), hash) << "a failed load must not write the file";
         }
+    }
+}
+
+// Each refusal says what is wrong with the archive, and names it.
+TEST(DrawLoader, RefusalsSayWhatIsWrong)
+{
+    ArchiveFixture fx;
+    db::Database noTable = db::Database::open(fx.path(u"notable.db"_qs), db::Database::Mode::Create);
+    noTable.exec(u"CREATE TABLE Altro (x)"_qs);
+    db::Database noField = db::Database::open(fx.path(u"nofield.db"_qs), db::Database::Mode::Create);
+    noField.exec(
+        u"CREATE TABLE EstrazioniLotto (DataEstrazione TEXT PRIMARY KEY, Ba, Ca, Fi, Ge, Mi, Na, Pa, Ro, Ve, Nz)"_qs);
+    const QString missing = fx.path(u"missing.db"_qs),
+                  badDate = fx.writeRawArchive(u"baddate.db"_qs, {raw("2022-02-30")});
+    const QString empty = fx.writeArchive(u"empty.db"_qs, 0), good = fx.writeArchive(u"good.db"_qs, 12);
+    struct Case {
+        QString path;
+        int firstModelDraw;
+        QString message;
+    };
+    const Case cases[] = {
+        {QString(), 1, u"Nessun file di database indicato"_qs},
+        {missing, 1, u"Il file "_qs + missing + u" non esiste"_qs},
+        {fx.dataFolder(), 1, fx.dataFolder() + u" è una cartella, non un database"_qs},
+        {noTable.path(), 1, u"Il file "_qs + noTable.path() + u" non contiene la tabella EstrazioniLotto"_qs},
+        {noField.path(), 1, u"Nella tabella EstrazioniLotto del file "_qs + noField.path() + u" manca il campo To"_qs},
+        {badDate, 1, u"Nell'archivio "_qs + badDate + u" la data \"2022-02-30\" non è valida"_qs},
+        {empty, 1, u"L'archivio "_qs + empty + u" non contiene estrazioni"_qs},
+        {good, 0, u"Il parametro EstrazioneIniziale (0) non indica un'estrazione dell'archivio (1..12)"_qs},
+        {good, 13, u"Il parametro EstrazioneIniziale (13) non indica un'estrazione dell'archivio (1..12)"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        AppState state(fx.dataFolder());
+        state.archivePath = c.path;
+        state.firstModelDraw = c.firstModelDraw;
+        NullProgress none;
+        try {
+            LoadDrawTableAtStart(state, none);
+            ADD_FAILURE() << "loaded";
+        } catch (const LoadError &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    // A file that is no database: the reason comes from the database layer, after the name.
+    AppState state(fx.dataFolder());
+    state.archivePath = fx.writeGarbage(u"garbage.db"_qs);
+    state.firstModelDraw = 1;
+    NullProgress none;
+    try {
+        LoadDrawTableAtStart(state, none);
+        ADD_FAILURE() << "loaded";
+    } catch (const LoadError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"Impossibile aprire "_qs + state.archivePath + u": "_qs))
+            << e.message().toStdString();
     }
 }
 
@@ -334,6 +400,79 @@ TEST(DrawLoader, ArchiveConnectionFollowsTheLoadedFile)
     CaricaArchivioExNovo(l.state);
     EXPECT_EQ(l.state.draws().drawCount(), 20);
     EXPECT_EQ(l.state.archiveDb.path(), other);
+}
+
+// Every generated archive written to a file comes back as it was written, and the oddest
+// fields read as the two characters at each place say: blanks skipped, digits up to the
+// first other character, and a value outside 1..90 as no number.
+TEST(DrawLoader, ReadsBackWhatWasWrittenAndOddFieldsByTheirPlaces)
+{
+    ArchiveFixture fx;
+    for (const test::GeneratedArchive &a : test::referenceArchives()) {
+        SCOPED_TRACE(a.name);
+        db::Database d = db::Database::open(fx.writeArchive(QString::fromStdString(a.name) + u".db"_qs, a.draws));
+        NullProgress none;
+        const std::vector<DrawRecord> read = ReadDrawRows(d, none, 0);
+        ASSERT_EQ(read.size(), a.draws.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            ASSERT_EQ(read[i].date, a.draws[i].date);
+            ASSERT_EQ(read[i].numbers, a.draws[i].numbers) << "draw " << i + 1;
+        }
+    }
+
+    const auto readTwo = [](const QString &field, int at) {
+        int v = 0;
+        int i = at;
+        while (i < at + 2 && i < field.size() && field[i] == u' ')
+            ++i;
+        for (; i < at + 2 && i < field.size() && field[i].isDigit() && field[i].unicode() < 128; ++i)
+            v = v * 10 + field[i].digitValue();
+        return v;
+    };
+    Random random(77);
+    const QString alphabet = u"0123456789 -x9876543210"_qs;
+    std::vector<RawDraw> rows;
+    std::vector<std::array<QString, 11>> fields;
+    for (int d = 0; d < 300; ++d) {
+        RawDraw r;
+        r.isoDate = QDate(2001, 1, 1).addDays(d).toString(Qt::ISODate);
+        std::array<QString, 11> texts;
+        for (int w = 0; w < kWheelCount; ++w) {
+            QString f;
+            if (random.next() < 0.4) {
+                // The stored form with any two digits at each place, 00 and 91..99 included.
+                for (int p = 0; p < kPositions; ++p)
+                    f += (p ? u"-"_qs : QString()) + QString::number(random.oneTo(100) - 1).rightJustified(2, u'0');
+            } else {
+                const int length = random.oneTo(18) - 1;
+                for (int i = 0; i < length; ++i)
+                    f += alphabet[random.oneTo(static_cast<int>(alphabet.size())) - 1];
+            }
+            texts[static_cast<std::size_t>(w)] = f;
+            r.fields[static_cast<std::size_t>(w)] = f;
+        }
+        rows.push_back(r);
+        fields.push_back(texts);
+    }
+    db::Database d = db::Database::open(fx.writeRawArchive(u"odd.db"_qs, rows));
+    NullProgress none;
+    const std::vector<DrawRecord> read = ReadDrawRows(d, none, 0);
+    ASSERT_EQ(read.size(), rows.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        for (int w = 0; w < kWheelCount; ++w) {
+            const QString &f = fields[i][static_cast<std::size_t>(w)];
+            std::array<int, 5> places{};
+            for (int p = 0; p < kPositions; ++p) {
+                const int v = readTwo(f, 3 * p);
+                places[static_cast<std::size_t>(p)] = v;
+                ASSERT_EQ(read[i].numbers[static_cast<std::size_t>(w)][static_cast<std::size_t>(p)],
+                          v >= 1 && v <= 90 ? v : 0)
+                    << '"' << f.toStdString() << "\" position " << p + 1;
+            }
+            ASSERT_EQ(parseWheelField(QStringView(f)), places) << f.toStdString();
+            const QByteArray bytes = f.toLatin1();
+            ASSERT_EQ(parseWheelField(QByteArrayView(bytes)), places) << f.toStdString();
+        }
 }
 
 TEST(SyntheticDraws, RealisticCalendarAndFiveDifferentNumbersPerWheel)

@@ -340,11 +340,15 @@ TEST(ForecastList, SorteChoicesAndEdits)
     EXPECT_EQ(ForecastList::sorteChoices(),
               (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                            QStringLiteral("4"), QStringLiteral("5")}));
-    EXPECT_EQ(ForecastList::sorteFromText(QString()), 0);
-    EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("3")), 3);
-    EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("x")), 0);
-    EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("50")), 10);
-    EXPECT_EQ(ForecastList::sorteFromText(QStringLiteral("99999999999999999999")), 10);
+    struct SorteText {
+        const char *text;
+        int sorte;
+    };
+    const SorteText texts[] = {
+        {"", 0},    {"0", 0},   {"1", 1},   {"2", 2}, {"3", 3},  {"5", 5},   {" 4 ", 4},
+        {"10", 10}, {"11", 10}, {"50", 10}, {"x", 0}, {"-2", 0}, {"1.5", 0}, {"99999999999999999999", 10}};
+    for (const SorteText &t : texts)
+        EXPECT_EQ(ForecastList::sorteFromText(QString::fromLatin1(t.text)), t.sorte) << '"' << t.text << '"';
     EXPECT_EQ(sorteForCandidate(candidate({7}), 3), 1);
     EXPECT_EQ(sorteForCandidate(candidate({7, 12}), 3), 3);
 

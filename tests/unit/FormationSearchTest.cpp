@@ -5,6 +5,7 @@
 #include "tests/support/FormationSearchReference.h"
 #include "analysis/SetCoverage.h"
 #include "analysis/WindowBitRows.h"
+#include "tests/support/GeneratedCases.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,30 @@ TEST(FormationSearch, FastSearchMatchesThePlainLoops)
     }
 }
 
+// The same on the generated lists, whose edges (a window at draw 1, the Nazionale's first
+// draw, narrow pools where many formations tie) the random fixtures seldom reach.
+TEST(FormationSearch, FastSearchMatchesThePlainLoopsOnGeneratedLists)
+{
+    int turn = 0;
+    for (const GeneratedCases &g : generatedCaseLists()) {
+        FormationSearchSettings s = turn % 3 == 0 ? FormationSearchSettings::spyTriples(4 + turn % 5, g.cases.searchEnd)
+                                    : turn % 3 == 1
+                                        ? FormationSearchSettings::spyPairs(3 + turn % 6, g.cases.searchEnd)
+                                        : FormationSearchSettings::workbenchSingles(2 + turn % 4, g.table->drawCount());
+        s.restartCount = 6;
+        s.stallLimit = 25;
+        ++turn;
+        SCOPED_TRACE(g.name);
+        Random fast(static_cast<std::uint64_t>(turn)), plain(static_cast<std::uint64_t>(turn));
+        const FormationSearchResult a = FormationSearch(s).run(*g.table, g.cases, g.wheels, fast);
+        const FormationSearchResult b = referenceFormationSearch(s, *g.table, g.cases, g.wheels, plain);
+        ASSERT_EQ(a.formations, b.formations);
+        ASSERT_EQ(a.candidates, b.candidates);
+        ASSERT_EQ(a.sorte, b.sorte);
+        ASSERT_EQ(fast.state(), plain.state());
+    }
+}
+
 TEST(FormationCoverage, ACaseCountsOnceAtTheThreshold)
 {
     // Window 1..3: 1 and 2 on one wheel. Window 5..8: 1, 2, 3 together, in two draws and
@@ -362,7 +387,7 @@ TEST(SetCoverage, BitRowsCountAsTheWalk)
     for (const PlayWheels &wheels : {playWheelsOf(kAllWheelBits), some}) {
         const CaseWindows windows(table, cases, wheels, {CaseFilter::All, kNoDrawLimit});
         WindowBitRows bits(windows);
-        for (int size : {1, 3, 6, 12, 30})
+        for (int size : {1, 3, 6, 12, 30, 60, 85})
             for (int sorte = 1; sorte <= 5; ++sorte) {
                 std::vector<int> numbers;
                 while (static_cast<int>(numbers.size()) < size)
@@ -429,5 +454,5 @@ TEST(CoOccurrenceCounts, RepeatedAndEmptyPlacesCountEachNumberOnce)
                     << a << " " << b << " " << c;
         }
     }
-    EXPECT_GT(pairs.pair(5, 7), 0);
+    EXPECT_EQ(pairs.pair(5, 7), 2) << "draw 1 lies in both windows";
 }

@@ -1,7 +1,10 @@
 #include "analysis/CaseHandOver.h"
 #include "analysis/CaseSearch.h"
+#include "analysis/CaseGrid.h"
+#include "analysis/ForecastVerification.h"
 #include "analysis/NinetyCaseGrid.h"
 #include "tests/support/FormatHeaders.h"
+#include "tests/support/GeneratedCases.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +132,57 @@ TEST(NinetyCaseGrid, WheelCellsShowTheLargestHitOfTheWheel)
                  {"colpo", 1, Col::Colpo, QStringLiteral("2")},
                  {"hit draw", 1, Col::HitDraw, QStringLiteral("33")},
                  {"hit date", 1, Col::HitDate, table.date(33)}});
+}
+
+// Every cell of the followers' and the workbench's lists, verified, and of the same cases
+// handed over: columns 0..22 read as the spy grid's, "N°" blank and no case-draw numbers
+// for handed cases, the wheel cells marked by their largest hit.
+TEST(NinetyCaseGrid, EveryCellOfVerifiedAndHandedLists)
+{
+    Random random(141);
+    for (const test::GeneratedCases &g : test::generatedCaseLists()) {
+        CaseList verified = g.cases;
+        ForecastList forecasts = test::randomForecasts(random, kForecastCapacity);
+        VerifyForecasts(verified, forecasts, *g.table, workbenchVerifyPolicy(g.table->drawCount(), g.wheelBits));
+        for (const CaseList &list : {verified, handedCaseList(handOverOf(verified, 5))}) {
+            SCOPED_TRACE(g.name + (list.detectionWheel < 0 ? " handed" : ""));
+            for (int i = -1; i <= list.size(); ++i)
+                for (int column = -1; column <= Col::Count; ++column) {
+                    QString text;
+                    NinetyCaseMark mark = NinetyCaseMark::None;
+                    if (i >= 0 && i < list.size()) {
+                        const CaseRecord &c = list.cases[static_cast<std::size_t>(i)];
+                        if (column >= Col::FirstPosition && column < Col::Count) {
+                            const int p = column - Col::FirstPosition + 1;
+                            if (list.detectionWheel >= 0) {
+                                text = QString::number(g.table->number(c.draw, list.detectionWheel, p));
+                                if (c.position == p)
+                                    mark = NinetyCaseMark::Ninety;
+                            }
+                        } else if (column != Col::Number || list.detectionWheel >= 0) {
+                            text = caseCellText(list, i, column, *g.table);
+                        }
+                        if (column == Col::Number && c.covered)
+                            mark = NinetyCaseMark::Covered;
+                        if (column >= Col::FirstWheel && column < Col::FirstWheel + kWheelCount) {
+                            int largest = 0;
+                            for (const CaseHit &h : c.hits)
+                                if (h.wheel == column - Col::FirstWheel)
+                                    largest = std::max(largest, h.count);
+                            if (largest > 0)
+                                mark =
+                                    static_cast<NinetyCaseMark>(static_cast<int>(NinetyCaseMark::Hits1) + largest - 1);
+                        }
+                    }
+                    ASSERT_EQ(ninetyCaseCellText(list, i, column, *g.table), text) << i << " " << column;
+                    ASSERT_EQ(ninetyCaseMarkAt(list, i, column), mark) << i << " " << column;
+                }
+        }
+    }
+    for (int column = -1; column <= Col::Count; ++column)
+        EXPECT_EQ(ninetyCaseColumnHidden(column),
+                  column == Col::End || (column >= Col::FirstWheel && column <= Col::HitIds))
+            << column;
 }
 
 }  // namespace

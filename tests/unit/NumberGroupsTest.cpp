@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace qv;
@@ -122,10 +123,18 @@ TEST(NumberGroups, AnEmptyWheelNeverHits)
     const DrawTable t = ArchiveBuilder(5).set(3, 0, {11, 12, 13, 14, 15}).build();
     const CaseList cases = caseList({windowCase(2, 4)});
     for (GroupFamily f : kGroupFamilies)
-        for (int sorte = 1; sorte <= 5; ++sorte)
-            for (const GroupCoverage &g :
-                 RankGroupCoverage(BuildNumberGroups(f), t, cases, playWheelsOf(kAllWheelBits), sorte))
-                EXPECT_LE(g.hits, 1);
+        for (int sorte = 1; sorte <= 5; ++sorte) {
+            const std::vector<NumberGroup> groups = BuildNumberGroups(f);
+            const std::vector<GroupCoverage> counts =
+                RankGroupCoverage(groups, t, cases, playWheelsOf(kAllWheelBits), sorte);
+            ASSERT_EQ(counts.size(), groups.size());
+            for (std::size_t i = 0; i < groups.size(); ++i) {
+                const auto k = std::count_if(groups[i].numbers.begin(), groups[i].numbers.end(),
+                                             [](int n) { return n >= 11 && n <= 15; });
+                const int hit = k >= sorte ? 1 : 0;  // Bari of draw 3 is the only wheel that can
+                EXPECT_EQ(counts[i], (GroupCoverage{sorte, hit, hit})) << groups[i].label << " sorte " << sorte;
+            }
+        }
 }
 
 TEST(NumberGroups, AddTakesTheChosenSorteAndTheLastCounts)

@@ -1,7 +1,7 @@
 #include "analysis/OccurrenceIndex.h"
-#include "core/NumberFormat.h"
 #include "core/Random.h"
 #include "tests/support/OccurrenceReadings.h"
+#include "tests/support/OccurrenceScan.h"
 #include "tests/support/SearchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -13,45 +13,20 @@ using namespace qv;
 
 namespace {
 
-// The straightforward readings the index must agree with: a scan of the draws.
-bool holds(const DrawTable &t, int d, unsigned wheels, unsigned positions, int number)
-{
-    for (int w = 0; w < kWheelCount; ++w)
-        for (int p = 1; p <= kPositions; ++p)
-            if ((wheels >> w & 1U) && (positions >> p & 1U) && t.number(d, w, p) == number)
-                return true;
-    return false;
-}
-
-std::vector<int> scanOccurrences(const DrawTable &t, unsigned wheels, unsigned positions, int number = 90)
-{
-    std::vector<int> out;
-    for (int d = 1; d <= t.drawCount(); ++d)
-        if (holds(t, d, wheels, positions, number))
-            out.push_back(d);
-    return out;
-}
+using test::scanHolds;
+using test::scanOccurrences;
 
 int scanDelayAt(const DrawTable &t, unsigned wheels, unsigned positions, int d, int first)
 {
     for (int i = d; i >= first; --i)
-        if (holds(t, i, wheels, positions, 90))
+        if (scanHolds(t, i, wheels, positions))
             return d - i;
     return d - first + 1;
 }
 
 LargestDelay scanLargest(const DrawTable &t, unsigned wheels, unsigned positions, int first, int last)
 {
-    LargestDelay best;
-    int prev = 0;
-    for (int d = first; d <= last; ++d) {
-        if (!holds(t, d, wheels, positions, 90))
-            continue;
-        if (prev > 0 && (best.draw == 0 || d - prev - 1 > best.delay))
-            best = {d - prev - 1, d};
-        prev = d;
-    }
-    return best;
+    return test::scanLargestGap(scanOccurrences(t, wheels, positions, 90, first, last));
 }
 
 // Draws 1..12, Bari (0) and Napoli (5): a 90 on the first and the last draw, positions
@@ -204,33 +179,6 @@ TEST(OccurrenceIndex, AgreesWithTheScanOnAFullArchive)
         EXPECT_EQ(list.largestDelay(first, last).delay, want.delay);
         EXPECT_EQ(list.largestDelay(first, last).draw, want.draw);
     }
-}
-
-TEST(NumberFormat, DisplayPatterns)
-{
-    struct Row {
-        double value;
-        const char16_t *pattern;
-        const char *text;
-    };
-    const std::vector<Row> rows{
-        {0, u"###", ""},
-        {7, u"###", "7"},
-        {123.5, u"###", "124"},
-        {0, u"###.00", ",00"},
-        {12.345, u"###.00", "12,35"},
-        {0, u"##0.00", "0,00"},
-        {3.14159, u"##0.00", "3,14"},
-        {0.5, u"###.0", ",5"},
-        {66.66, u"###.0", "66,7"},
-        {0.25, u"#.0", ",3"},
-        {0.5, u"0.0", "0,5"},
-        {0.125, u"##0.00%", "12,50%"},
-        {-2.5, u"0.0", "-2,5"},
-        {0.15, u"0.0", "0,2"},
-    };
-    for (const Row &r : rows)
-        EXPECT_EQ(formatNumber(r.value, r.pattern), QString::fromLatin1(r.text)) << r.value;
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(SpyOutcomes, SummaryRowsAndTheAllPositiveMark)
     const OutcomeTable t = RilevazionePositiviNegativi(list, {8, 3, 1}, 12);
     EXPECT_EQ(t.rows[2].caption, QStringLiteral("In gioco"));
     EXPECT_EQ(t.rows[1].flood, FloodColour::Red);
-    EXPECT_NEAR(t.rows[0].percent, 66.667, 0.001);
+    EXPECT_DOUBLE_EQ(t.rows[0].percent, 800.0 / 12);
 
     const OutcomeTable blank = RilevazionePositiviNegativi(ForecastList(), {8, 3, 1}, 12);
     EXPECT_EQ(blank.rows[0].caption, QStringLiteral("Positivi"));
@@ -157,8 +157,50 @@ TEST(SpyOutcomes, MethodReportText)
     EXPECT_EQ(CopyMethodDescription(r, list), expected);
 }
 
+// The settings lines for every set of positions and of play wheels: a blank and the
+// digit of each ticked position, a blank and the abbreviation of each green wheel.
+TEST(SpyOutcomes, MethodSettingsOfEveryPositionAndWheelSet)
+{
+    const char *abbrev[] = {"BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ"};
+    for (unsigned bits = 0; bits < 64; ++bits) {
+        MethodReport r;
+        r.referenceCaption = QStringLiteral("7 del 01/02/2003");
+        r.casesText = QStringLiteral("50");
+        r.wheelText = QStringLiteral("NZ");
+        r.colpiText = QStringLiteral("20");
+        r.positions = (bits & 31U) << 1;
+        r.playWheels = (bits * 0x9E37U) & 0x7FFU;
+        QString positions = QStringLiteral("Posizioni: "), wheels = QStringLiteral("Ruote gioco: ");
+        for (int p = 1; p <= 5; ++p)
+            if (r.positions >> p & 1U)
+                positions += QLatin1Char(' ') + QString::number(p);
+        for (int w = 0; w < 11; ++w)
+            if (r.playWheels >> w & 1U)
+                wheels += QLatin1Char(' ') + QString::fromLatin1(abbrev[w]);
+        const QStringList want{QStringLiteral("Estrazione di riferimento: 7 del 01/02/2003"),
+                               QString(),
+                               QStringLiteral("Numero casistiche: 50"),
+                               QString(),
+                               QStringLiteral("Ruota rilevazione: NZ"),
+                               QString(),
+                               QStringLiteral("Colpi di gioco: 20"),
+                               QString(),
+                               positions,
+                               QString(),
+                               wheels,
+                               QString()};
+        ASSERT_EQ(methodSettingsLines(r), want) << bits;
+        ASSERT_EQ(CopyMethodDescription(r, ForecastList()), want.join(QLatin1Char('\n')) +
+                                                                QStringLiteral("\nNumeri da giocare:\n") +
+                                                                QString(38, QLatin1Char('=')) + QLatin1Char('\n'))
+            << bits;
+    }
+}
+
 TEST(SpyOutcomes, ReferenceCaptionShowsIndexAndDate)
 {
     const HandWorkedSpy h = makeHandWorkedSpy();
     EXPECT_EQ(referenceCaption(h.table, 1), QStringLiteral("1 del 04/01/2000"));
+    EXPECT_EQ(referenceCaption(h.table, 65), QStringLiteral("65 del ") + h.table.date(65));
+    EXPECT_EQ(referenceCaption(h.table, 66), QStringLiteral("66 del ")) << "past the archive: no date";
 }

@@ -210,7 +210,10 @@ TEST(VerificationPeriods, StripOfAFullArchiveIsAnsweredOnDemand)
     const CaseList cases = ListSpyCases(t, s);
     const VerificationPeriods v(cases, t, 20);
     EXPECT_EQ(v.caseRows(), 200);
-    EXPECT_GT(static_cast<long long>(v.caseRows()) * v.stripColumns(), 1'900'000LL);
+    // Cases 49 draws apart, the newest at 9997 and the oldest at 246: the strip runs from 246 to
+    // 9997 + 20 + 1, nearly two million cells.
+    EXPECT_EQ(v.firstDraw(), 246);
+    EXPECT_EQ(v.stripColumns(), 9997 - 246 + 1 + 20 + 1);
     const int last = cases.cases.back().draw;
     EXPECT_EQ(v.cell(200, v.columnOfDraw(last)), StripCell::CaseDraw);
     EXPECT_EQ(v.cell(200, v.columnOfDraw(last + 20)), StripCell::Window);

@@ -35,6 +35,46 @@ TEST(Tables, CyclometricDistanceIsSymmetricAndAtMost45)
         }
 }
 
+// Every number, and a step outside 1..90 on each side, against the tables' definitions.
+TEST(Tables, EveryNumberAgainstTheDefinitions)
+{
+    for (int n = -2; n <= 92; ++n) {
+        SCOPED_TRACE(n);
+        const bool number = n >= 1 && n <= 90;
+        EXPECT_EQ(decadeOf(n), number && n != 90 ? n / 10 : 0);
+        EXPECT_EQ(figureOf(n), number ? (n % 9 == 0 ? 9 : n % 9) : 0);
+        EXPECT_EQ(cadenceOf(n), number ? n % 10 : 0);
+        EXPECT_EQ(diametral(n), !number ? 0 : n <= 45 ? n + 45 : n - 45);
+        for (int m = -1; m <= 91; ++m) {
+            int d = 0;
+            if (number && m >= 1 && m <= 90) {
+                d = n > m ? n - m : m - n;
+                if (d > 45)
+                    d = 90 - d;
+            }
+            ASSERT_EQ(cyclometricDistance(n, m), d) << m;
+        }
+    }
+    for (long long x = -200; x <= 200; ++x) {
+        long long r = ((x % 90) + 90) % 90;
+        ASSERT_EQ(ReduceTo90(x), r == 0 ? 90 : r) << x;
+    }
+}
+
+TEST(Tables, WheelNamesByIndex)
+{
+    const char *abbrev[] = {"BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ", "TU"};
+    const char *names[] = {"Bari",    "Cagliari", "Firenze", "Genova",  "Milano",   "Napoli",
+                           "Palermo", "Roma",     "Torino",  "Venezia", "Nazionale"};
+    const char *initials[] = {"B", "C", "F", "G", "M", "N", "P", "R", "T", "V", "Z"};
+    for (int w = -1; w <= 12; ++w) {
+        SCOPED_TRACE(w);
+        EXPECT_EQ(wheelAbbrev(w), w >= 0 && w <= 11 ? QString::fromLatin1(abbrev[w]) : QString());
+        EXPECT_EQ(wheelName(w), w >= 0 && w <= 10 ? QString::fromLatin1(names[w]) : QString());
+        EXPECT_EQ(wheelInitial(w), w >= 0 && w <= 10 ? QString::fromLatin1(initials[w]) : QString());
+    }
+}
+
 TEST(Tables, ReduceTo90NeverGivesZero)
 {
     EXPECT_EQ(ReduceTo90(90), 90);
