@@ -112,12 +112,4 @@ void clearWheel(std::vector<DrawRecord> &draws, int draw, int wheel)
     draws[static_cast<std::size_t>(draw - 1)].numbers[static_cast<std::size_t>(wheel)] = {};
 }
 
-std::vector<unsigned> everyPositionMask()
-{
-    std::vector<unsigned> masks;
-    for (unsigned m = 0; m < 32; ++m)
-        masks.push_back(m << 1);
-    return masks;
-}
-
 }  // namespace qv::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DrawTable.h"
+#include "tests/support/GeneratedArchives.h"
 
 #include <cstdint>
 #include <vector>
@@ -37,8 +38,5 @@ void putNumber(std::vector<DrawRecord> &draws, int draw, int wheel, int position
 void removeNumber(std::vector<DrawRecord> &draws, int number, NumberMask avoid = {});
 // A wheel that was not drawn: all five fields 0.
 void clearWheel(std::vector<DrawRecord> &draws, int draw, int wheel);
-
-// Every set of positions 1..5 as bits 1..5, the empty one included: the 32 masks.
-std::vector<unsigned> everyPositionMask();
 
 }  // namespace qv::test

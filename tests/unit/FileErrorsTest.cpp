@@ -1,4 +1,4 @@
-#include "core/FileErrors.h"
+#include "platform/files/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
