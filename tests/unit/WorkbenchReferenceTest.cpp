@@ -1,5 +1,6 @@
 #include "analysis/OccurrenceIndex.h"
 #include "core/NumberFormat.h"
+#include "tests/support/CoverageReference.h"
 #include "tests/support/ExactDecimal.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/GeneratedArchives.h"
@@ -420,7 +421,14 @@ TEST(WorkbenchReference, ForecastListVerifiesAsThePlainReading)
                     ASSERT_EQ(book.tally().positive, positive) << what << ' ' << step;
                 };
                 for (const auto &[numbers, sorte] : boards) {
-                    const int esiti = referenceEsiti(t, cases, numbers, sorte, static_cast<unsigned>(play));
+                    // "Esiti" of a forecast added now: the cases not yet covered whose whole
+                    // window, with no bound at the reference draw, holds its sorte of numbers.
+                    NumberMask set;
+                    for (int n : numbers)
+                        set.set(n);
+                    const int esiti = referenceCoverage(t, cases, playWheelsOf(static_cast<unsigned>(play)),
+                                                        {CaseFilter::Uncovered, kNoDrawLimit}, set, sorte)
+                                          .counts.covered;
                     ASSERT_EQ(book.addBoard(numbers, sorte, p), AddRefusal::None) << what;
                     ASSERT_EQ(forecasts.at(forecasts.size() - 1).covered, esiti) << what;
                     expectSame("add " + std::to_string(forecasts.size()));
