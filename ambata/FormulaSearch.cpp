@@ -1,5 +1,7 @@
 #include "ambata/FormulaSearch.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -116,7 +118,7 @@ std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, in
     const int n = cases.size();
     if (progress)
         progress->setMaximum(kFixedNumbers - 1);
-    if (n == 0)
+    if (n == 0 || !isKnownKind(op, FormulaOperator::Times))
         return scores;
 
     // Per case: the operands, and for every operator result r the fixed numbers whose
@@ -178,9 +180,22 @@ std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, in
     return scores;
 }
 
-std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<int> &scores,
-                                         const std::vector<FormulaRow> &kept)
+std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<int> &searchScores,
+                                         const std::vector<FormulaRow> &keptRows)
 {
+    // A score counts cases: the kept rows' and the search's are held to 0..kMaxDraws, so
+    // that the tally by score below stays small whatever a caller hands in. A search of no
+    // known operator brings nothing, and scores past the last formula name none.
+    std::vector<FormulaRow> kept = keptRows;
+    for (FormulaRow &r : kept)
+        r.score = clampCount(r.score);
+    std::vector<int> scores;
+    if (isKnownKind(op, FormulaOperator::Times)) {
+        scores.resize(std::min<std::size_t>(searchScores.size(), kFormulasPerOperator));
+        std::transform(searchScores.begin(), searchScores.begin() + static_cast<std::ptrdiff_t>(scores.size()),
+                       scores.begin(), clampCount);
+    }
+
     // The weakest score that still finds a place: the 200th best of kept and new together.
     int top = 0;
     for (const FormulaRow &r : kept)
@@ -189,9 +204,9 @@ std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<i
         top = std::max(top, s);
     std::vector<int> atScore(static_cast<std::size_t>(top) + 1, 0);
     for (const FormulaRow &r : kept)
-        ++atScore[static_cast<std::size_t>(std::max(r.score, 0))];
+        ++atScore[static_cast<std::size_t>(r.score)];
     for (int s : scores)
-        ++atScore[static_cast<std::size_t>(std::max(s, 0))];
+        ++atScore[static_cast<std::size_t>(s)];
     int threshold = top;
     int above = 0;  // rows scoring more than threshold
     while (threshold > 1 && above + atScore[static_cast<std::size_t>(threshold)] < kKeptFormulas) {
