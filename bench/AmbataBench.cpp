@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <climits>
+
 using namespace qv;
 
 namespace {
@@ -54,6 +57,37 @@ void BM_RankFixedNumbers(benchmark::State &state)
         benchmark::DoNotOptimize(RankFixedNumbers(s.table, s.cases, method).front().positive);
 }
 BENCHMARK(BM_RankFixedNumbers)->Unit(benchmark::kMillisecond);
+
+// The largest settings: every case of the 90 on Bari in 9999 draws, Colpi 9999, every
+// wheel played; and the same cases with every window's end at INT_MAX, which the
+// verification reads only as far as the archive goes.
+const CaseList &everyCase(bool endlessWindows)
+{
+    static const auto lists = [] {
+        CaseSearchSettings settings;
+        settings.referenceDraw = kMaxDraws;
+        settings.requestedCases = kMaxDraws;
+        settings.playCount = kMaxDraws;
+        std::array<CaseList, 2> l{listAmbataCases(setup().table, settings), {}};
+        l[1] = l[0];
+        for (CaseRecord &c : l[1].cases)
+            c.fine = c.end = INT_MAX;
+        return l;
+    }();
+    return lists[endlessWindows ? 1 : 0];
+}
+
+// Argument: 0 the listed windows, 1 windows that end at INT_MAX.
+void BM_RankFixedNumbersLargest(benchmark::State &state)
+{
+    const AmbataSetup &s = setup();
+    const CaseList &cases = everyCase(state.range(0) != 0);
+    const AmbataMethod method{{FormulaOperator::Minus, 1, 3, 0, 5}, 0, 0, s.wheels};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RankFixedNumbers(s.table, cases, method).front().positive);
+    state.counters["cases"] = cases.size();
+}
+BENCHMARK(BM_RankFixedNumbersLargest)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // Argument: 0 "+", 1 "-", 2 "X".
 void BM_SearchFormulas(benchmark::State &state)

@@ -736,6 +736,18 @@ std::vector<Setting> hostileInputs()
                                      << triples.tripleRow(5, v)[45];
                  },
                  lottoNumber});
+    s.push_back({"newest occurrence of any list of numbers",
+                 [&t](int v) {
+                     // Out of order, with a number twice: read as the set it names.
+                     Digest d;
+                     LastOccurrenceIndex pairs(t, three, 2, kDraws);
+                     for (const auto &[a, b] : {std::pair{5, 80}, {12, 33}, {45, 7}, {21, 60}})
+                         d << pairs.newestDraw(std::vector<int>{b, v, a, b});
+                     LastOccurrenceIndex fives(t, three, 5, kDraws);
+                     const std::vector<int> six{80, v, 5, 45, 5, 12, 33};
+                     return d << fives.newestDraw(six) << fives.delay(six).value_or(kNeverDrawn);
+                 },
+                 lottoNumber});
     s.push_back({"companion number",
                  [&t](int v) {
                      AmbataMethod m;
