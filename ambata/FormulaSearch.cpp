@@ -125,18 +125,25 @@ std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, in
     // ambata its window holds.
     std::vector<Operands> operands(static_cast<std::size_t>(n));
     std::vector<std::array<ResidueSet, 90>> hitting(static_cast<std::size_t>(n));
-    const CaseWindows windows(table, cases, playWheels, WindowScope{CaseFilter::All, kNoDrawLimit});
-    for (const CaseWindows::Window &w : windows.windows()) {
-        const auto i = static_cast<std::size_t>(w.caseIndex);
-        const int d = std::max(cases.cases[i].draw, 0);  // a draw below 1 reads 0 at every offset
+    std::vector<int> wheels;
+    for (int w = 0; w < kWheelCount; ++w)
+        if (playWheels[static_cast<std::size_t>(w)])
+            wheels.push_back(w);
+    // A window's numbers are gathered draw by draw only until it holds every number: with
+    // every wheel played that takes a few dozen draws, however long the window.
+    constexpr NumberMask kEveryNumber{~std::uint64_t{1}, (std::uint64_t{1} << (90 - 63)) - 1};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        const CaseRecord &c = cases.cases[i];
+        const int d = std::max(c.draw, 0);  // a draw below 1 reads 0 at every offset
         for (int e = 0; e < kFormulaOffsets; ++e)
             for (int p = 1; p <= kPositions; ++p)
                 operands[i][static_cast<std::size_t>(e * kPositions + p - 1)] =
                     static_cast<std::uint8_t>(table.number(d - e, wheel, p));
         NumberMask held;
-        for (int j = 0; j < w.drawCount; ++j)
-            for (const NumberMask &m : windows.draw(w, j))
-                held |= m;
+        const DrawRange window = clampToTable(table, c.start, c.end);
+        for (int x = window.first; x <= window.last && held != kEveryNumber; ++x)
+            for (int w : wheels)
+                held |= table.mask(x, w);
         // Fixed number f hits after result r when (r + f) mod 90 is held.
         ResidueSet s = residuesOf(held);
         for (int r = 0; r < 90; ++r) {

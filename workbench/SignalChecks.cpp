@@ -95,20 +95,23 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
         const std::size_t headerAt = rows.size() - 1;
 
         const DrawRange back = windows[static_cast<std::size_t>(i)];
+        int forecastHits = 0, sumPairs = 0, distancePairs = 0;
         for (int d = back.last; d >= back.first; --d) {
             const auto at = static_cast<std::size_t>(d - reach.first);
             if (!made[at]) {
                 byDraw[at] = drawRowOf(table, forecasts, sets, d, wheel, chosenSum, chosenDistance);
                 made[at] = true;
             }
-            SignalRow row = byDraw[at];
+            SignalRow &row = rows.emplace_back(byDraw[at]);
             row.back = caseDraw - d;
-            SignalRow &h = rows[headerAt];
-            h.forecastHits += row.forecastHits;
-            h.sumPairs += row.sumPairs;
-            h.distancePairs += row.distancePairs;
-            rows.push_back(std::move(row));
+            forecastHits += row.forecastHits;
+            sumPairs += row.sumPairs;
+            distancePairs += row.distancePairs;
         }
+        SignalRow &h = rows[headerAt];
+        h.forecastHits = forecastHits;
+        h.sumPairs = sumPairs;
+        h.distancePairs = distancePairs;
     }
     return rows;
 }
