@@ -1900,6 +1900,29 @@ TEST(DrawBounds, CutsEachSettingAtBothSidesOfItsRange)
     EXPECT_EQ(clampWheel(kWheelCount), kWheelCount - 1);
     EXPECT_EQ(clampWheel(-1), 0);
 
+    // A case's draws keep every value a search writes, Colpi before draw 1 and after the
+    // largest table.
+    EXPECT_EQ(clampCaseDraw(1 - kMaxDraws), 1 - kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(-kMaxDraws - 1), -kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(2 * kMaxDraws), 2 * kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(2 * kMaxDraws + 1), 2 * kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(INT_MIN), -kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(INT_MAX), 2 * kMaxDraws);
+
+    EXPECT_EQ(clampWheelBits(kAllWheelBits), kAllWheelBits);
+    EXPECT_EQ(clampWheelBits(1U << kWheelCount), 0U);
+    EXPECT_EQ(clampWheelBits(~0U), kAllWheelBits);
+
+    EXPECT_TRUE(isLottoNumber(1));
+    EXPECT_TRUE(isLottoNumber(90));
+    EXPECT_FALSE(isLottoNumber(0));
+    EXPECT_FALSE(isLottoNumber(91));
+
+    EXPECT_TRUE(isKnownKind(FormationScore::Single, FormationScore::Triple));
+    EXPECT_TRUE(isKnownKind(FormationScore::Triple, FormationScore::Triple));
+    EXPECT_FALSE(isKnownKind(static_cast<FormationScore>(3), FormationScore::Triple));
+    EXPECT_FALSE(isKnownKind(static_cast<FormationScore>(-1), FormationScore::Triple));
+
     const int span = kMaxMonthYears;
     const int oldest = kLastYear - span + 1;
     EXPECT_EQ(clampYears(t, kFirstYear, kLastYear, span), (YearRange{kFirstYear, kLastYear}));
