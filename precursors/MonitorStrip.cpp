@@ -37,13 +37,12 @@ MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
         return strip;
 
     strip.rows.resize(static_cast<std::size_t>(n));
-    // Every case's draws are held first, so that the gaps and the draws of the cells below
-    // are differences of held draws.
+    // Every case draw is held first, so that the gaps and the draws of the cells below are
+    // differences of held draws.
     for (int r = 0; r < n; ++r) {
         MonitorCase &source = strip.rows[static_cast<std::size_t>(r)].source;
         source = feed.cases[static_cast<std::size_t>(r)];
         source.draw = clampCaseDraw(source.draw);
-        source.start = clampCaseDraw(source.start);
     }
     for (int r = 0; r < n; ++r) {
         MonitorRow &row = strip.rows[static_cast<std::size_t>(r)];

@@ -67,6 +67,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <numeric>
@@ -388,24 +389,28 @@ int lottoNumber(int v)
 // wheels, numbers, kinds and scores. Each goes through the same table, at the same values.
 
 // A field of a case that a caller can write anything in.
-enum class CaseField { Draw, Start, End };
+enum class CaseField { NewestDraw, OldestDraw, Start, End };
+constexpr CaseField kCaseFields[] = {CaseField::NewestDraw, CaseField::OldestDraw, CaseField::Start, CaseField::End};
 
-// The cases with the field of the newest and of the oldest case at v: a window that runs
-// backwards or lies outside the table, or a case draw far from its window.
+// The cases with one field at v: the draw of the newest or of the oldest case (a list out
+// of date order, or a case draw far from its window), or the start or end of both
+// windows (a window that runs backwards or lies outside the table).
 CaseList withCaseField(CaseList cases, CaseField field, int v)
 {
-    for (CaseRecord *c : {&cases.cases.front(), &cases.cases.back()}) {
-        switch (field) {
-        case CaseField::Draw:
-            c->draw = v;
-            break;
-        case CaseField::Start:
-            c->start = v;
-            break;
-        case CaseField::End:
+    switch (field) {
+    case CaseField::NewestDraw:
+        cases.cases.front().draw = v;
+        break;
+    case CaseField::OldestDraw:
+        cases.cases.back().draw = v;
+        break;
+    case CaseField::Start:
+        cases.cases.front().start = cases.cases.back().start = v;
+        break;
+    case CaseField::End:
+        for (CaseRecord *c : {&cases.cases.front(), &cases.cases.back()})
             c->fine = c->end = v;
-            break;
-        }
+        break;
     }
     return cases;
 }
@@ -540,9 +545,12 @@ std::vector<OverCases> caseComputations()
                  for (const NumberPresence &n : list)
                      d << n.number << n.presences;
              const Spaziogramma g = Spaziogramma::build(cases, forecasts, 9, true);
-             for (int column = 1; column < g.columnCount(); ++column)
+             for (int column = 1; column < g.columnCount(); ++column) {
+                 // A bar shows a share of the Colpi given: never more than all of it.
+                 EXPECT_LE(g.flood(1, column).value_or(0), 100.0);
                  d << g.colpo(1, column) << static_cast<long long>(g.flood(1, column).value_or(-1) * 10)
                    << static_cast<int>(g.headerState(column));
+             }
              return d;
          }},
         {"verification periods", spy,
@@ -692,7 +700,7 @@ std::vector<Setting> hostileInputs()
         s.push_back({c.name + " over hostile cases",
                      [c](int v) {
                          Digest d;
-                         for (CaseField field : {CaseField::Draw, CaseField::Start, CaseField::End})
+                         for (CaseField field : kCaseFields)
                              d << c.run(withCaseField(c.cases(), field, v)) << Digest("|");
                          return d;
                      },
@@ -716,6 +724,50 @@ std::vector<Setting> hostileInputs()
                      return casesText(cases) + std::to_string(cases.detectionWheel);
                  },
                  wheelBits});
+
+    s.push_back({"selected wheels of any set",
+                 [&t](int v) {
+                     const SelectedWheelsAnalysis a =
+                         AnalyseSelectedWheels(t, static_cast<unsigned>(v), kAllPositionBits, 1, kDraws);
+                     Digest d;
+                     d << a.wheelCount << a.totalHits;
+                     for (const WindowStatistic &w : a.windows)
+                         d << w.hits << static_cast<long long>(w.expected * 1000);
+                     return d;
+                 },
+                 wheelBits});
+    s.push_back({"month of any set of wheels",
+                 [&t, &f](int v) {
+                     MonthSettings m;
+                     m.referenceDraw = kDraws;
+                     m.month = 3;
+                     m.firstYear = kFirstYear;
+                     m.lastYear = kLastYear;
+                     m.places.fill(true);
+                     m.days.fill(true);
+                     m.wheels = static_cast<unsigned>(v);
+                     return digestOf(AnalyseMonth(t, f.index, m));
+                 },
+                 wheelBits});
+
+    // The cases a list says were asked for, which the coverage labels count against.
+    s.push_back({"cases asked of a list",
+                 [&f](int v) {
+                     CaseList cases = spyCases();
+                     cases.requestedCases = v;
+                     ForecastList forecasts = ambataFive();
+                     const auto coverage = VerifyFollowerForecasts(cases, forecasts, f.table, kDraws, 0b111U);
+                     Digest d;
+                     d << coverage->uncovered << coverage->allCovered
+                       << Spaziogramma::build(cases, forecasts, 9, false).columnCount();
+                     CaseList workbenchCases = f.cases;
+                     workbenchCases.requestedCases = v;
+                     ForecastList list = f.forecasts;
+                     WorkbenchForecasts w(workbenchCases, list);
+                     w.verify({f.table, 0x3U, kDraws});
+                     return d << w.tally().requested << w.tally().negative() << w.tally().complete();
+                 },
+                 clampCount});
 
     // Numbers: any number outside 1..90 is refused, as 0 is.
     s.push_back({"follower map number",
@@ -881,6 +933,7 @@ std::vector<Setting> hostileInputs()
                  [&t](int v) {
                      CaseList cases = spyCases();
                      ForecastList forecasts = ambataFive();
+                     forecasts.at(0).covered = v;
                      ForecastCandidate c;
                      c.setNumbers({5, 45});
                      c.covered = v;
@@ -889,7 +942,16 @@ std::vector<Setting> hostileInputs()
                      rules.playWheels = 0b11U;
                      const AddResult added = AddForecast(forecasts, cases, t, c, 2, rules);
                      const Forecast &last = forecasts.at(forecasts.size() - 1);
-                     return Digest() << added.coveredAtAdd << last.covered << last.hitEvents << sumCovered(forecasts);
+                     Digest d;
+                     d << added.coveredAtAdd << last.covered << last.hitEvents << sumCovered(forecasts);
+                     // A saved configuration brings its forecasts' counts back.
+                     CaseList workbenchCases = fixture().cases;
+                     ForecastList restored(kForecastCapacity);
+                     WorkbenchForecasts w(workbenchCases, restored);
+                     w.restore(forecasts.items(), {t, 0x3U, kDraws});
+                     for (const Forecast &f : restored.items())
+                         d << f.covered;
+                     return d << w.tally().positive;
                  },
                  clampCount});
     s.push_back({"colpo of a verified case",
@@ -902,8 +964,10 @@ std::vector<Setting> hostileInputs()
                              c.hitColpo = v;
                      Digest d;
                      const Spaziogramma g = Spaziogramma::build(cases, forecasts, 9, true);
-                     for (int column = 1; column < g.columnCount(); ++column)
+                     for (int column = 1; column < g.columnCount(); ++column) {
+                         EXPECT_LE(g.flood(1, column).value_or(0), 100.0);
                          d << g.colpo(1, column) << static_cast<long long>(g.flood(1, column).value_or(-1) * 10);
+                     }
                      for (const NumberPresence &n : CountPositivePresences(table(), cases, three).playWheels)
                          d << n.number << n.presences;
                      return d;
@@ -1829,6 +1893,87 @@ TEST(ExtremeSettings, EveryComputationReturnsTheAnswerOfTheSettingCutToItsRange)
         if (setting.cut) {
             EXPECT_GT(answers.size(), 1U);
         }
+    }
+}
+
+// A value outside its kind is refused rather than read as some other value: a number
+// gets no count, a kind the answer of nothing asked. The table above compares such values
+// only with one another; here their answer is named.
+TEST(ExtremeSettings, ValuesOutsideTheirKindAreRefused)
+{
+    const DrawTable &t = table();
+    const Fixture &f = fixture();
+    const CaseList cases = spyCases();
+    const PlayWheels three = playWheelsOf(0b10011U);
+    const CaseWindows windows(t, cases, three, {});
+    const CoOccurrenceCounts singles(FormationScore::Single, t, windows);
+    const CoOccurrenceCounts pairs(FormationScore::Pair, t, windows);
+    const NumberSlotRows held = casePresenceRows(windows);
+    const FollowerMap map(t, cases, 9, 0b101U);
+    const auto zeros = [](const std::int32_t *row) { return std::all_of(row, row + 91, [](int x) { return x == 0; }); };
+
+    for (int n : {INT_MIN, -1, 0, 91, INT_MAX}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(map.cases(n), std::nullopt);
+        EXPECT_EQ(map.casesEither(n, 5), std::nullopt);
+        EXPECT_EQ(map.casesEither(5, n), std::nullopt);
+        EXPECT_FALSE(map.followed(n, 0));
+        EXPECT_EQ(casesHolding(held, n), std::nullopt);
+        EXPECT_EQ(casesHoldingEither(held, 5, n), std::nullopt);
+        EXPECT_EQ(singles.single(n), std::nullopt);
+        EXPECT_EQ(pairs.pair(n, 5), std::nullopt);
+        EXPECT_TRUE(zeros(pairs.pairRow(n)));
+    }
+    // A kind the counts did not count has no count either.
+    EXPECT_TRUE(map.cases(5).has_value());
+    EXPECT_TRUE(singles.single(5).has_value());
+    EXPECT_EQ(singles.pair(5, 45), std::nullopt);
+    EXPECT_EQ(pairs.single(5), std::nullopt);
+    EXPECT_TRUE(zeros(singles.pairRow(5)));
+    EXPECT_TRUE(zeros(pairs.singleRow()));
+    EXPECT_TRUE(zeros(pairs.tripleRow(5, 45)));
+
+    for (int k : {-1, 1000}) {
+        SCOPED_TRACE(k);
+        const CoOccurrenceCounts none(static_cast<FormationScore>(k), t, windows);
+        EXPECT_TRUE(none.allZero());
+        EXPECT_EQ(none.single(5), std::nullopt);
+        EXPECT_EQ(CaseWindows(t, cases, three, {static_cast<CaseFilter>(k), kNoDrawLimit}).windowCount(), 0);
+        CaseSearchPolicy policy;
+        policy.referenceDraw = kDraws;
+        policy.window = static_cast<CaseWindow>(k);
+        EXPECT_TRUE(searchCases(t, policy).empty());
+        policy.window = CaseWindow::After;
+        policy.endRule = static_cast<SearchEndRule>(k);
+        EXPECT_TRUE(searchCases(t, policy).empty());
+
+        const auto style = static_cast<HitTextStyle>(k);
+        EXPECT_TRUE(hitText(t, 7, 2, maskOf(t.wheel(7, 2)), style).isEmpty());
+        CaseList verified = cases;
+        ForecastList forecasts = ambataFive();
+        VerifyPolicy verify = spyVerifyPolicy(verified, kAllWheelBits);
+        verify.textStyle = style;
+        EXPECT_FALSE(VerifyForecasts(verified, forecasts, t, verify).ran);
+
+        const auto op = static_cast<FormulaOperator>(k);
+        EXPECT_EQ(evaluateFormula(op, 30, 75, 5).ambata, 0);
+        EXPECT_EQ(formulaResult(op, 30, 75), 0);
+        EXPECT_TRUE(operatorText(op).isEmpty());
+        const std::vector<int> scores = scoreFormulas(t, cases, 3, three, op);
+        EXPECT_TRUE(std::all_of(scores.begin(), scores.end(), [](int x) { return x == 0; }));
+        EXPECT_TRUE(keepBestFormulas(op, std::vector<int>(kFormulasPerOperator, 5), {}).empty());
+
+        EXPECT_TRUE(rankPrecursors(t, cases, 3, static_cast<PrecursorRankingKind>(k)).empty());
+        EXPECT_TRUE(BuildNumberGroups(static_cast<GroupFamily>(k)).empty());
+        EXPECT_TRUE(groupFamilyName(static_cast<GroupFamily>(k)).isEmpty());
+
+        const auto family = static_cast<NumberClass>(k);
+        EXPECT_EQ(classOf(family, 47), -1);
+        EXPECT_TRUE(classMembers(family, -1).empty());
+        EXPECT_LT(lastClass(family), firstClass(family));
+        EXPECT_EQ(expectedClassCount(family, 9), 0.0);
+        EXPECT_TRUE(CountClassesPerCase(f.table, f.cases, 1, family).empty());
+        EXPECT_EQ(CountClassesNow(f.table, 1, kDraws, 9, family).counts, (std::array<int, kClassSlots>{}));
     }
 }
 
