@@ -1,5 +1,6 @@
 #include "ambata/AmbataFormula.h"
 
+#include "core/DrawBounds.h"
 #include "core/Tables.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@ QString operatorText(FormulaOperator op)
     case FormulaOperator::Minus:
         return QStringLiteral("-");
     case FormulaOperator::Times:
-        break;
+        return QStringLiteral("X");
     }
-    return QStringLiteral("X");
+    return {};
 }
 
 std::optional<FormulaOperator> parseOperator(const QString &text)
@@ -39,9 +40,9 @@ int formulaResult(FormulaOperator op, int n1, int n2)
     case FormulaOperator::Minus:
         return ReduceTo90(static_cast<long long>(n1) + 90 - n2);
     case FormulaOperator::Times:
-        break;
+        return ReduceTo90(static_cast<long long>(n1) * n2);
     }
-    return ReduceTo90(static_cast<long long>(n1) * n2);
+    return 0;
 }
 
 FormulaEvaluation evaluateFormula(FormulaOperator op, int n1, int n2, int fixedNumber)
@@ -49,6 +50,9 @@ FormulaEvaluation evaluateFormula(FormulaOperator op, int n1, int n2, int fixedN
     FormulaEvaluation e;
     e.n1 = n1;
     e.n2 = n2;
+    // No operator, no result: the ambata stays 0, which no draw holds.
+    if (!isKnownKind(op, FormulaOperator::Times))
+        return e;
     e.result = formulaResult(op, n1, n2);
     e.ambata = ReduceTo90(static_cast<long long>(e.result) + fixedNumber);
     return e;

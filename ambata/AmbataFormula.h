@@ -14,7 +14,7 @@ enum class FormulaOperator { Plus, Minus, Times };
 inline constexpr int kFormulaOffsets = 5;  // E1, E2: 0..4 draws back from the base draw
 inline constexpr int kFixedNumbers = 90;   // the fixed number: 0..89
 
-// "+", "-" or "X".
+// "+", "-" or "X"; empty for a value outside the three.
 QString operatorText(FormulaOperator op);
 // The operator of a text as the grid holds it; nothing for any other text.
 std::optional<FormulaOperator> parseOperator(const QString &text);
@@ -31,7 +31,7 @@ struct AmbataFormula {
 };
 
 // The operator applied to two numbers 0..90, reduced to 1..90: N1 + N2, N1 + 90 - N2 or
-// N1 x N2.
+// N1 x N2; 0 for a value outside the three operators.
 int formulaResult(FormulaOperator op, int n1, int n2);
 
 // One evaluation of a formula on a base draw.
@@ -49,7 +49,8 @@ struct FormulaEvaluation {
 FormulaEvaluation evaluateFormula(const DrawTable &table, const AmbataFormula &formula, int baseDraw, int wheel,
                                   int fixedNumber);
 
-// The formula over two numbers given directly (the five-draw window's cells).
+// The formula over two numbers given directly (the five-draw window's cells). A value
+// outside the three operators gives result and ambata 0: no forecast.
 FormulaEvaluation evaluateFormula(FormulaOperator op, int n1, int n2, int fixedNumber);
 
 }  // namespace qv

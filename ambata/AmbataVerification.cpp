@@ -1,5 +1,7 @@
 #include "ambata/AmbataVerification.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -12,13 +14,15 @@ AmbataCaseOutcome scanWindow(const DrawTable &table, const CaseRecord &c, int am
 {
     AmbataCaseOutcome out;
     out.ambata = ambata;
-    for (int x = c.start; x <= c.end; ++x) {
+    const int draw = clampCaseDraw(c.draw);
+    const DrawRange window = clampToTable(table, c.start, c.end);
+    for (int x = window.first; x <= window.last; ++x) {
         for (int w = 0; w < kWheelCount; ++w) {
             if (!wheels[static_cast<std::size_t>(w)] || !table.mask(x, w).has(ambata))
                 continue;
-            out.wheelColpo[static_cast<std::size_t>(w)] = x - c.draw;
+            out.wheelColpo[static_cast<std::size_t>(w)] = x - draw;
             out.hitDraw = x;
-            out.colpo = x - c.draw;
+            out.colpo = x - draw;
         }
         if (out.positive())
             break;

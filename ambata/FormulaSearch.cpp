@@ -1,5 +1,7 @@
 #include "ambata/FormulaSearch.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -116,25 +118,32 @@ std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, in
     const int n = cases.size();
     if (progress)
         progress->setMaximum(kFixedNumbers - 1);
-    if (n == 0)
+    if (n == 0 || !isKnownKind(op, FormulaOperator::Times))
         return scores;
 
     // Per case: the operands, and for every operator result r the fixed numbers whose
     // ambata its window holds.
     std::vector<Operands> operands(static_cast<std::size_t>(n));
     std::vector<std::array<ResidueSet, 90>> hitting(static_cast<std::size_t>(n));
-    const CaseWindows windows(table, cases, playWheels, WindowScope{CaseFilter::All, kNoDrawLimit});
-    for (const CaseWindows::Window &w : windows.windows()) {
-        const auto i = static_cast<std::size_t>(w.caseIndex);
-        const int d = std::max(cases.cases[i].draw, 0);  // a draw below 1 reads 0 at every offset
+    std::vector<int> wheels;
+    for (int w = 0; w < kWheelCount; ++w)
+        if (playWheels[static_cast<std::size_t>(w)])
+            wheels.push_back(w);
+    // A window's numbers are gathered draw by draw only until it holds every number: with
+    // every wheel played that takes a few dozen draws, however long the window.
+    constexpr NumberMask kEveryNumber{~std::uint64_t{1}, (std::uint64_t{1} << (90 - 63)) - 1};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        const CaseRecord &c = cases.cases[i];
+        const int d = std::max(c.draw, 0);  // a draw below 1 reads 0 at every offset
         for (int e = 0; e < kFormulaOffsets; ++e)
             for (int p = 1; p <= kPositions; ++p)
                 operands[i][static_cast<std::size_t>(e * kPositions + p - 1)] =
                     static_cast<std::uint8_t>(table.number(d - e, wheel, p));
         NumberMask held;
-        for (int j = 0; j < w.drawCount; ++j)
-            for (const NumberMask &m : windows.draw(w, j))
-                held |= m;
+        const DrawRange window = clampToTable(table, c.start, c.end);
+        for (int x = window.first; x <= window.last && held != kEveryNumber; ++x)
+            for (int w : wheels)
+                held |= table.mask(x, w);
         // Fixed number f hits after result r when (r + f) mod 90 is held.
         ResidueSet s = residuesOf(held);
         for (int r = 0; r < 90; ++r) {
@@ -178,9 +187,22 @@ std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, in
     return scores;
 }
 
-std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<int> &scores,
-                                         const std::vector<FormulaRow> &kept)
+std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<int> &searchScores,
+                                         const std::vector<FormulaRow> &keptRows)
 {
+    // A score counts cases: the kept rows' and the search's are held to 0..kMaxDraws, so
+    // that the tally by score below stays small whatever a caller hands in. A search of no
+    // known operator brings nothing, and scores past the last formula name none.
+    std::vector<FormulaRow> kept = keptRows;
+    for (FormulaRow &r : kept)
+        r.score = clampCount(r.score);
+    std::vector<int> scores;
+    if (isKnownKind(op, FormulaOperator::Times)) {
+        scores.resize(std::min<std::size_t>(searchScores.size(), kFormulasPerOperator));
+        std::transform(searchScores.begin(), searchScores.begin() + static_cast<std::ptrdiff_t>(scores.size()),
+                       scores.begin(), clampCount);
+    }
+
     // The weakest score that still finds a place: the 200th best of kept and new together.
     int top = 0;
     for (const FormulaRow &r : kept)
@@ -189,9 +211,9 @@ std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<i
         top = std::max(top, s);
     std::vector<int> atScore(static_cast<std::size_t>(top) + 1, 0);
     for (const FormulaRow &r : kept)
-        ++atScore[static_cast<std::size_t>(std::max(r.score, 0))];
+        ++atScore[static_cast<std::size_t>(r.score)];
     for (int s : scores)
-        ++atScore[static_cast<std::size_t>(std::max(s, 0))];
+        ++atScore[static_cast<std::size_t>(s)];
     int threshold = top;
     int above = 0;  // rows scoring more than threshold
     while (threshold > 1 && above + atScore[static_cast<std::size_t>(threshold)] < kKeptFormulas) {

@@ -32,7 +32,7 @@ FormulaRow formulaAt(FormulaOperator op, int index);
 // reading the case's own draws on the wheel. Pending cases count on the part of the
 // window listed so far. Every case's window is one number set, and a formula's score
 // over the 90 fixed numbers is one bit-sliced count, so the 56,250 formulas cost about
-// as much as 625 passes over the cases.
+// as much as 625 passes over the cases. An operator outside the three scores 0 everywhere.
 std::vector<int> scoreFormulas(const DrawTable &table, const CaseList &cases, int wheel, const PlayWheels &playWheels,
                                FormulaOperator op, ProgressSink *progress = nullptr);
 
@@ -46,6 +46,8 @@ std::vector<FormulaRow> SearchFormulas(const DrawTable &table, const CaseList &c
                                        const std::vector<FormulaRow> &kept = {}, ProgressSink *progress = nullptr);
 
 // The best rows of scores in search order (as scoreFormulas gives them), merged after kept.
+// Every score, kept or new, counts cases and is held to 0..kMaxDraws; scores past the
+// operator's last formula, or of an operator outside the three, are not read.
 std::vector<FormulaRow> keepBestFormulas(FormulaOperator op, const std::vector<int> &scores,
                                          const std::vector<FormulaRow> &kept);
 

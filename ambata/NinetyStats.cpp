@@ -1,5 +1,6 @@
 #include "ambata/NinetyStats.h"
 
+#include "core/DrawBounds.h"
 #include "core/NumberFormat.h"
 #include "core/Tables.h"
 
@@ -106,7 +107,7 @@ NinetyStats ComputeNinetyStats(const OccurrenceIndex &index, const DrawTable &ta
     const auto combined = [&](const QString &name, unsigned wheels) {
         NinetyStatsRow row;
         row.name = name;
-        wheels &= kAllWheelBits;
+        wheels = clampWheelBits(wheels);
         for (int w = 0; w < kWheelCount; ++w)
             if ((wheels >> w & 1U) != 0)
                 row.presences += s.wheels[static_cast<std::size_t>(w)].presences;

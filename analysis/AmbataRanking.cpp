@@ -2,6 +2,7 @@
 
 #include "analysis/NumberPairs.h"
 #include "analysis/NumberSlotRows.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 #include <bit>
@@ -24,10 +25,10 @@ NumberSlotRows casePresenceRows(const CaseWindows &windows)
     return held;
 }
 
-int casesHolding(const NumberSlotRows &held, int n)
+std::optional<int> casesHolding(const NumberSlotRows &held, int n)
 {
-    if (n < 1 || n > 90)
-        return 0;
+    if (!isLottoNumber(n))
+        return std::nullopt;
     int c = 0;
     const std::uint64_t *x = held.row(n);
     for (std::size_t i = 0; i < held.words(); ++i)
@@ -35,10 +36,10 @@ int casesHolding(const NumberSlotRows &held, int n)
     return c;
 }
 
-int casesHoldingEither(const NumberSlotRows &held, int a, int b)
+std::optional<int> casesHoldingEither(const NumberSlotRows &held, int a, int b)
 {
-    if (a < 1 || a > 90 || b < 1 || b > 90)
-        return a >= 1 && a <= 90 ? casesHolding(held, a) : casesHolding(held, b);
+    if (!isLottoNumber(a) || !isLottoNumber(b))
+        return std::nullopt;
     int c = 0;
     const std::uint64_t *x = held.row(a), *y = held.row(b);
     for (std::size_t i = 0; i < held.words(); ++i)
@@ -61,7 +62,7 @@ std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList 
     const NumberSlotRows held = casePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
     std::vector<AmbataRow> rows;
     for (int n = 1; n <= 90; ++n)
-        if (const int cc = casesHolding(held, n); cc > 0 || options.keepZero)
+        if (const int cc = casesHolding(held, n).value_or(0); cc > 0 || options.keepZero)
             rows.push_back({n, n, 0, cc});
     sortRows(rows, descending);
     return rows;
@@ -74,7 +75,7 @@ std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseL
     std::vector<AmbataRow> rows;
     rows.reserve(kNumberPairCount);
     forEveryPair(progress, [&](int a, int b) {
-        rows.push_back({static_cast<int>(rows.size()) + 1, a, b, casesHoldingEither(held, a, b)});
+        rows.push_back({static_cast<int>(rows.size()) + 1, a, b, casesHoldingEither(held, a, b).value_or(0)});
     });
     sortRows(rows, descending);
     return rows;

@@ -7,6 +7,7 @@
 #include "analysis/CaseRecord.h"
 #include "analysis/NumberSlotRows.h"
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -29,9 +30,9 @@ struct RankingOptions {
 // Bit c of number n's row is set when case window c holds n on one of the window's wheels.
 NumberSlotRows casePresenceRows(const CaseWindows &windows);
 // The cases whose window holds n; the cases whose window holds a or b. A number outside
-// 1..90 is held by no window.
-int casesHolding(const NumberSlotRows &rows, int n);
-int casesHoldingEither(const NumberSlotRows &rows, int a, int b);
+// 1..90 is refused: no count at all.
+std::optional<int> casesHolding(const NumberSlotRows &rows, int n);
+std::optional<int> casesHoldingEither(const NumberSlotRows &rows, int a, int b);
 
 // "1 AMBATA": for every number the uncovered cases whose window ("Inizio".."End") holds it
 // on a play wheel, a case counting once; numbers that no case holds are left out. "Prog"

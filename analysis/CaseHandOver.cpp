@@ -21,7 +21,8 @@ CaseList handedCaseList(const CaseHandOver &handOver)
     list.playCount = clampCount(handOver.playCount);
     list.requestedCases = handOver.caseCount();
     list.cases.reserve(handOver.caseDraws.size());
-    for (int d : handOver.caseDraws) {
+    for (int handed : handOver.caseDraws) {
+        const int d = clampCaseDraw(handed);
         CaseRecord c;
         c.draw = d;
         c.start = d + 1;

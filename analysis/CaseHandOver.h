@@ -21,10 +21,10 @@ struct CaseHandOver {
 // first, and its Colpi held to 0..kMaxDraws.
 CaseHandOver handOverOf(const CaseList &cases, int playCount);
 
-// The case list the receiver shows: one case per handed draw with its play window after
-// the draw, no detection wheel (detectionWheel -1: the rank and the case-draw numbers
-// stay empty) and the case count as the cases asked for, so that "Scoperti" counts the
-// handed cases rather than a "N° Casi" that the receiver's own search last used.
+// The case list the receiver shows: one case per handed draw (held like every case draw,
+// clampCaseDraw) with its play window after the draw, no detection wheel (detectionWheel -1: the rank and the case-draw
+// numbers stay empty) and the case count as the cases asked for, so that "Scoperti" counts the handed cases rather than
+// a "N° Casi" that the receiver's own search last used.
 CaseList handedCaseList(const CaseHandOver &handOver);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawBounds.h"
 #include "core/DrawTable.h"
 
 #include <QString>
@@ -84,8 +85,11 @@ struct CaseList {
 
     int size() const { return static_cast<int>(cases.size()); }
     bool empty() const { return cases.empty(); }
-    // Draws from the oldest case to the newest ("Label15").
-    int drawsInvolved() const { return empty() ? 0 : cases.front().draw - cases.back().draw + 1; }
+    // Draws from the oldest case to the newest ("Label15"), of the case draws as held.
+    int drawsInvolved() const
+    {
+        return empty() ? 0 : clampCaseDraw(cases.front().draw) - clampCaseDraw(cases.back().draw) + 1;
+    }
 };
 
 }  // namespace qv

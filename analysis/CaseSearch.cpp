@@ -25,11 +25,11 @@ int namedWheel(unsigned wheels)
 // Appends the case of draw d when one of the numbers of interest stands on a
 // detection wheel at a selected position; a draw gives one case at most, which
 // records every detection wheel that holds such a number.
-bool appendCaseOfDraw(const DrawTable &table, const CaseSearchPolicy &p, int d, CaseList &list)
+bool appendCaseOfDraw(const DrawTable &table, const CaseSearchPolicy &p, unsigned wheels, int d, CaseList &list)
 {
     CaseRecord *row = nullptr;
     for (int w = 0; w < kWheelCount; ++w) {
-        if (!((p.detectionWheels >> w) & 1U) || table.mask(d, w).commonWith(p.interest) == 0)
+        if (!((wheels >> w) & 1U) || table.mask(d, w).commonWith(p.interest) == 0)
             continue;
         for (int pos = 1; pos <= kPositions; ++pos) {
             if (!((p.positions >> pos) & 1U) || !p.interest.has(table.distinctNumber(d, w, pos)))
@@ -73,15 +73,18 @@ CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &p)
     const int requested = clampCount(p.requestedCases);
     list.requestedCases = requested;
     list.playCount = clampCount(p.playCount);
-    list.detectionWheel = namedWheel(p.detectionWheels);
+    const unsigned wheels = clampWheelBits(p.detectionWheels);
+    list.detectionWheel = namedWheel(wheels);
     if (p.endRule == SearchEndRule::ReferenceOrLastDraw)
         list.searchEnd = p.endAtReference ? reference : table.drawCount();
 
-    if (requested <= 0 || p.detectionWheels == 0 || (p.positions & kAllPositionBits) == 0)
+    // A window side or end rule outside its values lists no case.
+    if (requested <= 0 || wheels == 0 || (p.positions & kAllPositionBits) == 0 ||
+        !isKnownKind(p.window, CaseWindow::Before) || !isKnownKind(p.endRule, SearchEndRule::ReferenceOrLastDraw))
         return list;
     list.cases.reserve(static_cast<std::size_t>(requested));
     for (int d = reference; d >= 1; --d) {
-        appendCaseOfDraw(table, p, d, list);
+        appendCaseOfDraw(table, p, wheels, d, list);
         if (list.size() >= requested)
             break;
     }
@@ -144,7 +147,7 @@ CaseSearchPolicy spyCasePolicy(const CaseSearchSettings &s)
 CaseSearchPolicy precursorCasePolicy(const CaseSearchSettings &s)
 {
     CaseSearchPolicy p = spyCasePolicy(s);
-    p.detectionWheels = s.playWheels & kAllWheelBits;
+    p.detectionWheels = clampWheelBits(s.playWheels);
     p.window = CaseWindow::Before;
     p.overlapMarks = false;
     p.cutOverlaps = false;

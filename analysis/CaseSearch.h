@@ -44,7 +44,8 @@ struct CaseSearchPolicy {
 
 // Walks back from the reference draw and lists the cases, newest first. Never reads
 // outside the draw table; a reference beyond the last draw starts at the last draw, and
-// Colpi and the cases asked for are held to 0..kMaxDraws.
+// Colpi and the cases asked for are held to 0..kMaxDraws. Detection wheels above 10 are
+// no wheels, and a window side or end rule outside its values lists no case.
 CaseList searchCases(const DrawTable &table, const CaseSearchPolicy &policy);
 
 // What a case-list window reads from its controls.

@@ -30,9 +30,10 @@ bool chosen(const CaseRecord &c, CaseFilter filter)
     case CaseFilter::WithoutHit:
         return c.hitColpo == 0;
     case CaseFilter::All:
-        break;
+        return true;
     }
-    return true;
+    // A filter outside its values chooses no case.
+    return false;
 }
 }  // namespace
 

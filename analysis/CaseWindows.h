@@ -18,7 +18,7 @@ PlayWheels playWheelsOf(const std::array<bool, 12> &wheelSelected);
 // The wheels of a bit set: bit w for wheel w.
 PlayWheels playWheelsOf(unsigned wheelBits);
 
-// Which cases of the list a computation reads.
+// Which cases of the list a computation reads; a value outside these reads none.
 enum class CaseFilter {
     Uncovered,   // not covered by an active forecast (a pending case counts as uncovered)
     All,         // every case, covered or not

@@ -9,6 +9,8 @@ namespace qv {
 CoOccurrenceCounts::CoOccurrenceCounts(FormationScore kind, const DrawTable &table, const CaseWindows &windows)
     : m_kind(kind)
 {
+    if (!isKnownKind(kind, FormationScore::Triple))
+        return;
     switch (kind) {
     case FormationScore::Single:
         m_single.assign(91, 0);

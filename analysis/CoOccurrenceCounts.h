@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/DrawBounds.h"
 #include "core/DrawTable.h"
 #include "analysis/CaseWindows.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -15,7 +18,7 @@ enum class FormationScore { Single, Pair, Triple };
 // The co-occurrence counts of one kind over the counted windows, 32-bit. Only numbers
 // 1..90 take part: an empty field (0, a wheel not drawn) is never a member of a pair or
 // triple, and a number never pairs with itself. A draw that lies in two windows counts
-// twice.
+// twice. A kind outside the three counts nothing.
 class CoOccurrenceCounts {
 public:
     CoOccurrenceCounts(FormationScore kind, const DrawTable &table, const CaseWindows &windows);
@@ -24,20 +27,36 @@ public:
     // True when nothing was counted: no search can then tell one formation from another.
     bool allZero() const { return m_total == 0; }
 
-    int single(int n) const { return valid(n) ? m_single[n] : 0; }
-    int pair(int a, int b) const { return valid(a) && valid(b) ? m_pair[a * 91 + b] : 0; }
+    // The counts of the kind counted. A kind not counted (every kind, for a kind outside
+    // the three) and a number outside 1..90 are refused: no count at all.
+    std::optional<int> single(int n) const
+    {
+        return !m_single.empty() && isLottoNumber(n) ? std::optional<int>(m_single[n]) : std::nullopt;
+    }
+    std::optional<int> pair(int a, int b) const
+    {
+        return !m_pair.empty() && isLottoNumber(a) && isLottoNumber(b) ? std::optional<int>(m_pair[a * 91 + b])
+                                                                       : std::nullopt;
+    }
 
-    // Rows for the search's inner loops, indexed by the third number 0..90.
-    const std::int32_t *singleRow() const { return m_single.data(); }
-    const std::int32_t *pairRow(int a) const { return m_pair.data() + a * 91; }
+    // Rows for the search's inner loops, indexed by the third number 0..90; a row of
+    // zeros for a kind not counted or a number outside 0..90.
+    const std::int32_t *singleRow() const { return m_single.empty() ? kZeroRow.data() : m_single.data(); }
+    const std::int32_t *pairRow(int a) const
+    {
+        return !m_pair.empty() && inRow(a) ? m_pair.data() + a * 91 : kZeroRow.data();
+    }
     // The counts of (a, b, n) for every n; a zero row when a = b.
     const std::int32_t *tripleRow(int a, int b) const
     {
+        if (m_triple.empty() || !inRow(a) || !inRow(b))
+            return kZeroRow.data();
         return m_triple.data() + static_cast<std::size_t>(m_tripleRowOf[a * 91 + b]) * 91;
     }
 
 private:
-    static bool valid(int n) { return n >= 1 && n <= 90; }
+    static constexpr std::array<std::int32_t, 91> kZeroRow{};
+    static bool inRow(int n) { return n >= 0 && n <= 90; }
     // Counts every play wheel of the draws of non-zero weight, weight times.
     template <FormationScore Kind>
     void countDraws(const DrawTable &table, const std::vector<int> &wheels, const std::vector<int> &weight);

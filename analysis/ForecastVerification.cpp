@@ -1,6 +1,7 @@
 #include "analysis/ForecastVerification.h"
 
 #include "analysis/SetCoverage.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 
@@ -35,6 +36,8 @@ VerifyPolicy followerVerifyPolicy(int searchEnd, unsigned playWheels)
 QString hitText(const DrawTable &table, int draw, int wheel, const NumberMask &set, HitTextStyle style)
 {
     QString text;
+    if (!isKnownKind(style, HitTextStyle::Spaced))
+        return text;
     for (int p = 1; p <= kPositions; ++p) {
         const int n = table.distinctNumber(draw, wheel, p);
         if (!set.has(n))
@@ -83,7 +86,7 @@ std::pair<int, int> windowDraws(const CaseRecord &c, int lastDraw, const DrawTab
 
 void recordHit(CaseRecord &c, const CaseHit &hit, int draw, const DrawTable &table, HitTextStyle style)
 {
-    c.hitColpo = draw - c.start + 1;
+    c.hitColpo = draw - clampCaseDraw(c.start) + 1;
     c.hitDraw = draw;
     QString &cell = c.hitNumbers[static_cast<std::size_t>(hit.wheel)];
     const QString text = hitText(table, draw, hit.wheel, hit.numbers, style);
@@ -104,7 +107,7 @@ VerificationResult VerifyForecasts(CaseList &list, ForecastList &forecasts, cons
                                    const VerifyPolicy &policy)
 {
     VerificationResult result;
-    if (list.empty())
+    if (list.empty() || !isKnownKind(policy.textStyle, HitTextStyle::Spaced))
         return result;
     result.ran = true;
 
@@ -220,8 +223,8 @@ AddResult AddForecast(ForecastList &forecasts, CaseList &cases, const DrawTable 
         for (int i : candidate.coveredCases)
             if (i >= 0 && i < cases.size())
                 cases.cases[static_cast<std::size_t>(i)].coveredBy += id;
-        f.covered = *candidate.covered;
-        f.hitEvents = candidate.hits.value_or(0);
+        f.covered = clampCount(*candidate.covered);
+        f.hitEvents = clampCount(candidate.hits.value_or(0));
         f.eventsShown = candidate.hits.has_value();
         result.coveredAtAdd = f.covered;
         return result;
@@ -250,7 +253,7 @@ int sumCovered(const ForecastList &forecasts)
 {
     int sum = 0;
     for (const Forecast &f : forecasts.items())
-        sum += f.covered;
+        sum += clampCount(f.covered);
     return sum;
 }
 

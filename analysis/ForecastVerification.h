@@ -8,7 +8,8 @@
 
 namespace qv {
 
-// How the hit numbers of a wheel are written in its case cell.
+// How the hit numbers of a wheel are written in its case cell. A value outside these
+// writes nothing, and a verification with it does not run.
 enum class HitTextStyle {
     Dashed,  // spy: "5-45", a second hit on the same wheel after two blanks: "5-45  7-45"
     Spaced   // workbench: " 5 45", a second hit after "/": " 5 45/ 7 45"
@@ -89,7 +90,8 @@ bool RemoveForecast(ForecastList &forecasts, CaseList &cases, int row);
 // Empties the list and every case's "Pr" and marks (workbench "Azzera").
 void ClearForecasts(ForecastList &forecasts, CaseList &cases);
 
-// Sum of the covered counts of the list (the workbench's "Positivi" after an add).
+// Sum of the covered counts of the list (the workbench's "Positivi" after an add), each
+// held to 0..kMaxDraws.
 int sumCovered(const ForecastList &forecasts);
 
 // The hit text of the numbers of one wheel of a draw that belong to a set, in position order.

@@ -65,7 +65,7 @@ FormationSearchResult CountAllPairs(const DrawTable &table, const CaseList &case
     FormationSearchResult r;
     r.sorte = 2;
     r.formations.reserve(kNumberPairCount);
-    forEveryPair(nullptr, [&](int a, int b) { r.formations.push_back({counts.pair(a, b), {a, b}}); });
+    forEveryPair(nullptr, [&](int a, int b) { r.formations.push_back({counts.pair(a, b).value_or(0), {a, b}}); });
     std::stable_sort(r.formations.begin(), r.formations.end(),
                      [](const Formation &x, const Formation &y) { return x.score > y.score; });
     if (sameWindows(cases, countScope, coverageScope)) {

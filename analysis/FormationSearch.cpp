@@ -117,7 +117,7 @@ struct SingleScorer {
     {
         int score = 0;
         for (int i = 0; i < n; ++i)
-            score += c.single(s[i]);
+            score += c.singleRow()[s[i]];
         return score;
     }
     StoredGains gains(const int *, int, int, Gains &) const { return {c.singleRow()}; }
@@ -134,7 +134,7 @@ struct PairScorer {
         for (int i = 0; i < n; ++i) {
             addDifference(g.data(), c.pairRow(s[i]), nullptr);
             for (int j = i + 1; j < n; ++j)
-                score += c.pair(s[i], s[j]);
+                score += c.pairRow(s[i])[s[j]];
         }
         return score;
     }

@@ -3,10 +3,12 @@
 #include "analysis/BitSlice.h"
 #include "analysis/Binomial.h"
 #include "analysis/OccurrenceIndex.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
 
 namespace qv {
 
@@ -54,6 +56,25 @@ template <typename F> void forEachSubset(std::span<const int> v, int k, F &&f)
         for (int j = i + 1; j < k; ++j)
             idx[j] = idx[j - 1] + 1;
     }
+}
+
+// The numbers as a set: ascending, each once, and only 1..90, as any other number stands
+// in no set. A list already so is read as it is; any other is copied into held.
+std::span<const int> asSet(std::span<const int> numbers, std::vector<int> &held)
+{
+    int previous = 0;
+    const bool isSet = std::all_of(numbers.begin(), numbers.end(), [&](int n) {
+        const bool next = isLottoNumber(n) && n > previous;
+        previous = n;
+        return next;
+    });
+    if (isSet)
+        return numbers;
+    held.clear();
+    std::copy_if(numbers.begin(), numbers.end(), std::back_inserter(held), isLottoNumber);
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    return held;
 }
 
 // The distinct numbers of a wheel draw, ascending.
@@ -108,8 +129,10 @@ std::optional<int> LastOccurrenceIndex::delay(std::span<const int> numbers)
     return d > 0 ? std::optional<int>(delayFrom(d, m_lastDraw)) : std::nullopt;
 }
 
-int LastOccurrenceIndex::newestDraw(std::span<const int> numbers)
+int LastOccurrenceIndex::newestDraw(std::span<const int> asked)
 {
+    std::vector<int> held;
+    const std::span<const int> numbers = asSet(asked, held);
     const int m = static_cast<int>(numbers.size());
     if (m_sorte == 5 && m >= 5)
         return newestOfFive(numbers);

@@ -24,8 +24,8 @@ public:
     LastOccurrenceIndex(const DrawTable &table, const PlayWheels &wheels, int sorte, int lastDraw);
 
     // The newest draw 1..lastDraw in which a play wheel holds at least sorte of the
-    // numbers (ascending, distinct, 1..90); 0 when no draw does. Builds the k-subset
-    // table on its first need.
+    // numbers, taken as a set (each once, a number outside 1..90 in none); 0 when no draw
+    // does. Builds the k-subset table on its first need.
     int newestDraw(std::span<const int> numbers);
     // The delay at lastDraw of that draw; empty when no draw holds the numbers.
     std::optional<int> delay(std::span<const int> numbers);

@@ -1,5 +1,7 @@
 #include "analysis/OccurrenceIndex.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -143,7 +145,7 @@ int OccurrenceIndex::newestBefore(int d, unsigned wheels, unsigned positions) co
 
 int OccurrenceIndex::drawnAnyCount(unsigned wheels, int first, int last) const
 {
-    wheels &= kAllWheelBits;
+    wheels = clampWheelBits(wheels);
     if (wheels == 0)
         return 0;
     // One wheel is answered from its running count; a set needs a look at each draw.
@@ -160,7 +162,7 @@ int OccurrenceIndex::drawnAnyCount(unsigned wheels, int first, int last) const
 OccurrenceList OccurrenceIndex::list(unsigned wheels, unsigned positions) const
 {
     std::vector<int> draws;
-    wheels &= kAllWheelBits;
+    wheels = clampWheelBits(wheels);
     if (wheels != 0 && (positions & kAllPositionBits) != 0) {
         for (const int d : m_anyDraws)
             if ((wheelMask(d, positions) & wheels) != 0)

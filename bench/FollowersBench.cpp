@@ -52,7 +52,7 @@ void BM_FollowerSingles200(benchmark::State &state)
         const FollowerMap map(t, cases, kColpi, kAllWheelBits);
         int total = 0;
         for (int n = 1; n <= 90; ++n)
-            total += map.cases(n);
+            total += map.cases(n).value_or(0);
         benchmark::DoNotOptimize(total);
     }
 }

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 using namespace qv;
 
 using namespace qv::bench;
@@ -69,6 +71,97 @@ void BM_SignalListing200x20(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SignalListing200x20)->Unit(benchmark::kMillisecond);
+
+// "CERCA 90" on Bari at the largest settings: every case of the archive, Colpi 9999.
+const CaseList &everyCase()
+{
+    static const CaseList cases = [] {
+        CaseSearchSettings s;
+        s.referenceDraw = kMaxDraws;
+        s.requestedCases = kMaxDraws;
+        s.playCount = kMaxDraws;
+        s.detectionWheel = 0;
+        return ListSignalCases(fullArchive(), s);
+    }();
+    return cases;
+}
+
+void BM_SignalListingLargest(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = everyCase();
+    const ForecastList forecasts = nineForecasts();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        auto listing = ListSignalChecks(t, cases, forecasts, 0, kMaxDraws, 90, 10);
+        rows = listing.size();
+        benchmark::DoNotOptimize(listing.data());
+    }
+    state.counters["cases"] = cases.size();
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_SignalListingLargest)->Unit(benchmark::kMillisecond);
+
+// The listing as it was first written: every case works out each of its precursor draws
+// itself, so a draw is worked out once for every case that reaches it.
+std::vector<SignalRow> signalListingStraightLoop(const DrawTable &table, const CaseList &cases,
+                                                 const ForecastList &forecasts, int wheel, int playCount, int chosenSum,
+                                                 int chosenDistance)
+{
+    std::vector<NumberMask> sets;
+    for (const Forecast &f : forecasts.items())
+        sets.push_back(f.set());
+    std::vector<SignalRow> rows;
+    for (int i = 0; i < cases.size(); ++i) {
+        const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
+        const std::size_t headerAt = rows.size();
+        SignalRow header;
+        header.kind = SignalRow::Kind::CaseHeader;
+        header.caseNumber = i + 1;
+        header.draw = c.draw;
+        rows.push_back(header);
+        for (int d = c.draw - 1; d >= std::max(c.draw - playCount, 1); --d) {
+            SignalRow row;
+            row.draw = d;
+            row.back = c.draw - d;
+            for (int r = 0; r < forecasts.size(); ++r) {
+                const Forecast &f = forecasts.at(r);
+                QStringList found;
+                for (int p = 1; p <= kPositions; ++p)
+                    if (const int n = table.distinctNumber(d, wheel, p); sets[static_cast<std::size_t>(r)].has(n))
+                        found << QString::number(n);
+                if (!f.played() || found.size() < f.sorte)
+                    continue;
+                if (row.forecastHits > 0)
+                    row.found += QLatin1Char('/');
+                row.found += found.join(QLatin1Char('-'));
+                ++row.forecastHits;
+            }
+            const PairValues pairs = pairValuesOf(table, d, wheel);
+            for (int k = 0; k < pairs.count; ++k) {
+                row.sumPairs += pairs.sums[static_cast<std::size_t>(k)] == chosenSum;
+                row.distancePairs += pairs.distances[static_cast<std::size_t>(k)] == chosenDistance;
+            }
+            rows[headerAt].forecastHits += row.forecastHits;
+            rows[headerAt].sumPairs += row.sumPairs;
+            rows[headerAt].distancePairs += row.distancePairs;
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void BM_SignalListingLargestStraightLoop(benchmark::State &state)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList &cases = everyCase();
+    const ForecastList forecasts = nineForecasts();
+    for (auto _ : state) {
+        auto listing = signalListingStraightLoop(t, cases, forecasts, 0, kMaxDraws, 90, 10);
+        benchmark::DoNotOptimize(listing.data());
+    }
+}
+BENCHMARK(BM_SignalListingLargestStraightLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ClassCounts200x20(benchmark::State &state)
 {

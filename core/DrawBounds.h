@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 namespace qv {
 
@@ -71,7 +72,8 @@ inline int clampDraw(const DrawTable &table, int draw)
 }
 
 // A count of draws or cases cut to 0..kMaxDraws, the most a table can hold, so that a
-// sum or difference with a draw index stays within int.
+// sum or difference with a draw index stays within int. A score or a covered count that
+// a caller hands in counts cases, and a colpo counts draws: they are held the same way.
 constexpr int clampCount(int count)
 {
     return std::clamp(count, 0, kMaxDraws);
@@ -105,6 +107,43 @@ inline YearRange clampYears(const DrawTable &table, int first, int last, int spa
 constexpr int clampWheel(int wheel)
 {
     return std::clamp(wheel, 0, kWheelCount - 1);
+}
+
+// What a caller hands in besides integer settings (cases and their windows, sets of
+// wheels, numbers, kinds, scores) follows one rule per kind of input, below; each
+// computation applies it where it reads the input.
+
+// A draw handed in with a case or a monitor row (its draw, "Inizio", "Fine", "End"),
+// held to -kMaxDraws .. 2 * kMaxDraws. A search writes windows that begin up to Colpi
+// draws before draw 1 or end up to Colpi draws after the last one, and those keep their
+// value; a sum or difference of two held draws and a count stays well inside int. Draws
+// outside the table hold no numbers, so a window is still read only where it meets the
+// table (clampToTable).
+constexpr int clampCaseDraw(int draw)
+{
+    return std::clamp(draw, -kMaxDraws, 2 * kMaxDraws);
+}
+
+// A set of wheels as bits 0..10 (bit w for wheel w): the bits above name no wheel and are
+// dropped.
+constexpr unsigned clampWheelBits(unsigned wheels)
+{
+    return wheels & ((1U << kWheelCount) - 1);
+}
+
+// A Lotto number is 1..90. Any other number a caller asks about is refused: it stands on
+// no wheel and in no set, and a count asked of it alone is none (not a count of 0).
+constexpr bool isLottoNumber(int n)
+{
+    return n >= 1 && n <= 90;
+}
+
+// A kind (an enumeration whose values run from 0 to `last`) holding any other value, as a
+// cast from an integer can, is refused: the computation answers as for nothing asked.
+template <typename Kind> constexpr bool isKnownKind(Kind kind, Kind last)
+{
+    using Value = std::underlying_type_t<Kind>;
+    return static_cast<Value>(kind) >= 0 && static_cast<Value>(kind) <= static_cast<Value>(last);
 }
 
 }  // namespace qv

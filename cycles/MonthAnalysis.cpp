@@ -78,7 +78,7 @@ MonthAnalysis AnalyseMonth(const DrawTable &table, const OccurrenceIndex &ninety
     }
     MonthAnalysis a;
     a.firstYear = s.firstYear;
-    a.wheelCount = std::popcount(s.wheels & 0x7FFU);
+    a.wheelCount = std::popcount(clampWheelBits(s.wheels));
     a.counts.resize(static_cast<std::size_t>(years.size()));
     countMonth(table, s, a);
     listHits(table, ninety, s, a);

@@ -3,6 +3,7 @@
 #include "analysis/AmbataRanking.h"
 #include "analysis/CaseWindows.h"
 #include "analysis/ForecastVerification.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 
@@ -50,8 +51,9 @@ std::optional<FollowerCoverage> VerifyFollowerForecasts(CaseList &cases, Forecas
     VerifyForecasts(cases, forecasts, table, followerVerifyPolicy(searchEnd, playWheels));
     FollowerCoverage coverage;
     coverage.covered = static_cast<int>(std::count_if(cases.cases.begin(), cases.cases.end(), followerCaseCovered));
-    coverage.uncovered = cases.requestedCases - coverage.covered;
-    coverage.allCovered = coverage.covered == cases.requestedCases;
+    const int requested = clampCount(cases.requestedCases);
+    coverage.uncovered = requested - coverage.covered;
+    coverage.allCovered = coverage.covered == requested;
     return coverage;
 }
 

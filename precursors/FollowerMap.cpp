@@ -27,22 +27,18 @@ FollowerMap::FollowerMap(const DrawTable &table, const CaseList &cases, int play
 
 bool FollowerMap::followed(int number, int caseIndex) const
 {
-    if (number < 1 || number > 90 || caseIndex < 0 || caseIndex >= m_caseCount)
+    if (!isLottoNumber(number) || caseIndex < 0 || caseIndex >= m_caseCount)
         return false;
     return (m_rows.row(number)[caseIndex / 64] >> (caseIndex % 64)) & 1U;
 }
 
-int FollowerMap::cases(int number) const
+std::optional<int> FollowerMap::cases(int number) const
 {
-    if (number < 1 || number > 90)
-        return 0;
     return casesHolding(m_rows, number);
 }
 
-int FollowerMap::casesEither(int a, int b) const
+std::optional<int> FollowerMap::casesEither(int a, int b) const
 {
-    if (a < 1 || a > 90 || b < 1 || b > 90)
-        return 0;
     return casesHoldingEither(m_rows, a, b);
 }
 
@@ -50,7 +46,7 @@ std::vector<FollowerPairCount> countFollowerPairs(const FollowerMap &map, Progre
 {
     std::vector<FollowerPairCount> rows;
     rows.reserve(kNumberPairCount);
-    forEveryPair(progress, [&](int a, int b) { rows.push_back({a, b, map.casesEither(a, b)}); });
+    forEveryPair(progress, [&](int a, int b) { rows.push_back({a, b, map.casesEither(a, b).value_or(0)}); });
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/CaseRecord.h"
 #include "analysis/NumberSlotRows.h"
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -20,12 +21,13 @@ public:
     FollowerMap(const DrawTable &table, const CaseList &cases, int playCount, unsigned playWheels);
 
     int caseCount() const { return m_caseCount; }
-    // Number 1..90 followed case index c (0 = the newest).
+    // Number 1..90 followed case index c (0 = the newest). A number outside 1..90 never
+    // followed a case, and the counts below refuse it: no count at all, not a count of 0.
     bool followed(int number, int caseIndex) const;
     // The cases number n followed, each counted once ("1 AMBATA").
-    int cases(int number) const;
+    std::optional<int> cases(int number) const;
     // The cases that a or b followed, a case counted once when both did ("2 AMBATE").
-    int casesEither(int a, int b) const;
+    std::optional<int> casesEither(int a, int b) const;
 
 private:
     int m_caseCount = 0;

@@ -37,12 +37,18 @@ MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
         return strip;
 
     strip.rows.resize(static_cast<std::size_t>(n));
+    // Every case draw is held first, so that the gaps and the draws of the cells below are
+    // differences of held draws.
+    for (int r = 0; r < n; ++r) {
+        MonitorCase &source = strip.rows[static_cast<std::size_t>(r)].source;
+        source = feed.cases[static_cast<std::size_t>(r)];
+        source.draw = clampCaseDraw(source.draw);
+    }
     for (int r = 0; r < n; ++r) {
         MonitorRow &row = strip.rows[static_cast<std::size_t>(r)];
-        row.source = feed.cases[static_cast<std::size_t>(r)];
         const bool oldest = r == n - 1;
         row.delay = oldest ? gapBefore(table, row.source.draw, feed.wheel)
-                           : gapBetween(feed.cases[static_cast<std::size_t>(r + 1)].draw, row.source.draw);
+                           : gapBetween(strip.rows[static_cast<std::size_t>(r + 1)].source.draw, row.source.draw);
         if (row.delay >= (oldest ? std::max(feed.shortestOldestGap, 1) : 1))
             paint(row, row.delay, MonitorCell::Gap);
         paint(row, feed.playCount, MonitorCell::Window);
@@ -70,7 +76,7 @@ MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, 
         }
     }
 
-    const int newest = feed.cases.front().draw;
+    const int newest = strip.rows.front().source.draw;
     strip.currentDelay = delayFrom(newest, strip.referenceDraw);
     strip.headerCells = std::clamp(strip.currentDelay, 0, kStripCells);
     return strip;

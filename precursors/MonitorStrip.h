@@ -41,7 +41,8 @@ struct MonitorStrip {
 };
 
 // Builds the strips of a feed: the bands of every case, then each marker set scanned
-// over every coloured cell in turn (pb2 at the set's place 1.., pb1 at the row 1..).
+// over every coloured cell in turn (pb2 at the set's place 1.., pb1 at the row 1..). The
+// rows keep each case draw as held (clampCaseDraw).
 MonitorStrip buildMonitorStrip(const DrawTable &table, const MonitorFeed &feed, ProgressSink *pb1 = nullptr,
                                ProgressSink *pb2 = nullptr);
 

@@ -1,6 +1,7 @@
 #include "precursors/PrecursorDelays.h"
 
 #include "analysis/SelectionBits.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ std::array<int, 91> ComputeNumberDelays(const DrawTable &table, int referenceDra
 {
     std::array<int, 91> delays;
     delays.fill(kNeverDrawn);
-    wheels &= kAllWheelBits;
+    wheels = clampWheelBits(wheels);
     positions &= kAllPositionBits;
     if (wheels == 0 || positions == 0)
         return delays;

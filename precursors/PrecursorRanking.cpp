@@ -4,6 +4,7 @@
 #include "analysis/CaseWindows.h"
 #include "analysis/NumberPairs.h"
 #include "analysis/NumberSlotRows.h"
+#include "core/DrawBounds.h"
 
 #include <algorithm>
 #include <bit>
@@ -74,12 +75,14 @@ void sortByCases(std::vector<PrecursorRow> &rows)
 std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                          PrecursorRankingKind kind, ProgressSink *progress)
 {
-    const CaseWindows windows = detectionWindows(table, cases, detectionWheel);
     std::vector<PrecursorRow> rows;
+    if (!isKnownKind(kind, PrecursorRankingKind::PairsBoth))
+        return rows;
+    const CaseWindows windows = detectionWindows(table, cases, detectionWheel);
     if (kind == PrecursorRankingKind::Singles) {
         const NumberSlotRows held = casePresenceRows(windows);
         for (int n = 1; n <= 90; ++n)
-            rows.push_back({n, n, 0, casesHolding(held, n), 1});
+            rows.push_back({n, n, 0, casesHolding(held, n).value_or(0), 1});
         sortByCases(rows);
         return rows;
     }
@@ -90,7 +93,8 @@ std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList 
     rows.reserve(kNumberPairCount);
     forEveryPair(progress, [&](int a, int b) {
         const int prog = static_cast<int>(rows.size()) + 1;
-        const int cc = both ? bothCounts[static_cast<std::size_t>(prog - 1)] : casesHoldingEither(held, a, b);
+        const int cc =
+            both ? bothCounts[static_cast<std::size_t>(prog - 1)] : casesHoldingEither(held, a, b).value_or(0);
         rows.push_back({prog, a, b, cc, both ? 2 : 1});
     });
     sortByCases(rows);

@@ -32,7 +32,7 @@ struct PrecursorRow {
 // counts it on the detection wheel, a case counting once. Rows with no case are kept.
 // Sorted by "CC", most first; equal counts keep the order of "Prog". A window is read
 // from draw 1 when it would start before it. The pair rankings report their first
-// number on progress (maximum 89).
+// number on progress (maximum 89). A kind outside the three gives no row.
 std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
                                          PrecursorRankingKind kind, ProgressSink *progress = nullptr);
 

@@ -1,5 +1,7 @@
 #include "spy/PositivePresences.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 #include <array>
 
@@ -24,7 +26,7 @@ PositivePresences CountPositivePresences(const DrawTable &table, const CaseList 
     for (const CaseRecord &c : cases.cases) {
         if (!c.covered || c.hitColpo <= 0)
             continue;
-        const int x = c.draw + c.hitColpo;
+        const int x = clampCaseDraw(c.draw) + clampCount(c.hitColpo);
         for (int w = 0; w < kWheelCount; ++w) {
             const bool hitWheel = !c.hitNumbers[static_cast<std::size_t>(w)].isEmpty();
             for (int p = 1; p <= kPositions; ++p) {

@@ -27,7 +27,7 @@ Spaziogramma Spaziogramma::build(const CaseList &list, const ForecastList &forec
         // Several hit events of one forecast in the hit draw (several wheels) give one colpo.
         for (const CaseHit &h : c.hits)
             if (h.forecast >= 1 && h.forecast <= g.m_forecasts)
-                g.m_colpi[g.at(h.forecast, column)] = c.hitColpo;
+                g.m_colpi[g.at(h.forecast, column)] = clampCount(c.hitColpo);
         if (!c.hits.empty())
             g.m_headers[static_cast<std::size_t>(i)] = SpaceHeader::Hit;
     }
@@ -66,7 +66,9 @@ std::optional<double> Spaziogramma::flood(int row, int column) const
     const int c = colpo(row, column);
     if (!m_showPercent || c <= 0)
         return std::nullopt;
-    return m_playCount > 0 ? c * 100.0 / m_playCount : 0.0;
+    // A hit past the Colpi given lies outside the window the bar measures: an empty bar,
+    // as with no Colpi at all, so that a bar never passes 100 per cent.
+    return c <= m_playCount ? c * 100.0 / m_playCount : 0.0;
 }
 
 QString Spaziogramma::statusText(int row, int column) const

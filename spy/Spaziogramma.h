@@ -25,7 +25,8 @@ class Spaziogramma {
 public:
     Spaziogramma() = default;
     // Built after a verification from the cases' hit events; the flood bars only
-    // when "Mostra percentuale" is ticked, of colpo * 100 / playCount (0 when Colpi is 0).
+    // when "Mostra percentuale" is ticked, of colpo * 100 / playCount (0 when the colpo
+    // lies past the Colpi given, Colpi 0 included: a bar never passes 100).
     static Spaziogramma build(const CaseList &cases, const ForecastList &forecasts, int playCount, bool showPercent);
 
     int rowCount() const { return m_forecasts + 1; }

@@ -15,13 +15,14 @@ VerificationPeriods::VerificationPeriods(const CaseList &cases, const DrawTable 
     m_draws.reserve(static_cast<std::size_t>(cases.size()));
     m_dates.reserve(static_cast<std::size_t>(cases.size()));
     for (const CaseRecord &c : cases.cases) {
-        m_draws.push_back(c.draw);
+        m_draws.push_back(clampCaseDraw(c.draw));
         m_dates.push_back(table.date(c.draw));
     }
-    m_firstDraw = cases.cases.back().draw;
+    m_firstDraw = m_draws.back();
     // From the oldest case's draw to the newest case's draw + Colpi + 1: one column
-    // more than the newest window needs, which stays white.
-    m_stripColumns = cases.drawsInvolved() + 1 + m_playCount;
+    // more than the newest window needs, which stays white. A list out of date order can
+    // shorten the strip, never below no column.
+    m_stripColumns = std::max(cases.drawsInvolved() + 1 + m_playCount, 0);
 }
 
 int VerificationPeriods::drawOfColumn(int column) const

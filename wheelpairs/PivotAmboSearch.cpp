@@ -45,7 +45,7 @@ bool derivedPositions(int p1, int p2, int q1, int q2, const PivotAmboOptions &o)
 // Colpi to 0..kMaxDraws as every case search holds it and the quota to at least 1.
 PivotAmboOptions bounded(PivotAmboOptions o)
 {
-    o.wheels &= kAllWheelBits;
+    o.wheels = clampWheelBits(o.wheels);
     o.positions &= kAllPositionBits;
     o.colpi = clampCount(o.colpi);
     o.quota = std::max(1, o.quota);

@@ -36,7 +36,7 @@ SelectedWheelsAnalysis AnalyseSelectedWheels(const DrawTable &t, unsigned wheels
                                              int end)
 {
     SelectedWheelsAnalysis a;
-    wheels &= kAllWheelBits;
+    wheels = clampWheelBits(wheels);
     positions &= kAllPositionBits;
     a.wheelCount = std::popcount(wheels);
     a.positionCount = std::popcount(positions);

@@ -72,7 +72,10 @@ std::vector<unsigned> wheelSetsOfSize(int k)
 std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
                                            const DelayRange &range, PerWheelDelays *perWheel)
 {
-    const std::size_t n = sets.size();
+    // Bits above wheel 10 name no wheel: each set is read without them.
+    std::vector<unsigned> wheelSets(sets.size());
+    std::transform(sets.begin(), sets.end(), wheelSets.begin(), clampWheelBits);
+    const std::size_t n = wheelSets.size();
     std::vector<OccurrenceRun> runs(n);
     const DelayRange r = bounded(index, range);
     for (int d = r.start; d <= r.end; ++d) {
@@ -80,17 +83,17 @@ std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const s
         if (m == 0)
             continue;
         for (std::size_t i = 0; i < n; ++i)
-            if ((sets[i] & m) != 0)
+            if ((wheelSets[i] & m) != 0)
                 runs[i].add(d);
     }
     const PerWheelDelays perWheelDelays = computePerWheelDelays(index, range);
     std::vector<WheelSetRow> rows(n);
     for (std::size_t i = 0; i < n; ++i) {
         WheelSetRow &row = rows[i];
-        row.wheels = sets[i];
+        row.wheels = wheelSets[i];
         row.maxDelay = runs[i].largestGap;
         row.currentDelay = currentDelayOf(runs[i], r);
-        for (unsigned s = sets[i]; s; s &= s - 1)
+        for (unsigned s = wheelSets[i]; s; s &= s - 1)
             row.presence += perWheelDelays.presences[static_cast<std::size_t>(std::countr_zero(s))];
     }
     if (perWheel)

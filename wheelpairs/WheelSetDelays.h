@@ -50,7 +50,8 @@ std::vector<unsigned> wheelSetsOfSize(int k);
 
 // The delays of many sets at once, in one pass over the per-draw wheel masks: a set
 // has an occurrence in a draw when the draw's mask meets it. Rows follow the order of
-// sets; presences come from the per-wheel table, handed to perWheel when given.
+// sets; presences come from the per-wheel table, handed to perWheel when given. A set's
+// bits above wheel 10 are dropped, in its row too.
 std::vector<WheelSetRow> delaysOfWheelSets(const OccurrenceIndex &index, const std::vector<unsigned> &sets,
                                            const DelayRange &range, PerWheelDelays *perWheel = nullptr);
 

@@ -49,9 +49,11 @@ void setPercents(std::vector<CompanionRow> &rows)
 CaseList playWindowsAfter(const CaseList &cases, int playCount)
 {
     CaseList out = cases;
-    // No window is longer than an archive can be, so e + C never overflows.
+    // No window is longer than an archive can be and case draws are held, so e + C never
+    // overflows.
     playCount = clampCount(playCount);
     for (CaseRecord &c : out.cases) {
+        c.draw = clampCaseDraw(c.draw);
         c.start = c.draw + 1;
         c.fine = c.draw + playCount;
         c.end = c.fine;
@@ -78,7 +80,7 @@ std::vector<PairCount> countPairsAfterCases(const DrawTable &table, const CaseLi
                                     windowsOn(table, playWindowsAfter(cases, playCount), wheel));
     std::vector<PairCount> rows;
     rows.reserve(kNumberPairCount);
-    forEveryPair(nullptr, [&](int a, int b) { rows.push_back({a, b, counts.pair(a, b)}); });
+    forEveryPair(nullptr, [&](int a, int b) { rows.push_back({a, b, counts.pair(a, b).value_or(0)}); });
     return rows;
 }
 
@@ -92,11 +94,11 @@ CaseDrawCompanions countCaseDrawCompanions(const DrawTable &table, const CaseLis
     CaseDrawCompanions out;
     out.numbers.reserve(89);
     for (int n = 1; n <= 89; ++n)
-        out.numbers.push_back({n, 0, singles.single(n), -1});
+        out.numbers.push_back({n, 0, singles.single(n).value_or(0), -1});
     out.pairs.reserve(3916);
     for (int a = 1; a <= 88; ++a)
         for (int b = a + 1; b <= 89; ++b)
-            out.pairs.push_back({a, b, pairs.pair(a, b), -1});
+            out.pairs.push_back({a, b, pairs.pair(a, b).value_or(0), -1});
     setPercents(out.numbers);
     setPercents(out.pairs);
     return out;

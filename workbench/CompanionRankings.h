@@ -8,8 +8,8 @@
 
 namespace qv {
 
-// The play windows after the cases: e + 1 .. e + playCount for every case draw e,
-// whatever the list's own windows are. Draws past the archive read as empty.
+// The play windows after the cases: e + 1 .. e + playCount for every case draw e (held,
+// clampCaseDraw), whatever the list's own windows are. Draws past the archive read as empty.
 CaseList playWindowsAfter(const CaseList &cases, int playCount);
 
 // "AMBATA": for every number 1..90 the cases whose play window after the case holds it

@@ -28,7 +28,7 @@ int classSize(NumberClass family)
 std::vector<ClassCountRow> countWindows(const DrawTable &table, const CaseList &cases, int wheel, NumberClass family)
 {
     std::vector<ClassCountRow> rows;
-    if (wheel < 0 || wheel >= kWheelCount)
+    if (wheel < 0 || wheel >= kWheelCount || !isKnownKind(family, NumberClass::Figure))
         return rows;
     const CaseWindows windows(table, cases, playWheelsOf(1U << wheel), {CaseFilter::All, table.drawCount()});
     for (const CaseWindows::Window &w : windows.windows()) {
@@ -72,16 +72,17 @@ int lastClass(NumberClass family)
     case NumberClass::Decade:
         return 8;
     case NumberClass::Cadence:
-        return 9;
     case NumberClass::Figure:
-        break;
+        return 9;
     }
-    return 9;
+    return firstClass(family) - 1;
 }
 
 NumberMask classMembers(NumberClass family, int cls)
 {
     NumberMask m;
+    if (!isKnownKind(family, NumberClass::Figure))
+        return m;
     for (int n = 1; n <= 90; ++n)
         if (classOf(family, n) == cls)
             m.set(n);
@@ -90,7 +91,7 @@ NumberMask classMembers(NumberClass family, int cls)
 
 double expectedClassCount(NumberClass family, int playCount)
 {
-    return playCount * 5.0 * classSize(family) / 90.0;
+    return isKnownKind(family, NumberClass::Figure) ? playCount * 5.0 * classSize(family) / 90.0 : 0.0;
 }
 
 ClassBand bandOf(int count, double expected)

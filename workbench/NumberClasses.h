@@ -9,7 +9,8 @@
 namespace qv {
 
 // The classic classes of the numbers 1..90: decades 0..8 (90 in decade 0), cadences
-// 0..9 and figures 1..9.
+// 0..9 and figures 1..9. A family outside these has no class: no number belongs to one,
+// its range of classes is empty, its expected count 0 and its counts no row.
 enum class NumberClass { Decade, Cadence, Figure };
 
 inline constexpr int kClassSlots = 10;  // class indices 0..9

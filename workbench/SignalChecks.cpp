@@ -26,6 +26,30 @@ QStringList forecastHit(const DrawTable &table, const Forecast &f, const NumberM
     return found;
 }
 
+// The row of one precursor draw: the forecasts that hit it and its marked pairs. Its
+// place before the case ("back") is the caller's.
+SignalRow drawRowOf(const DrawTable &table, const ForecastList &forecasts, const std::vector<NumberMask> &sets, int d,
+                    int wheel, int chosenSum, int chosenDistance)
+{
+    SignalRow row;
+    row.draw = d;
+    for (int f = 0; f < forecasts.size(); ++f) {
+        const QStringList found = forecastHit(table, forecasts.at(f), sets[static_cast<std::size_t>(f)], d, wheel);
+        if (found.isEmpty())
+            continue;
+        if (row.forecastHits > 0)
+            row.found += QLatin1Char('/');
+        row.found += found.join(QLatin1Char('-'));
+        ++row.forecastHits;
+    }
+    const PairValues pairs = pairValuesOf(table, d, wheel);
+    for (int k = 0; k < pairs.count; ++k) {
+        row.sumPairs += chosenSum != 0 && pairs.sums[static_cast<std::size_t>(k)] == chosenSum;
+        row.distancePairs += chosenDistance != 0 && pairs.distances[static_cast<std::size_t>(k)] == chosenDistance;
+    }
+    return row;
+}
+
 }  // namespace
 
 std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &cases, const ForecastList &forecasts,
@@ -37,49 +61,57 @@ std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &
 
     wheel = clampWheel(wheel);
     playCount = clampCount(playCount);
+    // Each case reads only the table's draws before it, and a draw that several cases'
+    // windows hold is worked out once: with every case of an archive and its largest Colpi
+    // the windows overlap thousands of times over.
+    std::vector<DrawRange> windows;
+    windows.reserve(cases.cases.size());
+    std::size_t rowCount = 0;
+    DrawRange reach{table.drawCount() + 1, 0};
+    for (const CaseRecord &c : cases.cases) {
+        const DrawRange back = clampBefore(table, clampCaseDraw(c.draw), playCount);
+        windows.push_back(back);
+        ++rowCount;
+        if (back.empty())
+            continue;
+        rowCount += static_cast<std::size_t>(back.last - back.first + 1);
+        reach = {std::min(reach.first, back.first), std::max(reach.last, back.last)};
+    }
+    const std::size_t reachSize = reach.empty() ? 0 : static_cast<std::size_t>(reach.last - reach.first + 1);
+    std::vector<SignalRow> byDraw(reachSize);
+    std::vector<bool> made(reachSize, false);
+
     std::vector<SignalRow> rows;
-    // No case looks back further than the table holds.
-    const int backRows = std::min(playCount, table.drawCount());
-    rows.reserve(static_cast<std::size_t>(cases.size()) * static_cast<std::size_t>(1 + backRows));
+    rows.reserve(rowCount);
     for (int i = 0; i < cases.size(); ++i) {
         const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
-        const std::size_t headerAt = rows.size();
+        const int caseDraw = clampCaseDraw(c.draw);
         SignalRow header;
         header.kind = SignalRow::Kind::CaseHeader;
         header.caseNumber = i + 1;
         header.draw = c.draw;
         header.positive = c.covered;
         rows.push_back(header);
+        const std::size_t headerAt = rows.size() - 1;
 
-        // A case draw past the table reads only the table's draws before it.
-        const DrawRange back = clampBefore(table, c.draw, playCount);
+        const DrawRange back = windows[static_cast<std::size_t>(i)];
+        int forecastHits = 0, sumPairs = 0, distancePairs = 0;
         for (int d = back.last; d >= back.first; --d) {
-            const int j = c.draw - d;
-            SignalRow row;
-            row.draw = d;
-            row.back = j;
-            for (int f = 0; f < forecasts.size(); ++f) {
-                const QStringList found =
-                    forecastHit(table, forecasts.at(f), sets[static_cast<std::size_t>(f)], d, wheel);
-                if (found.isEmpty())
-                    continue;
-                if (row.forecastHits > 0)
-                    row.found += QLatin1Char('/');
-                row.found += found.join(QLatin1Char('-'));
-                ++row.forecastHits;
+            const auto at = static_cast<std::size_t>(d - reach.first);
+            if (!made[at]) {
+                byDraw[at] = drawRowOf(table, forecasts, sets, d, wheel, chosenSum, chosenDistance);
+                made[at] = true;
             }
-            const PairValues pairs = pairValuesOf(table, d, wheel);
-            for (int k = 0; k < pairs.count; ++k) {
-                row.sumPairs += chosenSum != 0 && pairs.sums[static_cast<std::size_t>(k)] == chosenSum;
-                row.distancePairs +=
-                    chosenDistance != 0 && pairs.distances[static_cast<std::size_t>(k)] == chosenDistance;
-            }
-            SignalRow &h = rows[headerAt];
-            h.forecastHits += row.forecastHits;
-            h.sumPairs += row.sumPairs;
-            h.distancePairs += row.distancePairs;
-            rows.push_back(row);
+            SignalRow &row = rows.emplace_back(byDraw[at]);
+            row.back = caseDraw - d;
+            forecastHits += row.forecastHits;
+            sumPairs += row.sumPairs;
+            distancePairs += row.distancePairs;
         }
+        SignalRow &h = rows[headerAt];
+        h.forecastHits = forecastHits;
+        h.sumPairs = sumPairs;
+        h.distancePairs = distancePairs;
     }
     return rows;
 }

@@ -32,7 +32,8 @@ struct SignalRow {
 // e - 1, e - 2, ..., each with the numbers of every forecast (active or not) that stand
 // on the wheel in at least the forecast's sorte, and the pairs of the chosen sum and
 // distance (0 = none chosen: no marks). A forecast without a sorte asks for nothing.
-// Draws below 1 hold no draw and are not listed. The wheel is cut to 0..10.
+// Draws below 1 hold no draw and are not listed. The wheel is cut to 0..10, and the
+// precursor draws are counted back from the case draw as held (clampCaseDraw).
 std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &cases, const ForecastList &forecasts,
                                         int wheel, int playCount, int chosenSum, int chosenDistance);
 

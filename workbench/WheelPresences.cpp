@@ -24,7 +24,7 @@ PresenceListing listPresences(const DrawTable &table, const OccurrenceIndex &ind
     const DrawRange range = clampToTable(table, s.first, s.last);
     const int first = range.first;
     const int last = range.last;
-    const unsigned wheels = s.wheels & kAllWheelBits;
+    const unsigned wheels = clampWheelBits(s.wheels);
     int progr = 0;
     for (int d = last; d >= first; --d) {
         const unsigned held = index.wheelMask(d, s.positions) & wheels;
@@ -107,12 +107,14 @@ PrecursorCounts CountWheelPrecursors(const DrawTable &table, const std::vector<C
     PrecursorCounts counts{};
     const int colpi = clampCount(s.colpi);
     for (const CountedOccurrence &o : occurrences) {
-        // The Colpi draws before the occurrence, cut to the table.
+        // The Colpi draws before the occurrence, cut to the table. An occurrence stands on
+        // at most every wheel, so that no count can overflow.
         const DrawRange before = clampBefore(table, o.draw, colpi);
+        const int times = std::clamp(o.times, 0, kWheelCount);
         for (int d = before.first; d <= before.last; ++d)
             for (int p = 1; p <= kPositions; ++p)
                 if (((s.positions >> p) & 1U) && !repeatedPlace(table, d, s.wheel, p))
-                    counts[static_cast<std::size_t>(table.distinctNumber(d, s.wheel, p))] += o.times;
+                    counts[static_cast<std::size_t>(table.distinctNumber(d, s.wheel, p))] += times;
     }
     return counts;
 }

@@ -72,7 +72,7 @@ struct PrecursorSettings {
 // holding the 90 in it).
 struct CountedOccurrence {
     int draw = 0;
-    int times = 1;
+    int times = 1;  // the wheels it stands on, held to 0..11 by the counts
 };
 // The occurrences of a listing on the wheels chosen now.
 std::vector<CountedOccurrence> occurrencesOf(const PresenceListing &listing, unsigned wheels);

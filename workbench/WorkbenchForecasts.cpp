@@ -1,5 +1,7 @@
 #include "workbench/WorkbenchForecasts.h"
 
+#include "core/DrawBounds.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -54,7 +56,7 @@ void WorkbenchForecasts::afterAdd(const AddResult &result, const WorkbenchPlay &
     // Until the verification recounts the cases, "Positivi" is the sum of "Esiti".
     m_tally.shown = true;
     m_tally.positive = sumCovered(m_forecasts);
-    m_tally.requested = m_cases.requestedCases;
+    m_tally.requested = clampCount(m_cases.requestedCases);
     verify(play);
 }
 
@@ -64,7 +66,7 @@ bool WorkbenchForecasts::remove(int row, const WorkbenchPlay &play, bool *checks
         *checksOutdated = false;
     if (!RemoveForecast(m_forecasts, m_cases, row))
         return false;
-    m_tally.requested = m_cases.requestedCases;
+    m_tally.requested = clampCount(m_cases.requestedCases);
     if (m_forecasts.empty()) {
         m_tally.shown = false;
         return true;
@@ -99,7 +101,7 @@ bool WorkbenchForecasts::verify(const WorkbenchPlay &play)
 void WorkbenchForecasts::countCovered()
 {
     m_tally.shown = true;
-    m_tally.requested = m_cases.requestedCases;
+    m_tally.requested = clampCount(m_cases.requestedCases);
     m_tally.positive = static_cast<int>(
         std::count_if(m_cases.cases.begin(), m_cases.cases.end(), [](const CaseRecord &c) { return c.covered; }));
 }
@@ -116,7 +118,7 @@ int WorkbenchForecasts::restore(const std::vector<Forecast> &rows, const Workben
             continue;
         }
         Forecast &added = m_forecasts.at(m_forecasts.size() - 1);
-        added.covered = f.covered;
+        added.covered = clampCount(f.covered);
     }
     m_forecasts.activateAll();
     verify(play);

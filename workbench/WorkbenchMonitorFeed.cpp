@@ -12,13 +12,16 @@ MonitorFeed workbenchMonitorFeed(const CaseList &cases, const ForecastList &fore
                                  int playCount)
 {
     MonitorFeed feed;
-    // No window is longer than an archive can be, so e - C never overflows.
+    // No window is longer than an archive can be and case draws are held, so e - C never
+    // overflows.
     playCount = clampCount(playCount);
     feed.wheel = clampWheel(wheel);
     feed.referenceDraw = referenceDraw;
     feed.playCount = playCount;
-    for (const CaseRecord &c : cases.cases)
-        feed.cases.push_back({c.draw, c.draw - playCount, c.covered ? MonitorCaseMark::Marked : MonitorCaseMark::None});
+    for (const CaseRecord &c : cases.cases) {
+        const int d = clampCaseDraw(c.draw);
+        feed.cases.push_back({d, d - playCount, c.covered ? MonitorCaseMark::Marked : MonitorCaseMark::None});
+    }
     for (const Forecast &f : forecasts.items()) {
         if (!f.played())
             continue;

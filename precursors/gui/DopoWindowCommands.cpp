@@ -107,7 +107,7 @@ void DopoWindow::onMapFollowerSingles()
         sim->setRows(1);
         sim->setRows(91);
         for (int n = 1; n <= 90; ++n)
-            if (const int k = m_followers.cases(n); k > 0) {
+            if (const int k = m_followers.cases(n).value_or(0); k > 0) {
                 sim->setNumber(n, SimFirst, n);
                 sim->setNumber(n, SimCases, k);
             }

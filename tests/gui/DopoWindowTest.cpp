@@ -389,7 +389,7 @@ private slots:
         road.click("Command3");  // "1 AMBATA"
         QStringList numbers, cases;
         for (int n = 1; n <= 90; ++n) {
-            const int k = map.cases(n);
+            const int k = map.cases(n).value_or(0);
             numbers << (k ? QString::number(n) : QString());
             cases << (k ? QString::number(k) : QString());
         }

@@ -1,6 +1,7 @@
 #include "tests/support/AmbataReference.h"
 
 #include "core/Tables.h"
+#include "tests/support/OccurrenceScan.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,14 +14,6 @@ int reduce(int x)
 {
     const int r = x % 90;
     return r == 0 ? 90 : r;
-}
-
-bool has90(const DrawTable &t, int d, int w, unsigned positions)
-{
-    for (int p = 1; p <= kPositions; ++p)
-        if ((positions >> p & 1U) && t.number(d, w, p) == 90)
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -159,9 +152,9 @@ ReferenceNinetyStats referenceNinetyStats(const DrawTable &t, int first, int las
     for (int w = 0; w < kWheelCount; ++w) {
         int pres = 0;
         for (int i = first; i <= last; ++i)
-            pres += has90(t, i, w, positions) ? 1 : 0;
+            pres += scanHolds(t, i, 1U << w, positions) ? 1 : 0;
         ReferenceStatsRow r = statsRow(
-            t, wheelName(w), first, last, pres, [&](int i) { return has90(t, i, w, positions); },
+            t, wheelName(w), first, last, pres, [&](int i) { return scanHolds(t, i, 1U << w, positions); },
             [&](int i) { return validOn(i, w); });
         if (pres > 0) {
             const long long valid = r.texts[8].toLongLong();
@@ -188,7 +181,7 @@ ReferenceNinetyStats referenceNinetyStats(const DrawTable &t, int first, int las
         };
         return statsRow(
             t, name, first, last, pres,
-            [&](int i) { return any(i, [&](int d, int w) { return has90(t, d, w, positions); }); },
+            [&](int i) { return any(i, [&](int d, int w) { return scanHolds(t, d, 1U << w, positions); }); },
             [&](int i) { return any(i, validOn); });
     };
     s.selected = combined(QStringLiteral("Selezionate"), selectedWheels & 0x7FF);
@@ -214,7 +207,7 @@ ReferenceDistribution referenceDistribution(const DrawTable &t, int wheel, int f
     ReferenceDistribution r;
     int previous = 0;
     for (int i = first; i <= last; ++i)
-        if (has90(t, i, wheel, positions)) {
+        if (scanHolds(t, i, 1U << wheel, positions)) {
             r.occurrences.emplace_back(i, previous == 0 ? -1 : i - previous - 1);
             previous = i;
         }
@@ -241,7 +234,7 @@ ReferenceLastDelays referenceLastDelays(const DrawTable &t, int last, unsigned p
         r.current[static_cast<std::size_t>(w)] = -1;
         int k = 0, previous = 0;
         for (int d = last; d >= 1 && k <= 10; --d) {
-            if (!has90(t, d, w, positions))
+            if (!scanHolds(t, d, 1U << w, positions))
                 continue;
             if (k == 0)
                 r.current[static_cast<std::size_t>(w)] = last - d;
@@ -269,7 +262,7 @@ std::vector<std::pair<int, int>> referenceNinetyList(const DrawTable &t, int whe
 {
     std::vector<std::pair<int, int>> rows;
     for (int d = last; d >= first; --d)
-        if (has90(t, d, wheel, positions))
+        if (scanHolds(t, d, 1U << wheel, positions))
             rows.emplace_back(d, rows.empty() ? last - d : rows.back().first - d - 1);
     return rows;
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The occurrences of a number found the plain way, by reading every cell of every draw:
-// the yardstick of the occurrence index in the tests and the benchmarks.
+// the yardstick of the occurrence index in the tests and the benchmarks, and the reading
+// the other references of the 90's occurrences and delays build on.
 namespace qv::test {
 
 // Whether the number stands in draw d on one of the wheels (bit w) at one of the positions

@@ -2,6 +2,7 @@
 
 #include "core/DrawBounds.h"
 #include "core/Tables.h"
+#include "tests/support/OccurrenceScan.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,14 +69,8 @@ std::vector<PivotMatch> referencePivotScan(const DrawTable &t, const PivotScanSe
 ReferenceDelays referenceDelayStats(const DrawTable &t, unsigned wheels, int start, int end, unsigned positions)
 {
     ReferenceDelays r;
-    for (int d = start; d <= end; ++d)
-        for (int w = 0; w < kWheelCount; ++w)
-            for (int p = 1; p <= kPositions; ++p)
-                if (used(wheels, w) && used(positions, p) && t.number(d, w, p) == 90 &&
-                    (r.occurrences.empty() || r.occurrences.back() != d))
-                    r.occurrences.push_back(d);
-    for (std::size_t i = 1; i < r.occurrences.size(); ++i)
-        r.maxDelay = std::max(r.maxDelay, r.occurrences[i] - r.occurrences[i - 1] - 1);
+    r.occurrences = scanOccurrences(t, wheels, positions, 90, start, end);
+    r.maxDelay = scanLargestGap(r.occurrences).delay;
     r.currentDelay = t.lastDrawIndex() - (r.occurrences.empty() ? 0 : r.occurrences.back());
     return r;
 }
@@ -85,12 +80,8 @@ std::vector<ReferenceSetRow> referenceRanking(const DrawTable &t, int k, int sta
 {
     std::array<int, kWheelCount> presence{};
     for (int w = 0; w < kWheelCount; ++w)
-        for (int d = start; d <= end; ++d)
-            for (int p = 1; p <= kPositions; ++p)
-                if (used(positions, p) && t.number(d, w, p) == 90) {
-                    ++presence[static_cast<std::size_t>(w)];
-                    break;
-                }
+        presence[static_cast<std::size_t>(w)] =
+            static_cast<int>(scanOccurrences(t, 1U << w, positions, 90, start, end).size());
     std::vector<ReferenceSetRow> rows;
     // Lexicographic enumeration: the first wheel varies slowest.
     std::function<void(int, int, unsigned)> pick = [&](int from, int left, unsigned set) {

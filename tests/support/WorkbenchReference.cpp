@@ -1,5 +1,8 @@
 #include "tests/support/WorkbenchReference.h"
 
+#include "tests/support/CoverageReference.h"
+#include "tests/support/OccurrenceScan.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -42,11 +45,8 @@ std::vector<std::array<int, 3>> referenceWorkbenchCases(const DrawTable &t, int 
 {
     std::vector<std::array<int, 3>> out;
     for (int e = reference; e >= 1 && static_cast<int>(out.size()) < requested; --e)
-        for (int p = 1; p <= kPositions; ++p)
-            if (on(positions, p) && t.number(e, wheel, p) == 90) {
-                out.push_back({e, e - colpi, e - 1});
-                break;
-            }
+        if (scanHolds(t, e, 1U << wheel, positions))
+            out.push_back({e, e - colpi, e - 1});
     return out;
 }
 
@@ -212,28 +212,20 @@ std::array<int, 91> referenceUncoveredPrecursors(const DrawTable &t, const CaseL
                                                  int reference)
 {
     std::array<int, 91> counts{};
-    for (int n = 1; n <= 90; ++n)
-        for (const CaseRecord &c : cases.cases) {
-            if (c.covered)
-                continue;
-            bool found = false;
-            for (int d = std::max(c.start, 1); d <= c.end && d <= reference; ++d)
-                for (int w = 0; w < kWheelCount; ++w)
-                    found = found || (on(playWheels, w) && t.numberAt(d, w, n));
-            counts[static_cast<std::size_t>(n)] += found ? 1 : 0;
-        }
+    for (int n = 1; n <= 90; ++n) {
+        NumberMask one;
+        one.set(n);
+        counts[static_cast<std::size_t>(n)] =
+            referenceCoverage(t, cases, playWheelsOf(playWheels), {CaseFilter::Uncovered, reference}, one, 1)
+                .counts.covered;
+    }
     return counts;
 }
 
 ReferenceWheelPresences referenceWheelPresences(const DrawTable &t, int first, int last, int wheel, unsigned positions)
 {
     ReferenceWheelPresences r;
-    const auto occurs = [&](int d) {
-        for (int p = 1; p <= kPositions; ++p)
-            if (on(positions, p) && t.number(d, wheel, p) == 90)
-                return true;
-        return false;
-    };
+    const auto occurs = [&](int d) { return scanHolds(t, d, 1U << wheel, positions); };
     for (int d = last; d >= first; --d) {
         if (!occurs(d))
             continue;
@@ -319,22 +311,6 @@ ReferenceWorkbenchVerification referenceWorkbenchVerification(const DrawTable &t
         r.cases.push_back(o);
     }
     return r;
-}
-
-int referenceEsiti(const DrawTable &t, const CaseList &cases, const std::vector<int> &numbers, int sorte,
-                   unsigned playWheels)
-{
-    int esiti = 0;
-    for (const CaseRecord &c : cases.cases) {
-        if (c.covered || sorte <= 0)
-            continue;
-        bool holds = false;
-        for (int x = std::max(c.start, 1); x <= c.end && !holds; ++x)
-            for (int w = 0; w < kWheelCount && !holds; ++w)
-                holds = on(playWheels, w) && static_cast<int>(foundOn(t, x, w, numbers).size()) >= sorte;
-        esiti += holds ? 1 : 0;
-    }
-    return esiti;
 }
 
 }  // namespace qv::test

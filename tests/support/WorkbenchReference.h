@@ -58,7 +58,7 @@ std::vector<std::pair<int, QString>> referenceCurrentSignals(const DrawTable &t,
                                                              int wheel, int testDraw, int playCount);
 
 // "1": by number, the uncovered cases whose window (up to the reference draw) holds it
-// on a play wheel.
+// on a play wheel: the coverage of each number alone.
 std::array<int, 91> referenceUncoveredPrecursors(const DrawTable &t, const CaseList &cases, unsigned playWheels,
                                                  int reference);
 
@@ -92,9 +92,5 @@ struct ReferenceWorkbenchVerification {
 ReferenceWorkbenchVerification referenceWorkbenchVerification(const DrawTable &t, const CaseList &cases,
                                                               const ForecastList &forecasts, unsigned playWheels,
                                                               int reference);
-// "Esiti" of a forecast added now: the cases not yet covered whose whole window, with no
-// bound at the reference draw, holds at least its sorte of numbers on a play wheel.
-int referenceEsiti(const DrawTable &t, const CaseList &cases, const std::vector<int> &numbers, int sorte,
-                   unsigned playWheels);
 
 }  // namespace qv::test

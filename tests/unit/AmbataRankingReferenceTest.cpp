@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 using namespace qv;
@@ -101,7 +102,7 @@ TEST(AmbataRankingReference, SinglesAndPairsOverEveryList)
                     int cc = 0;
                     for (const auto &h : held)
                         cc += a >= 1 && a <= 90 && h[static_cast<std::size_t>(a)];
-                    ASSERT_EQ(casesHolding(rows, a), cc) << a;
+                    ASSERT_EQ(casesHolding(rows, a), a >= 1 && a <= 90 ? std::optional<int>(cc) : std::nullopt) << a;
                 }
                 for (int a = 1; a <= 90; a += 7)
                     for (int b = 1; b <= 90; b += 3) {

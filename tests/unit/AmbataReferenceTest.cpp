@@ -5,7 +5,7 @@
 #include "core/NumberFormat.h"
 #include "tests/support/AmbataReference.h"
 #include "tests/support/FormulaSearchReference.h"
-#include "tests/support/RandomArchives.h"
+#include "tests/support/GeneratedArchives.h"
 #include "tests/support/SearchFixtures.h"
 #include "tests/support/SpyFixtures.h"
 
@@ -84,10 +84,10 @@ TEST(AmbataReference, FormulaOnEveryPairOfNumbers)
 // position, the Nazionale's empty draws and the draws below 1 reading 0.
 TEST(AmbataReference, FormulaReadsTheDrawsBackFromTheBase)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         for (int wheel = 0; wheel < kWheelCount; ++wheel)
-            for (int base : {1, 2, 4, 5, shape.nationalFirstDraw, t.drawCount()})
+            for (int base : {1, 2, 4, 5, a.nationalFirstDraw, t.drawCount()})
                 for (int e1 = 0; e1 < kFormulaOffsets; ++e1)
                     for (int p1 = 1; p1 <= kPositions; ++p1) {
                         const int e2 = (e1 + p1) % kFormulaOffsets, p2 = 6 - p1;
@@ -96,7 +96,7 @@ TEST(AmbataReference, FormulaReadsTheDrawsBackFromTheBase)
                         const int n1 = base - e1 >= 1 ? t.number(base - e1, wheel, p1) : 0;
                         const int n2 = base - e2 >= 1 ? t.number(base - e2, wheel, p2) : 0;
                         ASSERT_EQ(e, evaluateFormula(f.op, n1, n2, base % 90))
-                            << shape.name << " wheel " << wheel << " base " << base;
+                            << a.name << " wheel " << wheel << " base " << base;
                     }
     }
 }
@@ -106,8 +106,8 @@ TEST(AmbataReference, FormulaReadsTheDrawsBackFromTheBase)
 TEST(AmbataReference, VerificationMatchesThePlainScan)
 {
     const unsigned playSets[] = {1U, 1U << 10, 0x7FF, 0x421, 0};
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         for (int wheel = 0; wheel < kWheelCount; ++wheel)
             for (const CaseList &cases : caseListsOf(t, wheel, wheel % 2 ? 0x3E : 0x0A)) {
                 int k = 0;
@@ -120,8 +120,7 @@ TEST(AmbataReference, VerificationMatchesThePlainScan)
                         m.detectionWheel = (wheel + k) % kWheelCount;
                         m.playWheels = playWheelsOf(play);
                         expectSameRun(ForecastAndVerify(t, cases, m), referenceAmbataRun(t, cases, m),
-                                      std::string(shape.name) + " wheel " + std::to_string(wheel) + " run " +
-                                          std::to_string(k));
+                                      a.name + " wheel " + std::to_string(wheel) + " run " + std::to_string(k));
                     }
             }
     }
@@ -131,7 +130,7 @@ TEST(AmbataReference, VerificationMatchesThePlainScan)
 // a window at the end of the archive, a case on draw 1 whose formula reads below it.
 TEST(AmbataReference, VerificationOnTouchingWindowsAndArchiveEnds)
 {
-    const DrawTable t = randomArchive(referenceShapes()[0]);
+    const DrawTable &t = referenceArchive("dense-60").table;
     const int n = t.drawCount();
     CaseRecord pending = windowCase(n, n + 4);
     pending.pending = true;
@@ -183,8 +182,8 @@ TEST(AmbataReference, PercentagesRoundHalvesUp)
 // "ELABORA FISSI" against the plain verification run once per fixed number.
 TEST(AmbataReference, FixedNumberRankingMatchesNinetyPlainRuns)
 {
-    for (const RandomArchiveShape &shape : {referenceShapes()[0], referenceShapes()[1], referenceShapes()[4]}) {
-        const DrawTable t = randomArchive(shape);
+    for (const char *name : {"dense-60", "edged-120", "bare-30"}) {
+        const DrawTable &t = referenceArchive(name).table;
         for (int wheel : {0, 10}) {
             const CaseList cases = caseListsOf(t, wheel, 0x3E)[0];
             for (FormulaOperator op : kOperators) {
@@ -196,7 +195,7 @@ TEST(AmbataReference, FixedNumberRankingMatchesNinetyPlainRuns)
                 std::vector<std::pair<int, int>> rows;
                 for (const FixedNumberRow &r : RankFixedNumbers(t, cases, m))
                     rows.emplace_back(r.fixedNumber, r.positive);
-                ASSERT_EQ(rows, referenceFixedRanking(t, cases, m)) << shape.name << " wheel " << wheel;
+                ASSERT_EQ(rows, referenceFixedRanking(t, cases, m)) << name << " wheel " << wheel;
             }
         }
     }
@@ -206,15 +205,15 @@ TEST(AmbataReference, FixedNumberRankingMatchesNinetyPlainRuns)
 // draw on, formulas reading the empty draws before it, the Nazionale and Bari played.
 TEST(AmbataReference, FormulaSearchOnTheNazionaleFromItsFirstDraw)
 {
-    const RandomArchiveShape &shape = referenceShapes()[0];
-    const DrawTable t = randomArchive(shape);
+    const GeneratedArchive &a = referenceArchive("dense-60");
+    const DrawTable &t = a.table;
     CaseSearchSettings s;
     s.referenceDraw = t.drawCount();
     s.detectionWheel = 10;
     s.requestedCases = 100;
     s.playCount = 4;
     const CaseList cases = listAmbataCases(t, s);
-    ASSERT_EQ(cases.cases.back().draw, shape.nationalFirstDraw);
+    ASSERT_EQ(cases.cases.back().draw, a.nationalFirstDraw);
     const PlayWheels play = playWheelsOf(1U << 10 | 1U);
     std::vector<FormulaRow> fast, plain;
     for (FormulaOperator op : kOperators) {

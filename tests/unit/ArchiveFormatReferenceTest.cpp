@@ -1,7 +1,7 @@
 #include "archive/ArchiveExport.h"
 #include "core/SyntheticDraws.h"
 #include "tests/support/ExportReference.h"
-#include "tests/support/RandomArchives.h"
+#include "tests/support/GeneratedArchives.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,8 +32,8 @@ QByteArray fileBytes(const QString &path)
 std::vector<std::pair<std::string, DrawTable>> archives()
 {
     std::vector<std::pair<std::string, DrawTable>> out;
-    for (const RandomArchiveShape &shape : referenceShapes())
-        out.emplace_back(shape.name, randomArchive(shape));
+    for (const GeneratedArchive &a : referenceArchives())
+        out.emplace_back(a.name, a.table);
     out.emplace_back("demo calendar, 4000 draws", DrawTable(syntheticDraws(4000, 17)));
     out.emplace_back("no draw", DrawTable());
     return out;
@@ -68,7 +68,7 @@ TEST(ArchiveFormatReference, ExportsMatchThePlainWritersByteForByte)
 TEST(ArchiveFormatReference, FilesHoldTheExportedBytes)
 {
     QTemporaryDir dir;
-    const DrawTable t = randomArchive(referenceShapes()[2]);
+    const DrawTable &t = referenceArchive("sparse-400").table;
     const QString iii = dir.filePath(QStringLiteral("Dati.iii"));
     {
         QFile old(iii);

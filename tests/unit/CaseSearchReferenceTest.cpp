@@ -196,7 +196,7 @@ TEST(CaseSearchReference, EveryListAgreesWithItsSteps)
 // left out, and the draws involved from the oldest listed case to the newest.
 TEST(CaseSearchReference, TheCountAskedForStopsTheWalk)
 {
-    const DrawTable &t = test::referenceArchives()[1].table;
+    const DrawTable &t = test::referenceArchive("random-120").table;
     for (int n : {1, 2, 5, 12, 13}) {
         CaseSearchSettings s;
         s.referenceDraw = t.drawCount();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,15 @@ TEST(CoOccurrenceCountsReference, SinglesPairsAndTriplesOfTheChosenWindows)
             EXPECT_EQ(singles.allZero(), total == 0);
             EXPECT_EQ(pairs.allZero(), total == 0 || std::count(pair.begin(), pair.end(), 0) == 91 * 91);
             for (int a = 0; a <= 90; ++a) {
-                ASSERT_EQ(singles.single(a), single[static_cast<std::size_t>(a)]) << a;
+                ASSERT_EQ(singles.single(a),
+                          a >= 1 ? std::optional<int>(single[static_cast<std::size_t>(a)]) : std::nullopt)
+                    << a;
                 ASSERT_EQ(singles.singleRow()[a], single[static_cast<std::size_t>(a)]) << a;
                 for (int b = 0; b <= 90; ++b) {
-                    ASSERT_EQ(pairs.pair(a, b), pair[static_cast<std::size_t>(a * 91 + b)]) << a << " " << b;
+                    ASSERT_EQ(pairs.pair(a, b), a >= 1 && b >= 1
+                                                    ? std::optional<int>(pair[static_cast<std::size_t>(a * 91 + b)])
+                                                    : std::nullopt)
+                        << a << " " << b;
                     ASSERT_EQ(pairs.pairRow(a)[b], pair[static_cast<std::size_t>(a * 91 + b)]) << a << " " << b;
                 }
             }

@@ -6,7 +6,7 @@
 #include "core/NumberFormat.h"
 #include "tests/support/ExactDecimal.h"
 #include "tests/support/CycleReference.h"
-#include "tests/support/RandomArchives.h"
+#include "tests/support/GeneratedArchives.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@ void expectSameRow(const MapRow &row, const ReferenceMapRow &ref, const std::str
 // 2), every cycle length edge, several elapsed draws, wheel sets and position masks.
 TEST(CycleReference, CyclesMatchThePlainCutAndCount)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         const OccurrenceIndex index(t);
         const int n = t.drawCount();
         const struct {
@@ -63,9 +63,9 @@ TEST(CycleReference, CyclesMatchThePlainCutAndCount)
                     const CycleTable c = BuildCycles(index, s);
                     const ReferenceCycles r =
                         referenceCycles(t, run.reference, run.count, run.length, run.elapsed, wheels, positions);
-                    const std::string what = std::string(shape.name) + " reference " + std::to_string(run.reference) +
-                                             " length " + std::to_string(run.length) + " wheels " +
-                                             std::to_string(wheels) + " positions " + std::to_string(positions);
+                    const std::string what = a.name + " reference " + std::to_string(run.reference) + " length " +
+                                             std::to_string(run.length) + " wheels " + std::to_string(wheels) +
+                                             " positions " + std::to_string(positions);
                     ASSERT_EQ(c.cycles.size(), r.cycles.size()) << what;
                     ASSERT_EQ(c.lastEnd, r.lastEnd) << what;
                     for (std::size_t k = 0; k < r.cycles.size(); ++k) {
@@ -95,12 +95,8 @@ TEST(CycleReference, CyclesMatchThePlainCutAndCount)
 // set, the hit list back to the first year or to draw 1, with or without excluded draws.
 TEST(CycleReference, MonthAnalysisMatchesThePlainCount)
 {
-    RandomArchiveShape shape;
-    shape.draws = 1250;  // a draw every three days from January 2000
-    shape.seed = 106;
-    shape.nationalFirstDraw = 400;
-    shape.ninetyOneIn = 10;
-    const DrawTable t = randomArchive(shape);
+    // 1250 draws: a draw every three days from January 2000.
+    const DrawTable t(generatedDraws({1250, 106, 400, 89, 0.1, true}));
     const OccurrenceIndex index(t);
     std::array<bool, 32> all{}, none{}, odd{}, some{};
     for (int i = 1; i <= 31; ++i) {
@@ -173,18 +169,18 @@ TEST(CycleReference, MonthPercentageOfTheDrawsTimesTheWheels)
 // end draws whose deepest rows reach draw 1, slot 0 and before it.
 TEST(CycleReference, AbsentNumbersMatchThePlainCheck)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
-        for (int end : {t.drawCount(), t.drawCount() + 5, 21, 20, 19, 3, 1, shape.nationalFirstDraw})
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
+        for (int end : {t.drawCount(), t.drawCount() + 5, 21, 20, 19, 3, 1, a.nationalFirstDraw})
             for (unsigned wheels : kWheelSets) {
                 const auto rows = ListAbsentNumbers(t, end, wheels);
                 const auto ref = referenceAbsent(t, end, wheels);
                 for (int i = 0; i < kAbsentDepths; ++i) {
                     const AbsentRow &row = rows[static_cast<std::size_t>(i)];
                     const auto &want = ref[static_cast<std::size_t>(i)];
-                    ASSERT_EQ(row.listed, want.has_value()) << shape.name << " end " << end << " depth " << i;
+                    ASSERT_EQ(row.listed, want.has_value()) << a.name << " end " << end << " depth " << i;
                     if (want) {
-                        ASSERT_EQ(row.numbers, *want) << shape.name << " end " << end << " depth " << i;
+                        ASSERT_EQ(row.numbers, *want) << a.name << " end " << end << " depth " << i;
                     }
                 }
             }
@@ -196,17 +192,17 @@ TEST(CycleReference, AbsentNumbersMatchThePlainCheck)
 // leave columns before the table.
 TEST(CycleReference, Last360MapMatchesThePlainReading)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         const OccurrenceIndex index(t);
-        for (int end : {t.drawCount(), t.drawCount() - 1, 1, shape.nationalFirstDraw})
+        for (int end : {t.drawCount(), t.drawCount() - 1, 1, a.nationalFirstDraw})
             for (unsigned positions : everyPositionMask()) {
                 const auto map = BuildLast360Map(index, end, positions);
                 const auto ref = referenceWheelMap(t, end, positions);
                 for (int w = 0; w < kWheelCount; ++w)
                     expectSameRow(map[static_cast<std::size_t>(w)], ref[static_cast<std::size_t>(w)],
-                                  std::string(shape.name) + " end " + std::to_string(end) + " positions " +
-                                      std::to_string(positions) + " wheel " + std::to_string(w));
+                                  a.name + " end " + std::to_string(end) + " positions " + std::to_string(positions) +
+                                      " wheel " + std::to_string(w));
                 for (unsigned wheels : kWheelSets) {
                     const auto strip = countCoincidences(map, wheels);
                     for (int c = 0; c < kMapColumns; ++c) {
@@ -215,7 +211,7 @@ TEST(CycleReference, Last360MapMatchesThePlainReading)
                             expected +=
                                 (wheels >> w & 1U) && std::count(ref[static_cast<std::size_t>(w)].columns.begin(),
                                                                  ref[static_cast<std::size_t>(w)].columns.end(), c);
-                        ASSERT_EQ(strip[static_cast<std::size_t>(c)], expected) << shape.name << " column " << c;
+                        ASSERT_EQ(strip[static_cast<std::size_t>(c)], expected) << a.name << " column " << c;
                     }
                 }
             }
@@ -224,8 +220,7 @@ TEST(CycleReference, Last360MapMatchesThePlainReading)
             const auto ref = referencePositionMap(t, t.drawCount(), w);
             for (int p = 0; p < kPositions; ++p)
                 expectSameRow(detail[static_cast<std::size_t>(p)], ref[static_cast<std::size_t>(p)],
-                              std::string(shape.name) + " wheel " + std::to_string(w) + " position " +
-                                  std::to_string(p + 1));
+                              a.name + " wheel " + std::to_string(w) + " position " + std::to_string(p + 1));
         }
     }
 }

@@ -67,8 +67,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -168,6 +171,13 @@ struct Digest {
     {
         values += d.values;
         return *this;
+    }
+    // A refused answer reads "none", apart from any count.
+    Digest &operator<<(const std::optional<int> &v)
+    {
+        if (!v)
+            values += "none,";
+        return v ? *this << *v : *this;
     }
     template <typename Range> Digest &all(const Range &r)
     {
@@ -369,6 +379,610 @@ const std::function<int(int)> kFirstDraw = between(1, kDraws + 1);
 const std::function<int(int)> kDrawCount = between(0, kDraws);
 const std::function<int(int)> kWheel = between(0, kWheelCount - 1);
 
+// A number asked about: any value outside 1..90 is refused as 0 is.
+int lottoNumber(int v)
+{
+    return isLottoNumber(v) ? v : 0;
+}
+
+// What a caller hands in besides integer settings: cases and their windows, sets of
+// wheels, numbers, kinds and scores. Each goes through the same table, at the same values.
+
+// A field of a case that a caller can write anything in.
+enum class CaseField { NewestDraw, OldestDraw, Start, End };
+constexpr CaseField kCaseFields[] = {CaseField::NewestDraw, CaseField::OldestDraw, CaseField::Start, CaseField::End};
+
+// The cases with one field at v: the draw of the newest or of the oldest case (a list out
+// of date order, or a case draw far from its window), or the start or end of both
+// windows (a window that runs backwards or lies outside the table).
+CaseList withCaseField(CaseList cases, CaseField field, int v)
+{
+    switch (field) {
+    case CaseField::NewestDraw:
+        cases.cases.front().draw = v;
+        break;
+    case CaseField::OldestDraw:
+        cases.cases.back().draw = v;
+        break;
+    case CaseField::Start:
+        cases.cases.front().start = cases.cases.back().start = v;
+        break;
+    case CaseField::End:
+        for (CaseRecord *c : {&cases.cases.front(), &cases.cases.back()})
+            c->fine = c->end = v;
+        break;
+    }
+    return cases;
+}
+
+// The ambata 5 played alone, which covers some of the spy's cases.
+ForecastList ambataFive()
+{
+    ForecastList list;
+    ForecastCandidate c;
+    c.setNumbers({5});
+    (void)list.append(c, 1);
+    return list;
+}
+
+// Only what a computation works out: the draws a case holds are the caller's, and the
+// texts that show them are left out.
+Digest verifiedCases(const CaseList &cases)
+{
+    Digest d;
+    for (const CaseRecord &c : cases.cases)
+        d << c.covered << c.hitColpo << c.hitDraw, d.text(c.hitCounts).text(c.hitIds).text(c.coveredBy);
+    return d;
+}
+
+// One computation that reads a list of cases, as a window calls it, on the list it is
+// usually handed: the spy's play windows after the cases, or the workbench's before them.
+struct OverCases {
+    std::string name;
+    std::function<CaseList()> cases;
+    std::function<Digest(CaseList)> run;
+};
+
+std::vector<OverCases> caseComputations()
+{
+    const DrawTable &t = table();
+    const Fixture &f = fixture();
+    static const PlayWheels all = playWheelsOf(kAllWheelBits);
+    static const PlayWheels three = playWheelsOf(0b10011U);
+    const std::function<CaseList()> spy = spyCases;
+    const std::function<CaseList()> workbench = [&f] { return f.cases; };
+    const auto verified = [&t](CaseList cases) {
+        ForecastList forecasts = ambataFive();
+        VerifyForecasts(cases, forecasts, t, spyVerifyPolicy(cases, kAllWheelBits));
+        return std::pair{cases, forecasts};
+    };
+    const auto method = [] {
+        AmbataMethod m;
+        m.formula = {FormulaOperator::Minus, 1, 2, 3, 4};
+        m.fixedNumber = 17;
+        m.detectionWheel = 3;
+        m.playWheels = three;
+        return m;
+    };
+    return {
+        // The shared analysis.
+        {"case windows", spy,
+         [&t](CaseList c) {
+             return digestOf(CaseWindows(t, c, three, {CaseFilter::All, kNoDrawLimit}));
+         }},
+        {"verification", spy,
+         [&t](CaseList c) {
+             ForecastList forecasts = ambataFive();
+             const VerificationResult r = VerifyForecasts(c, forecasts, t, spyVerifyPolicy(c, 0b111U));
+             return verifiedCases(c) << r.counts.positive << r.counts.negative << forecasts.at(0).covered
+                                     << forecasts.at(0).hitEvents;
+         }},
+        {"coverage at add", spy,
+         [&t](CaseList c) {
+             return Digest() << coverageAtAdd(c, ambataFive().at(0), 1, t, 0b111U) << verifiedCases(c);
+         }},
+        {"hits after the reference draw", spy,
+         [&t](CaseList c) {
+             c.inPlay = true;
+             const auto rows = ListHitsAfterReference(c, ambataFive(), t, kDraws - 20, 9, kAllWheelBits);
+             Digest d;
+             for (const HitAfterReference &h : rows.value_or(std::vector<HitAfterReference>{}))
+                 d << h.colpo << h.count << h.wheel;
+             return d;
+         }},
+        {"hand-over", spy,
+         [](const CaseList &c) {
+             const CaseList handed = handedCaseList(handOverOf(c, 9));
+             Digest d;
+             d << handed.drawsInvolved();
+             for (const CaseRecord &h : handed.cases)
+                 d << h.draw << h.start << h.end;
+             return d;
+         }},
+        {"formation search", spy,
+         [&t](const CaseList &c) {
+             FormationSearchSettings fs = FormationSearchSettings::spyPairs(4, kDraws);
+             fs.restartCount = 5;
+             Random random(11);
+             return digestOf(FormationSearch(fs).run(t, c, all, random));
+         }},
+        {"all pairs", spy, [&t](const CaseList &c) { return digestOf(CountAllPairs(t, c, three, kDraws, kDraws)); }},
+        {"single and pair rankings", spy,
+         [&t](const CaseList &c) {
+             Digest d;
+             for (const AmbataRow &r : RankSingleNumbers(t, c, three, true))
+                 d << r.first << r.covered;
+             for (const AmbataRow &r : RankNumberPairsEither(t, c, three, true))
+                 d << r.covered;
+             return d;
+         }},
+        // The spy window.
+        {"stored tables", spy,
+         [&t](const CaseList &c) {
+             const std::vector<StoredRow> rows{{3, QStringLiteral("T"), 1, QStringLiteral("5.45.80")}};
+             Digest d;
+             for (const StoredRowOutcome &o : EvaluateStoredTables(t, c, three, rows, {1, false}))
+                 d << o.covered << o.hits << o.delay;
+             return d;
+         }},
+        {"number groups and board", spy,
+         [&t](const CaseList &c) {
+             Digest d;
+             for (const GroupCoverage &g : RankGroupCoverage(BuildNumberGroups(GroupFamily::Decades), t, c, three, 1))
+                 d << g.hits << g.covered;
+             const auto board = AddBoardNumbersForecast(t, c, three, {5, 45, 80}, 1);
+             d << board.has_value();
+             if (board)
+                 d << board->covered.value_or(-1) << board->hits.value_or(-1) << board->coveredCases.size();
+             return d;
+         }},
+        {"positive presences and Spaziogramma", spy,
+         [verified](const CaseList &c) {
+             const auto [cases, forecasts] = verified(c);
+             Digest d;
+             const PositivePresences p = CountPositivePresences(table(), cases, three);
+             for (const auto &list : {p.playWheels, p.hitWheels})
+                 for (const NumberPresence &n : list)
+                     d << n.number << n.presences;
+             const Spaziogramma g = Spaziogramma::build(cases, forecasts, 9, true);
+             for (int column = 1; column < g.columnCount(); ++column) {
+                 // A bar shows a share of the Colpi given: never more than all of it.
+                 EXPECT_LE(g.flood(1, column).value_or(0), 100.0);
+                 d << g.colpo(1, column) << static_cast<long long>(g.flood(1, column).value_or(-1) * 10)
+                   << static_cast<int>(g.headerState(column));
+             }
+             return d;
+         }},
+        {"verification periods", spy,
+         [&t](const CaseList &c) {
+             const VerificationPeriods p(c, t, 9);
+             Digest d;
+             d << p.stripColumns() << p.firstDraw() << p.columnCount();
+             for (int row = 1; row < p.rowCount(); ++row) {
+                 d << p.columnToScrollTo(row);
+                 for (int column = 0; column < std::min(p.columnCount(), 500); column += 7)
+                     d << static_cast<int>(p.cell(row, column)) << p.drawOfColumn(column);
+             }
+             return d;
+         }},
+        // The ambata window.
+        {"ambata verification and companions", spy,
+         [&t, method](const CaseList &c) {
+             const AmbataVerification a = ForecastAndVerify(t, c, method());
+             Digest d;
+             for (const AmbataCaseOutcome &o : a.outcomes)
+                 d << o.ambata << o.hitDraw << o.colpo, d.all(o.wheelColpo);
+             d.all(a.companions).all(companionMarks(t, c, a, three, 33));
+             return d << a.totals.positive << a.totals.hits << a.totals.pending;
+         }},
+        {"fixed numbers", spy,
+         [&t, method](const CaseList &c) {
+             Digest d;
+             for (const FixedNumberRow &r : RankFixedNumbers(t, c, method()))
+                 d << r.fixedNumber << r.positive;
+             return d;
+         }},
+        {"formula search", spy,
+         [&t](const CaseList &c) {
+             Digest d;
+             for (const FormulaRow &r : SearchFormulas(t, c, 3, three, FormulaOperator::Plus))
+                 d << test::formulaIndex(r.formula, r.fixedNumber) << r.score;
+             return d;
+         }},
+        // The precursor windows.
+        {"precursor rankings and detail", spy,
+         [&t](const CaseList &c) {
+             Digest d;
+             for (PrecursorRankingKind kind :
+                  {PrecursorRankingKind::Singles, PrecursorRankingKind::PairsEither, PrecursorRankingKind::PairsBoth})
+                 for (const PrecursorRow &r : rankPrecursors(t, c, 3, kind))
+                     d << r.cases;
+             for (const NinetyCompanionRow &r : CountNinetyCompanions(t, c, 3))
+                 d << r.number << r.cases;
+             return d << digestOf(ShowPrecursorDetail(t, c, {5, 45, 1}, 3, 9, playWheelsOf(0b1000U)));
+         }},
+        {"followers", spy,
+         [&t](CaseList c) {
+             const FollowerMap map(t, c, 9, 0b101U);
+             Digest d;
+             for (int n = 1; n <= 90; ++n)
+                 d << map.cases(n);
+             for (const FollowerRankRow &r : RankFollowers(t, c, 0b111U))
+                 d << r.cases << r.number;
+             ForecastList forecasts = ambataFive();
+             const auto coverage = VerifyFollowerForecasts(c, forecasts, t, kDraws, 0b111U);
+             return d << coverage->covered << coverage->uncovered << verifiedCases(c);
+         }},
+        {"monitor", spy,
+         [&t](const CaseList &c) {
+             MonitorFeed feed;
+             for (const CaseRecord &k : c.cases)
+                 feed.cases.push_back({k.draw, k.start, MonitorCaseMark::None});
+             feed.wheel = 3;
+             feed.referenceDraw = kDraws;
+             feed.playCount = 9;
+             feed.markers = {{{5, 45}, 1}};
+             return digestOf(buildMonitorStrip(t, feed));
+         }},
+        // The workbench.
+        {"play windows after the cases", workbench,
+         [](const CaseList &c) {
+             Digest d;
+             for (const CaseRecord &k : playWindowsAfter(c, 5).cases)
+                 d << k.start << k.end;
+             return d;
+         }},
+        {"companions, sums and distances", workbench,
+         [&t](const CaseList &c) {
+             Digest d;
+             d.all(countAmbateAfterCases(t, c, 1, 5));
+             for (const PairCount &p : countPairsAfterCases(t, c, 1, 5))
+                 d << p.count;
+             const CaseDrawCompanions companions = countCaseDrawCompanions(t, c, 1);
+             for (const auto &n : companions.numbers)
+                 d << n.count;
+             for (const auto &rows : {CountPairSums(t, c, 1), CountPairDistances(t, c, 1)})
+                 for (const PairValueCount &v : rows)
+                     d << v.cases;
+             for (const ClassCountRow &r : CountClassesPerCase(t, c, 1, NumberClass::Figure))
+                 d.all(r.counts);
+             return d;
+         }},
+        {"precursor searches", workbench,
+         [&t](const CaseList &c) {
+             Random random(11);
+             const PlayWheels wheels = playWheelsOf(0x3U);
+             return Digest(candidatesText(RankUncoveredPrecursors(t, c, wheels, kDraws)) +
+                           candidatesText(SearchPairFormations(t, c, wheels, 3, kDraws, random).candidates));
+         }},
+        {"signal listing", workbench,
+         [&f](const CaseList &c) {
+             Digest d;
+             for (const SignalRow &r : ListSignalChecks(f.table, c, f.forecasts, 1, 4, 50, 10))
+                 d << (r.isHeader() ? 0 : r.draw) << r.back << r.forecastHits << r.sumPairs << r.distancePairs,
+                     d.text(r.found);
+             return d;
+         }},
+        {"workbench monitor feed", workbench,
+         [&f](const CaseList &c) {
+             const MonitorFeed feed = workbenchMonitorFeed(c, f.forecasts, 1, kDraws, 5);
+             Digest d;
+             for (const MonitorCase &k : feed.cases)
+                 d << k.draw << k.start;
+             return d << digestOf(buildMonitorStrip(f.table, feed));
+         }},
+        {"workbench forecasts", workbench,
+         [&f](CaseList c) {
+             ForecastList list = f.forecasts;
+             WorkbenchForecasts w(c, list);
+             w.verify({f.table, 0x3U, kDraws});
+             return verifiedCases(c) << w.tally().positive << w.tally().negative();
+         }},
+    };
+}
+
+// A kind cast from any integer: the values of the enumeration keep their answer, every
+// other value gives the answer of one value outside it.
+template <typename Kind> std::function<int(int)> knownOr(Kind last)
+{
+    return [last](int v) { return isKnownKind(static_cast<Kind>(v), last) ? v : -1; };
+}
+
+std::vector<Setting> hostileInputs()
+{
+    const DrawTable &t = table();
+    const Fixture &f = fixture();
+    static const PlayWheels three = playWheelsOf(0b10011U);
+    std::vector<Setting> s;
+
+    // Cases and their windows: any draw a case holds gives the answer of the draw held.
+    for (const OverCases &c : caseComputations())
+        s.push_back({c.name + " over hostile cases",
+                     [c](int v) {
+                         Digest d;
+                         for (CaseField field : kCaseFields)
+                             d << c.run(withCaseField(c.cases(), field, v)) << Digest("|");
+                         return d;
+                     },
+                     clampCaseDraw});
+
+    // Sets of wheels: the bits above wheel 10 are dropped.
+    const auto wheelBits = [](int v) { return static_cast<int>(clampWheelBits(static_cast<unsigned>(v))); };
+    s.push_back({"wheel-set delays of any set",
+                 [&f](int v) {
+                     const DelayRange range{1, kDraws, kAllPositionBits, kDraws};
+                     return delayRowsText(delaysOfWheelSets(f.index, {static_cast<unsigned>(v), 0x3U}, range));
+                 },
+                 wheelBits});
+    s.push_back({"case search detection wheels",
+                 [&t](int v) {
+                     CaseSearchPolicy p;
+                     p.detectionWheels = static_cast<unsigned>(v);
+                     p.referenceDraw = kDraws;
+                     p.requestedCases = 30;
+                     const CaseList cases = searchCases(t, p);
+                     return casesText(cases) + std::to_string(cases.detectionWheel);
+                 },
+                 wheelBits});
+
+    s.push_back({"selected wheels of any set",
+                 [&t](int v) {
+                     const SelectedWheelsAnalysis a =
+                         AnalyseSelectedWheels(t, static_cast<unsigned>(v), kAllPositionBits, 1, kDraws);
+                     Digest d;
+                     d << a.wheelCount << a.totalHits;
+                     for (const WindowStatistic &w : a.windows)
+                         d << w.hits << static_cast<long long>(w.expected * 1000);
+                     return d;
+                 },
+                 wheelBits});
+    s.push_back({"month of any set of wheels",
+                 [&t, &f](int v) {
+                     MonthSettings m;
+                     m.referenceDraw = kDraws;
+                     m.month = 3;
+                     m.firstYear = kFirstYear;
+                     m.lastYear = kLastYear;
+                     m.places.fill(true);
+                     m.days.fill(true);
+                     m.wheels = static_cast<unsigned>(v);
+                     return digestOf(AnalyseMonth(t, f.index, m));
+                 },
+                 wheelBits});
+
+    // The cases a list says were asked for, which the coverage labels count against.
+    s.push_back({"cases asked of a list",
+                 [&f](int v) {
+                     CaseList cases = spyCases();
+                     cases.requestedCases = v;
+                     ForecastList forecasts = ambataFive();
+                     const auto coverage = VerifyFollowerForecasts(cases, forecasts, f.table, kDraws, 0b111U);
+                     Digest d;
+                     d << coverage->uncovered << coverage->allCovered
+                       << Spaziogramma::build(cases, forecasts, 9, false).columnCount();
+                     CaseList workbenchCases = f.cases;
+                     workbenchCases.requestedCases = v;
+                     ForecastList list = f.forecasts;
+                     WorkbenchForecasts w(workbenchCases, list);
+                     w.verify({f.table, 0x3U, kDraws});
+                     return d << w.tally().requested << w.tally().negative() << w.tally().complete();
+                 },
+                 clampCount});
+
+    // Numbers: any number outside 1..90 is refused, as 0 is.
+    s.push_back({"follower map number",
+                 [&t](int v) {
+                     const FollowerMap map(t, spyCases(), 9, 0b101U);
+                     return Digest() << map.cases(v) << map.casesEither(v, 5) << map.casesEither(5, v)
+                                     << map.followed(v, 0);
+                 },
+                 lottoNumber});
+    s.push_back({"co-occurrence numbers",
+                 [&t](int v) {
+                     const CaseWindows windows(t, spyCases(), three, {});
+                     const CoOccurrenceCounts singles(FormationScore::Single, t, windows);
+                     const CoOccurrenceCounts pairs(FormationScore::Pair, t, windows);
+                     const CoOccurrenceCounts triples(FormationScore::Triple, t, windows);
+                     return Digest() << singles.single(v) << singles.singleRow()[5] << pairs.pair(v, 5)
+                                     << pairs.pair(5, v) << pairs.pairRow(v)[5] << triples.tripleRow(v, 5)[45]
+                                     << triples.tripleRow(5, v)[45];
+                 },
+                 lottoNumber});
+    s.push_back({"newest occurrence of any list of numbers",
+                 [&t](int v) {
+                     // Out of order, with a number twice: read as the set it names.
+                     Digest d;
+                     LastOccurrenceIndex pairs(t, three, 2, kDraws);
+                     for (const auto &[a, b] : {std::pair{5, 80}, {12, 33}, {45, 7}, {21, 60}})
+                         d << pairs.newestDraw(std::vector<int>{b, v, a, b});
+                     LastOccurrenceIndex fives(t, three, 5, kDraws);
+                     const std::vector<int> six{80, v, 5, 45, 5, 12, 33};
+                     return d << fives.newestDraw(six) << fives.delay(six).value_or(kNeverDrawn);
+                 },
+                 lottoNumber});
+    s.push_back({"companion number",
+                 [&t](int v) {
+                     AmbataMethod m;
+                     m.playWheels = three;
+                     const CaseList cases = spyCases();
+                     return Digest().all(companionMarks(t, cases, ForecastAndVerify(t, cases, m), three, v));
+                 },
+                 lottoNumber});
+
+    // Kinds: a value outside an enumeration is refused.
+    s.push_back({"co-occurrence and formation search kind",
+                 [&t](int v) {
+                     const auto kind = static_cast<FormationScore>(v);
+                     const CaseList cases = spyCases();
+                     const CaseWindows windows(t, cases, three, {});
+                     const CoOccurrenceCounts counts(kind, t, windows);
+                     Digest d;
+                     d << counts.allZero() << counts.single(5) << counts.pair(5, 45) << counts.singleRow()[5]
+                       << counts.pairRow(5)[45] << counts.tripleRow(5, 45)[80];
+                     FormationSearchSettings fs = FormationSearchSettings::spyPairs(4, kDraws);
+                     fs.restartCount = 5;
+                     fs.score = kind;
+                     Random random(11);
+                     return d << digestOf(FormationSearch(fs).run(t, cases, three, random));
+                 },
+                 knownOr(FormationScore::Triple)});
+    s.push_back({"case filter",
+                 [&t](int v) {
+                     CaseList cases = spyCases();
+                     cases.cases[1].covered = true;
+                     const auto filter = static_cast<CaseFilter>(v);
+                     Digest d = digestOf(CaseWindows(t, cases, three, {filter, kNoDrawLimit}));
+                     for (const AmbataRow &r : RankSingleNumbers(t, cases, three, false, {filter, false}))
+                         d << r.first << r.covered;
+                     return d;
+                 },
+                 knownOr(CaseFilter::WithoutHit)});
+    s.push_back({"case search window side",
+                 [&t](int v) {
+                     CaseSearchPolicy p;
+                     p.referenceDraw = kDraws;
+                     p.window = static_cast<CaseWindow>(v);
+                     return casesText(searchCases(t, p));
+                 },
+                 knownOr(CaseWindow::Before)});
+    s.push_back({"case search end rule",
+                 [&t](int v) {
+                     CaseSearchPolicy p;
+                     p.referenceDraw = kDraws - 5;
+                     p.endRule = static_cast<SearchEndRule>(v);
+                     const CaseList cases = searchCases(t, p);
+                     return casesText(cases) + std::to_string(cases.searchEnd);
+                 },
+                 knownOr(SearchEndRule::ReferenceOrLastDraw)});
+    s.push_back({"hit text style",
+                 [&t](int v) {
+                     const auto style = static_cast<HitTextStyle>(v);
+                     CaseList cases = spyCases();
+                     ForecastList forecasts = ambataFive();
+                     VerifyPolicy policy = spyVerifyPolicy(cases, kAllWheelBits);
+                     policy.textStyle = style;
+                     const VerificationResult r = VerifyForecasts(cases, forecasts, t, policy);
+                     Digest d = verifiedCases(cases);
+                     for (const CaseRecord &c : cases.cases)
+                         for (const QString &text : c.hitNumbers)
+                             d.text(text);
+                     return d << r.ran << hashOf(hitText(t, 7, 2, maskOf(t.wheel(7, 2)), style));
+                 },
+                 knownOr(HitTextStyle::Spaced)});
+    s.push_back({"formula operator",
+                 [&t](int v) {
+                     const auto op = static_cast<FormulaOperator>(v);
+                     const FormulaEvaluation e = evaluateFormula(op, 30, 75, 5);
+                     Digest d;
+                     d << e.result << e.ambata << formulaResult(op, 30, 75) << hashOf(operatorText(op));
+                     const CaseList cases = spyCases();
+                     const std::vector<int> scores = scoreFormulas(t, cases, 3, three, op);
+                     d << std::accumulate(scores.begin(), scores.end(), 0LL);
+                     for (const FormulaRow &r : keepBestFormulas(op, scores, {}))
+                         d << test::formulaIndex(r.formula, r.fixedNumber) << r.score;
+                     AmbataMethod m;
+                     m.formula.op = op;
+                     m.playWheels = three;
+                     return d << ForecastAndVerify(t, cases, m).totals.positive;
+                 },
+                 knownOr(FormulaOperator::Times)});
+    s.push_back({"precursor ranking kind",
+                 [&t](int v) {
+                     Digest d;
+                     for (const PrecursorRow &r :
+                          rankPrecursors(t, spyCases(), 3, static_cast<PrecursorRankingKind>(v)))
+                         d << r.first << r.second << r.cases << r.sorte;
+                     return d;
+                 },
+                 knownOr(PrecursorRankingKind::PairsBoth)});
+    s.push_back({"number group family",
+                 [](int v) {
+                     const auto family = static_cast<GroupFamily>(v);
+                     Digest d;
+                     for (const NumberGroup &g : BuildNumberGroups(family))
+                         d << g.label, d.all(g.numbers);
+                     return d.text(groupFamilyName(family));
+                 },
+                 knownOr(GroupFamily::HexagonalSextets)});
+    s.push_back({"number class family",
+                 [&f](int v) {
+                     const auto family = static_cast<NumberClass>(v);
+                     Digest d;
+                     d << classOf(family, 47) << classMembers(family, 4).count() << firstClass(family)
+                       << lastClass(family) << static_cast<long long>(expectedClassCount(family, 9) * 100);
+                     for (const ClassCountRow &r : CountClassesPerCase(f.table, f.cases, 1, family))
+                         d.all(r.counts);
+                     return d.all(CountClassesNow(f.table, 1, kDraws, 9, family).counts);
+                 },
+                 knownOr(NumberClass::Figure)});
+
+    // Scores and counts a caller brings: held as every count is.
+    s.push_back(
+        {"kept formula score",
+         [](int v) {
+             std::vector<FormulaRow> kept{formulaAt(FormulaOperator::Plus, 7), formulaAt(FormulaOperator::Plus, 8)};
+             kept[0].score = v;
+             kept[1].score = 3;
+             Digest d;
+             for (const FormulaRow &r : keepBestFormulas(FormulaOperator::Minus, {v, 2, 0, 5}, kept))
+                 d << static_cast<int>(r.formula.op) << test::formulaIndex(r.formula, r.fixedNumber) << r.score;
+             return d;
+         },
+         clampCount});
+    s.push_back({"counts brought by an added forecast",
+                 [&t](int v) {
+                     CaseList cases = spyCases();
+                     ForecastList forecasts = ambataFive();
+                     forecasts.at(0).covered = v;
+                     ForecastCandidate c;
+                     c.setNumbers({5, 45});
+                     c.covered = v;
+                     c.hits = v;
+                     AddRules rules;
+                     rules.playWheels = 0b11U;
+                     const AddResult added = AddForecast(forecasts, cases, t, c, 2, rules);
+                     const Forecast &last = forecasts.at(forecasts.size() - 1);
+                     Digest d;
+                     d << added.coveredAtAdd << last.covered << last.hitEvents << sumCovered(forecasts);
+                     // A saved configuration brings its forecasts' counts back.
+                     CaseList workbenchCases = fixture().cases;
+                     ForecastList restored(kForecastCapacity);
+                     WorkbenchForecasts w(workbenchCases, restored);
+                     w.restore(forecasts.items(), {t, 0x3U, kDraws});
+                     for (const Forecast &f : restored.items())
+                         d << f.covered;
+                     return d << w.tally().positive;
+                 },
+                 clampCount});
+    s.push_back({"colpo of a verified case",
+                 [](int v) {
+                     CaseList cases = spyCases();
+                     ForecastList forecasts = ambataFive();
+                     VerifyForecasts(cases, forecasts, table(), spyVerifyPolicy(cases, kAllWheelBits));
+                     for (CaseRecord &c : cases.cases)
+                         if (c.hasHit())
+                             c.hitColpo = v;
+                     Digest d;
+                     const Spaziogramma g = Spaziogramma::build(cases, forecasts, 9, true);
+                     for (int column = 1; column < g.columnCount(); ++column) {
+                         EXPECT_LE(g.flood(1, column).value_or(0), 100.0);
+                         d << g.colpo(1, column) << static_cast<long long>(g.flood(1, column).value_or(-1) * 10);
+                     }
+                     for (const NumberPresence &n : CountPositivePresences(table(), cases, three).playWheels)
+                         d << n.number << n.presences;
+                     return d;
+                 },
+                 clampCount});
+    s.push_back({"occurrence counted on many wheels",
+                 [&t](int v) {
+                     return text([&](std::ostream &o) {
+                         o << CountWheelPrecursors(t, {{40, v}, {90, 2}}, PrecursorSettings{2, 0x3E, 30});
+                     });
+                 },
+                 between(0, kWheelCount)});
+    return s;
+}
+
 std::vector<Setting> settings()
 {
     // Every closure below reads these, which live as long as the test binary.
@@ -549,11 +1163,13 @@ std::vector<Setting> settings()
                      return digestOf(handedCaseList(h)) << h.playCount;
                  },
                  clampCount});
-    s.push_back({"case presence number", [&](int v) {
+    s.push_back({"case presence number",
+                 [&](int v) {
                      const NumberSlotRows rows = casePresenceRows(CaseWindows(t, spyCases(), three, {}));
                      return Digest() << casesHolding(rows, v) << casesHoldingEither(rows, v, 5)
                                      << casesHoldingEither(rows, 5, v);
-                 }});
+                 },
+                 lottoNumber});
     s.push_back({"hit text draw and wheel", [&](int v) {
                      const NumberMask set = maskOf(std::vector<int>{5, 45, 80});
                      return Digest() << hashOf(hitText(t, v, 2, set, HitTextStyle::Dashed))
@@ -1251,12 +1867,15 @@ std::vector<Setting> settings()
          noCut},
     };
     s.insert(s.end(), std::begin(wheelsAndWorkbench), std::end(wheelsAndWorkbench));
+    const std::vector<Setting> others = hostileInputs();
+    s.insert(s.end(), others.begin(), others.end());
     return s;
 }
 
 TEST(ExtremeSettings, EveryComputationReturnsTheAnswerOfTheSettingCutToItsRange)
 {
-    const std::vector<int> values{INT_MIN, -1, 0, kDraws, kDraws + 1, INT_MAX};
+    // 90 and 91 are the last number and the first past it.
+    const std::vector<int> values{INT_MIN, -1, 0, 90, 91, kDraws, kDraws + 1, INT_MAX};
     // The computations over cases need some to work on.
     ASSERT_GE(fixture().cases.size(), 3);
     for (const Setting &setting : settings()) {
@@ -1274,6 +1893,99 @@ TEST(ExtremeSettings, EveryComputationReturnsTheAnswerOfTheSettingCutToItsRange)
         if (setting.cut) {
             EXPECT_GT(answers.size(), 1U);
         }
+    }
+}
+
+// A value outside its kind is refused rather than read as some other value: a number
+// gets no count, a kind the answer of nothing asked. The table above compares such values
+// only with one another; here their answer is named.
+TEST(ExtremeSettings, ValuesOutsideTheirKindAreRefused)
+{
+    const DrawTable &t = table();
+    const Fixture &f = fixture();
+    const CaseList cases = spyCases();
+    const PlayWheels three = playWheelsOf(0b10011U);
+    const CaseWindows windows(t, cases, three, {});
+    const CoOccurrenceCounts singles(FormationScore::Single, t, windows);
+    const CoOccurrenceCounts pairs(FormationScore::Pair, t, windows);
+    const NumberSlotRows held = casePresenceRows(windows);
+    const FollowerMap map(t, cases, 9, 0b101U);
+    const auto zeros = [](const std::int32_t *row) { return std::all_of(row, row + 91, [](int x) { return x == 0; }); };
+
+    for (int n : {INT_MIN, -1, 0, 91, INT_MAX}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(map.cases(n), std::nullopt);
+        EXPECT_EQ(map.casesEither(n, 5), std::nullopt);
+        EXPECT_EQ(map.casesEither(5, n), std::nullopt);
+        EXPECT_FALSE(map.followed(n, 0));
+        EXPECT_EQ(casesHolding(held, n), std::nullopt);
+        EXPECT_EQ(casesHoldingEither(held, 5, n), std::nullopt);
+        EXPECT_EQ(singles.single(n), std::nullopt);
+        EXPECT_EQ(pairs.pair(n, 5), std::nullopt);
+        EXPECT_TRUE(zeros(pairs.pairRow(n)));
+    }
+    // A kind the counts did not count has no count either.
+    EXPECT_TRUE(map.cases(5).has_value());
+    EXPECT_TRUE(singles.single(5).has_value());
+    EXPECT_EQ(singles.pair(5, 45), std::nullopt);
+    EXPECT_EQ(pairs.single(5), std::nullopt);
+    EXPECT_TRUE(zeros(singles.pairRow(5)));
+    EXPECT_TRUE(zeros(pairs.singleRow()));
+    EXPECT_TRUE(zeros(pairs.tripleRow(5, 45)));
+
+    for (int k : {-1, 1000}) {
+        SCOPED_TRACE(k);
+        const CoOccurrenceCounts none(static_cast<FormationScore>(k), t, windows);
+        EXPECT_TRUE(none.allZero());
+        EXPECT_EQ(none.single(5), std::nullopt);
+        EXPECT_EQ(CaseWindows(t, cases, three, {static_cast<CaseFilter>(k), kNoDrawLimit}).windowCount(), 0);
+        CaseSearchPolicy policy;
+        policy.referenceDraw = kDraws;
+        policy.window = static_cast<CaseWindow>(k);
+        EXPECT_TRUE(searchCases(t, policy).empty());
+        policy.window = CaseWindow::After;
+        policy.endRule = static_cast<SearchEndRule>(k);
+        EXPECT_TRUE(searchCases(t, policy).empty());
+
+        const auto style = static_cast<HitTextStyle>(k);
+        EXPECT_TRUE(hitText(t, 7, 2, maskOf(t.wheel(7, 2)), style).isEmpty());
+        CaseList verified = cases;
+        ForecastList forecasts = ambataFive();
+        VerifyPolicy verify = spyVerifyPolicy(verified, kAllWheelBits);
+        verify.textStyle = style;
+        EXPECT_FALSE(VerifyForecasts(verified, forecasts, t, verify).ran);
+
+        const auto op = static_cast<FormulaOperator>(k);
+        EXPECT_EQ(evaluateFormula(op, 30, 75, 5).ambata, 0);
+        EXPECT_EQ(formulaResult(op, 30, 75), 0);
+        EXPECT_TRUE(operatorText(op).isEmpty());
+        const std::vector<int> scores = scoreFormulas(t, cases, 3, three, op);
+        EXPECT_TRUE(std::all_of(scores.begin(), scores.end(), [](int x) { return x == 0; }));
+        EXPECT_TRUE(keepBestFormulas(op, std::vector<int>(kFormulasPerOperator, 5), {}).empty());
+
+        EXPECT_TRUE(rankPrecursors(t, cases, 3, static_cast<PrecursorRankingKind>(k)).empty());
+        EXPECT_TRUE(BuildNumberGroups(static_cast<GroupFamily>(k)).empty());
+        EXPECT_TRUE(groupFamilyName(static_cast<GroupFamily>(k)).isEmpty());
+
+        const auto family = static_cast<NumberClass>(k);
+        EXPECT_EQ(classOf(family, 47), -1);
+        EXPECT_TRUE(classMembers(family, -1).empty());
+        EXPECT_LT(lastClass(family), firstClass(family));
+        EXPECT_EQ(expectedClassCount(family, 9), 0.0);
+        EXPECT_TRUE(CountClassesPerCase(f.table, f.cases, 1, family).empty());
+        EXPECT_EQ(CountClassesNow(f.table, 1, kDraws, 9, family).counts, (std::array<int, kClassSlots>{}));
+    }
+}
+
+// A list without cases is handed in too: every computation over cases returns on it.
+// Under the sanitizers a read of the newest or oldest case that is not there fails here.
+TEST(ExtremeSettings, EveryComputationOverCasesReturnsOnAnEmptyList)
+{
+    for (const OverCases &c : caseComputations()) {
+        SCOPED_TRACE(c.name);
+        CaseList empty = c.cases();
+        empty.cases.clear();
+        (void)c.run(empty);
     }
 }
 
@@ -1332,6 +2044,29 @@ TEST(DrawBounds, CutsEachSettingAtBothSidesOfItsRange)
     EXPECT_EQ(clampWheel(kWheelCount - 1), kWheelCount - 1);
     EXPECT_EQ(clampWheel(kWheelCount), kWheelCount - 1);
     EXPECT_EQ(clampWheel(-1), 0);
+
+    // A case's draws keep every value a search writes, Colpi before draw 1 and after the
+    // largest table.
+    EXPECT_EQ(clampCaseDraw(1 - kMaxDraws), 1 - kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(-kMaxDraws - 1), -kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(2 * kMaxDraws), 2 * kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(2 * kMaxDraws + 1), 2 * kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(INT_MIN), -kMaxDraws);
+    EXPECT_EQ(clampCaseDraw(INT_MAX), 2 * kMaxDraws);
+
+    EXPECT_EQ(clampWheelBits(kAllWheelBits), kAllWheelBits);
+    EXPECT_EQ(clampWheelBits(1U << kWheelCount), 0U);
+    EXPECT_EQ(clampWheelBits(~0U), kAllWheelBits);
+
+    EXPECT_TRUE(isLottoNumber(1));
+    EXPECT_TRUE(isLottoNumber(90));
+    EXPECT_FALSE(isLottoNumber(0));
+    EXPECT_FALSE(isLottoNumber(91));
+
+    EXPECT_TRUE(isKnownKind(FormationScore::Single, FormationScore::Triple));
+    EXPECT_TRUE(isKnownKind(FormationScore::Triple, FormationScore::Triple));
+    EXPECT_FALSE(isKnownKind(static_cast<FormationScore>(3), FormationScore::Triple));
+    EXPECT_FALSE(isKnownKind(static_cast<FormationScore>(-1), FormationScore::Triple));
 
     const int span = kMaxMonthYears;
     const int oldest = kLastYear - span + 1;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace qv;
@@ -40,7 +41,7 @@ TEST(FollowerReference, MapAndPairsOverTheDrawsAfterEachCase)
                     ASSERT_EQ(map.followed(n, static_cast<int>(c)), f) << n << " case " << c;
                     cases += f;
                 }
-                ASSERT_EQ(map.cases(n), cases) << n;
+                ASSERT_EQ(map.cases(n), n >= 1 && n <= 90 ? std::optional<int>(cases) : std::nullopt) << n;
             }
             EXPECT_FALSE(map.followed(1, -1));
             EXPECT_FALSE(map.followed(1, map.caseCount()));

@@ -32,10 +32,10 @@ int scoreOf(const CoOccurrenceCounts &c, const std::vector<int> &v)
     int s = 0;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (c.kind() == FormationScore::Single)
-            s += c.single(v[i]);
+            s += c.single(v[i]).value_or(0);
         for (std::size_t j = i + 1; j < v.size(); ++j) {
             if (c.kind() == FormationScore::Pair)
-                s += c.pair(v[i], v[j]);
+                s += c.pair(v[i], v[j]).value_or(0);
             for (std::size_t k = j + 1; k < v.size() && c.kind() == FormationScore::Triple; ++k)
                 s += c.tripleRow(v[i], v[j])[v[k]];
         }

@@ -83,7 +83,7 @@ TEST(LastOccurrenceIndexReference, NewestDrawAndDelayOfEverySet)
 // A sorte outside 1..5 or no play wheel finds nothing.
 TEST(LastOccurrenceIndexReference, NothingToFind)
 {
-    const DrawTable &t = test::referenceArchives()[0].table;
+    const DrawTable &t = test::referenceArchive("random-30").table;
     const std::vector<int> numbers{1, 2, 3, 4, 5, 6, 90};
     for (int sorte : {0, 6}) {
         LastOccurrenceIndex index(t, playWheelsOf(kAllWheelBits), sorte, t.drawCount());

@@ -4,7 +4,7 @@
 #include "ambata/NinetyWheelList.h"
 #include "core/NumberFormat.h"
 #include "tests/support/AmbataReference.h"
-#include "tests/support/RandomArchives.h"
+#include "tests/support/GeneratedArchives.h"
 #include "tests/support/SpyFixtures.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,15 @@ using namespace qv::test;
 namespace {
 
 // The ranges each archive is read over: the whole archive, one draw at either end, the
-// Nazionale's first draw on, a range ending one draw before the last, and a middle.
-std::vector<std::pair<int, int>> rangesOf(const RandomArchiveShape &shape)
+// Nazionale's first draw on, a range ending one draw before the last, and a middle; only
+// those inside the archive, as the window's bars never leave it nor cross.
+std::vector<std::pair<int, int>> rangesOf(const GeneratedArchive &a)
 {
-    const int n = shape.draws;
-    return {{1, n}, {1, 1}, {n, n}, {shape.nationalFirstDraw, n}, {2, n - 1}, {n / 3, 2 * n / 3}};
+    const int n = a.table.drawCount();
+    std::vector<std::pair<int, int>> out{
+        {1, n}, {1, 1}, {n, n}, {a.nationalFirstDraw, n}, {2, n - 1}, {n / 3, 2 * n / 3}};
+    std::erase_if(out, [](const auto &r) { return r.first < 1 || r.first > r.second; });
+    return out;
 }
 
 std::string joined(const std::array<QString, 9> &cells)
@@ -49,16 +53,16 @@ std::vector<int> markOf(const std::vector<DelayCellMark> &marks)
 TEST(NinetyStatsReference, MainTableMatchesThePlainReading)
 {
     const unsigned strips[] = {0x7FF, 0x001, 0x400, 0x3FF, 0x0A5, 0};
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         const OccurrenceIndex index(t);
-        for (const auto &[first, last] : rangesOf(shape))
+        for (const auto &[first, last] : rangesOf(a))
             for (unsigned positions : everyPositionMask()) {
                 const unsigned strip = strips[(positions >> 1) % std::size(strips)];
                 const NinetyStats s = ComputeNinetyStats(index, t, {first, last, positions, strip});
                 const ReferenceNinetyStats r = referenceNinetyStats(t, first, last, positions, strip);
-                const std::string what = std::string(shape.name) + " " + std::to_string(first) + ".." +
-                                         std::to_string(last) + " positions " + std::to_string(positions);
+                const std::string what = a.name + " " + std::to_string(first) + ".." + std::to_string(last) +
+                                         " positions " + std::to_string(positions);
                 for (int w = 0; w < kWheelCount; ++w) {
                     const NinetyStatsRow &row = s.wheels[static_cast<std::size_t>(w)];
                     const ReferenceStatsRow &ref = r.wheels[static_cast<std::size_t>(w)];
@@ -112,13 +116,13 @@ TEST(NinetyStatsReference, QuotientsRoundAsShown)
 // their plain readings on every wheel and position mask.
 TEST(NinetyStatsReference, ListsAndDelaysMatchThePlainReading)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         const OccurrenceIndex index(t);
         for (unsigned positions : everyPositionMask())
-            for (const auto &[first, last] : rangesOf(shape)) {
-                const std::string what = std::string(shape.name) + " " + std::to_string(first) + ".." +
-                                         std::to_string(last) + " positions " + std::to_string(positions);
+            for (const auto &[first, last] : rangesOf(a)) {
+                const std::string what = a.name + " " + std::to_string(first) + ".." + std::to_string(last) +
+                                         " positions " + std::to_string(positions);
                 for (int w = 0; w < kWheelCount; ++w) {
                     const DelayDistribution dist = ninetyDelayDistribution(index, t, w, first, last, positions);
                     const ReferenceDistribution rd = referenceDistribution(t, w, first, last, positions);

@@ -17,30 +17,31 @@ TEST(OccurrenceIndexCache, RebuiltForANewTableOrAnotherNumberOnly)
 {
     QTemporaryDir dir;
     AppState state(dir.path());
-    const auto &archives = test::referenceArchives();
-    state.setDraws(std::make_shared<DrawTable>(archives[0].table));
+    const DrawTable &small = test::referenceArchive("random-30").table;
+    const DrawTable &large = test::referenceArchive("random-400").table;
+    state.setDraws(std::make_shared<DrawTable>(small));
     OccurrenceIndexCache cache(state);
 
     const OccurrenceIndex *first = &cache.get();
     EXPECT_EQ(first->number(), 90);
-    EXPECT_EQ(first->drawCount(), archives[0].table.drawCount());
-    EXPECT_EQ(first->list().draws(), OccurrenceIndex(archives[0].table).list().draws());
+    EXPECT_EQ(first->drawCount(), small.drawCount());
+    EXPECT_EQ(first->list().draws(), OccurrenceIndex(small).list().draws());
     EXPECT_EQ(&cache.get(90), first) << "asked again, the same index";
 
     const OccurrenceIndex &seventeen = cache.get(17);
     EXPECT_EQ(seventeen.number(), 17);
-    EXPECT_EQ(seventeen.list().draws(), OccurrenceIndex(archives[0].table, 17).list().draws());
+    EXPECT_EQ(seventeen.list().draws(), OccurrenceIndex(small, 17).list().draws());
     EXPECT_EQ(cache.get(90).number(), 90);
 
-    state.setDraws(std::make_shared<DrawTable>(archives[2].table));
-    EXPECT_EQ(cache.get().drawCount(), archives[2].table.drawCount());
-    EXPECT_EQ(cache.get().list().draws(), OccurrenceIndex(archives[2].table).list().draws());
+    state.setDraws(std::make_shared<DrawTable>(large));
+    EXPECT_EQ(cache.get().drawCount(), large.drawCount());
+    EXPECT_EQ(cache.get().list().draws(), OccurrenceIndex(large).list().draws());
 
     // A reload of as many draws, with other numbers: the index is the new table's.
-    const DrawTable other(test::generatedDraws({archives[2].table.drawCount(), 99, 1, 89, 0.2}));
+    const DrawTable other(test::generatedDraws({large.drawCount(), 99, 1, 89, 0.2}));
     state.setDraws(std::make_shared<DrawTable>(other));
     EXPECT_EQ(cache.get().list().draws(), OccurrenceIndex(other).list().draws());
-    EXPECT_NE(cache.get().list().draws(), OccurrenceIndex(archives[2].table).list().draws());
+    EXPECT_NE(cache.get().list().draws(), OccurrenceIndex(large).list().draws());
 }
 
 // The number of k-subsets against Pascal's triangle.

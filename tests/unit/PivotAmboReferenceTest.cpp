@@ -1,4 +1,4 @@
-#include "tests/support/RandomArchives.h"
+#include "tests/support/GeneratedArchives.h"
 #include "tests/support/WheelPairReference.h"
 #include "wheelpairs/PivotAmboDerivation.h"
 #include "wheelpairs/PivotAmboSearch.h"
@@ -139,11 +139,11 @@ TEST(PivotAmboReference, RepeatedDistanceOfEverySideSet)
 TEST(PivotAmboReference, RunMatchesThePlainScanDerivationAndVerification)
 {
     const WheelRelations rel;
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         for (const ScanRun &run : runs())
             for (int end : {t.drawCount(), t.drawCount() - 5, t.drawCount() / 2}) {
-                const std::string what = std::string(shape.name) + ", " + run.name + ", end " + std::to_string(end);
+                const std::string what = a.name + ", " + run.name + ", end " + std::to_string(end);
                 const PivotAmboOptions &o = run.options;
                 const PivotAmboRun got = FindPivotAmboCases(t, o, end);
                 const std::vector<PivotMatch> want = referencePivotScan(t, setupOf(o, rel), end);
@@ -193,7 +193,6 @@ TEST(PivotAmboReference, RunMatchesThePlainScanDerivationAndVerification)
 // number of the case put in the draw at a given colpo, alone and together.
 TEST(PivotAmboReference, VerificationOfPlacedNumbers)
 {
-    RandomArchiveShape shape = referenceShapes()[1];
     const PivotAmboDerivation v = derivePivotAmbo(12, 34, 46, 22, false, true);  // AA 48, V1 69, V2 21
     const struct {
         const char *name;
@@ -207,7 +206,7 @@ TEST(PivotAmboReference, VerificationOfPlacedNumbers)
         {"two colpi: the first only", {{5, 4, 2, 21}, {5, 4, 1, 69}, {6, 2, 1, 48}}},
     };
     for (const auto &c : cases) {
-        std::vector<DrawRecord> draws = randomDraws(shape);
+        std::vector<DrawRecord> draws = referenceArchive("edged-120").draws;
         NumberMask mine;
         for (int n : {48, 69, 21})
             mine.set(n);

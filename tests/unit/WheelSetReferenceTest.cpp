@@ -1,4 +1,4 @@
-#include "tests/support/RandomArchives.h"
+#include "tests/support/GeneratedArchives.h"
 #include "tests/support/WheelPairReference.h"
 #include "wheelpairs/SelectedWheels.h"
 #include "wheelpairs/WheelSetDelays.h"
@@ -14,10 +14,10 @@ namespace {
 
 const unsigned kWheelSets[] = {0x001, 0x400, 0x7FF, 0x102, 0x3FF, 0x480, 0};
 
-std::vector<std::pair<int, int>> rangesOf(const RandomArchiveShape &shape)
+std::vector<std::pair<int, int>> rangesOf(const GeneratedArchive &a)
 {
-    const int n = shape.draws;
-    return {{1, n}, {1, 1}, {n, n}, {shape.nationalFirstDraw, n}, {2, n - 1}, {n / 3, 2 * n / 3}};
+    const int n = a.table.drawCount();
+    return {{1, n}, {1, 1}, {n, n}, {a.nationalFirstDraw, n}, {2, n - 1}, {n / 3, 2 * n / 3}};
 }
 
 }  // namespace
@@ -26,20 +26,20 @@ std::vector<std::pair<int, int>> rangesOf(const RandomArchiveShape &shape)
 // on every position mask and range, the current delay always measured to the last draw.
 TEST(WheelSetReference, RankingsAndPerWheelTableMatchThePlainScans)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         const OccurrenceIndex index(t);
-        for (const auto &[start, end] : rangesOf(shape))
+        for (const auto &[start, end] : rangesOf(a))
             for (unsigned positions : everyPositionMask()) {
                 const DelayRange range{start, end, positions, t.lastDrawIndex()};
-                const std::string what = std::string(shape.name) + " " + std::to_string(start) + ".." +
-                                         std::to_string(end) + " positions " + std::to_string(positions);
+                const std::string what = a.name + " " + std::to_string(start) + ".." + std::to_string(end) +
+                                         " positions " + std::to_string(positions);
                 // Every mask for the sets of one and of eleven wheels; the larger enumerations
                 // on two masks and the whole archive, so that the plain scans stay quick.
                 for (int k : {1, 11, 2, 6}) {
                     if (k == 2 && positions != kAllPositionBits && positions != 0x14)
                         continue;
-                    if (k == 6 && (positions != 0x14 || start != 1 || end != shape.draws))
+                    if (k == 6 && (positions != 0x14 || start != 1 || end != t.drawCount()))
                         continue;
                     PerWheelDelays perWheel;
                     const bool sorted = (positions >> 1) % 2 == 0;
@@ -74,15 +74,15 @@ TEST(WheelSetReference, RankingsAndPerWheelTableMatchThePlainScans)
 // the occurrence rows, the distances, the hits by position, the strip and the five windows.
 TEST(WheelSetReference, SelectedWheelsMatchThePlainReading)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
-        for (const auto &[start, end] : rangesOf(shape))
+    for (const GeneratedArchive &archive : referenceArchives()) {
+        const DrawTable &t = archive.table;
+        for (const auto &[start, end] : rangesOf(archive))
             for (unsigned wheels : kWheelSets)
                 for (unsigned positions : everyPositionMask()) {
                     const SelectedWheelsAnalysis a = AnalyseSelectedWheels(t, wheels, positions, start, end);
                     const ReferenceSelectedWheels r = referenceSelectedWheels(t, wheels, positions, start, end);
-                    const std::string what = std::string(shape.name) + " " + std::to_string(start) + ".." +
-                                             std::to_string(end) + " wheels " + std::to_string(wheels) + " positions " +
+                    const std::string what = archive.name + " " + std::to_string(start) + ".." + std::to_string(end) +
+                                             " wheels " + std::to_string(wheels) + " positions " +
                                              std::to_string(positions);
                     std::vector<std::array<int, 3>> rows;
                     for (const OccurrenceRow &o : a.rows)

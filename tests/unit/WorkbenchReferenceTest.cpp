@@ -1,8 +1,9 @@
 #include "analysis/OccurrenceIndex.h"
 #include "core/NumberFormat.h"
+#include "tests/support/CoverageReference.h"
 #include "tests/support/ExactDecimal.h"
 #include "tests/support/SpyFixtures.h"
-#include "tests/support/RandomArchives.h"
+#include "tests/support/GeneratedArchives.h"
 #include "tests/support/WorkbenchReference.h"
 #include "workbench/CompanionRankings.h"
 #include "workbench/NumberClasses.h"
@@ -30,8 +31,9 @@ struct Listed {
     CaseList cases;
 };
 
-std::vector<Listed> listsOf(const DrawTable &t, const RandomArchiveShape &shape)
+std::vector<Listed> listsOf(const GeneratedArchive &a)
 {
+    const DrawTable &t = a.table;
     std::vector<Listed> out;
     for (int wheel = 0; wheel < kWheelCount; ++wheel) {
         const struct {
@@ -45,8 +47,8 @@ std::vector<Listed> listsOf(const DrawTable &t, const RandomArchiveShape &shape)
             // Every third case covered, as a verification would leave them.
             for (std::size_t i = 0; i < l.cases.size(); i += 3)
                 l.cases[i].covered = true;
-            out.push_back({std::string(shape.name) + " wheel " + std::to_string(wheel) + " reference " +
-                               std::to_string(s.reference) + " colpi " + std::to_string(s.colpi),
+            out.push_back({a.name + " wheel " + std::to_string(wheel) + " reference " + std::to_string(s.reference) +
+                               " colpi " + std::to_string(s.colpi),
                            wheel, s.colpi, l});
         }
     }
@@ -78,8 +80,8 @@ ForecastList someForecasts()
 // "CERCA 90" against the plain walk back from the reference, every wheel and mask.
 TEST(WorkbenchReference, CasesMatchThePlainWalk)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         for (int wheel = 0; wheel < kWheelCount; ++wheel)
             for (unsigned positions : everyPositionMask())
                 for (const auto &[reference, requested, colpi] :
@@ -89,7 +91,7 @@ TEST(WorkbenchReference, CasesMatchThePlainWalk)
                     for (const CaseRecord &c : l.cases)
                         got.push_back({c.draw, c.start, c.end});
                     ASSERT_EQ(got, referenceWorkbenchCases(t, wheel, reference, requested, colpi, positions))
-                        << shape.name << " wheel " << wheel << " positions " << positions << " reference " << reference;
+                        << a.name << " wheel " << wheel << " positions " << positions << " reference " << reference;
                 }
     }
 }
@@ -98,9 +100,10 @@ TEST(WorkbenchReference, CasesMatchThePlainWalk)
 // over the case draws themselves.
 TEST(WorkbenchReference, CompanionCountsMatchThePlainCounts)
 {
-    for (const RandomArchiveShape &shape : {referenceShapes()[0], referenceShapes()[2], referenceShapes()[4]}) {
-        const DrawTable t = randomArchive(shape);
-        for (const Listed &l : listsOf(t, shape)) {
+    for (const char *name : {"dense-60", "sparse-400", "bare-30"}) {
+        const GeneratedArchive &archive = referenceArchive(name);
+        const DrawTable &t = archive.table;
+        for (const Listed &l : listsOf(archive)) {
             if (l.wheel % 5 != 0)
                 continue;  // the pair counts are slow to read plainly: three wheels, the Nazionale among them
             for (int playCount : {1, 7}) {
@@ -159,9 +162,9 @@ TEST(WorkbenchReference, SumsDistancesAndClassesMatchThePlainCounts)
     for (int family = 0; family < 3; ++family)
         for (int n = 0; n <= 90; ++n)
             ASSERT_EQ(classOf(static_cast<NumberClass>(family), n), referenceClass(family, n)) << family << ' ' << n;
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
-        for (const Listed &l : listsOf(t, shape)) {
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
+        for (const Listed &l : listsOf(a)) {
             const auto sums = referenceSumCases(t, l.cases, l.wheel);
             const auto distances = referenceDistanceCases(t, l.cases, l.wheel);
             const std::vector<PairValueCount> bySum = CountPairSums(t, l.cases, l.wheel);
@@ -212,9 +215,9 @@ TEST(WorkbenchReference, SumsDistancesAndClassesMatchThePlainCounts)
 TEST(WorkbenchReference, SignalListingsMatchThePlainReading)
 {
     const ForecastList forecasts = someForecasts();
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
-        for (const Listed &l : listsOf(t, shape))
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
+        for (const Listed &l : listsOf(a))
             for (const auto &[sum, distance] : {std::pair(0, 0), std::pair(90, 45), std::pair(17, 1)}) {
                 const std::vector<SignalRow> rows =
                     ListSignalChecks(t, l.cases, forecasts, l.wheel, l.colpi, sum, distance);
@@ -241,13 +244,13 @@ TEST(WorkbenchReference, SignalListingsMatchThePlainReading)
                 ASSERT_EQ(headers.size(), l.cases.cases.size()) << l.what;
             }
         for (int wheel : {0, 9, 10})
-            for (int test : {t.drawCount(), 1, 3, shape.nationalFirstDraw})
+            for (int test : {t.drawCount(), 1, 3, a.nationalFirstDraw})
                 for (int colpi : {0, 4, 20}) {
                     std::vector<std::pair<int, QString>> got;
                     for (const CurrentSignalRow &r : ListCurrentSignals(t, forecasts, wheel, test, colpi))
                         got.emplace_back(r.draw, r.numbers);
                     ASSERT_EQ(got, referenceCurrentSignals(t, forecasts, wheel, test, colpi))
-                        << shape.name << " wheel " << wheel << " test " << test << " colpi " << colpi;
+                        << a.name << " wheel " << wheel << " test " << test << " colpi " << colpi;
                 }
     }
 }
@@ -255,9 +258,9 @@ TEST(WorkbenchReference, SignalListingsMatchThePlainReading)
 // "1" of the precursors against the plain check of every number in every uncovered window.
 TEST(WorkbenchReference, UncoveredPrecursorsMatchThePlainCheck)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
-        for (const Listed &l : listsOf(t, shape))
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
+        for (const Listed &l : listsOf(a))
             for (unsigned play : {1U << l.wheel, 0x7FFU, 0U}) {
                 const int reference = l.cases.empty() ? t.drawCount() : l.cases.cases.front().end - 1;
                 const auto ref = referenceUncoveredPrecursors(t, l.cases, play, reference);
@@ -282,16 +285,18 @@ TEST(WorkbenchReference, UncoveredPrecursorsMatchThePlainCheck)
 // the current situation and the draws to the next 90.
 TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
 {
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         const OccurrenceIndex index(t);
         const int n = t.drawCount();
-        for (const auto &[first, last] : {std::pair(1, n), std::pair(n / 2, n), std::pair(3, n - 2), std::pair(n, n)})
+        for (const auto &[first, last] : {std::pair(1, n), std::pair(n / 2, n), std::pair(3, n - 2), std::pair(n, n)}) {
+            if (first < 1 || first > last)
+                continue;  // the window's bars never leave the archive nor cross
             for (unsigned positions : everyPositionMask())
                 for (int wheel = 0; wheel < kWheelCount; ++wheel) {
-                    const std::string what = std::string(shape.name) + " " + std::to_string(first) + ".." +
-                                             std::to_string(last) + " positions " + std::to_string(positions) +
-                                             " wheel " + std::to_string(wheel);
+                    const std::string what = a.name + " " + std::to_string(first) + ".." + std::to_string(last) +
+                                             " positions " + std::to_string(positions) + " wheel " +
+                                             std::to_string(wheel);
                     const PresenceListing one = ListWheelPresences(t, index, first, last, wheel, positions);
                     const ReferenceWheelPresences ref = referenceWheelPresences(t, first, last, wheel, positions);
                     std::vector<std::pair<int, int>> rows;
@@ -337,14 +342,17 @@ TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
                         ASSERT_EQ(now.mean, cells > 0 ? std::optional<int>(sum / cells) : std::nullopt) << what;
                     }
                 }
-        // Several wheels at once: every draw listed or only those with the 90.
+        }
+        // Several wheels at once: every draw listed or only those with the 90, from a third
+        // of the archive on (never before draw 1).
+        const int from = std::max(n / 3, 1);
         for (unsigned wheels : {0x7FFU, 0x401U, 0U})
             for (bool everyDraw : {false, true}) {
-                PresenceSettings s{n / 3, n, wheels, 0x3A, everyDraw};
+                PresenceSettings s{from, n, wheels, 0x3A, everyDraw};
                 const PresenceListing many = listPresences(t, index, s);
                 int progr = 0, total = 0;
                 std::vector<int> listed;
-                for (int d = n; d >= n / 3; --d) {
+                for (int d = n; d >= from; --d) {
                     unsigned held = 0;
                     for (int w = 0; w < kWheelCount; ++w)
                         for (int p : {1, 3, 4, 5})
@@ -354,13 +362,13 @@ TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
                         continue;
                     listed.push_back(d);
                     const PresenceRow &r = many.rows.at(listed.size() - 1);
-                    ASSERT_EQ(r.draw, d) << shape.name;
-                    ASSERT_EQ(r.wheels, held) << shape.name << " draw " << d;
-                    ASSERT_EQ(r.progr, held ? ++progr : 0) << shape.name << " draw " << d;
+                    ASSERT_EQ(r.draw, d) << a.name;
+                    ASSERT_EQ(r.wheels, held) << a.name << " draw " << d;
+                    ASSERT_EQ(r.progr, held ? ++progr : 0) << a.name << " draw " << d;
                     total += std::popcount(held);
                 }
-                ASSERT_EQ(many.rows.size(), listed.size()) << shape.name;
-                ASSERT_EQ(many.total, total) << shape.name;
+                ASSERT_EQ(many.rows.size(), listed.size()) << a.name;
+                ASSERT_EQ(many.total, total) << a.name;
             }
         for (int last : {n, n - 1, n / 2, 1}) {
             const std::array<int, kWheelCount> next = drawsToNextNinety(index, last, n);
@@ -369,7 +377,7 @@ TEST(WorkbenchReference, PresencesAndPrecursorsMatchThePlainReading)
                 for (int l = last + 1; l <= n && want == 0; ++l)
                     if (t.positionOf(l, w, 90) > 0)
                         want = l - last;
-                ASSERT_EQ(next[static_cast<std::size_t>(w)], want) << shape.name << " last " << last << " wheel " << w;
+                ASSERT_EQ(next[static_cast<std::size_t>(w)], want) << a.name << " last " << last << " wheel " << w;
             }
         }
     }
@@ -382,8 +390,8 @@ TEST(WorkbenchReference, ForecastListVerifiesAsThePlainReading)
 {
     const std::vector<std::pair<std::vector<int>, int>> boards = {
         {{7, 12, 45}, 2}, {{90}, 1}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 3}, {{33, 34}, 2}, {{5}, 1}, {{20, 40, 60}, 1}};
-    for (const RandomArchiveShape &shape : referenceShapes()) {
-        const DrawTable t = randomArchive(shape);
+    for (const GeneratedArchive &a : referenceArchives()) {
+        const DrawTable &t = a.table;
         for (int wheel : {0, 7, 10})
             for (const auto &[reference, verifyTo, colpi, play] :
                  {std::array{t.drawCount(), t.drawCount(), 5, 1 << wheel},
@@ -393,8 +401,8 @@ TEST(WorkbenchReference, ForecastListVerifiesAsThePlainReading)
                 ForecastList forecasts(kForecastCapacity);
                 WorkbenchForecasts book(cases, forecasts);
                 const WorkbenchPlay p{t, static_cast<unsigned>(play), verifyTo};
-                const std::string what = std::string(shape.name) + " wheel " + std::to_string(wheel) + " reference " +
-                                         std::to_string(reference);
+                const std::string what =
+                    a.name + " wheel " + std::to_string(wheel) + " reference " + std::to_string(reference);
                 const auto expectSame = [&](const std::string &step) {
                     const ReferenceWorkbenchVerification ref =
                         referenceWorkbenchVerification(t, cases, forecasts, static_cast<unsigned>(play), verifyTo);
@@ -413,7 +421,14 @@ TEST(WorkbenchReference, ForecastListVerifiesAsThePlainReading)
                     ASSERT_EQ(book.tally().positive, positive) << what << ' ' << step;
                 };
                 for (const auto &[numbers, sorte] : boards) {
-                    const int esiti = referenceEsiti(t, cases, numbers, sorte, static_cast<unsigned>(play));
+                    // "Esiti" of a forecast added now: the cases not yet covered whose whole
+                    // window, with no bound at the reference draw, holds its sorte of numbers.
+                    NumberMask set;
+                    for (int n : numbers)
+                        set.set(n);
+                    const int esiti = referenceCoverage(t, cases, playWheelsOf(static_cast<unsigned>(play)),
+                                                        {CaseFilter::Uncovered, kNoDrawLimit}, set, sorte)
+                                          .counts.covered;
                     ASSERT_EQ(book.addBoard(numbers, sorte, p), AddRefusal::None) << what;
                     ASSERT_EQ(forecasts.at(forecasts.size() - 1).covered, esiti) << what;
                     expectSame("add " + std::to_string(forecasts.size()));

@@ -1,6 +1,6 @@
 #include "archive/YearCalendar.h"
 #include "tests/support/ArchiveStoreFixtures.h"
-#include "tests/support/RandomArchives.h"
+#include "tests/support/GeneratedArchives.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ TEST(YearCalendar, EveryYearMatchesThePlainReadingOfTheDates)
 {
     Random random;
     for (const std::vector<DrawRecord> &draws :
-         {test::randomDraws(test::referenceShapes()[2]), syntheticDraws(300, random, QDate(1999, 11, 2))}) {
+         {test::referenceArchive("sparse-400").draws, syntheticDraws(300, random, QDate(1999, 11, 2))}) {
         TempArchive archive;
         storeDraws(archive.db(), draws);
         const DrawTable table{std::vector<DrawRecord>(draws)};
