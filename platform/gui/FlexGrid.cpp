@@ -203,17 +203,33 @@ void FlexGrid::readChoices(int r1, int c1, int r2, int c2, bool announce)
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
-    // Space and Return turn a choice over as a click on it does.
+    // Whatever a grid does on a click or a double-click, the keyboard reaches as well: Space
+    // clicks the current cell and Return double-clicks it, while on a choice both keys turn
+    // it over as a click does. A held key repeats nothing. The header rows answer only the
+    // mouse: the keyboard's first stop in a grid is its first cell, a header one.
     const int key = event->key();
-    const bool turns = (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
-                       !(event->modifiers() & ~Qt::KeypadModifier);
-    if (turns && choiceAt(row(), col()).has_value()) {
-        if (!event->isAutoRepeat())
-            emit cellClicked(row(), col());
-        event->accept();
+    const bool space = key == Qt::Key_Space;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    const QPersistentModelIndex cell = currentIndex();
+    const bool choice = choiceAt(cell.row(), cell.column()).has_value();
+    // A key that an open editor let through is the editor's, not a click on its cell.
+    if (!(space || enter) || !plain || !cell.isValid() || state() == EditingState ||
+        (!choice && cell.row() < m_model->fixedRows())) {
+        GridView::keyPressEvent(event);
         return;
     }
-    GridView::keyPressEvent(event);
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    if (space || choice) {
+        emit cellClicked(cell.row(), cell.column());
+        return;
+    }
+    emit cellDoubleClicked(cell.row(), cell.column());
+    // A double-click opens the editor of an editable cell, and so does Return.
+    if (cell.isValid())
+        edit(cell, DoubleClicked, event);
 }
 
 int FlexGrid::row() const

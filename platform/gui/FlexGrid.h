@@ -81,6 +81,9 @@ public:
     std::optional<bool> choiceAt(int r, int c) const;
 
 signals:
+    // A click or double-click on a cell, by the mouse or by the keyboard: Space clicks the
+    // current cell, Return or Enter double-clicks it (a choice cell: clicks it as well); a
+    // header cell (a fixed row) is clicked by the mouse only.
     void cellClicked(int row, int col);
     void cellDoubleClicked(int row, int col);
     void currentCellChanged(int row, int col);

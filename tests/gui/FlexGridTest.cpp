@@ -281,8 +281,8 @@ private slots:
     }
 
     // Cells that are choices: Space and Return on one click it as the mouse does, while
-    // a held, a modified key or a cell that is no choice does nothing; the current choice
-    // shows a focus frame after keyboard use. A screen reader
+    // a held or a modified key does nothing, and Space on a cell that is no choice clicks
+    // it without turning anything; the current choice shows a focus frame after keyboard use. A screen reader
     // reads a choice as checkable and checked or not, and hears each choice that turns
     // when its owner repaints it, but no repaint that turns nothing.
     void choiceCellsTurnFromTheKeyboardAndAreHeard()
@@ -322,7 +322,7 @@ private slots:
             {1, 3, Qt::Key_Enter, Qt::KeypadModifier, false, true},
             {1, 3, Qt::Key_Space, Qt::ControlModifier, false, false},
             {1, 3, Qt::Key_Space, Qt::NoModifier, true, false},
-            {2, 2, Qt::Key_Space, Qt::NoModifier, false, false},
+            {2, 2, Qt::Key_Space, Qt::NoModifier, false, true},
             {1, 0, Qt::Key_Return, Qt::NoModifier, false, false},
         };
         for (const auto &k : keys) {
@@ -381,6 +381,92 @@ private slots:
         chosen = {false, false, true, false};
         g.grid()->setBackColor(1, 1, 1, 3, Qt::yellow);
         QCOMPARE(turned, (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
+    }
+
+    // On a cell that is no choice, Space is a click and Return or keypad Enter a double-click
+    // of the current cell, which is what every grid that answers the mouse listens to; a
+    // held or modified key, a header cell and a grid without a current cell give nothing,
+    // and a choice cell is clicked by both keys.
+    void plainCellsAreClickedAndDoubleClickedFromTheKeyboard()
+    {
+        FlexGrid g;
+        fill(g, 5, 4);
+        g.setChoiceCells([](int r, int c) -> std::optional<bool> {
+            return r == 4 && c == 3 ? std::optional<bool>(false) : std::nullopt;
+        });
+        QStringList heard;
+        connect(&g, &FlexGrid::cellClicked, &g,
+                [&heard](int r, int c) { heard << QStringLiteral("click %1,%2").arg(r).arg(c); });
+        connect(&g, &FlexGrid::cellDoubleClicked, &g,
+                [&heard](int r, int c) { heard << QStringLiteral("double %1,%2").arg(r).arg(c); });
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.setFocus();
+
+        const struct {
+            int row, col;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            bool autoRepeat;
+            const char *heard;
+        } keys[] = {
+            {2, 1, Qt::Key_Space, Qt::NoModifier, false, "click 2,1"},
+            {3, 2, Qt::Key_Return, Qt::NoModifier, false, "double 3,2"},
+            {1, 3, Qt::Key_Enter, Qt::KeypadModifier, false, "double 1,3"},
+            {3, 2, Qt::Key_Space, Qt::KeypadModifier, false, "click 3,2"},
+            {2, 1, Qt::Key_Space, Qt::ControlModifier, false, ""},
+            {2, 1, Qt::Key_Return, Qt::ShiftModifier, false, ""},
+            {2, 1, Qt::Key_Return, Qt::AltModifier, false, ""},
+            {2, 1, Qt::Key_Space, Qt::NoModifier, true, ""},
+            {2, 1, Qt::Key_Return, Qt::NoModifier, true, ""},
+            {2, 1, Qt::Key_Tab, Qt::NoModifier, false, ""},
+            {4, 3, Qt::Key_Return, Qt::NoModifier, false, "click 4,3"},
+            {2, 0, Qt::Key_Space, Qt::NoModifier, false, "click 2,0"},
+            {0, 2, Qt::Key_Space, Qt::NoModifier, false, ""},
+            {0, 1, Qt::Key_Return, Qt::NoModifier, false, ""},
+            {-1, -1, Qt::Key_Space, Qt::NoModifier, false, ""},
+            {-1, -1, Qt::Key_Return, Qt::NoModifier, false, ""},
+        };
+        for (const auto &k : keys) {
+            g.setCurrentCell(k.row, k.col);
+            QCOMPARE(g.row(), k.row);
+            heard.clear();
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString(), k.autoRepeat);
+            QApplication::sendEvent(&g, &press);
+            QCOMPARE(heard.join(QLatin1Char(';')), QString::fromLatin1(k.heard));
+        }
+    }
+
+    // On an editable cell Return opens the drop-down as a double-click does, and Space
+    // only clicks; the Return that the open drop-down lets through is no second double-click.
+    void returnOnAnEditableCellOpensItsDropDown()
+    {
+        FlexGrid g;
+        fill(g, 4, 3);
+        g.grid()->setColEditable(1, {u" "_qs, u"1"_qs, u"2"_qs});
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.setFocus();
+        QSignalSpy clicks(&g, &FlexGrid::cellClicked);
+        QSignalSpy doubles(&g, &FlexGrid::cellDoubleClicked);
+        g.setCurrentCell(2, 1);
+
+        QTest::keyClick(&g, Qt::Key_Space);
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(!g.findChild<QComboBox *>());
+        QTest::keyClick(&g, Qt::Key_Return);
+        QCOMPARE(doubles.count(), 1);
+        QCOMPARE(doubles.at(0), (QList<QVariant>{2, 1}));
+        auto *combo = g.findChild<QComboBox *>();
+        QVERIFY(combo);
+        QVERIFY(combo->isVisible());
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCOMPARE(doubles.count(), 1);
+        QCOMPARE(clicks.count(), 1);
     }
 
     // Frozen rows head the columns and frozen columns head the rows, each band by its own

@@ -3,19 +3,10 @@
 // with Space and back with Return; the window's next computation sees each turn, and
 // a screen reader hears it.
 
-#include "app/AllWindows.h"
-#include "core/AppState.h"
-#include "core/ArchiveSchema.h"
-#include "core/ProgramDatabase.h"
-#include "core/Random.h"
+#include "ProgramOnMadeUpArchive.h"
 #include "core/gui/ColorLabel.h"
-#include "core/gui/MainWindow.h"
 #include "core/gui/WindowNames.h"
-#include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
-#include "platform/testing/FakePrompter.h"
-#include "tests/support/ArchiveFixture.h"
-#include "tests/support/ArchiveStoreFixtures.h"
 #include "tests/support/ScreenReader.h"
 
 #include <QAbstractButton>
@@ -37,52 +28,10 @@ const QColor kGreen{0, 255, 0};
 const QColor kYellow{255, 255, 0};
 const QColor kCyan{0, 255, 255};
 
-// Every window of the program over a made-up archive long enough for every computation
-// to find cases, stored as well for the month analysis, which reads the file; and the
-// program database the workbench reads.
-struct Program {
-    test::ArchiveFixture files;
-    AppState state{files.dataFolder()};
-    FakePrompter prompter;
-    WindowRegistry windows{state};
-    std::unique_ptr<MainWindow> main;
-
-    Program()
-    {
-        state.programDb = ProgramDatabase::open(files.programDbPath());
-        Random random(2024);
-        const std::vector<DrawRecord> draws = test::syntheticDraws(1500, random, QDate(2014, 1, 4));
-        state.setDraws(std::make_shared<DrawTable>(draws));
-        state.archivePath = files.path(QStringLiteral("archivio.db"));
-        state.archiveDb = db::Database::open(state.archivePath, db::Database::Mode::Create);
-        createArchiveSchema(state.archiveDb);
-        insertDrawRecords(state.archiveDb, draws);
-        registerAllWindows(windows);
-        main = std::make_unique<MainWindow>(state, windows);
-        main->show();
-        main->activateWindow();
-    }
-};
-
-template <class T> T *child(QWidget &window, const QString &name)
-{
-    return window.findChild<T *>(name);
-}
-
-// Brings forward the tab page that holds w, and the pages that hold that one.
-void showPagesOf(QWidget *w)
-{
-    for (QWidget *p = w; p && p->parentWidget(); p = p->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget()))
-            tabs->setCurrentWidget(p);
-}
-
-void click(QWidget &window, const QString &button)
-{
-    auto *b = child<QAbstractButton>(window, button);
-    QVERIFY2(b, qPrintable(button));
-    b->click();
-}
+using Program = test::ProgramOnMadeUpArchive;
+using test::child;
+using test::click;
+using test::showPagesOf;
 
 // Everything a grid shows: rows, hidden columns, texts and back colours.
 QString shown(const FlexGrid &g)
