@@ -4,6 +4,7 @@
 #include "analysis/AmbataRanking.h"
 #include "tests/support/CoverageReference.h"
 #include "tests/support/GeneratedCases.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@
 using namespace qv;
 
 namespace {
-
-struct Recorder final : ProgressSink {
-    std::vector<double> maxima, values;
-    void setMaximum(double m) override { maxima.push_back(m); }
-    void setValue(double v) override { values.push_back(v); }
-};
 
 // held[c][n]: chosen case c holds n somewhere in its window on a play wheel.
 std::vector<std::array<bool, 91>> heldTable(const test::GeneratedCases &g, CaseFilter filter)
@@ -87,7 +82,7 @@ TEST(AmbataRankingReference, SinglesAndPairsOverEveryList)
                 for (bool descending : {false, true}) {
                     std::vector<AmbataRow> want = pairs;
                     sortRows(want, descending);
-                    Recorder progress;
+                    test::ProgressRecorder progress;
                     ASSERT_EQ(RankNumberPairsEither(*g.table, g.cases, g.wheels, descending, &progress, options), want);
                     ASSERT_EQ(progress.maxima, std::vector<double>{89});
                     ASSERT_EQ(progress.values.size(), 89U);

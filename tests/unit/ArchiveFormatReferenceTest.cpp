@@ -2,6 +2,7 @@
 #include "core/SyntheticDraws.h"
 #include "tests/support/ExportReference.h"
 #include "tests/support/GeneratedArchives.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,13 +13,6 @@ using namespace qv;
 using namespace qv::test;
 
 namespace {
-
-// What an export tells its progress bar.
-struct Recorder final : ProgressSink {
-    std::vector<double> maxima, values;
-    void setMaximum(double m) override { maxima.push_back(m); }
-    void setValue(double v) override { values.push_back(v); }
-};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -50,13 +44,13 @@ TEST(ArchiveFormatReference, ExportsMatchThePlainWritersByteForByte)
         std::vector<double> tenths;
         for (int d = 10; d <= t.drawCount(); d += 10)
             tenths.push_back(d);
-        Recorder iii, dati32, national;
+        test::ProgressRecorder iii, dati32, national;
         const QByteArray records = exportIiiRecords(t, &iii);
         ASSERT_EQ(records.size(), 110 * t.drawCount());
         ASSERT_EQ(records, plainIiiRecords(t));
         ASSERT_EQ(exportDati32Lines(t, &dati32), plainDati32Lines(t));
         ASSERT_EQ(exportNationalText(t, &national), plainNationalText(t));
-        for (const Recorder *r : {&iii, &dati32, &national}) {
+        for (const test::ProgressRecorder *r : {&iii, &dati32, &national}) {
             ASSERT_EQ(r->maxima, std::vector<double>{double(t.drawCount())});
             ASSERT_EQ(r->values, tenths);
         }

@@ -3,6 +3,7 @@
 #include "archive/UpdateText.h"
 #include "archive/WebAddress.h"
 #include "tests/support/ArchiveStoreFixtures.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -507,11 +508,7 @@ TEST_F(UpdateFixture, ApplyAddsMissingDrawsAndCorrectsOnlyWhenAsked)
 // Additions and corrections in one apply: the total counts the added draws only.
 TEST_F(UpdateFixture, OneApplyAddsAndCorrects)
 {
-    struct Recorder final : ProgressSink {
-        std::vector<double> maxima, values;
-        void setMaximum(double m) override { maxima.push_back(m); }
-        void setValue(double v) override { values.push_back(v); }
-    } progress;
+    test::ProgressRecorder progress;
     const UpdateCheck check = store.checkUpdate(text(), &progress);
     EXPECT_EQ(progress.maxima, std::vector<double>{4});
     EXPECT_EQ(progress.values, (std::vector<double>{0, 1, 2, 3}));

@@ -5,6 +5,7 @@
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/ArchiveRereadNow.h"
 #include "tests/support/GeneratedArchives.h"
+#include "tests/support/ProgressRecorder.h"
 #include "core/Random.h"
 #include "core/WheelField.h"
 
@@ -19,13 +20,6 @@ using qv::test::CaricaTabellaArchivio;
 using qv::test::RawDraw;
 
 namespace {
-
-struct RecordingProgress final : ProgressSink {
-    std::vector<double> maxima;
-    std::vector<double> values;
-    void setMaximum(double m) override { maxima.push_back(m); }
-    void setValue(double v) override { values.push_back(v); }
-};
 
 RawDraw raw(const char *iso, const char *bari = "01-02-03-04-05")
 {
@@ -292,20 +286,20 @@ TEST(DrawLoader, RefusalsSayWhatIsWrong)
 TEST(DrawLoader, ProgressRulesOfTheStartAndOfTheReload)
 {
     Loaded l(u"a.db"_qs, 120);
-    RecordingProgress start;
+    test::ProgressRecorder start;
     LoadDrawTableAtStart(l.state, start);
     EXPECT_EQ(start.maxima, std::vector<double>{121});
     ASSERT_EQ(start.values.size(), 120u);
     EXPECT_EQ(start.values.front(), 1);
     EXPECT_EQ(start.values.back(), 120);
 
-    RecordingProgress pb1;
+    test::ProgressRecorder pb1;
     l.state.setProgressBars(&pb1, nullptr);
     CaricaArchivioExNovo(l.state);
     EXPECT_EQ(pb1.maxima, std::vector<double>{121});
     EXPECT_EQ(pb1.values, (std::vector<double>{50, 100}));
 
-    RecordingProgress untouched;
+    test::ProgressRecorder untouched;
     l.state.setProgressBars(&untouched, nullptr);
     CaricaTabellaArchivio(l.state);
     EXPECT_TRUE(untouched.values.empty());

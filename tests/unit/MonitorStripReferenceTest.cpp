@@ -5,22 +5,13 @@
 #include "core/Random.h"
 #include "precursors/MonitorStrip.h"
 #include "tests/support/GeneratedCases.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace qv;
-
-namespace {
-
-struct Recorder final : ProgressSink {
-    std::vector<double> maxima, values;
-    void setMaximum(double m) override { maxima.push_back(m); }
-    void setValue(double v) override { values.push_back(v); }
-};
-
-}  // namespace
 
 TEST(MonitorStripReference, StripsOfEveryListAndMarkerSets)
 {
@@ -55,7 +46,7 @@ TEST(MonitorStripReference, StripsOfEveryListAndMarkerSets)
             }
             SCOPED_TRACE(g.name + " wheel " + std::to_string(feed.wheel) + " colpi " + std::to_string(feed.playCount) +
                          " reference " + std::to_string(feed.referenceDraw));
-            Recorder pb1, pb2;
+            test::ProgressRecorder pb1, pb2;
             const MonitorStrip strip = buildMonitorStrip(t, feed, &pb1, &pb2);
             const int n = static_cast<int>(feed.cases.size());
             const int reference = std::min(feed.referenceDraw, t.drawCount());

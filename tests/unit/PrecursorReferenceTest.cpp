@@ -12,22 +12,13 @@
 #include "tests/support/GeneratedCases.h"
 #include "tests/support/OccurrenceScan.h"
 #include "tests/support/PrecursorReference.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace qv;
-
-namespace {
-
-struct Recorder final : ProgressSink {
-    std::vector<double> maxima, values;
-    void setMaximum(double m) override { maxima.push_back(m); }
-    void setValue(double v) override { values.push_back(v); }
-};
-
-}  // namespace
 
 TEST(PrecursorReference, RankingsAndCompanionsOnEveryList)
 {
@@ -37,7 +28,7 @@ TEST(PrecursorReference, RankingsAndCompanionsOnEveryList)
             const DrawTable &t = *g.table;
             for (PrecursorRankingKind kind :
                  {PrecursorRankingKind::Singles, PrecursorRankingKind::PairsEither, PrecursorRankingKind::PairsBoth}) {
-                Recorder progress;
+                test::ProgressRecorder progress;
                 ASSERT_EQ(rankPrecursors(t, g.cases, wheel, kind, &progress),
                           test::rankPrecursorsByWalking(t, g.cases, wheel, kind))
                     << static_cast<int>(kind);
