@@ -5,14 +5,13 @@
 
 #include "app/AllWindows.h"
 #include "core/AppState.h"
-#include "core/ArchiveSchema.h"
 #include "core/ProgramDatabase.h"
 #include "core/Random.h"
+#include "core/SyntheticDraws.h"
 #include "core/gui/MainWindow.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
-#include "tests/support/ArchiveStoreFixtures.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -39,10 +38,8 @@ struct ProgramOnMadeUpArchive {
         Random random(2024);
         const std::vector<DrawRecord> draws = syntheticDraws(1500, random, QDate(2014, 1, 4));
         state.setDraws(std::make_shared<DrawTable>(draws));
-        state.archivePath = files.path(QStringLiteral("archivio.db"));
-        state.archiveDb = db::Database::open(state.archivePath, db::Database::Mode::Create);
-        createArchiveSchema(state.archiveDb);
-        insertDrawRecords(state.archiveDb, draws);
+        state.archivePath = files.writeArchive(QStringLiteral("archivio.db"), draws);
+        state.archiveDb = db::Database::open(state.archivePath, db::Database::Mode::MustExist);
         registerAllWindows(windows);
         main = std::make_unique<MainWindow>(state, windows);
         main->show();
