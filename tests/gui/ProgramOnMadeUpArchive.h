@@ -7,11 +7,11 @@
 #include "core/AppState.h"
 #include "core/ProgramDatabase.h"
 #include "core/Random.h"
-#include "core/SyntheticDraws.h"
 #include "core/gui/MainWindow.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
+#include "tests/support/ArchiveStoreFixtures.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
