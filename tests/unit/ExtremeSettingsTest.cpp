@@ -556,6 +556,8 @@ std::vector<OverCases> caseComputations()
         {"verification periods", spy,
          [&t](const CaseList &c) {
              const VerificationPeriods p(c, t, 9);
+             // A list out of date order shortens the strip, never below no column.
+             EXPECT_GE(p.stripColumns(), 0);
              Digest d;
              d << p.stripColumns() << p.firstDraw() << p.columnCount();
              for (int row = 1; row < p.rowCount(); ++row) {
@@ -658,9 +660,14 @@ std::vector<OverCases> caseComputations()
         {"signal listing", workbench,
          [&f](const CaseList &c) {
              Digest d;
-             for (const SignalRow &r : ListSignalChecks(f.table, c, f.forecasts, 1, 4, 50, 10))
+             for (const SignalRow &r : ListSignalChecks(f.table, c, f.forecasts, 1, 4, 50, 10)) {
+                 // A case's row shows its draw as handed, whatever the draw read back from.
+                 if (r.isHeader()) {
+                     EXPECT_EQ(r.draw, c.cases[static_cast<std::size_t>(r.caseNumber - 1)].draw);
+                 }
                  d << (r.isHeader() ? 0 : r.draw) << r.back << r.forecastHits << r.sumPairs << r.distancePairs,
                      d.text(r.found);
+             }
              return d;
          }},
         {"workbench monitor feed", workbench,
@@ -1974,6 +1981,76 @@ TEST(ExtremeSettings, ValuesOutsideTheirKindAreRefused)
         EXPECT_EQ(expectedClassCount(family, 9), 0.0);
         EXPECT_TRUE(CountClassesPerCase(f.table, f.cases, 1, family).empty());
         EXPECT_EQ(CountClassesNow(f.table, 1, kDraws, 9, family).counts, (std::array<int, kClassSlots>{}));
+    }
+}
+
+// Scores past the operator's last formula name no formula, however well they score.
+TEST(ExtremeSettings, ScoresPastTheLastFormulaAreNotRead)
+{
+    std::vector<int> scores(kFormulasPerOperator, 0);
+    scores[7] = 4;
+    scores.resize(kFormulasPerOperator + 3, 9);
+    FormulaRow only = formulaAt(FormulaOperator::Minus, 7);
+    only.score = 4;
+    EXPECT_EQ(keepBestFormulas(FormulaOperator::Minus, scores, {}), std::vector<FormulaRow>{only});
+}
+
+// A list of numbers is read as the set it names: out of order, with a number twice (in
+// order or not) or with a number outside 1..90, it finds the draw its set finds.
+TEST(ExtremeSettings, ListsOfNumbersAreReadAsTheSetTheyName)
+{
+    const PlayWheels three = playWheelsOf(0b10011U);
+    LastOccurrenceIndex pairs(table(), three, 2, kDraws);
+    for (const auto &[a, b] : {std::pair{5, 80}, {12, 33}, {7, 45}, {21, 60}}) {
+        SCOPED_TRACE(a);
+        const int newest = pairs.newestDraw(std::vector<int>{a, b});
+        EXPECT_GT(newest, 0);
+        EXPECT_EQ(pairs.newestDraw(std::vector<int>{b, a, b}), newest);
+        EXPECT_EQ(pairs.newestDraw(std::vector<int>{a, a, b}), newest);
+        EXPECT_EQ(pairs.newestDraw(std::vector<int>{a, b, b, 91}), newest);
+        // One number twice is a set of one: no ambo.
+        EXPECT_EQ(pairs.newestDraw(std::vector<int>{a, a}), 0);
+        EXPECT_EQ(pairs.newestDraw(std::vector<int>{0, a}), 0);
+    }
+    LastOccurrenceIndex fives(table(), three, 5, kDraws);
+    EXPECT_EQ(fives.newestDraw(std::vector<int>{5, 5, 12, 33, 45}), 0);
+}
+
+// Each held value keeps the answer of its bound: the last value inside is read as it is.
+TEST(ExtremeSettings, HeldValuesAnswerAtTheirBound)
+{
+    const DrawTable &t = table();
+    // A bar fills at the last colpo of the Colpi given and stays empty past it.
+    CaseList cases = spyCases();
+    ForecastList forecasts = ambataFive();
+    VerifyForecasts(cases, forecasts, t, spyVerifyPolicy(cases, kAllWheelBits));
+    const auto hit =
+        std::find_if(cases.cases.begin(), cases.cases.end(), [](const CaseRecord &c) { return c.hasHit(); });
+    ASSERT_NE(hit, cases.cases.end());
+    const int column = static_cast<int>(hit - cases.cases.begin()) + 1;
+    for (const auto &[colpo, flood] : {std::pair{9, 100.0}, {10, 0.0}}) {
+        hit->hitColpo = colpo;
+        const Spaziogramma g = Spaziogramma::build(cases, forecasts, 9, true);
+        ASSERT_EQ(g.colpo(1, column), colpo);
+        EXPECT_EQ(g.flood(1, column), flood) << colpo;
+    }
+
+    // An occurrence on every wheel counts eleven times, one on more wheels no more.
+    const PrecursorSettings s{2, 0x3E, 30};
+    const PrecursorCounts once = CountWheelPrecursors(t, {{40, 1}}, s);
+    const PrecursorCounts everyWheel = CountWheelPrecursors(t, {{40, kWheelCount}}, s);
+    ASSERT_GT(std::accumulate(once.begin(), once.end(), 0), 0);
+    for (std::size_t n = 0; n < once.size(); ++n)
+        EXPECT_EQ(everyWheel[n], kWheelCount * once[n]) << n;
+
+    // An add on a list without cases still counts the cases asked for as held.
+    for (int requested : {kMaxDraws, kMaxDraws + 1, INT_MAX}) {
+        CaseList none;
+        none.requestedCases = requested;
+        ForecastList list(kForecastCapacity);
+        WorkbenchForecasts w(none, list);
+        ASSERT_EQ(w.addBoard({5, 45}, 2, {t, 0x3U, kDraws}), AddRefusal::None);
+        EXPECT_EQ(w.tally().requested, kMaxDraws) << requested;
     }
 }
 
