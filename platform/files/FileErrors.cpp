@@ -41,6 +41,11 @@ QString systemReason(int error)
     }
 }
 
+QString interruptedWriteReason()
+{
+    return QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
+}
+
 QString writeReason(const QFileDevice &file, int error)
 {
     switch (error) {
@@ -58,7 +63,7 @@ QString writeReason(const QFileDevice &file, int error)
 #endif
         return QStringLiteral("disco pieno");
     case EFBIG:
-        return QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
+        return interruptedWriteReason();
     case EISDIR:
         return QStringLiteral("è una cartella");
     case ENAMETOOLONG:

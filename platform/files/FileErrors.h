@@ -17,4 +17,8 @@ QString systemReason(int error);
 // where the number says nothing.
 QString writeReason(const QFileDevice &file, int error);
 
+// A write cut short: a full disk or a file-size limit, which the system tells apart only
+// sometimes.
+QString interruptedWriteReason();
+
 }  // namespace qv

@@ -24,7 +24,7 @@ QString writeFailure(const QFileDevice &file, const QString &path, qint64 needed
     if (storage.isValid() && storage.bytesAvailable() < needed)
         return QStringLiteral("disco pieno (spazio libero insufficiente)");
     if (error == 0 && (file.error() == QFileDevice::UnspecifiedError || file.error() == QFileDevice::NoError))
-        return QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
+        return interruptedWriteReason();
     return writeReason(file, error);
 }
 

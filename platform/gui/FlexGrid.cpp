@@ -227,7 +227,8 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     emit cellDoubleClicked(cell.row(), cell.column());
-    // A double-click opens the editor of an editable cell, and so does Return.
+    // A double-click opens the editor of an editable cell, and so does Return; the handler
+    // above may have refilled the grid, which leaves the cell gone.
     if (cell.isValid())
         edit(cell, DoubleClicked, event);
 }
