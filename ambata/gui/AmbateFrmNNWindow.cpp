@@ -229,6 +229,7 @@ QWidget *AmbateFrmNNWindow::buildListTab()
     AmbateFrmNNGrids::setUpWheelList(*m_wheelList->grid());
     m_wheelChoice = new QListWidget(page);
     m_wheelChoice->setObjectName(QStringLiteral("List1"));
+    m_wheelChoice->setAccessibleName(QStringLiteral("Ruota"));
     m_wheelChoice->setMaximumWidth(140);
     auto *list90 = commandButton(QStringLiteral("Command2"), QStringLiteral("ELENCO 90"), {}, {}, page);
     connect(list90, &QPushButton::clicked, this, &AmbateFrmNNWindow::onListNinetyOnWheel);

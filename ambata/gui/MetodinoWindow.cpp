@@ -231,6 +231,7 @@ QWidget *MetodinoWindow::buildSearchArea()
     m_drawCaption = namedLabel(QStringLiteral("Label44"), QString(), drawPage);
     m_drawCaption->setStyleSheet(QStringLiteral("color: red; background: rgb(255,224,192); font: bold 12pt"));
     m_drawGrid = new FlexGrid(drawPage, QStringLiteral("fga"));
+    m_drawGrid->setAccessibleName(QStringLiteral("Estrazione"));
     FlexGridModel *g = m_drawGrid->grid();
     g->setCols(kPositions + 1);
     g->setRows(kWheelCount);
@@ -259,7 +260,6 @@ QWidget *MetodinoWindow::buildSearchArea()
         auto *b = new QPushButton(QString::fromUtf16(s.caption), box);
         b->setObjectName(QString::fromUtf16(s.name));
         b->setToolTip(QString::fromUtf16(s.tip));
-        b->setAccessibleName(QString::fromUtf16(s.tip));
         const FormulaOperator op = s.op;
         connect(b, &QPushButton::clicked, this, [this, op] { onSearchFormulas(op); });
         buttons->addWidget(b);

@@ -14,6 +14,8 @@ namespace qv {
 DrawTab::DrawTab(QLabel *caption, QWidget *parent) : QWidget(parent), m_caption(caption)
 {
     m_draw = new FlexGrid(this, QStringLiteral("fga"));
+    // Its caption tells the draw shown, not what the grid is.
+    m_draw->setAccessibleName(QStringLiteral("Estrazione"));
     FlexGridModel *g = m_draw->grid();
     g->setCols(kPositions + 1);
     g->setRows(kWheelCount);

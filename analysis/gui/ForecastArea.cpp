@@ -64,8 +64,12 @@ ForecastArea::ForecastArea(QWidget *parent, const ForecastAreaLook &look) : QWid
     m_forecasts = new FlexGrid(this, QStringLiteral("Fg_ZZ"));
     m_outcomes = new FlexGrid(this, QStringLiteral("FgEsiti"));
     m_hits = new FlexGrid(this, QStringLiteral("Fg10"));
+    m_forecasts->setAccessibleName(QStringLiteral("Elenco delle previsioni"));
+    m_outcomes->setAccessibleName(QStringLiteral("Riepilogo esiti"));
+    m_hits->setAccessibleName(QStringLiteral("Esiti per dimensione"));
     m_activateAll = new ColorLabel(this);
     m_activateAll->setObjectName(QStringLiteral("Lbl_ET"));
+    m_activateAll->setAccessibleName(QStringLiteral("Attiva tutte le previsioni"));
     m_activateAll->setBackColor(CaseColours::Green);
     m_activateAll->setFixedSize(14, 14);
     m_activateAll->setFrameShape(QFrame::Box);

@@ -25,7 +25,6 @@ QPushButton *archiveHelpButton(const QString &name, int context)
     auto *b = new QPushButton(QStringLiteral("?"));
     b->setObjectName(name);
     b->setToolTip(tip);
-    b->setAccessibleName(tip);
     b->setFixedSize(30, 30);
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: red; color: white; font-weight: bold;"
                                     " border: 1px solid #800000; }"));

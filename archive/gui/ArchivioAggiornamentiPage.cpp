@@ -64,6 +64,7 @@ void ArchivioAggiornamentiPage::buildControls()
     auto *title =
         archiveLabel(QStringLiteral("Label19"), QStringLiteral("Elenco estrazioni mancanti"), QColor(), QColor(), true);
     m_grid = new FlexGrid(this, QStringLiteral("FgImporta"));
+    m_grid->setAccessibleName(title->text());
     FlexGridModel *g = m_grid->grid();
     g->setFormatString(archivetext::updateGridHeader());
     g->setFixedRows(1);
@@ -72,6 +73,7 @@ void ArchivioAggiornamentiPage::buildControls()
 
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("List4"));
+    m_list->setAccessibleName(QStringLiteral("Esito dell'aggiornamento"));
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_list->setMinimumWidth(320);
     // A refusal line is read whole: long lines wrap instead of being cut.

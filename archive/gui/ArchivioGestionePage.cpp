@@ -160,6 +160,7 @@ QWidget *ArchivioGestionePage::buildCalendarBand()
     auto *band = new QWidget(this);
     m_calendar = new QCalendarWidget(band);
     m_calendar->setObjectName(QStringLiteral("MonthView1"));
+    m_calendar->setAccessibleName(QStringLiteral("Calendario"));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));

@@ -99,6 +99,8 @@ void ArchivioSalvataggiPage::buildControls()
                                      QStringLiteral("Indirizzo per gli aggiornamenti (http o https)"));
     m_updateHost = new QLineEdit;
     m_updateHost->setObjectName(QStringLiteral("TxtAggiornamenti"));
+    addressCaption->setBuddy(m_address);
+    hostCaption->setBuddy(m_updateHost);
     QPushButton *storeHost = archiveButton(QStringLiteral("CmdAggiornamenti"), QStringLiteral("RENDE PREDEFINITO"));
     connect(storeHost, &QPushButton::clicked, this, &ArchivioSalvataggiPage::storeUpdateHost);
     auto *addressNote = archiveLabel(

@@ -22,6 +22,7 @@ YearCalendarPanel::YearCalendarPanel(AppState &state, QWidget *parent) : QWidget
     m_letters = new QCheckBox(QStringLiteral("Sigla giorno settimana"), this);
     m_letters->setObjectName(QStringLiteral("Check2"));
     m_grid = new FlexGrid(this, QStringLiteral("Fg1"));
+    m_grid->setAccessibleName(QStringLiteral("Calendario dell'anno"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_legend = new QLabel(archivetext::calendarLegend(), this);
     m_legend->setObjectName(QStringLiteral("Label16"));

@@ -30,7 +30,6 @@ void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPi
 void setUpDrawBar(QScrollBar *bar, const QString &name)
 {
     bar->setObjectName(name);
-    bar->setAccessibleName(name);
     bar->setRange(1, 1);
     bar->setSingleStep(1);
     bar->setPageStep(25);

@@ -20,7 +20,6 @@ LastNDraws::LastNDraws(QScrollBar *start, QScrollBar *end, const LastNSetup &set
       m_button(new QToolButton(parent))
 {
     m_box->setObjectName(setup.boxName);
-    m_box->setAccessibleName(setup.boxName);
     m_box->setMaxLength(4);
     m_box->setAlignment(Qt::AlignCenter);
     QFont f = m_box->font();

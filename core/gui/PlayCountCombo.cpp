@@ -10,7 +10,6 @@ PlayCountCombo::PlayCountCombo(AppState &state, const PlayCountPreset &preset, Q
     : QComboBox(parent), m_state(state), m_preset(preset)
 {
     setObjectName(preset.name);
-    setAccessibleName(preset.name);
     setEditable(false);
     // A change by code counts as a pick, and so does a click on the entry already chosen.
     // A user's pick of another entry signals both; it counts once.

@@ -2,6 +2,7 @@
 
 #include "platform/gui/Prompter.h"
 #include "platform/gui/ReadingOrder.h"
+#include "platform/gui/SpokenNames.h"
 #include "platform/gui/WindowFrame.h"
 
 #include <QMdiArea>
@@ -96,6 +97,7 @@ QWidget *WindowRegistry::show(const QString &name)
         // A fixed border keeps the size the window opens at, which shows its columns whole.
         keepOpeningSize(w, entry.frame);
         followReadingOrder(w);
+        nameControlsByTheirLabels(w);
     }
     return w;
 }

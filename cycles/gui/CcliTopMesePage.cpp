@@ -36,8 +36,8 @@ ColorLabel *selectLabel(const QString &name, const QString &tip, const QColor &c
 {
     auto *l = new ColorLabel(parent);
     l->setObjectName(name);
+    // Said by its caption (the half of the month it picks), else by its tooltip.
     l->setToolTip(tip);
-    l->setAccessibleName(tip);
     l->setText(caption);
     l->setAlignment(Qt::AlignCenter);
     l->setFixedSize(18, 18);

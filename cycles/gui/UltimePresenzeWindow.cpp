@@ -37,6 +37,7 @@ UltimePresenzeWindow::UltimePresenzeWindow(AppState &state, QWidget *parent) : Q
 
     m_bar = new ReferenceDrawBar(state, NavPresets::ultimePresenzeReferenceBar(), this);
     m_wheels = new WheelSelectionGrid(state, SelectionPresets::ultimePresenzeWheels(), this);
+    m_wheels->setAccessibleName(QStringLiteral("Ruote"));
     auto *run = commandButton(QStringLiteral("Command1"), QStringLiteral("ELABORAZIONE"), QString(),
                               QStyle::SP_ArrowRight, this);
     run->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0); font-weight: bold;"));

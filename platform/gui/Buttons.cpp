@@ -117,12 +117,12 @@ QPushButton *commandButton(const QString &name, const QString &caption, const QS
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    if (!tip.isEmpty()) {
-        b->setToolTip(tip);
+    b->setToolTip(tip);
+    // A caption is what the button is called; the tooltip then only describes it.
+    if (caption.isEmpty()) {
         b->setAccessibleName(tip);
-    }
-    if (caption.isEmpty())
         b->setIcon(standardButtonIcon(icon));
+    }
     return b;
 }
 

@@ -25,8 +25,8 @@ inline constexpr QStyle::StandardPixmap kPrintPicture = QStyle::StandardPixmap(Q
 // program uses it.
 QIcon standardButtonIcon(QStyle::StandardPixmap icon);
 
-// A window's command button. Without a caption it shows the standard icon and is
-// known by its tooltip, which is then also its accessible name.
+// A window's command button, said by its caption. Without a caption it shows the
+// standard icon and is known by its tooltip, which is then also its accessible name.
 QPushButton *commandButton(const QString &name, const QString &caption, const QString &tip = QString(),
                            QStyle::StandardPixmap icon = QStyle::SP_ArrowRight, QWidget *parent = nullptr);
 

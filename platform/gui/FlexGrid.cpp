@@ -72,8 +72,6 @@ FlexGrid::FlexGrid(QWidget *parent, const QString &name)
     verticalHeader()->setDefaultSectionSize(rowHeightForFont());
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
-    // The control name is also the accessible name, whoever sets it (the name below included).
-    connect(this, &QObject::objectNameChanged, this, [this](const QString &n) { setAccessibleName(n); });
     if (!name.isEmpty())
         setObjectName(name);
 

@@ -90,7 +90,7 @@ QString FlexGridAccessible::text(QAccessible::Text t) const
     const auto *grid = view();
     switch (t) {
     case QAccessible::Name:
-        return grid->accessibleName().isEmpty() ? grid->objectName() : grid->accessibleName();
+        return QAccessibleWidget::text(t);
     case QAccessible::Value: {
         const QModelIndex current = grid->currentIndex();
         if (!current.isValid())

@@ -17,7 +17,6 @@ QComboBox *namedList(const QString &name, QWidget *parent)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setAccessibleName(name);
     c->setEditable(false);
     return c;
 }

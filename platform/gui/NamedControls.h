@@ -14,8 +14,7 @@ namespace qv {
 
 // A label with a text.
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent);
-// A drop-down list the user picks from without typing; the name is also its
-// accessible name.
+// A drop-down list the user picks from without typing.
 QComboBox *namedList(const QString &name, QWidget *parent);
 // A check box with its caption, ticked or not.
 QCheckBox *namedCheck(const QString &name, const QString &caption, bool checked, QWidget *parent);

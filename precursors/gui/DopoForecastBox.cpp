@@ -42,6 +42,7 @@ ColorLabel *countLabel(const QString &name, QWidget *parent)
 DopoForecastBox::DopoForecastBox(QWidget *parent) : QWidget(parent)
 {
     m_grid = new FlexGrid(this, QStringLiteral("Fg_ZZ"));
+    m_grid->setAccessibleName(QStringLiteral("Previsioni"));
     FlexGridModel *g = m_grid->grid();
     {
         FlexGridModel::Batch batch(*g);

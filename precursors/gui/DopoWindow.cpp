@@ -190,10 +190,12 @@ QWidget *DopoWindow::buildMapArea()
 
     m_widthText = new QLineEdit(QStringLiteral("Text1"), area);
     m_widthText->setObjectName(QStringLiteral("Text1"));
+    m_widthText->setAccessibleName(QStringLiteral("Larghezza colonne"));
     m_widthText->setMaximumWidth(70);
     auto *width = pageButton(QStringLiteral("Command2"), QStringLiteral("Command2"));
     m_log = new QListWidget(area);
     m_log->setObjectName(QStringLiteral("List1"));
+    m_log->setAccessibleName(QStringLiteral("Tempi di elaborazione"));
     m_log->setMaximumWidth(90);
 
     auto *side = new QVBoxLayout;

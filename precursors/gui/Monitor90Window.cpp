@@ -101,7 +101,6 @@ void Monitor90Window::buildLayout()
     m_model = new MonitorStripModel(this);
     m_view = new GridView(this);
     m_view->setObjectName(QStringLiteral("Fg1"));
-    m_view->setAccessibleName(QStringLiteral("Fg1"));
     m_view->setModel(m_model);
     m_view->setItemDelegate(new MonitorStripDelegate(m_view));
     m_view->horizontalHeader()->hide();

@@ -34,7 +34,6 @@ DistribuzioneWindow::DistribuzioneWindow(QWidget *parent) : QWidget(parent)
     m_model = new VerificationPeriodsModel(this);
     m_view = new GridView(this);
     m_view->setObjectName(QStringLiteral("Fg1"));
-    m_view->setAccessibleName(QStringLiteral("Fg1"));
     m_view->setModel(m_model);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);

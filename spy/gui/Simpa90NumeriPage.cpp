@@ -26,6 +26,9 @@ Simpa90NumeriPage::Simpa90NumeriPage(SpyWindowContext &context, QWidget *parent)
     auto *allNote = new QLabel(QStringLiteral("<-- Dato riferito a tutte le ruote selezionate"));
     auto *hitNote = new QLabel(QStringLiteral("--> Dato riferito alle ruote con esito"));
     allNote->setWordWrap(true);
+    // Each grid is said by the note that points at it.
+    m_all->setAccessibleName(QStringLiteral("Dato riferito a tutte le ruote selezionate"));
+    m_hit->setAccessibleName(QStringLiteral("Dato riferito alle ruote con esito"));
     hitNote->setWordWrap(true);
 
     auto *layout = new QGridLayout(this);

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/gui/NumberBoard.h"
 #include "platform/gui/ReadingOrder.h"
+#include "platform/gui/SpokenNames.h"
 #include "platform/gui/WindowFrame.h"
 #include "spy/gui/SpyPresets.h"
 #include "spy/BoardForecast.h"
@@ -99,6 +100,7 @@ void Simpa90SelezionePage::onExamineAllTables()
         m_tables = new TabelleWindow(m_context, m_board);
         m_tables->setAttribute(Qt::WA_DeleteOnClose);
         followReadingOrder(m_tables);
+        nameControlsByTheirLabels(m_tables);
         if (QMdiArea *area = areaOf(this)) {
             m_tablesFrame = area->addSubWindow(m_tables, frameHintsOf(m_tables));
             m_tablesFrame->setAttribute(Qt::WA_DeleteOnClose);

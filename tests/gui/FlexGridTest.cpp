@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -56,13 +57,22 @@ QImage grab(FlexGrid &g)
 class FlexGridTest : public QObject {
     Q_OBJECT
 private slots:
-    void accessibleNameFollowsTheControlName()
+    // A screen reader never says a grid's control name: the grid is said by the name
+    // given to it, else by the title of the group box it stands in.
+    void aGridIsNotSaidByItsControlName()
     {
+        const auto spoken = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
         FlexGrid a(nullptr, QStringLiteral("Fg1"));
-        QCOMPARE(a.accessibleName(), QStringLiteral("Fg1"));
-        FlexGrid b;
-        b.setObjectName(QStringLiteral("Fg_ZZ"));
-        QCOMPARE(b.accessibleName(), QStringLiteral("Fg_ZZ"));
+        QCOMPARE(spoken(&a), QString());
+        a.setObjectName(QStringLiteral("Fg_ZZ"));
+        QCOMPARE(spoken(&a), QString());
+        a.setAccessibleName(QStringLiteral("Elenco delle previsioni"));
+        QCOMPARE(spoken(&a), QStringLiteral("Elenco delle previsioni"));
+        QGroupBox box(QStringLiteral("Ruote gioco"));
+        auto *b = new FlexGrid(&box, QStringLiteral("FgRG"));
+        QCOMPARE(spoken(b), QStringLiteral("Ruote gioco"));
     }
 
     // A screen reader sees one named table whatever the grid holds: its cells and its
@@ -71,6 +81,7 @@ private slots:
     void accessibleTreeStaysSmallOnALargeGrid()
     {
         FlexGrid g(nullptr, QStringLiteral("FgDB"));
+        g.setAccessibleName(QStringLiteral("Elenco estrazioni"));
         g.resize(400, 300);
         fill(g, 10000, 13);
         g.show();
@@ -87,7 +98,7 @@ private slots:
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Table);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("FgDB"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Elenco estrazioni"));
         QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("riga 4, colonna 3: 4.3"));
         QCOMPARE(iface->childCount(), 0);
         QVERIFY(!iface->child(0));

@@ -251,7 +251,8 @@ void SelectionControlsTest::wheelGridClicks()
     QCOMPARE(g->grid()->rows(), 1);
     QCOMPARE(g->grid()->cols(), kWheelCount);
     QCOMPARE(parent.findChild<FlexGrid *>(p.gridName), g);
-    QCOMPARE(g->accessibleName(), p.gridName);
+    // Its window names it by what stands beside it, never by its control name.
+    QVERIFY(g->accessibleName() != p.gridName);
 
     emit g->cellClicked(0, 3);
     std::array<bool, kWheelCount> after = p.singleChoice ? wheelsOf({3}) : atLoad;

@@ -533,7 +533,7 @@ private slots:
         // Its strip of every draw is one named table to a screen reader, not its cells.
         QAccessibleInterface *strip =
             QAccessible::queryAccessibleInterface(w->findChild<QTableView *>(QStringLiteral("Fg1")));
-        QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Fg1"));
+        QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Controllo periodi di verifica"));
         QCOMPARE(strip->childCount(), 0);
         const VerificationPeriods &p = w->model()->periods();
         // Every case row heads with its number and shows its draw and date, and every strip

@@ -85,6 +85,7 @@ PresenceWindowBase::PresenceWindowBase(AppState &state, WindowRegistry *windows,
                           QStringLiteral("4"), QStringLiteral("5")},
                          1, this);
     m_drawn->grid()->setRows(12);
+    m_drawn->setAccessibleName(QStringLiteral("Estrazione finale"));
     for (int w = 0; w < kWheelCount; ++w)
         m_drawn->grid()->setText(w + 1, 0, wheelAbbrev(w));
 
@@ -151,6 +152,7 @@ void PresenceWindowBase::assemble(QWidget *mainWheels, const std::vector<std::pa
     listing->addWidget(m_total);
     listing->addWidget(stats, 1);
     stats->setMinimumWidth(300);
+    stats->setAccessibleName(QStringLiteral("Ritardi, presenze e frequenze"));
 
     for (const auto &[title, page] : listTabs)
         m_tabs->addTab(page, title);

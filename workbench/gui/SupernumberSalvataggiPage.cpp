@@ -69,7 +69,9 @@ SupernumberSalvataggiPage::SupernumberSalvataggiPage(SupernumberWindow &window, 
     auto *save = iconButton(store, QStringLiteral("Command17"), QStringLiteral("Salva configurazione"),
                             QStyle::SP_DialogSaveButton);
     auto *storeLayout = new QGridLayout(store);
-    storeLayout->addWidget(new QLabel(QStringLiteral("Denominazione (Max 60 caratteri)"), store), 0, 0, 1, 3);
+    auto *nameCaption = new QLabel(QStringLiteral("Denominazione (Max 60 caratteri)"), store);
+    nameCaption->setBuddy(m_name);
+    storeLayout->addWidget(nameCaption, 0, 0, 1, 3);
     storeLayout->addWidget(m_name, 1, 0);
     storeLayout->addWidget(save, 1, 1);
     storeLayout->addWidget(helpButton(store, QStringLiteral("Command19")), 1, 2);
