@@ -60,7 +60,7 @@ QString rowLabelOf(const QWidget *w)
     const int at = layout->indexOf(w);
     if (auto *form = qobject_cast<QFormLayout *>(layout))
         return form->labelForField(const_cast<QWidget *>(w)) ? captionOf(form->labelForField(const_cast<QWidget *>(w)))
-                                                              : QString();
+                                                             : QString();
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);

@@ -8,8 +8,8 @@ namespace qv {
 
 // What a person reads beside control w of window: the text of the label that is its
 // buddy, else of the label before it in its row of the layout (or heading its column of
-// a grid layout), else the title of the group box it stands in, else the caption of the tab page it stands on, else the title
-// of window. Empty when there is none of them.
+// a grid layout), else the title of the group box it stands in, else the caption of the tab page it stands on, else the
+// title of window. Empty when there is none of them.
 QString textBeside(const QWidget *w, const QWidget *window);
 
 // Gives every control of window that takes the focus, and every grid, that has no

@@ -39,8 +39,8 @@ void reveal(QWidget *w)
 {
     QList<QPair<QTabWidget *, QWidget *>> pages;
     for (QWidget *page = w; page; page = page->parentWidget())
-        if (auto *tabs = page->parentWidget() ? qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())
-                                              : nullptr;
+        if (auto *tabs =
+                page->parentWidget() ? qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()) : nullptr;
             tabs && tabs->indexOf(page) >= 0)
             pages.prepend({tabs, page});
     for (const auto &[tabs, page] : pages)
