@@ -340,9 +340,7 @@ void MainWindow::focusWindowInFront()
             return;  // no window: the focus stays on the toolbar
         frame = open.last();
     }
-    const auto takes = [frame](QWidget *w) {
-        return w && frame->isAncestorOf(w) && w->isVisible() && w->isEnabled();
-    };
+    const auto takes = [frame](QWidget *w) { return w && frame->isAncestorOf(w) && w->isVisible() && w->isEnabled(); };
     QWidget *target = m_windowFocus.data();
     if (!takes(target) && frame->widget())
         target = frame->widget()->focusWidget();
