@@ -80,7 +80,38 @@ private slots:
     void reloadMovesValueBeyondLastDraw();
     void keysStepOlderToTheLeft_data();
     void keysStepOlderToTheLeft();
+    void aFocusedBarShowsAFrame();
 };
+
+// The style draws no focus on a scroll bar: a draw bar with the focus shows a frame in
+// the highlight colour round its edge, and loses it with the focus.
+void ReferenceDrawBarTest::aFocusedBarShowsAFrame()
+{
+    Window w(NavPresets::miniElencoDrawBar(), qv::test::table(60));
+    w.bar->load();
+    w.bar->setGeometry(0, 0, 200, 18);
+    w.parent.resize(220, 40);
+    w.parent.show();
+    w.parent.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.parent));
+    const QColor highlight = w.bar->palette().color(QPalette::Active, QPalette::Highlight);
+    // The share of the bar's outermost ring of pixels in the highlight colour.
+    const auto ring = [&] {
+        const QImage image = w.bar->grab().toImage();
+        int on = 0, all = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y : {0, image.height() - 1}) {
+                ++all;
+                on += image.pixelColor(x, y) == highlight;
+            }
+        return double(on) / all;
+    };
+    w.bar->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w.bar->hasFocus());
+    QVERIFY2(ring() > 0.9, qPrintable(QString::number(ring())));
+    w.bar->clearFocus();
+    QVERIFY2(ring() < 0.5, qPrintable(QString::number(ring())));
+}
 
 void ReferenceDrawBarTest::keysStepOlderToTheLeft_data()
 {
