@@ -343,7 +343,7 @@ private slots:
             QCOMPARE(p.focus(), grid);
         }
         p.key(Qt::Key_F6);
-        // Round the toolbar: both ends, a disabled-free walk, Tab as the right arrow.
+        // Round the toolbar past both ends; Tab goes as the right arrow, Shift+Tab as the left.
         const std::pair<Qt::Key, const char *> walk[] = {
             {Qt::Key_Right, "Command8"}, {Qt::Key_Tab, "Command10"},  {Qt::Key_Left, "Command8"},
             {Qt::Key_Up, "Command1"},    {Qt::Key_Left, "CmDHelp"},   {Qt::Key_Left, "Command45"},
