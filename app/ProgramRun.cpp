@@ -11,6 +11,7 @@
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
 #include "platform/gui/QtTranslations.h"
+#include "platform/gui/ReturnKey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +44,8 @@ ProgramRun::ProgramRun(const QString &exeDir)
     m_state = std::make_unique<AppState>(folder.folder);
     // The help book's folder is set by the start window's load, the first window of the run.
     installHelpKey();
+    // Return presses a focused button from the start window on.
+    installReturnKey();
 }
 
 ProgramRun::~ProgramRun()

@@ -98,7 +98,10 @@ void YearCalendarPanel::showCalendar()
     const auto [row, col] = m_calendar.cursorCell();
     if (row >= 0) {
         m_grid->setCurrentCell(row, col);
-        m_grid->setFocus(Qt::OtherFocusReason);
+        // The grid takes the focus, but not from the year list or the weekday switch the
+        // user is changing: the next arrow there goes on changing the year.
+        if (!m_years->hasFocus() && !m_letters->hasFocus())
+            m_grid->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -31,7 +31,9 @@ struct ButtonSetup {
 void setUpNavButton(QToolButton *b, const ButtonSetup &setup, QStyle::StandardPixmap icon, const QString &fallbackName);
 
 // Names a horizontal draw bar and gives it the range 1..1, small step 1 and large step 25
-// that every draw bar starts with; its window sets the maximum at load.
+// that every draw bar starts with; its window sets the maximum at load. The bar takes the
+// focus; its keys then move it as a scroll bar's do, Left and Up towards the older draw,
+// Right and Down towards the newer, Home to the first draw and End to the last.
 void setUpDrawBar(QScrollBar *bar, const QString &name);
 
 // Moves a draw bar to v. A v above the bar's maximum first raises the maximum (the

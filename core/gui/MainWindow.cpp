@@ -7,14 +7,19 @@
 #include "platform/gui/AreaInSight.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/Help.h"
+#include "platform/gui/ReadingOrder.h"
+#include "platform/gui/ReturnKey.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,8 +73,10 @@ MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent
     // Some windows are larger than the area of a 1280 x 800 screen.
     keepWindowsInReach(m_area);
     setCentralWidget(m_area);
-    setMenuWidget(buildStrip());
+    m_strip = buildStrip();
+    setMenuWidget(m_strip);
     m_windows.setArea(m_area);
+    installWindowKeys();
 
     m_pb1Sink = ProgressBarSink(m_pb1);
     m_pb2Sink = ProgressBarSink(m_pb2);
@@ -187,6 +194,7 @@ QWidget *MainWindow::buildStrip()
             b->setIcon(toolbarIcon(*s.icon));
         }
         row->addWidget(b);
+        m_stripOrder << b;
     }
 
     auto *bars = new QWidget;
@@ -225,6 +233,7 @@ QWidget *MainWindow::buildStrip()
     help->setFixedSize(24, 24);
     row->addWidget(help);
     row->addStretch(1);
+    m_stripOrder << fine << help;
 
     // Buttons that stand on the strip but are never shown: their windows open only
     // from code of this kind, never from the user's toolbar.
@@ -269,6 +278,137 @@ void MainWindow::ImpostazioniArchivioModello()
     m_fine->setText(t.date(last));
     m_fineNE->setText(QString::number(last));
     m_ev->setText(QString::number(last - first + 1));
+}
+
+void MainWindow::installWindowKeys()
+{
+    const auto bind = [this](QKeyCombination keys, auto action) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), this);
+        // Anywhere in the main window and its child windows, never in a dialog.
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    const auto next = [this] { m_area->activateNextSubWindow(); };
+    const auto previous = [this] { m_area->activatePreviousSubWindow(); };
+    bind(Qt::Key_F6, [this] { toggleToolbarFocus(); });
+    bind(Qt::Key_F10, [this] { toggleToolbarFocus(); });
+    // The shortcuts come before the key reaches the control with the focus, so a grid
+    // or a tab control does not keep Ctrl+Tab for itself.
+    bind(Qt::CTRL | Qt::Key_Tab, next);
+    bind(Qt::CTRL | Qt::Key_F6, next);
+    // Shift+Tab comes as Backtab on most systems, as Tab with Shift on some.
+    bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, previous);
+    bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, previous);
+    bind(Qt::CTRL | Qt::SHIFT | Qt::Key_F6, previous);
+    for (QToolButton *b : std::as_const(m_stripOrder))
+        b->installEventFilter(this);
+    // A button of a child window takes Return as it takes Space.
+    installReturnKey();
+}
+
+bool MainWindow::toolbarHasFocus() const
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f && m_strip->isAncestorOf(f);
+}
+
+void MainWindow::toggleToolbarFocus()
+{
+    if (toolbarHasFocus())
+        focusWindowInFront();
+    else
+        focusToolbar();
+}
+
+void MainWindow::focusToolbar()
+{
+    if (QWidget *f = QApplication::focusWidget(); f && m_area->isAncestorOf(f))
+        m_windowFocus = f;
+    for (QToolButton *b : std::as_const(m_stripOrder))
+        if (b->isVisible() && b->isEnabled()) {
+            b->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+}
+
+void MainWindow::focusWindowInFront()
+{
+    QMdiSubWindow *frame = m_area->activeSubWindow() ? m_area->activeSubWindow() : m_area->currentSubWindow();
+    if (!frame) {
+        const QList<QMdiSubWindow *> open = m_area->subWindowList(QMdiArea::StackingOrder);
+        if (open.isEmpty())
+            return;  // no window: the focus stays on the toolbar
+        frame = open.last();
+    }
+    const auto takes = [frame](QWidget *w) { return w && frame->isAncestorOf(w) && w->isVisible() && w->isEnabled(); };
+    QWidget *target = m_windowFocus.data();
+    if (!takes(target) && frame->widget())
+        target = frame->widget()->focusWidget();
+    if (!takes(target) && frame->widget()) {
+        target = nullptr;
+        for (QWidget *stop : readingOrder(frame->widget()))
+            if (takes(stop)) {
+                target = stop;
+                break;
+            }
+    }
+    m_area->setActiveSubWindow(frame);
+    (target ? target : static_cast<QWidget *>(frame))->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainWindow::stepToolbarFocus(QWidget *from, int step)
+{
+    const qsizetype n = m_stripOrder.size();
+    const qsizetype at = m_stripOrder.indexOf(from);
+    for (qsizetype k = 1; k <= n; ++k) {
+        QToolButton *b = m_stripOrder[((at + step * k) % n + n) % n];
+        if (b->isVisible() && b->isEnabled()) {
+            b->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QToolButton *>(watched);
+    if (event->type() != QEvent::KeyPress || !button || !m_stripOrder.contains(button))
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (plain)
+            stepToolbarFocus(button, -1);
+        return plain;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (plain)
+            stepToolbarFocus(button, +1);
+        return plain;
+    case Qt::Key_Tab:
+        if (plain || modifiers == Qt::ShiftModifier)
+            stepToolbarFocus(button, plain ? +1 : -1);
+        return plain || modifiers == Qt::ShiftModifier;
+    case Qt::Key_Backtab:
+        if (plain || modifiers == Qt::ShiftModifier)
+            stepToolbarFocus(button, -1);
+        return plain || modifiers == Qt::ShiftModifier;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (plain)
+            stepToolbarFocus(key->key() == Qt::Key_Home ? m_stripOrder.last() : m_stripOrder.first(),
+                             key->key() == Qt::Key_Home ? +1 : -1);
+        return plain;
+    case Qt::Key_Escape:
+        if (plain)
+            focusWindowInFront();
+        return plain;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
 }
 
 void MainWindow::endProgram()

@@ -4,6 +4,7 @@
 #include "core/gui/ProgressBarSink.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     // the range labels. A reload (CaricaArchivioExNovo) runs it through the state's hook.
     void ImpostazioniArchivioModello();
 
+protected:
+    // The keys of the toolbar's buttons: the arrows, Tab and Shift+Tab move along them,
+    // Home and End go to the first and the last, Escape goes back to the window in front.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct ToolButton {
         QToolButton *button;
@@ -44,6 +50,16 @@ private:
     // Enables each window button whose window has a factory.
     void updateButtons();
     void endProgram();
+    // The keyboard's way between the window in front and the toolbar: F6 and F10 take
+    // the focus to the toolbar's first button and back to the control the window had it
+    // on; Ctrl+Tab and Ctrl+F6 (with Shift, backwards) bring the next window forward.
+    void installWindowKeys();
+    void toggleToolbarFocus();
+    void focusToolbar();
+    void focusWindowInFront();
+    // Moves the focus along the toolbar's buttons by step (+1 or -1), round the strip.
+    void stepToolbarFocus(QWidget *from, int step);
+    bool toolbarHasFocus() const;
 
     AppState &m_state;
     WindowRegistry &m_windows;
@@ -59,6 +75,9 @@ private:
     ProgressBarSink m_pb2Sink{nullptr};
     int m_reloadListener = 0;  // the range labels follow a reload
     std::vector<ToolButton> m_buttons;
+    QWidget *m_strip = nullptr;
+    QList<QToolButton *> m_stripOrder;  // the toolbar's buttons the user sees, left to right
+    QPointer<QWidget> m_windowFocus;    // where the focus was in the window in front
 };
 
 }  // namespace qv

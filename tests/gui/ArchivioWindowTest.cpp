@@ -255,6 +255,26 @@ private slots:
         QCOMPARE(panel->calendar().cursorCell().first, -1);
     }
 
+    // The arrow keys in the year list change the year and leave the focus there, so the
+    // next arrow changes the year again; the grid shows each year as it comes.
+    void yearListKeepsTheFocusWhileTheArrowsChangeTheYear()
+    {
+        OpenArchiveWindow w({record(u"28/12/2019"_qs, 1), record(u"03/01/2020"_qs, 2), record(u"02/01/2021"_qs, 3)});
+        auto *years = w.child<QComboBox>(QStringLiteral("Combo1"));
+        const FlexGridModel &g = *w.editor()->yearCalendar()->findChild<FlexGrid *>(QStringLiteral("Fg1"))->grid();
+        years->setCurrentIndex(years->findText(u"2021"_qs));
+        years->setFocus(Qt::TabFocusReason);
+        QVERIFY(years->hasFocus());
+        const std::pair<Qt::Key, const char *> steps[] = {
+            {Qt::Key_Up, "2020"}, {Qt::Key_Up, "2019"}, {Qt::Key_Down, "2020"}, {Qt::Key_Down, "2021"}};
+        for (const auto &[key, year] : steps) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(years->currentText(), QLatin1String(year));
+            QCOMPARE(g.text(1, 1), QLatin1String(year));
+            QCOMPARE(QApplication::focusWidget(), years);
+        }
+    }
+
     // At the window's opening size a year of draws on every day number, 29 to 31
     // included, shows whole without scrolling, and every control of every tab is in sight.
     void everythingInSightAtTheOpeningSize()

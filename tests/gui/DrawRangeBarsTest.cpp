@@ -6,6 +6,7 @@
 #include "wheelpairs/gui/WheelPairPresets.h"
 #include "workbench/gui/WorkbenchPresets.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -86,6 +87,8 @@ private slots:
     void dragReactsOnceOnRelease();
     void reloadMovesValuesBeyondLastDraw_data();
     void reloadMovesValuesBeyondLastDraw();
+    void keysStepOlderToTheLeft_data();
+    void keysStepOlderToTheLeft();
 };
 
 void DrawRangeBarsTest::loadSetsRangeAndLabels_data()
@@ -460,6 +463,56 @@ void DrawRangeBarsTest::reloadMovesValuesBeyondLastDraw()
     // The end reacts once, moved or not: the draw under it may have been corrected.
     QCOMPARE(ends.count(), 1);
     QCOMPARE(w.range->endLabel()->text(), label(NavPresets::ambateFrmNNRange(), w.fx.state.draws(), endAfter));
+}
+
+void DrawRangeBarsTest::keysStepOlderToTheLeft_data()
+{
+    QTest::addColumn<int>("preset");
+    for (std::size_t i = 0; i < allPresets().size(); ++i)
+        QTest::newRow(allPresets()[i].name) << int(i);
+}
+
+// Each bar of the pair moves by its keys older to the left and up, newer to the right and
+// down, to the first and the last draw by Home and End, never past either end; a bar
+// pushed past the other drags it along as a drag does.
+void DrawRangeBarsTest::keysStepOlderToTheLeft()
+{
+    QFETCH(int, preset);
+    const RangeBarsPreset p = allPresets()[static_cast<std::size_t>(preset)].make();
+    Window w(p, qv::test::table(100));
+    QCOMPARE(w.range->endBar()->maximum(), 100);
+    struct Step {
+        bool onStart;
+        int fromStart, fromEnd;
+        Qt::Key key;
+        int start, end;
+    };
+    const Step steps[] = {
+        {true, 30, 60, Qt::Key_Left, 29, 60},        {true, 30, 60, Qt::Key_Up, 29, 60},
+        {true, 30, 60, Qt::Key_Right, 31, 60},       {true, 30, 60, Qt::Key_Down, 31, 60},
+        {true, 30, 60, Qt::Key_PageUp, 5, 60},       {true, 30, 60, Qt::Key_PageDown, 55, 60},
+        {true, 30, 60, Qt::Key_Home, 1, 60},         {true, 1, 60, Qt::Key_Left, 1, 60},
+        {true, 60, 60, Qt::Key_Right, 61, 61},       {true, 30, 60, Qt::Key_End, 100, 100},
+        {false, 30, 60, Qt::Key_Left, 30, 59},       {false, 30, 60, Qt::Key_Up, 30, 59},
+        {false, 30, 60, Qt::Key_Right, 30, 61},      {false, 30, 60, Qt::Key_Down, 30, 61},
+        {false, 30, 60, Qt::Key_PageUp, 30, 35},     {false, 30, 60, Qt::Key_PageDown, 30, 85},
+        {false, 30, 60, Qt::Key_End, 30, 100},       {false, 30, 100, Qt::Key_Right, 30, 100},
+        {false, 30, 100, Qt::Key_PageDown, 30, 100}, {false, 30, 60, Qt::Key_Home, 1, 1},
+    };
+    for (const Step &s : steps) {
+        w.set(s.fromStart, s.fromEnd);
+        QScrollBar *bar = s.onStart ? w.range->startBar() : w.range->endBar();
+        QVERIFY(bar->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(bar, s.key);
+        const QString what = QStringLiteral("%1 on the %2 bar at %3..%4")
+                                 .arg(QKeySequence(s.key).toString(), s.onStart ? u"start"_qs : u"end"_qs)
+                                 .arg(s.fromStart)
+                                 .arg(s.fromEnd);
+        QVERIFY2(w.range->start() == s.start && w.range->end() == s.end,
+                 qPrintable(what + QStringLiteral(": %1..%2").arg(w.range->start()).arg(w.range->end())));
+        QCOMPARE(w.range->startLabel()->text(), label(p, w.fx.state.draws(), s.start));
+        QCOMPARE(w.range->endLabel()->text(), label(p, w.fx.state.draws(), s.end));
+    }
 }
 
 QTEST_MAIN(DrawRangeBarsTest)

@@ -66,6 +66,23 @@ private slots:
         QCOMPARE(g->text(6, 3), QStringLiteral("0"));
     }
 
+    // The draw bar takes the focus and its keys step through the draws, the older one to
+    // the left, never past the first or the last.
+    void barKeysStepThroughTheDraws()
+    {
+        MiniRoad r;
+        QVERIFY(r.bar()->focusPolicy() & Qt::TabFocus);
+        r.bar()->setFocus(Qt::TabFocusReason);
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Right, 10}, {Qt::Key_Left, 9},      {Qt::Key_Up, 8},     {Qt::Key_Down, 9},   {Qt::Key_Home, 1},
+            {Qt::Key_Left, 1},   {Qt::Key_PageDown, 10}, {Qt::Key_Right, 10}, {Qt::Key_PageUp, 1}, {Qt::Key_End, 10}};
+        for (const auto &[key, draw] : steps) {
+            QTest::keyClick(r.bar(), key);
+            QCOMPARE(r.label("Label2"), QString::number(draw));
+            QCOMPARE(r.label("Label1"), test::fixtureDate(draw));
+        }
+    }
+
     // Every wheel's numbers in its own row and every position in its own column, and the
     // month and year progressives each in their place, at a draw where they differ.
     void everyCellShowsItsWheelAndPosition()

@@ -6,14 +6,22 @@
 #include "core/gui/StartWindow.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
+#include "archive/gui/ArchivioGestionePage.h"
+#include "archive/gui/EntryBox.h"
+#include "archive/gui/EntryBoxGrid.h"
+#include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/gui/ProgramOnDemo.h"
 #include "tests/support/ArchiveFixture.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +91,24 @@ double strongInkShare(const QIcon &icon, QSize size, const QColor &face)
         }
     return double(strong) / (image.width() * image.height());
 }
+
+// The program on the demo archive, its main window active so that its keys work.
+struct ActiveProgram : test::ProgramOnDemo {
+    explicit ActiveProgram(const QString &build) : ProgramOnDemo(build)
+    {
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qWarning("main window not active: its keys may not work");
+    }
+    QWidget *focus() const { return QApplication::focusWidget(); }
+    QString focusName() const { return focus() ? focus()->objectName() : QStringLiteral("nothing"); }
+    QString front() const
+    {
+        QMdiSubWindow *frame = area()->activeSubWindow();
+        return frame && frame->widget() ? frame->widget()->objectName() : QString();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) const { QTest::keyClick(focus(), k, m); }
+};
 
 // A window that remembers how often one was made.
 QWidget *countedWindow(int &made)
@@ -294,6 +320,140 @@ private slots:
         // Back in the event loop the bar paints itself again like any widget.
         auto *pb1 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
         QTRY_VERIFY(pb1->updatesEnabled());
+    }
+
+    // From the window in front F6 (and F10) takes the focus to the toolbar and back to the
+    // control that had it; on the toolbar the arrows go round its buttons, Escape goes
+    // back, and Return opens the window of a button.
+    void keysLeaveAWindowForTheToolbarAndOpenAnother()
+    {
+        if (qEnvironmentVariableIsEmpty("QV_BUILD_DIR"))
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        ActiveProgram p(qEnvironmentVariable("QV_BUILD_DIR"));
+        QVERIFY(p.demo.ok);
+        QWidget *list = p.windows.show(WindowName::MiniDrawList);
+        auto *grid = list->findChild<FlexGrid *>(QStringLiteral("fg3"));
+        grid->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(p.focus(), grid);
+
+        for (Qt::Key toggle : {Qt::Key_F6, Qt::Key_F10}) {
+            p.key(toggle);
+            QCOMPARE(p.focusName(), QStringLiteral("Command1"));
+            p.key(toggle);
+            QCOMPARE(p.focus(), grid);
+        }
+        p.key(Qt::Key_F6);
+        // Round the toolbar past both ends; Tab goes as the right arrow, Shift+Tab as the left.
+        const std::pair<Qt::Key, const char *> walk[] = {
+            {Qt::Key_Right, "Command8"}, {Qt::Key_Tab, "Command10"},  {Qt::Key_Left, "Command8"},
+            {Qt::Key_Up, "Command1"},    {Qt::Key_Left, "CmDHelp"},   {Qt::Key_Left, "Command45"},
+            {Qt::Key_Down, "CmDHelp"},   {Qt::Key_Right, "Command1"}, {Qt::Key_End, "CmDHelp"},
+            {Qt::Key_Home, "Command1"},  {Qt::Key_Backtab, "CmDHelp"}};
+        for (const auto &[key, name] : walk) {
+            p.key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(p.focusName(), QLatin1String(name));
+        }
+        p.key(Qt::Key_Escape);
+        QCOMPARE(p.focus(), grid);
+        QCOMPARE(p.front(), WindowName::MiniDrawList);
+
+        // Return on the first button opens the archive window in front, the focus in it.
+        p.key(Qt::Key_F6);
+        p.key(Qt::Key_Return);
+        QWidget *archive = p.windows.find(WindowName::Archive);
+        QVERIFY(archive);
+        QCOMPARE(p.front(), WindowName::Archive);
+        QVERIFY2(archive->isAncestorOf(p.focus()), qPrintable(p.focusName()));
+        QCOMPARE(p.area()->subWindowList().size(), 2);
+        // F6 there and back again comes to the control that had the focus in it.
+        QWidget *inArchive = p.focus();
+        p.key(Qt::Key_F6);
+        QVERIFY(!archive->isAncestorOf(p.focus()));
+        p.key(Qt::Key_F6);
+        QCOMPARE(p.focus(), inArchive);
+    }
+
+    // Ctrl+Tab and Ctrl+F6 bring the next window forward, with Shift the one before, from
+    // a grid and from a tab control too (neither keeps the key for itself); Ctrl+W closes
+    // the window in front.
+    void keysSwitchAndCloseWindows()
+    {
+        if (qEnvironmentVariableIsEmpty("QV_BUILD_DIR"))
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        ActiveProgram p(qEnvironmentVariable("QV_BUILD_DIR"));
+        QVERIFY(p.demo.ok);
+        QWidget *list = p.windows.show(WindowName::MiniDrawList);
+        QWidget *archive = p.windows.show(WindowName::Archive);
+        p.windows.show(WindowName::PivotAmbo);
+        auto *tabs = archive->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        const int page = tabs->currentIndex();
+        // The windows in the order they were opened, round.
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const QString &front;
+        };
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        const Step steps[] = {
+            {Qt::Key_Tab, ctrl, WindowName::MiniDrawList},          {Qt::Key_Tab, ctrl, WindowName::Archive},
+            {Qt::Key_Backtab, ctrlShift, WindowName::MiniDrawList}, {Qt::Key_Backtab, ctrlShift, WindowName::PivotAmbo},
+            {Qt::Key_F6, ctrl, WindowName::MiniDrawList},           {Qt::Key_F6, ctrl, WindowName::Archive},
+            {Qt::Key_F6, ctrlShift, WindowName::MiniDrawList},      {Qt::Key_F6, ctrlShift, WindowName::PivotAmbo},
+        };
+        for (const Step &s : steps) {
+            // The focus on a grid in the mini list, on the tab bar in the archive window.
+            if (p.front() == WindowName::MiniDrawList)
+                list->findChild<FlexGrid *>(QStringLiteral("fg3"))->setFocus(Qt::OtherFocusReason);
+            else if (p.front() == WindowName::Archive)
+                tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+            p.key(s.key, s.modifiers);
+            QCOMPARE(p.front(), s.front);
+        }
+        QCOMPARE(tabs->currentIndex(), page);
+
+        p.key(Qt::Key_W, Qt::ControlModifier);
+        QTRY_COMPARE(p.area()->subWindowList().size(), 2);
+        QTRY_VERIFY(!p.windows.find(WindowName::PivotAmbo));
+    }
+
+    // Return presses a focused push button of a child window as Space does; in a dialog
+    // it presses the default button, whatever button has the focus.
+    void returnPressesTheFocusedButton()
+    {
+        if (qEnvironmentVariableIsEmpty("QV_BUILD_DIR"))
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        ActiveProgram p(qEnvironmentVariable("QV_BUILD_DIR"));
+        QVERIFY(p.demo.ok);
+        QWidget *archive = p.windows.show(WindowName::Archive);
+        auto *page = archive->findChild<ArchivioGestionePage *>();
+        const EntryBox *firstBox = page->boxes()->box(1);
+        QVERIFY(!firstBox->text().isEmpty());
+        auto *clear = archive->findChild<QPushButton *>(QStringLiteral("Command1"));
+        clear->setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            page->boxes()->box(1)->setText(QStringLiteral("07"));
+            QTest::keyClick(clear, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QVERIFY(firstBox->text().isEmpty());
+        }
+
+        QDialog dialog(p.main.get());
+        auto *other = new QToolButton(&dialog);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        auto *row = new QHBoxLayout(&dialog);
+        row->addWidget(other);
+        row->addWidget(ok);
+        ok->setDefault(true);
+        int otherPressed = 0;
+        QObject::connect(other, &QToolButton::clicked, [&otherPressed] { ++otherPressed; });
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        QTest::keyClick(other, Qt::Key_Return);
+        QCOMPARE(otherPressed, 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void fineClosesTheDatabases()

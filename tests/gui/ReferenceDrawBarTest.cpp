@@ -9,6 +9,7 @@
 #include "spy/gui/SpyPresets.h"
 #include "workbench/gui/WorkbenchPresets.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -77,7 +78,81 @@ private slots:
     void dragReactsOnceOnRelease();
     void reloadMovesValueBeyondLastDraw_data();
     void reloadMovesValueBeyondLastDraw();
+    void keysStepOlderToTheLeft_data();
+    void keysStepOlderToTheLeft();
+    void aFocusedBarShowsAFrame();
 };
+
+// The style draws no focus on a scroll bar: a draw bar with the focus shows a frame in
+// the highlight colour round its edge, and loses it with the focus.
+void ReferenceDrawBarTest::aFocusedBarShowsAFrame()
+{
+    Window w(NavPresets::miniElencoDrawBar(), qv::test::table(60));
+    w.bar->load();
+    w.bar->setGeometry(0, 0, 200, 18);
+    w.parent.resize(220, 40);
+    w.parent.show();
+    w.parent.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.parent));
+    const QColor highlight = w.bar->palette().color(QPalette::Active, QPalette::Highlight);
+    // The share of the bar's outermost ring of pixels in the highlight colour.
+    const auto ring = [&] {
+        const QImage image = w.bar->grab().toImage();
+        int on = 0, all = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y : {0, image.height() - 1}) {
+                ++all;
+                on += image.pixelColor(x, y) == highlight;
+            }
+        return double(on) / all;
+    };
+    w.bar->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w.bar->hasFocus());
+    QVERIFY2(ring() > 0.9, qPrintable(QString::number(ring())));
+    w.bar->clearFocus();
+    QVERIFY2(ring() < 0.5, qPrintable(QString::number(ring())));
+}
+
+void ReferenceDrawBarTest::keysStepOlderToTheLeft_data()
+{
+    QTest::addColumn<int>("preset");
+    for (std::size_t i = 0; i < allPresets().size(); ++i)
+        QTest::newRow(allPresets()[i].name) << int(i);
+}
+
+// A bar with the focus moves by its keys as a scroll bar does, older to the left and up:
+// one draw for an arrow, 25 for a page, the first and the last draw for Home and End,
+// never past either end. The draw the bar shows and tells follows each key.
+void ReferenceDrawBarTest::keysStepOlderToTheLeft()
+{
+    QFETCH(int, preset);
+    Window w(allPresets()[static_cast<std::size_t>(preset)].make(), qv::test::table(60));
+    w.bar->load();
+    QVERIFY(w.bar->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(w.bar->maximum(), 60);
+    QSignalSpy changed(w.bar, &ReferenceDrawBar::drawChanged);
+    struct Step {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const Step steps[] = {
+        {30, Qt::Key_Left, 29},  {30, Qt::Key_Up, 29},       {30, Qt::Key_Right, 31}, {30, Qt::Key_Down, 31},
+        {30, Qt::Key_PageUp, 5}, {30, Qt::Key_PageDown, 55}, {30, Qt::Key_Home, 1},   {30, Qt::Key_End, 60},
+        {1, Qt::Key_Left, 1},    {1, Qt::Key_Up, 1},         {60, Qt::Key_Right, 60}, {60, Qt::Key_Down, 60},
+        {10, Qt::Key_PageUp, 1}, {50, Qt::Key_PageDown, 60}, {2, Qt::Key_Left, 1},    {59, Qt::Key_Right, 60},
+    };
+    for (const Step &s : steps) {
+        w.bar->setValue(s.from);
+        changed.clear();
+        QTest::keyClick(w.bar, s.key);
+        const QString what = QStringLiteral("%1 from %2").arg(QKeySequence(s.key).toString()).arg(s.from);
+        QVERIFY2(w.bar->draw() == s.to, qPrintable(what + QStringLiteral(": %1").arg(w.bar->draw())));
+        QCOMPARE(changed.count(), s.to == s.from ? 0 : 1);
+        if (w.bar->label())
+            QVERIFY2(w.bar->label()->text().startsWith(QString::number(s.to) + QLatin1Char(' ')), qPrintable(what));
+    }
+}
 
 void ReferenceDrawBarTest::dragReactsOnceOnRelease()
 {
