@@ -53,19 +53,31 @@ void YearCalendarPanel::fillYears(int currentYear)
     LoadYearCalendar();
 }
 
-void YearCalendarPanel::LoadYearCalendar()
+bool YearCalendarPanel::readChosenYear()
 {
     const int year = m_years->currentText().toInt();
     try {
         m_calendar = loadYearCalendar(m_state.archiveDb, year);
     } catch (const db::DbError &) {
         // An archive without the year/month/day view keeps the grid as it was.
-        return;
+        return false;
     }
-    showCalendar();
+    return true;
 }
 
-void YearCalendarPanel::showCalendar()
+void YearCalendarPanel::LoadYearCalendar()
+{
+    if (readChosenYear())
+        showCalendar(true);
+}
+
+void YearCalendarPanel::reloadShownYear()
+{
+    if (readChosenYear())
+        showCalendar(false);
+}
+
+void YearCalendarPanel::showCalendar(bool takeFocus)
 {
     FlexGridModel &m = *m_grid->grid();
     const bool letters = m_letters->isChecked();
@@ -97,7 +109,8 @@ void YearCalendarPanel::showCalendar()
     const auto [row, col] = m_calendar.cursorCell();
     if (row >= 0) {
         m_grid->setCurrentCell(row, col);
-        m_grid->setFocus(Qt::OtherFocusReason);
+        if (takeFocus)
+            m_grid->setFocus(Qt::OtherFocusReason);
     }
 }
 
