@@ -16,8 +16,7 @@ QString formatNumber(double value, QStringView pattern)
     const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
     const QStringView whole = dot < 0 ? pattern : pattern.left(dot);
     const int decimals = dot < 0 ? 0 : static_cast<int>(pattern.size() - dot - 1);
-    // "###.0" shows 0.5 as "0,5", not ",5": a bare comma is easily misread or missed.
-    const int minWhole = std::max(static_cast<int>(whole.count(QLatin1Char('0'))), decimals > 0 ? 1 : 0);
+    const int minWhole = static_cast<int>(whole.count(QLatin1Char('0')));
 
     const double scale = std::pow(10.0, decimals);
     // A tiny nudge keeps 0.15 (stored as 0.1499...) rounding to 0.2 like the text it came from.

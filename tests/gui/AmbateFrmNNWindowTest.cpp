@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(una->text(1, 8), QString());
         FlexGridModel *five = r.grid("Fg5");
         QCOMPARE(five->text(1, 1) + u' ' + five->text(1, 2), QStringLiteral("1 33,33"));
-        QCOMPARE(five->text(2, 1) + u' ' + five->text(2, 2), QStringLiteral("0 0,00"));
+        QCOMPARE(five->text(2, 1) + u' ' + five->text(2, 2), QStringLiteral("0 ,00"));
         QCOMPARE(r.text("Label2"), QStringLiteral("3"));
 
         r.click("Ch_P_1");

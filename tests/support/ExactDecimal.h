@@ -8,8 +8,7 @@ namespace qv::test {
 
 // A quotient a / b with the decimals of a display pattern, rounded half away from zero
 // in whole numbers, with a comma: what the user must read, whatever the doubles do.
-// noLeadingZero leaves a whole 0 with no decimals empty ("###"); a value below 1 with
-// decimals keeps its 0 before the comma under every pattern.
+// noLeadingZero drops the "0" before the comma of a value below 1 ("###.00", "#.0").
 inline QString exactDecimal(long long a, long long b, int decimals, bool noLeadingZero)
 {
     long long scale = 1;
@@ -19,7 +18,7 @@ inline QString exactDecimal(long long a, long long b, int decimals, bool noLeadi
     const long long den = std::llabs(b);
     const long long units = (2 * num + den) / (2 * den);
     const long long whole = units / scale;
-    QString text = whole == 0 && noLeadingZero && decimals == 0 ? QString() : QString::number(whole);
+    QString text = whole == 0 && noLeadingZero ? QString() : QString::number(whole);
     if (decimals > 0)
         text += QLatin1Char(',') + QString::number(units % scale).rightJustified(decimals, QLatin1Char('0'));
     if ((a < 0) != (b < 0) && units > 0)

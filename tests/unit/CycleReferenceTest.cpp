@@ -153,8 +153,8 @@ TEST(CycleReference, MonthPercentageOfTheDrawsTimesTheWheels)
         int count, draws, wheels;
         double percent;
         const char *shown;
-    } cases[] = {{1, 8, 2, 6.25, "6,3"},  {1, 16, 1, 6.25, "6,3"}, {3, 8, 1, 37.5, "37,5"},
-                 {1, 200, 1, 0.5, "0,5"}, {3, 80, 1, 3.75, "3,8"}, {90, 9, 11, 90.0 * 100 / 99, "90,9"}};
+    } cases[] = {{1, 8, 2, 6.25, "6,3"}, {1, 16, 1, 6.25, "6,3"}, {3, 8, 1, 37.5, "37,5"},
+                 {1, 200, 1, 0.5, ",5"}, {3, 80, 1, 3.75, "3,8"}, {90, 9, 11, 90.0 * 100 / 99, "90,9"}};
     for (const auto &c : cases) {
         ASSERT_DOUBLE_EQ(*monthPercentage(c.count, c.draws, c.wheels), c.percent) << c.count << '/' << c.draws;
         ASSERT_EQ(formatNumber(*monthPercentage(c.count, c.draws, c.wheels), u"###.0"), QString::fromLatin1(c.shown));

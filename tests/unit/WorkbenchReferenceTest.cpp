@@ -452,11 +452,11 @@ TEST(WorkbenchReference, SpacingAsShown)
         std::vector<int> ninety;
         const char *shown;
     } cases[] = {{1, 6, {1, 2, 5, 6}, "1,3"},              // 5 / 4 = 1,25
-                 {3, 4, {3, 4}, "0,5"},                    // 1 / 2
+                 {3, 4, {3, 4}, ",5"},                     // 1 / 2
                  {1, 9, {1, 3, 5, 7, 9, 2, 4, 6}, "1,0"},  // 8 / 8
-                 {1, 2, {1, 2}, "0,5"},
-                 {5, 5, {5}, "0,0"},
-                 {1, 3, {1, 2, 3}, "0,7"}};  // 2 / 3
+                 {1, 2, {1, 2}, ",5"},
+                 {5, 5, {5}, ",0"},
+                 {1, 3, {1, 2, 3}, ",7"}};  // 2 / 3
     for (const auto &c : cases) {
         SpyArchiveBuilder b(10);
         for (int d : c.ninety)
