@@ -2,6 +2,8 @@
 
 #include "core/DrawBounds.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace qv {
@@ -37,6 +39,29 @@ bool chosen(const CaseRecord &c, CaseFilter filter)
 }
 }  // namespace
 
+namespace {
+DrawRange windowWithin(const DrawTable &table, const CaseRecord &c, const WindowScope &scope)
+{
+    return clampToTable(table, c.start, std::min(c.end, scope.lastDraw));
+}
+}  // namespace
+
+std::int64_t windowDrawCount(const DrawTable &table, const CaseList &cases, const WindowScope &scope)
+{
+    std::int64_t draws = 0;
+    for (const CaseRecord &c : cases.cases)
+        if (const DrawRange r = windowWithin(table, c, scope); chosen(c, scope.cases) && !r.empty())
+            draws += r.last - r.first + 1;
+    return draws;
+}
+
+QString windowDrawsRefusal()
+{
+    return QStringLiteral("Troppe estrazioni da esaminare: i casi per i colpi superano %1 estrazioni. "
+                          "Ridurre il numero dei casi o dei colpi.")
+        .arg(QLocale(QLocale::Italian, QLocale::Italy).toString(static_cast<qlonglong>(kMaxWindowDraws)));
+}
+
 bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b)
 {
     if (a.cases != b.cases)
@@ -54,14 +79,13 @@ CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const Pl
             m_wheels.push_back(w);
     // Draws outside the table hold no numbers: each window is read only where it meets
     // the table, whatever draws its case gives.
-    const auto within = [&](const CaseRecord &c) {
-        return clampToTable(table, c.start, std::min(c.end, scope.lastDraw));
-    };
-    std::size_t slotCount = 0;
-    for (const CaseRecord &c : cases.cases)
-        if (const DrawRange r = within(c); chosen(c, scope.cases) && !r.empty())
-            slotCount += static_cast<std::size_t>(r.last - r.first + 1);
-    m_masks.reserve(slotCount * m_wheels.size());
+    const auto within = [&](const CaseRecord &c) { return windowWithin(table, c, scope); };
+    const std::int64_t slotCount = windowDrawCount(table, cases, scope);
+    if (slotCount > kMaxWindowDraws) {
+        m_refused = true;
+        return;
+    }
+    m_masks.reserve(static_cast<std::size_t>(slotCount) * m_wheels.size());
     for (int i = 0; i < cases.size(); ++i) {
         const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
         if (!chosen(c, scope.cases))

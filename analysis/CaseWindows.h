@@ -3,7 +3,10 @@
 #include "core/DrawTable.h"
 #include "analysis/CaseRecord.h"
 
+#include <QString>
+
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <vector>
@@ -33,6 +36,19 @@ struct WindowScope {
     int lastDraw = kNoDrawLimit;  // draws after it are not read
 };
 
+// The most window draws, over every chosen case, that a computation over case windows
+// reads: each case's window counts only the draws of the table it meets, and a draw held
+// by several windows counts once for each. A window asks for 200 cases of 20 Colpi at
+// most (4,000 draws); a list made by hand past this bound is refused, never read, so that
+// no list of cases times Colpi can take the machine's memory.
+inline constexpr std::int64_t kMaxWindowDraws = 1'000'000;
+
+// The window draws the chosen cases read, each window held to the table.
+std::int64_t windowDrawCount(const DrawTable &table, const CaseList &cases, const WindowScope &scope);
+
+// Why a list of cases past kMaxWindowDraws is not read, for the user.
+QString windowDrawsRefusal();
+
 // True when two scopes read the same windows of the cases (the usual case: both end
 // past every case's window), so the windows need reading only once.
 bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b);
@@ -50,7 +66,11 @@ public:
         int offset = 0;     // index in masks() of the first draw's first play wheel
     };
 
+    // Reads no window at all when the chosen windows hold more than kMaxWindowDraws
+    // draws: every count over them is then empty and refused() says so.
     CaseWindows(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels, WindowScope scope);
+
+    bool refused() const { return m_refused; }
 
     // The windows of the chosen cases, newest case first.
     const std::vector<Window> &windows() const { return m_windows; }
@@ -70,6 +90,7 @@ private:
     std::vector<Window> m_windows;
     std::vector<int> m_wheels;
     std::vector<NumberMask> m_masks;
+    bool m_refused = false;
 };
 
 }  // namespace qv

@@ -61,9 +61,13 @@ FormationSearchResult CountAllPairs(const DrawTable &table, const CaseList &case
     const WindowScope countScope{CaseFilter::Uncovered, referenceDraw};
     const WindowScope coverageScope{CaseFilter::Uncovered, searchEnd};
     const CaseWindows counted(table, cases, wheels, countScope);
-    const CoOccurrenceCounts counts(FormationScore::Pair, table, counted);
     FormationSearchResult r;
     r.sorte = 2;
+    if (counted.refused() || windowDrawCount(table, cases, coverageScope) > kMaxWindowDraws) {
+        r.refusal = windowDrawsRefusal();
+        return r;
+    }
+    const CoOccurrenceCounts counts(FormationScore::Pair, table, counted);
     r.formations.reserve(kNumberPairCount);
     forEveryPair(nullptr, [&](int a, int b) { r.formations.push_back({counts.pair(a, b).value_or(0), {a, b}}); });
     std::stable_sort(r.formations.begin(), r.formations.end(),

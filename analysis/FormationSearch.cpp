@@ -294,6 +294,10 @@ FormationSearchResult FormationSearch::run(const DrawTable &table, const CaseLis
     if (m_settings.formationSize < 1 || m_settings.formationSize > kMaxFormationSize)
         return r;
     const CaseWindows counted(table, cases, wheels, m_settings.countScope);
+    if (counted.refused() || windowDrawCount(table, cases, m_settings.coverageScope) > kMaxWindowDraws) {
+        r.refusal = windowDrawsRefusal();
+        return r;
+    }
     const CoOccurrenceCounts counts(m_settings.score, table, counted);
     r.formations = DeduplicateFormations(runRestarts(counts, random, progress));
     if (sameWindows(cases, m_settings.countScope, m_settings.coverageScope)) {

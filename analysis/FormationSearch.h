@@ -43,6 +43,9 @@ struct FormationSearchResult {
     std::vector<Formation> formations;           // distinct, best score first
     std::vector<FormationCandidate> candidates;  // the best rowsKept, most cases covered first
     int sorte = 2;                               // left for the add of a candidate
+    // Why nothing was searched: the windows hold more draws than a search reads
+    // (windowDrawsRefusal()); empty when the search ran.
+    QString refusal;
 };
 
 // One improvement step, reported to an observer (tests and diagnostics).

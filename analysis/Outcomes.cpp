@@ -27,7 +27,7 @@ double percent(int count, int of)
 
 QString percentText(int count, int of)
 {
-    return formatNumber(percent(count, of), u"###.0");
+    return formatNumber(percent(count, of), u"##0.0");
 }
 
 OutcomeTable RilevazionePositiviNegativi(const ForecastList &forecasts, const OutcomeCounts &counts, int requestedCases)

@@ -24,7 +24,7 @@ enum class FloodColour {
 struct OutcomeRow {
     QString caption;      // "Positivi", "Negativi", "In gioco"
     QString countText;    // empty in a blank summary
-    QString percentText;  // one decimal with a comma, as "66,7" or ",0"; empty in a blank summary
+    QString percentText;  // one decimal with a comma, as "66,7" or "0,0"; empty in a blank summary
     double percent = 0;   // flood bar length, 0..100
     FloodColour flood = FloodColour::Green;
 };

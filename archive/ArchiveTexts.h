@@ -151,6 +151,13 @@ inline QString fetchTooLarge(qint64 bytes)
 {
     return QStringLiteral("Il testo scaricato supera %1 byte: non è un testo di estrazioni.").arg(bytes);
 }
+// The network layer stopped unpacking a compressed answer: it grew past what it may
+// hold, or it was damaged.
+inline QString fetchNotUnpacked(qint64 bytes)
+{
+    return QStringLiteral("Il testo scaricato non si può decomprimere o supera %1 byte: non è un testo di estrazioni.")
+        .arg(bytes);
+}
 inline QString fetchHttpStatus(int status, const QString &reason)
 {
     return QStringLiteral("Il sito ha risposto con il codice HTTP %1 %2").arg(status).arg(reason).trimmed();

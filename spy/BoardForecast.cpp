@@ -8,10 +8,16 @@ std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table,
                                                          const PlayWheels &wheels, const std::vector<int> &boardNumbers,
                                                          int chosenSorte)
 {
+    // The list names a set: a number given again is the same number, and takes no
+    // place of the ten.
     std::vector<int> picked;
-    for (int n : boardNumbers)
-        if (n >= 1 && n <= 90 && static_cast<int>(picked.size()) < kBoardLimit)
-            picked.push_back(n);
+    NumberMask seen;
+    for (int n : boardNumbers) {
+        if (n < 1 || n > 90 || seen.has(n) || static_cast<int>(picked.size()) >= kBoardLimit)
+            continue;
+        seen.set(n);
+        picked.push_back(n);
+    }
     if (picked.empty())
         return std::nullopt;
     ForecastCandidate f;

@@ -13,7 +13,8 @@ namespace qv {
 inline constexpr int kBoardLimit = 10;  // numbers the board lets the user pick
 
 // The forecast of the numbers picked on the number board ("Selezione"): the numbers in
-// board order (at most 10; 0 and values outside 1..90 are no number), sorte 1 for one
+// board order, each once however often it is listed (at most 10 different ones; 0 and
+// values outside 1..90 are no number), sorte 1 for one
 // number and the chosen sorte otherwise, and its own count of the cases without a
 // recorded hit whose window holds the sorte on a play wheel in one draw; those cases'
 // indices are handed over for their "Pr". No picked number gives no forecast.

@@ -1,5 +1,6 @@
 #include "workbench/SignalChecks.h"
 
+#include "analysis/CaseWindows.h"
 #include "core/DrawBounds.h"
 #include "workbench/PairSums.h"
 
@@ -52,9 +53,21 @@ SignalRow drawRowOf(const DrawTable &table, const ForecastList &forecasts, const
 
 }  // namespace
 
+std::int64_t signalCheckDraws(const DrawTable &table, const CaseList &cases, int playCount)
+{
+    playCount = clampCount(playCount);
+    std::int64_t draws = 0;
+    for (const CaseRecord &c : cases.cases)
+        if (const DrawRange back = clampBefore(table, clampCaseDraw(c.draw), playCount); !back.empty())
+            draws += back.last - back.first + 1;
+    return draws;
+}
+
 std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &cases, const ForecastList &forecasts,
                                         int wheel, int playCount, int chosenSum, int chosenDistance)
 {
+    if (signalCheckDraws(table, cases, playCount) > kMaxWindowDraws)
+        return {};
     std::vector<NumberMask> sets;
     for (const Forecast &f : forecasts.items())
         sets.push_back(f.set());

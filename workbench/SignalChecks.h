@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace qv {
@@ -34,8 +35,13 @@ struct SignalRow {
 // distance (0 = none chosen: no marks). A forecast without a sorte asks for nothing.
 // Draws below 1 hold no draw and are not listed. The wheel is cut to 0..10, and the
 // precursor draws are counted back from the case draw as held (clampCaseDraw).
+// A listing of more than kMaxWindowDraws precursor draws is refused: it comes back empty.
 std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &cases, const ForecastList &forecasts,
                                         int wheel, int playCount, int chosenSum, int chosenDistance);
+
+// The precursor draws a listing would hold, every case's held to the table's draws
+// before it.
+std::int64_t signalCheckDraws(const DrawTable &table, const CaseList &cases, int playCount);
 
 // "Filtra presenza 90": the case headers of a listing.
 std::vector<SignalRow> FilterCaseHeaders(const std::vector<SignalRow> &listing);

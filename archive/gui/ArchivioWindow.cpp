@@ -126,6 +126,9 @@ void ArchivioWindow::ShowArchiveSummary()
 
 bool ArchivioWindow::reloadAfterWrite()
 {
+    // The calendar reads the archive file itself, so it shows the write also when the
+    // table's reload below fails.
+    m_editor->yearCalendar()->reloadShownYear();
     try {
         CaricaArchivioExNovo(m_state);
     } catch (const db::DbError &e) {

@@ -14,8 +14,9 @@ public:
 
     virtual AppState &appState() = 0;
     // After a write to the archive: rebuilds the draw table (CaricaArchivioExNovo),
-    // then refreshes the window's summary and the main window's range labels. A failed
-    // reload is reported as such (the write itself stands). Returns whether it reloaded.
+    // then refreshes the window's summary, its year calendar and the main window's range
+    // labels. A failed reload is reported as such (the write itself stands). Returns
+    // whether it reloaded.
     virtual bool reloadAfterWrite() = 0;
     // Shows the page of the window's tab set with this index.
     virtual void showTab(int index) = 0;

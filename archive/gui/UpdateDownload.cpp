@@ -35,6 +35,12 @@ bool UpdateDownload::start(const QUrl &url)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::replyFinished);
+    // A declared length above the limit is refused with the headers, before any of the
+    // body is waited for.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_reply && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBytes)
+            stop(false, true);
+    });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (received > kMaxBytes || total > kMaxBytes)
             stop(false, true);
@@ -111,6 +117,9 @@ void UpdateDownload::replyFinished()
     else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
         error = archivetext::fetchHttpStatus(status.toInt(),
                                              reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    else if (reply->error() == QNetworkReply::UnknownContentError)
+        // What the network layer reports when it stops unpacking a compressed answer.
+        error = archivetext::fetchNotUnpacked(kMaxBytes);
     else if (reply->error() != QNetworkReply::NoError)
         error = archivetext::fetchNetworkError(networkReason(reply->error()));
 

@@ -54,19 +54,31 @@ void YearCalendarPanel::fillYears(int currentYear)
     LoadYearCalendar();
 }
 
-void YearCalendarPanel::LoadYearCalendar()
+bool YearCalendarPanel::readChosenYear()
 {
     const int year = m_years->currentText().toInt();
     try {
         m_calendar = loadYearCalendar(m_state.archiveDb, year);
     } catch (const db::DbError &) {
         // An archive without the year/month/day view keeps the grid as it was.
-        return;
+        return false;
     }
-    showCalendar();
+    return true;
 }
 
-void YearCalendarPanel::showCalendar()
+void YearCalendarPanel::LoadYearCalendar()
+{
+    if (readChosenYear())
+        showCalendar(true);
+}
+
+void YearCalendarPanel::reloadShownYear()
+{
+    if (readChosenYear())
+        showCalendar(false);
+}
+
+void YearCalendarPanel::showCalendar(bool takeFocus)
 {
     FlexGridModel &m = *m_grid->grid();
     const bool letters = m_letters->isChecked();
@@ -100,7 +112,7 @@ void YearCalendarPanel::showCalendar()
         m_grid->setCurrentCell(row, col);
         // The grid takes the focus, but not from the year list or the weekday switch the
         // user is changing: the next arrow there goes on changing the year.
-        if (!m_years->hasFocus() && !m_letters->hasFocus())
+        if (takeFocus && !m_years->hasFocus() && !m_letters->hasFocus())
             m_grid->setFocus(Qt::OtherFocusReason);
     }
 }

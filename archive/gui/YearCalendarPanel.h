@@ -28,6 +28,9 @@ public:
     // Reads the chosen year's draw days from the archive and shows them. A failure of
     // the query leaves the grid as it was and says nothing.
     void LoadYearCalendar();
+    // Reads the year shown again after a write to the archive or its reload, so the
+    // grid holds the year as it is stored now; the focus stays where it was.
+    void reloadShownYear();
     // The day cell (row, column) as a double-click opens it.
     void OpenCalendarDay(int row, int column);
 
@@ -38,7 +41,9 @@ signals:
     void dayOpened(int draw, const QString &date);
 
 private:
-    void showCalendar();
+    // Reads the chosen year into m_calendar; false when the query failed.
+    bool readChosenYear();
+    void showCalendar(bool takeFocus);
 
     AppState &m_state;
     QComboBox *m_years = nullptr;

@@ -18,7 +18,7 @@ int toBarUnits(double v)
 }
 }  // namespace
 
-ProgressBarSink::ProgressBarSink(QProgressBar *bar) : m_bar(bar) {}
+ProgressBarSink::ProgressBarSink(QProgressBar *bar, AfterWork afterWork) : m_bar(bar), m_afterWork(afterWork) {}
 
 void ProgressBarSink::setMaximum(double max)
 {
@@ -32,6 +32,7 @@ void ProgressBarSink::setMaximum(double max)
         m_bar->setValue(std::clamp(old, 0, m));
     });
     keepPainted();
+    emptyAfterWork();
 }
 
 void ProgressBarSink::setValue(double value)
@@ -42,6 +43,20 @@ void ProgressBarSink::setValue(double value)
     if (v != m_bar->value())
         quietly([&] { m_bar->setValue(v); });
     keepPainted();
+    emptyAfterWork();
+}
+
+void ProgressBarSink::emptyAfterWork()
+{
+    if (m_afterWork != AfterWork::Empties || *m_emptyQueued)
+        return;
+    // The work runs on this thread, so the event loop comes back only once it is over.
+    *m_emptyQueued = true;
+    QTimer::singleShot(0, m_bar, [bar = m_bar, queued = m_emptyQueued] {
+        *queued = false;
+        if (bar)
+            bar->setValue(bar->minimum());
+    });
 }
 
 template <typename Change> void ProgressBarSink::quietly(Change &&change)

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <memory>
+
 class QProgressBar;
 
 namespace qv {
@@ -14,7 +16,11 @@ namespace qv {
 // are processed now and then (user input is not), so the window stays painted.
 class ProgressBarSink final : public ProgressSink {
 public:
-    explicit ProgressBarSink(QProgressBar *bar);
+    // What the bar shows once the work that moved it has returned to the event loop:
+    // its last value, or nothing.
+    enum class AfterWork { KeepsLastValue, Empties };
+
+    explicit ProgressBarSink(QProgressBar *bar, AfterWork afterWork = AfterWork::KeepsLastValue);
 
     // A maximum below 1 is taken as 1; a value left above a new maximum drops to it.
     void setMaximum(double max) override;
@@ -26,9 +32,13 @@ public:
 private:
     template <typename Change> void quietly(Change &&change);
     void keepPainted();
+    void emptyAfterWork();
 
     QPointer<QProgressBar> m_bar;
     QElapsedTimer m_sincePaint;
+    AfterWork m_afterWork = AfterWork::KeepsLastValue;
+    // Set while an emptying waits for the event loop, so a loop of steps queues one.
+    std::shared_ptr<bool> m_emptyQueued = std::make_shared<bool>(false);
 };
 
 }  // namespace qv

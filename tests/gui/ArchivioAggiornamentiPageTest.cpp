@@ -3,11 +3,13 @@
 #include "ArchivePageFixture.h"
 #include "LoopbackServer.h"
 #include "archive/ArchiveTexts.h"
+#include "archive/gui/UpdateDownload.h"
 #include "core/WheelField.h"
 #include "platform/gui/FlexGrid.h"
 #include "tests/support/ArchiveStoreFixtures.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QNetworkProxy>
@@ -356,6 +358,45 @@ private slots:
             QCOMPARE(p.grid()->rows(), 1 + ArchivioAggiornamentiPage::kEmptyRows);
             QVERIFY(p.list().isEmpty());
         }
+    }
+
+    // An answer too large for an update text is refused in Italian: a declared length as
+    // soon as the headers come (the server then waits, far from the timeout), a compressed
+    // text the network layer stops unpacking as such, never by an error number.
+    void oversizedAnswersAreRefusedInItalian_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("length declared") << int(LoopbackServer::LongerThanSent) << QByteArray("01/01/2023")
+                                         << archivetext::fetchTooLarge(UpdateDownload::kMaxBytes);
+        // Sixty-four megabytes of one digit, packed into a few dozen kilobytes.
+        QTest::newRow("unpacked past the guard")
+            << int(LoopbackServer::Deflated) << qCompress(QByteArray(64 << 20, '9'), 9).mid(4)
+            << archivetext::fetchNotUnpacked(UpdateDownload::kMaxBytes);
+        QTest::newRow("damaged packing") << int(LoopbackServer::Deflated) << QByteArray("not packed at all")
+                                         << archivetext::fetchNotUnpacked(UpdateDownload::kMaxBytes);
+    }
+    void oversizedAnswersAreRefusedInItalian()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        LoopbackServer server(static_cast<LoopbackServer::Mode>(mode), body);
+        server.declaredLength = UpdateDownload::kMaxBytes + 1;
+        Page p;
+        p.a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
+        p.page.setFetchTimeout(20000);
+        QSignalSpy done(&p.page, &ArchivioAggiornamentiPage::fetchFinished);
+        QElapsedTimer clock;
+        clock.start();
+        p.click("Command18");
+        QVERIFY(done.wait(20000));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(p.a.prompter.lastMessage().text,
+                 archivetext::stepFailed(u"Collegamento al sito"_qs) + u"\n"_qs + reason);
+        QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Critical);
+        QVERIFY(p.list().isEmpty());
     }
 
     void emptyDownloadEmptiesTheGridAndKeepsTheReport()

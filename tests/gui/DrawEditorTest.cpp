@@ -3,6 +3,7 @@
 #include "ArchivioWindowFixture.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/gui/YearCalendarPanel.h"
 #include "core/Random.h"
 #include "core/SyntheticDraws.h"
 #include "core/Tables.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QSignalSpy>
 
 using namespace qv;
@@ -45,6 +47,28 @@ void checkTableHolds(const DrawTable &t, int draw, const Numbers &n)
     for (int w = 0; w < kWheelCount; ++w)
         for (int p = 1; p <= kPositions; ++p)
             QCOMPARE(t.number(draw, w, p), n[w][p - 1]);
+}
+
+// The dates the year calendar marks with a draw, read from its model.
+QSet<QString> markedDates(const YearCalendar &calendar)
+{
+    QSet<QString> dates;
+    for (int r = 1; r < calendar.rowCount(); ++r)
+        for (int c = 3; c < calendar.columnCount(); ++c)
+            if (!calendar.cell(r, c, false).text.isEmpty())
+                dates.insert(calendar.dateAt(r, c));
+    return dates;
+}
+
+QSet<QString> storedDatesOfYear(const db::Database &archive, int year)
+{
+    QSet<QString> dates;
+    for (const test::StoredDraw &d : test::readAllStoredDraws(archive)) {
+        const QDate date = QDate::fromString(d.iso, Qt::ISODate);
+        if (date.year() == year)
+            dates.insert(ArchivioGestionePage::dateText(date));
+    }
+    return dates;
 }
 
 }  // namespace
@@ -387,6 +411,61 @@ private slots:
         QVERIFY(w.prompter.lastMessage().text.contains(QStringLiteral("non può restare vuoto")));
         QCOMPARE(test::storedCount(w.state.archiveDb), 1);
         QCOMPARE(w.state.draws().drawCount(), 1);
+    }
+
+    // The year calendar shows the year as stored right after each write and each reload
+    // of the archive, the second time as the first, without the year being picked again.
+    void yearCalendarFollowsEveryWrite_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"save", "modify", "delete", "reload"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+    void yearCalendarFollowsEveryWrite()
+    {
+        QFETCH(QString, command);
+        const QDate last(2020, 6, 27);
+        OpenArchiveWindow w(syntheticDraws(30, 3, last));
+        auto *years = w.child<QComboBox>(QStringLiteral("Combo1"));
+        const int year = years->findText(QStringLiteral("2020"));
+        years->setCurrentIndex(year);
+        emit years->activated(year);
+        const YearCalendar &calendar = w.editor()->yearCalendar()->calendar();
+        QCOMPARE(markedDates(calendar), storedDatesOfYear(w.state.archiveDb, 2020));
+
+        for (int round = 1; round <= 2; ++round) {
+            w.prompter.clear();
+            QDate changed;
+            bool marked = true;
+            if (command == u"save") {
+                changed = last.addDays(round);
+                w.calendar()->setSelectedDate(changed);
+                w.prompter.answerMessage(MsgAnswer::Yes);
+                w.click("Command8");
+            } else if (command == u"delete") {
+                // The bar stands on the last draw after the load and after each reload.
+                changed = ArchivioGestionePage::parseDate(w.state.draws().date(w.state.draws().drawCount()));
+                marked = false;
+                w.prompter.answerMessage(MsgAnswer::Yes);
+                w.click("Command2");
+            } else {
+                // A draw stored behind the window's back shows with the next write or reload.
+                changed = QDate(2020, 7, round);
+                db::Database other = w.otherConnection();
+                test::insertStoredDraw(other, changed.toString(Qt::ISODate),
+                                       test::fieldsOf(test::drawNumbersOf(w.state.draws(), 1)));
+                if (command == u"modify") {
+                    w.prompter.answerMessage(MsgAnswer::Yes);
+                    w.click("Command3");
+                } else {
+                    QVERIFY(w.window->reloadAfterWrite());
+                }
+            }
+            QCOMPARE(w.prompter.lastMessage().icon, command == u"reload" ? MsgIcon::None : MsgIcon::Information);
+            const QSet<QString> dates = markedDates(calendar);
+            QCOMPARE(dates.contains(ArchivioGestionePage::dateText(changed)), marked);
+            QCOMPARE(dates, storedDatesOfYear(w.state.archiveDb, 2020));
+        }
     }
 
     void failedReloadAfterAStoredDrawSaysBoth()

@@ -10,10 +10,13 @@
 
 namespace qv::test {
 
-// A small HTTP server on the loopback address, answering every request one way.
+// A small HTTP server on the loopback address, answering every request one way:
+// Good sends the body whole, Cut half of it, NotFound a 404, Silent nothing;
+// LongerThanSent declares declaredLength but sends the body and then waits; Deflated
+// sends the body (zlib data) as deflate-encoded content.
 class LoopbackServer {
 public:
-    enum Mode { Good, Cut, NotFound, Silent };
+    enum Mode { Good, Cut, NotFound, Silent, LongerThanSent, Deflated };
 
     LoopbackServer(Mode mode, QByteArray body) : m_mode(mode), m_body(std::move(body))
     {
@@ -27,6 +30,7 @@ public:
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
     int requests = 0;
     QByteArray lastRequest;
+    qint64 declaredLength = 0;
 
 private:
     void serve(QTcpSocket *s)
@@ -49,10 +53,13 @@ private:
             return;
         const QByteArray status = m_mode == NotFound ? "404 Not Found" : "200 OK";
         const QByteArray body = m_mode == NotFound ? QByteArray("pagina non trovata") : m_body;
-        s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                 QByteArray::number(body.size()) + "\r\n\r\n");
+        const qint64 length = m_mode == LongerThanSent ? declaredLength : body.size();
+        const QByteArray encoding = m_mode == Deflated ? "Content-Encoding: deflate\r\n" : "";
+        s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\n" + encoding +
+                 "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n");
         s->write(m_mode == Cut ? body.left(body.size() / 2) : body);
-        s->disconnectFromHost();
+        if (m_mode != LongerThanSent)
+            s->disconnectFromHost();
     }
 
     Mode m_mode;

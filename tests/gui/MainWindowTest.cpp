@@ -300,6 +300,27 @@ private slots:
         QCOMPARE(pb2->value(), 3);
     }
 
+    // The upper bar shows the passes of a reload while it runs and is empty once the work
+    // has returned to the event loop, each time; the lower bar keeps its last step.
+    void upperBarEmptiesAfterTheWorkItShowed()
+    {
+        Started s(10);
+        auto *pb1 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        auto *pb2 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb2"));
+        for (int passes : {4, 7}) {
+            s.state.pb2().setMaximum(passes);
+            s.state.pb1().setMaximum(20);
+            for (int p = 1; p <= passes; ++p) {
+                s.state.pb2().setValue(p);
+                s.state.pb1().setValue(20);
+                QCOMPARE(pb2->value(), p);
+            }
+            QTRY_COMPARE(pb2->value(), pb2->minimum());
+            QCOMPARE(pb2->maximum(), passes);
+            QCOMPARE(pb1->value(), 20);
+        }
+    }
+
     // Moving a bar repaints it and nothing else: queued work of other windows (a finished
     // download, a timer) waits until the running command returns to the event loop.
     void progressRunsNoOtherWork()

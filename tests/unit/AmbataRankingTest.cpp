@@ -155,6 +155,40 @@ TEST(BoardForecast, SorteCountAndCasesWithoutARecordedHit)
     EXPECT_FALSE(AddBoardNumbersForecast(f.table, cases, f.wheels, {0, 91}, 2));
 }
 
+// The board's list names a set of numbers: a repeated number is held once, in the place
+// of its first listing, and leaves its place among the ten to the numbers after it.
+TEST(BoardForecast, RepeatedNumbersAreOneNumber)
+{
+    const Fixture f;
+    struct Case {
+        std::vector<int> board;
+        int sorte;
+        std::vector<int> numbers;
+        int expectedSorte;
+    };
+    const std::vector<int> tenFives(10, 5);
+    std::vector<int> tenFivesThen7 = tenFives;
+    tenFivesThen7.push_back(7);
+    const Case table[] = {
+        {{5, 5}, 2, {5}, 1},
+        {tenFivesThen7, 2, {5, 7}, 2},
+        {{3, 5, 3, 1, 5}, 3, {3, 5, 1}, 3},
+        {{7, 0, 7, 91, 40}, 2, {7, 40}, 2},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 10, 11}, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2},
+    };
+    for (const Case &c : table) {
+        const std::optional<ForecastCandidate> fc =
+            AddBoardNumbersForecast(f.table, f.cases, f.wheels, c.board, c.sorte);
+        ASSERT_TRUE(fc);
+        EXPECT_EQ(test::numbersOf(*fc), c.numbers);
+        EXPECT_EQ(fc->sorte, c.expectedSorte);
+        // The cases counted are those of the set itself.
+        const std::optional<ForecastCandidate> plain =
+            AddBoardNumbersForecast(f.table, f.cases, f.wheels, c.numbers, c.sorte);
+        EXPECT_EQ(fc->coveredCases, plain->coveredCases);
+    }
+}
+
 TEST(PositivePresences, CountTheOutcomeDrawOnPlayAndHitWheels)
 {
     const DrawTable t = ArchiveBuilder(20)

@@ -16,13 +16,13 @@ using namespace qv;
 namespace {
 
 // count * 100 / of with one decimal on the exact quotient, half up: 1 of 80 is 1.25 and
-// shows 1,3; 3 of 2000 is 0.15 and shows ,2.
+// shows 1,3; 3 of 2000 is 0.15 and shows 0,2.
 QString exactPercent(int count, int of)
 {
     if (of <= 0)
-        return QStringLiteral(",0");
+        return QStringLiteral("0,0");
     const long long tenths = (2LL * count * 1000 + of) / (2LL * of);
-    return (tenths >= 10 ? QString::number(tenths / 10) : QString()) + QLatin1Char(',') + QString::number(tenths % 10);
+    return QString::number(tenths / 10) + QLatin1Char(',') + QString::number(tenths % 10);
 }
 
 }  // namespace

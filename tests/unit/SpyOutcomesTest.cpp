@@ -32,8 +32,8 @@ TEST(SpyOutcomes, PercentTextOfTheCasesAskedFor)
     };
     const std::vector<Case> cases{
         {8, 12, "66,7"},   {3, 12, "25,0"}, {1, 12, "8,3"},
-        {0, 12, ",0"},     {1, 200, ",5"},  {1, 80, "1,3"},  // 1.25 rounds half up, whatever its binary value
-        {12, 12, "100,0"}, {5, 0, ",0"},                     // no case asked for: 0, never a division error
+        {0, 12, "0,0"},    {1, 200, "0,5"}, {1, 80, "1,3"},  // 1.25 rounds half up, whatever its binary value
+        {12, 12, "100,0"}, {5, 0, "0,0"},                    // no case asked for: 0, never a division error
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -54,9 +54,9 @@ TEST(SpyOutcomes, SummaryRowsAndTheAllPositiveMark)
     };
     const std::vector<Case> cases{
         {{8, 3, 1}, 12, {"8", "66,7", "3", "25,0", "1", "8,3"}, false},
-        {{11, 0, 1}, 12, {"11", "91,7", "0", ",0", "1", "8,3"}, true},
+        {{11, 0, 1}, 12, {"11", "91,7", "0", "0,0", "1", "8,3"}, true},
         // Fewer cases listed than asked for: percentages add up to less than 100.
-        {{5, 2, 0}, 12, {"5", "41,7", "2", "16,7", "0", ",0"}, false},
+        {{5, 2, 0}, 12, {"5", "41,7", "2", "16,7", "0", "0,0"}, false},
     };
     for (const Case &c : cases) {
         const OutcomeTable t = RilevazionePositiviNegativi(list, c.counts, c.requested);

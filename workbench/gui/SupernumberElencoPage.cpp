@@ -1,10 +1,12 @@
 #include "workbench/gui/SupernumberElencoPage.h"
 
+#include "analysis/CaseWindows.h"
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Prompter.h"
 #include "workbench/gui/SupernumberSommePage.h"
 
 #include <QGridLayout>
@@ -99,6 +101,10 @@ void SupernumberElencoPage::onListSignalChecks()
     // Before any count of the sums nothing is chosen: the listing runs without those marks.
     const int sum = m_sums.chosenSum();
     const int distance = m_sums.chosenDistance();
+    if (qv::signalCheckDraws(t, m_context.cases(), m_context.appState().playCount) > kMaxWindowDraws) {
+        Prompter::instance().message(windowDrawsRefusal(), QStringLiteral("Verifica segnali"), MsgIcon::Warning);
+        return;
+    }
     m_rows = qv::ListSignalChecks(t, m_context.cases(), m_context.forecasts(), m_context.detectionWheel(),
                                   m_context.appState().playCount, sum, distance);
     fillRows(m_listing, m_rows,

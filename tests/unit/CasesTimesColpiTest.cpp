@@ -1,0 +1,159 @@
+// Lists of cases made by hand, as long as the archive and with its largest Colpi: the
+// computations over case windows read only the draws each window meets, and a list whose
+// windows still hold more draws than any window asks for is refused, quickly and without
+// taking the memory it would need.
+#include "analysis/CaseWindows.h"
+#include "analysis/FormationCoverage.h"
+#include "analysis/FormationSearch.h"
+#include "core/Random.h"
+#include "tests/support/SearchFixtures.h"
+#include "workbench/SignalChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+using namespace qv;
+
+namespace {
+
+const DrawTable &fullArchive()
+{
+    static const DrawTable table = [] {
+        Random random(51);
+        return test::syntheticArchive(kMaxDraws, random);
+    }();
+    return table;
+}
+
+// kMaxDraws cases with Colpi kMaxDraws, newest first, the case draws given by caseDraw(i).
+template <typename CaseDraw> CaseList handMadeCases(CaseDraw caseDraw)
+{
+    CaseList list;
+    list.requestedCases = kMaxDraws;
+    list.playCount = kMaxDraws;
+    list.searchEnd = kMaxDraws;
+    for (int i = 0; i < kMaxDraws; ++i) {
+        CaseRecord c;
+        c.draw = caseDraw(i);
+        c.start = c.draw + 1;
+        c.end = c.draw + kMaxDraws;
+        c.fine = c.end;
+        list.cases.push_back(c);
+    }
+    return list;
+}
+
+// The same list with every window ended at the archive's last draw.
+CaseList heldToTheArchive(CaseList list, const DrawTable &table)
+{
+    for (CaseRecord &c : list.cases)
+        c.end = c.fine = std::min(c.end, table.drawCount());
+    return list;
+}
+
+// The draws a listing shows, row by row: each case header and the draws before it.
+std::vector<std::pair<int, int>> drawsOf(const std::vector<SignalRow> &listing)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const SignalRow &r : listing)
+        out.emplace_back(r.isHeader() ? -r.caseNumber : r.back, r.draw);
+    return out;
+}
+
+double secondsOf(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+// One case on every draw of the archive, each window running to its end: about fifty
+// million window draws, so every computation says no at once and reads nothing.
+TEST(CasesTimesColpi, AListPastWhatAWindowAsksIsRefusedAtOnce)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList cases = handMadeCases([](int i) { return kMaxDraws - i; });
+    const PlayWheels every = playWheelsOf(kAllWheelBits);
+    EXPECT_GT(windowDrawCount(t, cases, {CaseFilter::All, kNoDrawLimit}), 40'000'000);
+
+    const double seconds = secondsOf([&] {
+        const CaseWindows windows(t, cases, every, {CaseFilter::All, kNoDrawLimit});
+        EXPECT_TRUE(windows.refused());
+        EXPECT_TRUE(windows.windows().empty());
+        EXPECT_TRUE(windows.masks().empty());
+
+        Random random(3);
+        for (const FormationSearchResult &r :
+             {FormationSearch(FormationSearchSettings::spyPairs(5, kMaxDraws)).run(t, cases, every, random),
+              CountAllPairs(t, cases, every, kMaxDraws, kMaxDraws)}) {
+            EXPECT_EQ(r.refusal, windowDrawsRefusal());
+            EXPECT_TRUE(r.formations.empty());
+            EXPECT_TRUE(r.candidates.empty());
+        }
+        // The precursor draws before every case: the listing is refused the same way.
+        EXPECT_GT(signalCheckDraws(t, cases, kMaxDraws), kMaxWindowDraws);
+        EXPECT_TRUE(ListSignalChecks(t, cases, ForecastList(), 0, kMaxDraws, 0, 0).empty());
+    });
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_TRUE(windowDrawsRefusal().contains(QStringLiteral("1.000.000")));
+}
+
+// The same count of cases and Colpi on the newest draws: each window meets only the few
+// draws left after its case, so the work is that of the draws that exist, and the
+// results equal those of the windows written up to the last draw.
+TEST(CasesTimesColpi, WindowsReadOnlyTheDrawsAfterTheirCase)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList cases = handMadeCases([](int i) { return kMaxDraws - 1 - i % 4; });
+    const CaseList held = heldToTheArchive(cases, t);
+    const PlayWheels every = playWheelsOf(kAllWheelBits);
+
+    const CaseWindows windows(t, cases, every, {CaseFilter::All, kNoDrawLimit});
+    ASSERT_FALSE(windows.refused());
+    // Cases on draws 9998, 9997, 9996, 9995 read 1, 2, 3 and 4 draws.
+    EXPECT_EQ(windowDrawCount(t, cases, {CaseFilter::All, kNoDrawLimit}), (kMaxDraws / 4) * 10 + 1 + 2 + 3);
+    EXPECT_EQ(windows.windows()[3].drawCount, 4);
+    EXPECT_EQ(windows.windows()[3].firstDraw, kMaxDraws - 3);
+
+    Random a(9), b(9);
+    const FormationSearchSettings settings = FormationSearchSettings::spyPairs(4, kMaxDraws);
+    const FormationSearchResult search = FormationSearch(settings).run(t, cases, every, a);
+    EXPECT_TRUE(search.refusal.isEmpty());
+    EXPECT_FALSE(search.formations.empty());
+    const FormationSearchResult heldSearch = FormationSearch(settings).run(t, held, every, b);
+    EXPECT_EQ(search.formations, heldSearch.formations);
+    EXPECT_EQ(search.candidates, heldSearch.candidates);
+    const FormationSearchResult pairs = CountAllPairs(t, cases, every, kMaxDraws, kMaxDraws);
+    EXPECT_TRUE(pairs.refusal.isEmpty());
+    EXPECT_EQ(pairs.candidates, CountAllPairs(t, held, every, kMaxDraws, kMaxDraws).candidates);
+
+    // Precursor draws: cases on the first draws have at most three draws before them.
+    const CaseList oldest = handMadeCases([](int i) { return 4 - i % 4; });
+    EXPECT_EQ(signalCheckDraws(t, oldest, kMaxDraws), (kMaxDraws / 4) * 6 + 3 + 2 + 1);
+    const std::vector<SignalRow> listing = ListSignalChecks(t, oldest, ForecastList(), 0, kMaxDraws, 0, 0);
+    EXPECT_EQ(drawsOf(listing), drawsOf(ListSignalChecks(t, oldest, ForecastList(), 0, 3, 0, 0)));
+    EXPECT_EQ(static_cast<std::int64_t>(listing.size()), kMaxDraws + signalCheckDraws(t, oldest, kMaxDraws));
+}
+
+// The bound is exact: windows of a million draws are read, one draw more is refused.
+TEST(CasesTimesColpi, TheBoundIsReadUpToItsLastDraw)
+{
+    const DrawTable &t = fullArchive();
+    const PlayWheels one = playWheelsOf(1U);
+    // 100 windows of 9,999 draws, then one of 100 or 101 draws.
+    for (const int last : {100, 101}) {
+        CaseList list;
+        for (int i = 0; i < 100; ++i)
+            list.cases.push_back(test::windowCase(1, kMaxDraws));
+        list.cases.push_back(test::windowCase(1, last));
+        const std::int64_t draws = 100LL * kMaxDraws + last;
+        EXPECT_EQ(windowDrawCount(t, list, {CaseFilter::All, kNoDrawLimit}), draws);
+        const CaseWindows windows(t, list, one, {CaseFilter::All, kNoDrawLimit});
+        EXPECT_EQ(windows.refused(), draws > kMaxWindowDraws) << last;
+        EXPECT_EQ(static_cast<std::int64_t>(windows.masks().size()), draws > kMaxWindowDraws ? 0 : draws) << last;
+    }
+}
