@@ -10,6 +10,7 @@
 #include "precursors/MonitorStrip.h"
 #include "precursors/gui/MonitorStripModel.h"
 #include "precursors/gui/PrecursorWindows.h"
+#include "tests/support/ControlsInSight.h"
 #include "tests/support/PrecursorFixtures.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
@@ -112,6 +113,7 @@ private slots:
         Monitor90Window *m = r.monitor();
         QVERIFY(m);
         QCOMPARE(m->windowTitle(), QStringLiteral("Monitor spaziometrico"));
+        QCOMPARE(test::controlsOutOfSight(m), QStringList());
         MonitorStripModel *strip = m->findChild<MonitorStripModel *>();
         QAbstractItemModelTester tester(strip);
 
