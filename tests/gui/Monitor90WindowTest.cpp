@@ -165,6 +165,15 @@ private slots:
         QCOMPARE(r.inMonitor<QLabel>("Label44")->text(), QStringLiteral("20 del ") + test::fixtureDate(20));
         QTest::mouseClick(r.inMonitor<QPushButton>("Command37"), Qt::LeftButton);
         QVERIFY(!m->narrowed());
+
+        // A new feed of the precursor window empties the numbers of the cell shown before.
+        r.clickCell(1, 7);
+        QCOMPARE(numbers->backColor(0, 1), Palette::DarkOrange);
+        r.press("Command27");
+        for (int p = 0; p < kPositions; ++p) {
+            QCOMPARE(numbers->text(0, p), QString());
+            QCOMPARE(numbers->backColor(0, p), QColor(255, 255, 255));
+        }
     }
 
     void anotherFeederReachesTheMonitorThroughTheRegistry()
