@@ -68,16 +68,21 @@ private slots:
         QFETCH(qv::MsgAnswer, answer);
         qv::QtPrompter prompter;
         QString seen;
-        QTimer::singleShot(0, [&] {
+        // The box is answered once it shows, as a user would.
+        QTimer answering;
+        answering.setInterval(10);
+        QObject::connect(&answering, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            answering.stop();
             seen = QStringLiteral("%1|%2|%3|%4")
                        .arg(box->windowTitle(), box->text())
                        .arg(int(box->icon()))
                        .arg(int(box->standardButtons()));
             box->button(QMessageBox::StandardButton(pressed))->click();
         });
+        answering.start();
         QCOMPARE(prompter.message(QStringLiteral("Testo"), QStringLiteral("Titolo"), icon, buttons), answer);
         QCOMPARE(seen, QStringLiteral("Titolo|Testo|%1|%2").arg(shownIcon).arg(shownButtons));
     }
