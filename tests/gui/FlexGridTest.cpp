@@ -644,6 +644,25 @@ private slots:
             QCOMPARE(table->unselectRow(2), k.mode != QAbstractItemView::NoSelection);
             QVERIFY(!table->isRowSelected(2));
         }
+
+        // The first and the last row and column are taken and given back, one past either end is not.
+        FlexGrid g(nullptr, QStringLiteral("FgS"));
+        fill(g, 4, 3);
+        g.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
+        const int rows = table->rowCount(), cols = table->columnCount();
+        for (const auto &[index, count] : {std::pair{-1, 0}, {0, 1}, {rows - 1, 1}, {rows, 0}}) {
+            QCOMPARE(table->selectRow(index), count > 0);
+            QCOMPARE(table->selectedRows().size(), count);
+            QCOMPARE(table->unselectRow(index), count > 0);
+            QCOMPARE(table->selectedRows().size(), 0);
+        }
+        for (const auto &[index, count] : {std::pair{-1, 0}, {0, 1}, {cols - 1, 1}, {cols, 0}}) {
+            QCOMPARE(table->selectColumn(index), count > 0);
+            QCOMPARE(table->selectedColumns().size(), count);
+            QCOMPARE(table->unselectColumn(index), count > 0);
+            QCOMPARE(table->selectedColumns().size(), 0);
+        }
     }
 
     // A designed width is a minimum: a column widens to its widest text (one long
@@ -666,6 +685,7 @@ private slots:
             m->setText(0, 4, QStringLiteral("Una didascalia lunga su due colonne"));
             m->setMergeRow(0, true);
             m->setNumber(3, 3, 1);
+            m->setNumber(1, 3, 44444);  // right under the merged caption, a text of its own
             for (int c = 0; c < 5; ++c)
                 m->setColWidthTwips(c, 300);  // 20 pixels
             m->setColWidthTwips(1, 3000);     // 200 pixels
@@ -678,7 +698,8 @@ private slots:
         QVERIFY(g.columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("1234567")) + 6);
         QCOMPARE(g.columnWidth(1), 200);
         QCOMPARE(g.columnWidth(2), 0);
-        QCOMPARE(g.columnWidth(3), 20);
+        QVERIFY(g.columnWidth(3) >= fm.horizontalAdvance(QStringLiteral("44444")) + 6);
+        QVERIFY(g.columnWidth(3) < fm.horizontalAdvance(QStringLiteral("Una didascalia lunga")));
         QCOMPARE(g.columnWidth(4), 20);
 
         m->setNumber(9, 4, 123456);  // a later, wider value widens its column too

@@ -166,6 +166,18 @@ private slots:
         QCOMPARE(pb1->value(), 100);
     }
 
+    // The state outlives the main window: a reload and the progress of a later command,
+    // once the window is gone, reach nothing of it.
+    void aClosedMainWindowLeavesTheStateBehind()
+    {
+        Started s(30);
+        s.main.reset();
+        CaricaArchivioExNovo(s.state);
+        s.state.pb1().setMaximum(10);
+        s.state.pb2().setValue(3);
+        QCOMPARE(s.state.draws().drawCount(), 30);
+    }
+
     void toolbarButtonsInOrderWithTheirNames()
     {
         Started s(10);

@@ -10,6 +10,7 @@
 #include "precursors/MonitorStrip.h"
 #include "precursors/gui/MonitorStripModel.h"
 #include "precursors/gui/PrecursorWindows.h"
+#include "tests/support/ControlsInSight.h"
 #include "tests/support/PrecursorFixtures.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
@@ -112,6 +113,7 @@ private slots:
         Monitor90Window *m = r.monitor();
         QVERIFY(m);
         QCOMPARE(m->windowTitle(), QStringLiteral("Monitor spaziometrico"));
+        QCOMPARE(test::controlsOutOfSight(m), QStringList());
         MonitorStripModel *strip = m->findChild<MonitorStripModel *>();
         QAbstractItemModelTester tester(strip);
 
@@ -163,6 +165,15 @@ private slots:
         QCOMPARE(r.inMonitor<QLabel>("Label44")->text(), QStringLiteral("20 del ") + test::fixtureDate(20));
         QTest::mouseClick(r.inMonitor<QPushButton>("Command37"), Qt::LeftButton);
         QVERIFY(!m->narrowed());
+
+        // A new feed of the precursor window empties the numbers of the cell shown before.
+        r.clickCell(1, 7);
+        QCOMPARE(numbers->backColor(0, 1), Palette::DarkOrange);
+        r.press("Command27");
+        for (int p = 0; p < kPositions; ++p) {
+            QCOMPARE(numbers->text(0, p), QString());
+            QCOMPARE(numbers->backColor(0, p), QColor(255, 255, 255));
+        }
     }
 
     void anotherFeederReachesTheMonitorThroughTheRegistry()

@@ -13,6 +13,7 @@
 #include "precursors/gui/NumeriPrecursoriWindow.h"
 #include "precursors/gui/PrecursorWindows.h"
 #include "tests/support/GridTexts.h"
+#include "tests/support/ControlsInSight.h"
 #include "tests/support/PrecursorFixtures.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
@@ -85,6 +86,7 @@ private slots:
         PrecursorRoad r;
         QVERIFY(r.window);
         QCOMPARE(r.window->windowTitle(), QStringLiteral("Numeri precursori"));
+        QCOMPARE(test::controlsOutOfSight(r.window), QStringList());
         r.press("Command1");
 
         FlexGridModel *g = r.grid("Fg1");

@@ -530,6 +530,9 @@ private slots:
         QCOMPARE(test::controlsOutOfSight(w), QStringList());
         auto *corner = w->findChild<QLabel *>(QStringLiteral("Fg1_corner"));
         QVERIFY(corner->width() >= corner->fontMetrics().horizontalAdvance(corner->text()));
+        auto *view = w->findChild<QTableView *>(QStringLiteral("Fg1"));
+        QCOMPARE(corner->geometry(), QRect(view->frameWidth(), view->frameWidth(), view->verticalHeader()->width(),
+                                           view->horizontalHeader()->height()));
         // Its strip of every draw is one named table to a screen reader, not its cells.
         QAccessibleInterface *strip =
             QAccessible::queryAccessibleInterface(w->findChild<QTableView *>(QStringLiteral("Fg1")));

@@ -3,11 +3,13 @@
 
 #include "platform/gui/AreaInSight.h"
 #include "tests/gui/ProgramOnDemo.h"
+#include "tests/support/ControlsInSight.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace qv;
@@ -88,6 +90,39 @@ private slots:
         // The workbench and the classes window are the two larger than this screen's area.
         QVERIFY2(larger.contains(WindowName::Workbench), qPrintable(larger.join(u' ')));
         QVERIFY2(larger.contains(WindowName::Classes), qPrintable(larger.join(u' ')));
+    }
+
+    // At the size each window opens with, as it opens and on every page of every tab set,
+    // each named control lies whole inside the window, clear of the others and placed by
+    // its parent's layout.
+    void everyControlOfEveryWindowIsInSight()
+    {
+        Program p(m_build);
+        QVERIFY(p.demo.ok);
+        // The last-360 strip scrolls with the map above it, and the verification window's
+        // corner is empty until the window is filled.
+        const QStringList apart{QStringLiteral("UndiciRuote: Fg3 cuts its last columns"),
+                                QStringLiteral("Distribuzione: Fg1_corner lies outside the window")};
+        QStringList faults;
+        for (const QString &name : p.names + QStringList{QStringLiteral("Tabelle")}) {
+            QMdiSubWindow *frame = p.openAlone(name);
+            QVERIFY2(frame, qPrintable(name));
+            QWidget *window = frame->widget();
+            const auto check = [&] {
+                for (const QString &fault : test::controlsOutOfSight(window))
+                    if (!apart.contains(name + QStringLiteral(": ") + fault))
+                        faults << name + QStringLiteral(": ") + fault;
+            };
+            check();
+            for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    check();
+                }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // A control that takes the focus is brought into sight, and one in sight moves nothing.

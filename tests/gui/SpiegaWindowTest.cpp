@@ -1,4 +1,5 @@
 #include "wheelpairs/gui/SpiegaWindow.h"
+#include "core/DrawTable.h"
 #include "platform/gui/FlexGrid.h"
 #include "tests/support/GridTexts.h"
 #include "wheelpairs/PivotAmboDerivation.h"
@@ -95,6 +96,32 @@ private slots:
         QCOMPARE(sides, numbers({5, 6, 10, 12}));
         QCOMPARE(test::columnTexts(*view.findChild<FlexGrid *>(QStringLiteral("Fg2"))->grid(), 0),
                  numbers({18, 19, 20, 21}));
+    }
+
+    // The caption column opens wide enough for the caption of any two wheels: no case
+    // widens it or the window.
+    void everyPairsCaptionFitsTheOpeningColumn()
+    {
+        SpiegaWindow view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *steps = view.findChild<FlexGrid *>(QStringLiteral("Fg1"));
+        const int opened = steps->columnWidth(Col::Text);
+        const QSize size = view.size();
+        QFont bold = steps->font();
+        bold.setBold(true);
+        PivotAmboCase c = distinctCase();
+        for (int w1 = 0; w1 < kWheelCount; ++w1)
+            for (int w2 = 0; w2 < kWheelCount; ++w2) {
+                c.firstWheel = w1;
+                c.secondWheel = w2;
+                view.showCase(c);
+                QCoreApplication::processEvents();
+                const QString caption = steps->grid()->text(0, Col::Text);
+                QVERIFY2(QFontMetrics(bold).horizontalAdvance(caption) < opened, qPrintable(caption));
+                QCOMPARE(steps->columnWidth(Col::Text), opened);
+                QCOMPARE(view.size(), size);
+            }
     }
 
     // A case derived from a real pair, with four different sides and corners, shows what

@@ -15,6 +15,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ArchiveFixture.h"
+#include "tests/support/ControlsInSight.h"
 #include "tests/support/GridTexts.h"
 #include "tests/support/WorkbenchFixtures.h"
 #include "workbench/gui/SupernumberWindow.h"
@@ -142,6 +143,20 @@ private slots:
         const PlayWheels wheels = b.w->playWheels();
         QVERIFY(wheels[0]);
         QCOMPARE(std::count(wheels.begin(), wheels.end(), true), 1);
+    }
+
+    // At its opening size, on every page of every tab set, each named control lies whole
+    // inside the window and clear of the others.
+    void everyControlIsInSightOnEveryPage()
+    {
+        Workbench b;
+        QVERIFY(QTest::qWaitForWindowExposed(b.w));
+        for (QTabWidget *tabs : b.w->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                QCOMPARE(test::controlsOutOfSight(b.w), QStringList());
+            }
     }
 
     void cerca90ListsTheCasesAndResetsTheList()

@@ -424,6 +424,20 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         QCOMPARE(copies, 14);
         QCOMPARE(prints, 9);
+
+        // Each print button asks where to print (the dialog, or the file when no printer
+        // shows one); declined, nothing more.
+        for (QWidget *w : open)
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+                if (!b->toolTip().startsWith(QStringLiteral("Stampa")))
+                    continue;
+                p.prompter.clear();
+                b->click();
+                const auto &shown = p.prompter.shown();
+                QVERIFY2(shown.size() == 1 && (shown[0].kind == FakePrompter::Shown::Print ||
+                                               shown[0].kind == FakePrompter::Shown::SaveFile),
+                         qPrintable(w->objectName() + QStringLiteral(": ") + describe(b)));
+            }
     }
 
     // Tab walks the shown controls of every window and page once each, a grid as one

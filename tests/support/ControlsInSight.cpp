@@ -2,12 +2,26 @@
 
 #include "platform/gui/FlexGrid.h"
 
+#include <QLayout>
 #include <QWidget>
 
 #include <utility>
 #include <vector>
 
 namespace qv::test {
+
+namespace {
+// Whether the layout, or one nested in it, places w.
+bool places(QLayout *layout, QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && places(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 QStringList controlsOutOfSight(QWidget *window)
 {
@@ -20,6 +34,9 @@ QStringList controlsOutOfSight(QWidget *window)
         // A grid's frozen panes belong to the grid.
         if (qobject_cast<FlexGrid *>(w->parentWidget()))
             continue;
+        // A control left out of the layout its parent has lies wherever it was made.
+        if (QLayout *layout = w->parentWidget()->layout(); layout && !places(layout, w))
+            faults << QStringLiteral("%1 is placed by no layout").arg(w->objectName());
         const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
         if (!inside.contains(at))
             faults << QStringLiteral("%1 lies outside the window").arg(w->objectName());

@@ -190,7 +190,7 @@ void PresenceWindowBase::assemble(QWidget *mainWheels, const std::vector<std::pa
     layout->addLayout(upper);
     layout->addLayout(choices);
     layout->addLayout(lower, 1);
-    resize(1100, 680);
+    openAtLeastAtLayoutSize(this, 1100, 680);
 
     connect(elabora, &QPushButton::clicked, this, &PresenceWindowBase::onCountWheelPrecursors);
     connect(simpatici, &QPushButton::clicked, this, [this] {
