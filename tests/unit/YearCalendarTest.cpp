@@ -48,6 +48,10 @@ TEST(YearCalendar, DaysOfAFixtureYearWithWeekdays)
     EXPECT_EQ(empty.rowCount(), 1);
     EXPECT_EQ(empty.columnCount(), 3);
     EXPECT_EQ(empty.cursorCell(), std::make_pair(-1, -1));
+
+    // The last month's only draw on the year's first day column: the cursor starts there.
+    EXPECT_EQ(YearCalendar(2021, {{1, 5}, {1, 9}, {2, 1}}).cursorCell(), std::make_pair(2, 3));
+    EXPECT_EQ(YearCalendar(2021, {{1, 1}}).cursorCell(), std::make_pair(1, 3));
 }
 
 TEST(YearCalendar, DoubleClickFindsTheDrawOfTheDay)
