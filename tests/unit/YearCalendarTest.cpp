@@ -43,6 +43,10 @@ TEST(YearCalendar, DaysOfAFixtureYearWithWeekdays)
     EXPECT_EQ(cal.cursorCell(), std::make_pair(3, 5));
     EXPECT_EQ(cal.dateAt(2, 3), QStringLiteral("07/03/2020"));
     EXPECT_EQ(cal.dateAt(1, 2), QString());
+    // Past the last month row and the last day column there is no date.
+    EXPECT_EQ(cal.dateAt(3, 5), QStringLiteral("31/12/2020"));
+    EXPECT_EQ(cal.dateAt(4, 5), QString());
+    EXPECT_EQ(cal.dateAt(3, 6), QString());
 
     const YearCalendar empty = loadYearCalendar(archive.db(), 1950);
     EXPECT_EQ(empty.rowCount(), 1);
