@@ -415,6 +415,10 @@ void SelectionControlsTest::numberBoard()
     emit b->cellClicked(0, 4);
     emit b->cellClicked(8, 9);
     QCOMPARE(b->markedNumbers(), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 90}));
+    // The first and the last number unmark too.
+    emit b->cellClicked(0, 0);
+    emit b->cellClicked(8, 9);
+    QCOMPARE(b->markedNumbers(), (std::vector<int>{2, 3, 4, 6, 7, 8, 9, 10}));
 
     auto *clear = parent.findChild<QPushButton *>(p.clearButtonName);
     QVERIFY(clear);

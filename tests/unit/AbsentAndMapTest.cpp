@@ -1,4 +1,5 @@
 #include "analysis/OccurrenceIndex.h"
+#include "analysis/SelectionBits.h"
 #include "cycles/AbsentNumbers.h"
 #include "cycles/Last360Map.h"
 #include "tests/support/SpyFixtures.h"
@@ -202,6 +203,8 @@ TEST(Last360Map, CoincidencesCountTheSelectedWheelsWithThe90InEachDraw)
     const auto three = countCoincidences(map, kBari | kCagliari | (1U << 2));
     EXPECT_EQ(three[10], 3);
     EXPECT_EQ(countCoincidences(map, 0), (std::array<int, kMapColumns>{}));
+    // Bits above the eleven wheels name no wheel.
+    EXPECT_EQ(countCoincidences(map, ~0U), countCoincidences(map, kAllWheelBits));
 
     EXPECT_EQ(mapBlockLabel(0), 18);
     EXPECT_EQ(mapBlockLabel(17), 18);

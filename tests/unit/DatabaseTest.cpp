@@ -290,6 +290,26 @@ TEST(DatabaseFailures, PathsThatNameNoDatabaseAndAClosedConnection)
     EXPECT_EQ(failureOf([&] { d.prepare(QStringLiteral("SELECT 1")); }), QStringLiteral("Database non aperto"));
 }
 
+// A connection given another file lets the first one go: a write it had begun is
+// dropped and no longer locks that file.
+TEST(DatabaseFailures, AReassignedConnectionReleasesItsFormerFile)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("primo.db"));
+    db::Database d = db::Database::open(first, db::Database::Mode::Create);
+    d.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    d.exec(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO t VALUES (1)"));
+    d = db::Database::open(dir.filePath(QStringLiteral("secondo.db")), db::Database::Mode::Create);
+    EXPECT_EQ(d.path(), dir.filePath(QStringLiteral("secondo.db")));
+
+    db::Database other = db::Database::open(first);
+    EXPECT_EQ(failureOf([&] { other.exec(QStringLiteral("INSERT INTO t VALUES (2)")); }),
+              QStringLiteral("<nessun errore>"));
+    db::Statement rows = other.prepare(QStringLiteral("SELECT group_concat(x) FROM t"));
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.text(0), QStringLiteral("2"));
+}
+
 // A name quoted for SQL stands for itself, the keyword "To" and a quote inside it too.
 TEST(DatabaseFailures, QuotedNamesReachTheirOwnTables)
 {

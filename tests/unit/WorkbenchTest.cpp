@@ -152,6 +152,9 @@ TEST(WorkbenchForecasts, CandidateAddRules)
         EXPECT_EQ(b.candidate({90, 90}), AddRefusal::RepeatedNumber);
         EXPECT_EQ(b.candidate({45}), AddRefusal::None);
         EXPECT_EQ(b.forecasts.at(0).sorte, 1);  // one number: ambata
+        // Only both slots at 90 are the empty row: an ambo that holds 90 is a forecast.
+        EXPECT_EQ(b.candidate({12, 90}), AddRefusal::None);
+        EXPECT_EQ(b.forecasts.at(1).sorte, 2);
     }
     {
         // Before the first search N is 0: the candidate is refused, the board still adds.

@@ -43,11 +43,19 @@ TEST(YearCalendar, DaysOfAFixtureYearWithWeekdays)
     EXPECT_EQ(cal.cursorCell(), std::make_pair(3, 5));
     EXPECT_EQ(cal.dateAt(2, 3), QStringLiteral("07/03/2020"));
     EXPECT_EQ(cal.dateAt(1, 2), QString());
+    // Past the last month row and the last day column there is no date.
+    EXPECT_EQ(cal.dateAt(3, 5), QStringLiteral("31/12/2020"));
+    EXPECT_EQ(cal.dateAt(4, 5), QString());
+    EXPECT_EQ(cal.dateAt(3, 6), QString());
 
     const YearCalendar empty = loadYearCalendar(archive.db(), 1950);
     EXPECT_EQ(empty.rowCount(), 1);
     EXPECT_EQ(empty.columnCount(), 3);
     EXPECT_EQ(empty.cursorCell(), std::make_pair(-1, -1));
+
+    // The last month's only draw on the year's first day column: the cursor starts there.
+    EXPECT_EQ(YearCalendar(2021, {{1, 5}, {1, 9}, {2, 1}}).cursorCell(), std::make_pair(2, 3));
+    EXPECT_EQ(YearCalendar(2021, {{1, 1}}).cursorCell(), std::make_pair(1, 3));
 }
 
 TEST(YearCalendar, DoubleClickFindsTheDrawOfTheDay)
