@@ -355,7 +355,10 @@ private slots:
     void columnSettersOutsideTheGridChangeNothing()
     {
         const std::pair<const char *, std::function<void(FlexGridModel &, int)>> setters[] = {
-            {"editable", [](FlexGridModel &m, int c) { m.setColEditable(c, {u"1"_qs, u"2"_qs}); }},
+            {"editable",
+             [](FlexGridModel &m, int c) {
+                 m.setColEditable(c, {u"1"_qs, u"2"_qs});
+             }},
             {"digits typed", [](FlexGridModel &m, int c) { m.setColDigitsTyped(c); }},
             {"alignment", [](FlexGridModel &m, int c) { m.setColAlignment(c, Qt::AlignRight); }},
             {"width", [](FlexGridModel &m, int c) { m.setColWidthTwips(c, 777); }},
