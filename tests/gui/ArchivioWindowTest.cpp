@@ -3,7 +3,9 @@
 #include "ArchivioWindowFixture.h"
 #include "archive/gui/ArchiveWindows.h"
 
+#include "archive/gui/ArchivioAggiornamentiPage.h"
 #include "archive/gui/ArchivioElencoPage.h"
+#include "archive/gui/ArchivioSalvataggiPage.h"
 #include "archive/gui/YearCalendarPanel.h"
 #include "core/SyntheticDraws.h"
 #include "core/Tables.h"
@@ -352,7 +354,7 @@ private slots:
     }
 
     // F1 opens the page of the tab in use from the window's first moment, whether it is
-    // pressed inside a page or on the tab bar.
+    // pressed inside a page or on the tab bar; a tab shown again keeps the one page it has.
     void f1OpensThePageOfTheTabShown()
     {
         setHelpBookFolder(test::sourceDir() + QStringLiteral("/data/help"));
@@ -362,16 +364,19 @@ private slots:
                                             {ArchivioWindow::ListTab, 580},
                                             {ArchivioWindow::ExportTab, 590},
                                             {ArchivioWindow::UpdateTab, 600}};
-        for (const auto &[tab, context] : tabs) {
-            w.window->showTab(tab);
-            const QUrl page = QUrl::fromLocalFile(helpPagePath(context));
-            QWidget *inside = w.tabs()->currentWidget()->findChild<QWidget *>();
-            for (QWidget *where : {inside, static_cast<QWidget *>(tabBar)}) {
-                openHelp(9999);
-                QTest::keyClick(where, Qt::Key_F1);
-                QCOMPARE(HelpViewer::existing()->source(), page);
+        for (int round = 0; round < 2; ++round)
+            for (const auto &[tab, context] : tabs) {
+                w.window->showTab(tab);
+                const QUrl page = QUrl::fromLocalFile(helpPagePath(context));
+                QWidget *inside = w.tabs()->currentWidget()->findChild<QWidget *>();
+                for (QWidget *where : {inside, static_cast<QWidget *>(tabBar)}) {
+                    openHelp(9999);
+                    QTest::keyClick(where, Qt::Key_F1);
+                    QCOMPARE(HelpViewer::existing()->source(), page);
+                }
             }
-        }
+        QCOMPARE(w.window->findChildren<ArchivioSalvataggiPage *>().size(), 1);
+        QCOMPARE(w.window->findChildren<ArchivioAggiornamentiPage *>().size(), 1);
     }
 
     void unreadableArchiveKeepsTheWindowClosedAndSaysWhy()

@@ -190,6 +190,33 @@ private slots:
         }
     }
 
+    // The width reaches the first "N° Casi" columns of the map, even when the map was
+    // drawn for a longer list of cases before the count was lowered.
+    void columnWidthReachesTheChosenCasesOnly()
+    {
+        test::SpyArchiveBuilder archive(40);
+        for (int draw : {4, 8, 12, 16, 20, 24, 28, 32})
+            archive.ninety(draw, BA);
+        DopoRoad road(archive.build());
+        road.open();
+        road.find<QComboBox>("ComboR1")->setCurrentIndex(BA);
+        road.click("Command26");
+        QCOMPARE(road.grid("FgV")->rows(), 1 + 8);
+        road.pickCases(5);
+        road.playOn({BA});
+        road.click("Command5");
+        FlexGridModel *map = road.grid("fg1");
+        QCOMPARE(map->cols(), 1 + 8);
+        const int drawn = map->colWidthTwips(6);
+        QVERIFY(drawn != 333);
+        auto *width = road.find<QLineEdit>("Text1");
+        width->selectAll();
+        QTest::keyClicks(width, u"333"_qs);
+        road.click("Command2");
+        for (int c = 1; c <= 8; ++c)
+            QCOMPARE(map->colWidthTwips(c), c <= 5 ? 333 : drawn);
+    }
+
     // Each control that "CERCA 90" reads, moved off its load value, changes the list (the
     // fixture's 90s all stand first, so position 2 off must leave it whole: a box read for
     // the wrong position shows); a second search shows the same list, never rows of the first.

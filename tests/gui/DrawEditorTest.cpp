@@ -11,6 +11,7 @@
 #include "tests/support/ArchiveStoreFixtures.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,6 +107,21 @@ private slots:
             w.editor()->boxes()->focusBox(13);
         QCOMPARE(b->text(), kept);
         QCOMPARE(b->backColor(), leave ? EntryBox::plainColor() : EntryBox::focusColor());
+    }
+
+    // A screen reader finds each wheel's caption as the label of the first box of its row.
+    void eachRowIsLabelledByItsWheel()
+    {
+        OpenArchiveWindow w(syntheticDraws(10, 1));
+        for (int wheel = 0; wheel < kWheelCount; ++wheel) {
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w.box(entryBoxIndex(wheel, 1)));
+            QVERIFY(box);
+            QStringList labels;
+            for (const auto &[label, relation] : box->relations(QAccessible::Label))
+                labels << label->text(QAccessible::Name);
+            const QString caption = wheel == kWheelCount - 1 ? u"NAZ"_qs : wheelAbbrev(wheel);
+            QCOMPARE(labels, QStringList{caption});
+        }
     }
 
     void keysMoveOrClear_data()

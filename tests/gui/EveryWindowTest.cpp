@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +67,18 @@ private slots:
             QCOMPARE(w->objectName(), name);
             QVERIFY2(prompter.shown().empty(),
                      qPrintable(name + QStringLiteral(": ") + prompter.messageTexts().join(QLatin1Char(' '))));
+        }
+
+        // Every window, on every page of its tab sets, paints its cells and leaves the
+        // painter as it found it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
+        for (QMdiSubWindow *frame : main.findChild<QMdiArea *>()->subWindowList()) {
+            QVERIFY(!frame->widget()->grab().isNull());
+            for (QTabWidget *tabs : frame->widget()->findChildren<QTabWidget *>())
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    QVERIFY(!frame->widget()->grab().isNull());
+                }
         }
     }
 

@@ -349,6 +349,35 @@ private slots:
         QCOMPARE(edited.count(), 1);
         QCOMPARE(m.text(2, 1), QStringLiteral("2"));
     }
+
+    // A column setter given a column before the first or past the last changes nothing,
+    // neither now nor in the column a later widening adds.
+    void columnSettersOutsideTheGridChangeNothing()
+    {
+        const std::pair<const char *, std::function<void(FlexGridModel &, int)>> setters[] = {
+            {"editable",
+             [](FlexGridModel &m, int c) {
+                 m.setColEditable(c, {u"1"_qs, u"2"_qs});
+             }},
+            {"digits typed", [](FlexGridModel &m, int c) { m.setColDigitsTyped(c); }},
+            {"alignment", [](FlexGridModel &m, int c) { m.setColAlignment(c, Qt::AlignRight); }},
+            {"width", [](FlexGridModel &m, int c) { m.setColWidthTwips(c, 777); }},
+            {"hidden", [](FlexGridModel &m, int c) { m.setColHidden(c, true); }},
+            {"merged", [](FlexGridModel &m, int c) { m.setMergeCol(c, true); }},
+        };
+        for (const auto &[name, set] : setters)
+            for (int outside : {-1, 3}) {
+                FlexGridModel m;
+                m.setCols(3);
+                m.setRows(3);
+                set(m, outside);
+                m.setCols(4);
+                QVERIFY2(!m.colEditable(3) && !m.colDigitsTyped(3) && m.colChoices(3).isEmpty(), name);
+                QVERIFY2(m.colWidthTwips(3) != 777 && !m.colHidden(3) && !m.hasMerges(), name);
+                for (int c = 0; c < 4; ++c)
+                    QVERIFY2(!(m.flags(m.index(1, c)) & Qt::ItemIsEditable), name);
+            }
+    }
 };
 
 QTEST_MAIN(FlexGridModelTest)

@@ -285,10 +285,13 @@ private slots:
         QAccessibleInterface *cell = table->cellAt(2, 1);
         g.grid()->setText(2, 1, QStringLiteral("nuovo"));
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("nuovo"));
+        const QAccessible::Id gone = QAccessible::uniqueId(cell);
         g.grid()->setRows(2);
         QCOMPARE(table->rowCount(), 2);
         QVERIFY(!table->cellAt(2, 1));
         QVERIFY(table->cellAt(1, 1));
+        // A cell the grid no longer has is let go, not kept for a screen reader to reach.
+        QVERIFY(!QAccessible::accessibleInterface(gone));
     }
 
     // Cells that are choices: Space and Return on one click it as the mouse does, while

@@ -49,10 +49,16 @@ private slots:
         QCOMPARE(g->backColor(3, 1), Palette::SelectGreen);
         QCOMPARE(g->backColor(9, 1), Palette::White);
         g->setBackColor(8, 1, Palette::SelectGreen);  // a painted cell alone is not the mark
+        // A row past the table is no row to mark, even once the table grows to hold it;
+        // a row the table gains takes a mark.
+        table->setRowMarked(50, true);
+        g->setRows(52);
+        table->setRowMarked(51, true);
+        QCOMPARE(g->backColor(51, 1), Palette::SelectGreen);
 
         QTest::mouseClick(window->findChild<QToolButton *>(QStringLiteral("Command4")), Qt::LeftButton);
         for (int r = 0; r < g->rows(); ++r)
-            QCOMPARE(g->rowHidden(r), r != 0 && r != 3 && r != 7);
+            QCOMPARE(g->rowHidden(r), r != 0 && r != 3 && r != 7 && r != 51);
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         for (int r = 0; r < g->rows(); ++r)
             QVERIFY(!g->rowHidden(r));
@@ -60,7 +66,7 @@ private slots:
         g->setText(1, 1, QStringLiteral("90"));
         QTest::mouseClick(window->findChild<QToolButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 50);
+        QCOMPARE(lines.size(), 52);
         QCOMPARE(lines[0], QStringLiteral("  \tNum\tBA\tCA\tFI\tGE\tMI\tNA\tPA\tRO\tTO\tVE\tNZ"));
         QVERIFY(lines[1].startsWith(QStringLiteral("\t90\t")));
     }

@@ -112,6 +112,33 @@ private slots:
         QCOMPARE(all.count(QStringLiteral("E299 ")), 1);
     }
 
+    // A text wider than its cell is cut at the cell's border, and that cut holds for
+    // that cell alone: the cells after it and the page number under them are printed.
+    void aTextTooWideForItsCellLeavesTheRestOfThePagePrinted()
+    {
+        QTemporaryDir dir;
+        FlexGrid g;
+        fill(g, {u"Numero|Nota"_qs, u"1|una nota troppo lunga per la sua colonna stretta"_qs, u"2|breve"_qs});
+        g.grid()->setColWidthTwips(1, 400);
+        const QString pdf = dir.filePath(QStringLiteral("tagliata.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        qv::setUpGridPrinter(printer, u"Note"_qs, qv::Orientation::Portrait);
+        QCOMPARE(qv::printGridTo(printer, g, u"Note"_qs), 1);
+        const QStringList text = qv::test::pdfPages(pdf);
+        QCOMPARE(text.size(), 1);
+        QVERIFY2(text[0].contains(QStringLiteral("breve")), qPrintable(text[0]));
+        // The page number stands in the lowest fifth of the page, past the cut cell.
+        const QImage page = qv::test::pdfFirstPageImage(pdf);
+        QVERIFY(!page.isNull());
+        bool inked = false;
+        for (int y = page.height() * 4 / 5; y < page.height() && !inked; ++y)
+            for (int x = 0; x < page.width() && !inked; ++x)
+                inked = qGray(page.pixel(x, y)) < 128;
+        QVERIFY(inked);
+    }
+
     void landscapeNeedsFewerColumnsBandsThanPortrait()
     {
         // 80 columns of 1.5 cm are far wider than a page, even scaled down: further

@@ -326,6 +326,7 @@ void ReferenceDrawBarTest::indexChoice_data()
         row("1", QStringLiteral("1"), from20 ? 25 : 1);
         row("half rounds to even down", QStringLiteral("22,5"), 22);
         row("half rounds to even up", QStringLiteral(" 23.5 "), 24);
+        row("no whole part", QStringLiteral(",9"), from20 ? 25 : 1);
     }
 }
 

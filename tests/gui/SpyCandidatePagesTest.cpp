@@ -7,6 +7,7 @@
 #include "analysis/FormationSearch.h"
 #include "analysis/FormationSearchSettings.h"
 #include "core/Random.h"
+#include "core/Tables.h"
 #include "core/gui/NumberBoard.h"
 #include "platform/gui/RowHighlight.h"
 #include "spy/gui/Simpa90AmbatePage.h"
@@ -408,6 +409,12 @@ private slots:
             QCOMPARE(g->rows(), static_cast<int>(want.size()) + 1);
             for (std::size_t i = 0; i < want.size(); ++i)
                 QVERIFY2(test::rowTexts(*g, static_cast<int>(i) + 1) == want[i], button);
+            // The numbers of a row read in blue, its count of cases in red.
+            for (int r = 1; r < g->rows(); ++r) {
+                QCOMPARE(g->foreColor(r, Simpa90AmbatePage::N1), QColor(0, 0, 255));
+                QCOMPARE(g->foreColor(r, Simpa90AmbatePage::N2), QColor(0, 0, 255));
+                QCOMPARE(g->foreColor(r, Simpa90AmbatePage::CC), Palette::Red);
+            }
         }
 
         ctx.setShared({qv::test::kCagliari, qv::test::kNapoli});
