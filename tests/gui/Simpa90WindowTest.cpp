@@ -425,6 +425,37 @@ private slots:
         QCOMPARE(zz->text(2, 2), QStringLiteral("1"));  // Venezia in draw 14
     }
 
+    // A click on a forecast's number switches it off and on; the green square switches
+    // every one on at once, and again changes nothing.
+    void forecastsSwitchOffOneByOneAndOnAllAtOnce()
+    {
+        SpyRoad r;
+        r.elenco();
+        QVERIFY(r.addForecast({7, 45}, 2));
+        QVERIFY(r.addForecast({20, 21}, 2));
+        QVERIFY(r.addForecast({30, 31}, 2));
+        FlexGrid *zz = r.find<FlexGrid>("Fg_ZZ");
+        const auto on = [zz] {
+            QList<bool> out;
+            for (int row = 1; row < zz->grid()->rows(); ++row)
+                out << (zz->grid()->backColor(row, 0) == kGreen);
+            return out;
+        };
+        QCOMPARE(on(), (QList<bool>{true, true, true}));
+        emit zz->cellClicked(1, 0);
+        emit zz->cellClicked(3, 0);
+        QCOMPARE(on(), (QList<bool>{false, true, false}));
+        emit zz->cellClicked(3, 0);
+        QCOMPARE(on(), (QList<bool>{false, true, true}));
+        emit zz->cellClicked(2, 0);
+        emit zz->cellClicked(3, 0);
+        QCOMPARE(on(), (QList<bool>{false, false, false}));
+        for (int twice = 0; twice < 2; ++twice) {
+            QTest::mouseClick(r.find<QWidget>("Lbl_ET"), Qt::LeftButton);
+            QCOMPARE(on(), (QList<bool>{true, true, true}));
+        }
+    }
+
     void forecastListRefusesAndRemoves()
     {
         SpyRoad r;
