@@ -9,8 +9,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace qv;
 
@@ -123,6 +126,42 @@ private slots:
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Dragging a divider of any window as far as it goes, either way, leaves every area
+    // it divides in sight: none collapses to nothing.
+    void noAreaCollapsesUnderADraggedDivider()
+    {
+        Program p(m_build);
+        QVERIFY(p.demo.ok);
+        int splitters = 0;
+        for (const QString &name : p.names + QStringList{QStringLiteral("Tabelle")}) {
+            QMdiSubWindow *frame = p.openAlone(name);
+            QVERIFY2(frame, qPrintable(name));
+            for (QSplitter *split : frame->widget()->findChildren<QSplitter *>()) {
+                ++splitters;
+                const QList<int> opened = split->sizes();
+                int total = 0;
+                for (int size : opened)
+                    total += size;
+                for (int squeezed = 0; squeezed < split->count(); ++squeezed) {
+                    QList<int> dragged(split->count(), total / std::max(1, split->count() - 1));
+                    dragged[squeezed] = 0;
+                    split->setSizes(dragged);
+                    QApplication::processEvents();
+                    const QWidget *area = split->widget(squeezed);
+                    const int extent = split->orientation() == Qt::Horizontal ? area->width() : area->height();
+                    QVERIFY2(split->sizes().at(squeezed) > 0 && extent > 0 && area->isVisible(),
+                             qPrintable(QStringLiteral("%1: area %2 of a %3 divider collapses")
+                                            .arg(name)
+                                            .arg(squeezed)
+                                            .arg(split->orientation() == Qt::Horizontal ? QStringLiteral("side-by-side")
+                                                                                        : QStringLiteral("stacked"))));
+                }
+                split->setSizes(opened);
+            }
+        }
+        QVERIFY(splitters >= 4);  // the spy, the ambata and both of the precursor window's
     }
 
     // A control that takes the focus is brought into sight, and one in sight moves nothing.
