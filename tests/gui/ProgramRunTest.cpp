@@ -149,7 +149,14 @@ private slots:
         QTest::mouseClick(start->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
         QCOMPARE(contents(exe.path(QStringLiteral("PercorsoDatabase.txt"))), "\"" + other.toUtf8() + "\"\r\n");
 
-        QTest::mouseClick(start->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        // Return on the focused "PROCEDI" presses it: the keys of the main window's buttons
+        // hold from the start window on, the first window of the run.
+        auto *proceed = start->findChild<QPushButton *>(QStringLiteral("Command2"));
+        start->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start));
+        proceed->setFocus(Qt::TabFocusReason);
+        QVERIFY(proceed->hasFocus());
+        QTest::keyClick(proceed, Qt::Key_Return);
         MainWindow *main = shownMainWindow();
         QVERIFY(main);
         QVERIFY(!topLevel(QStringLiteral("INIZIO")));
