@@ -666,6 +666,25 @@ private slots:
             QCOMPARE(table->unselectColumn(index), count > 0);
             QCOMPARE(table->selectedColumns().size(), 0);
         }
+
+        // A grid of one row, or of one column, has that one to take and give back; a grid
+        // without rows or columns has none.
+        const struct {
+            int rows, cols;
+        } shapes[] = {{1, 3}, {4, 1}, {0, 3}, {4, 0}};
+        for (const auto &shape : shapes) {
+            FlexGrid one(nullptr, QStringLiteral("FgS"));
+            fill(one, shape.rows, shape.cols);
+            one.setSelectionMode(QAbstractItemView::ExtendedSelection);
+            QAccessibleTableInterface *t = QAccessible::queryAccessibleInterface(&one)->tableInterface();
+            const bool cells = shape.rows > 0 && shape.cols > 0;
+            QCOMPARE(t->selectRow(0), cells);
+            QCOMPARE(t->unselectRow(0), cells);
+            QCOMPARE(t->selectedRows().size(), 0);
+            QCOMPARE(t->selectColumn(0), cells);
+            QCOMPARE(t->unselectColumn(0), cells);
+            QCOMPARE(t->selectedColumns().size(), 0);
+        }
     }
 
     // A designed width is a minimum: a column widens to its widest text (one long
