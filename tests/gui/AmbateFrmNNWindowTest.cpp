@@ -440,32 +440,44 @@ private slots:
 
         r.tabs()->setCurrentIndex(2);
         r.click("Command3");
-        const LastDelays last = LastTenDelays(index, 38, bits);
         FlexGridModel *z = r.grid("FgZ");
-        for (int w = 0; w < kWheelCount; ++w) {
-            const LastDelaysRow &row = last.wheels[static_cast<std::size_t>(w)];
-            QStringList want{wheelAbbrev(w), row.hasCurrent ? QString::number(row.currentDelay) : QString(),
-                             row.spanDraws > 0 ? QString::number(row.spanDraws) : QString()};
-            for (int k = 0; k < 10; ++k)
-                want << (k < static_cast<int>(row.delays.size())
-                             ? QString::number(row.delays[static_cast<std::size_t>(k)])
-                             : QString());
-            QCOMPARE(rowTexts(*z, w + 1), want);
-            // Each delay's bar in the colour of its mark, the current delay lit when it
-            // reaches the wheel's longest.
-            for (std::size_t k = 0; k < row.delays.size(); ++k) {
-                const DelayCellMark mark = row.marks[k];
-                QCOMPARE(z->floodColor(w + 1, AmbateFrmNNGrids::DelayCol::FirstDelay + static_cast<int>(k)),
-                         mark == DelayCellMark::TableLargest   ? Palette::DarkOrange
-                         : mark == DelayCellMark::WheelLargest ? Palette::LightBlue
-                                                               : kGreen);
+        const auto lastDelaysShown = [&](int end) {
+            const LastDelays last = LastTenDelays(index, end, bits);
+            for (int w = 0; w < kWheelCount; ++w) {
+                const LastDelaysRow &row = last.wheels[static_cast<std::size_t>(w)];
+                QStringList want{wheelAbbrev(w), row.hasCurrent ? QString::number(row.currentDelay) : QString(),
+                                 row.spanDraws > 0 ? QString::number(row.spanDraws) : QString()};
+                for (int k = 0; k < 10; ++k)
+                    want << (k < static_cast<int>(row.delays.size())
+                                 ? QString::number(row.delays[static_cast<std::size_t>(k)])
+                                 : QString());
+                QCOMPARE(rowTexts(*z, w + 1), want);
+                // Each delay's bar in the colour of its mark, the current delay lit when it
+                // reaches the wheel's longest.
+                for (std::size_t k = 0; k < row.delays.size(); ++k) {
+                    const DelayCellMark mark = row.marks[k];
+                    QCOMPARE(z->floodColor(w + 1, AmbateFrmNNGrids::DelayCol::FirstDelay + static_cast<int>(k)),
+                             mark == DelayCellMark::TableLargest   ? Palette::DarkOrange
+                             : mark == DelayCellMark::WheelLargest ? Palette::LightBlue
+                                                                   : kGreen);
+                }
+                QCOMPARE(z->backColor(w + 1, AmbateFrmNNGrids::DelayCol::Current) == kCyan,
+                         row.currentAtLeastLargest());
+                for (std::size_t k = row.delays.size(); k < 10; ++k)
+                    QCOMPARE(z->floodPercent(w + 1, AmbateFrmNNGrids::DelayCol::FirstDelay + static_cast<int>(k)), 0.0);
             }
-            QCOMPARE(z->backColor(w + 1, AmbateFrmNNGrids::DelayCol::Current) == kCyan, row.currentAtLeastLargest());
-        }
+        };
+        lastDelaysShown(38);
+        QVERIFY(!z->text(VE + 1, z->cols() - 1).isEmpty());  // Venezia's ten delays fill the row
         r.prompter.answerPrint(false);
         r.click("Command6");
         QCOMPARE(r.prompter.shown().back().text,
                  QStringLiteral("Ultimi ritardi del numero 90 al 38 ") + fixtureDate(38));
+
+        // An earlier end leaves Venezia nine delays: the tenth of the last table goes.
+        r.range()->endBar()->setValue(30);
+        r.click("Command3");
+        lastDelaysShown(30);
     }
 
     // A current delay is lit once it reaches its wheel's longest of the last ten, when it
