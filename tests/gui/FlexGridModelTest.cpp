@@ -277,6 +277,23 @@ private slots:
         QCOMPARE(m.text(0, 3), QStringLiteral("2"));
     }
 
+    // A grid used before, its caption row unfixed and rows below it, turns into a result
+    // table waiting for its rows: the format's captions alone, fixed.
+    void headerFormatLeavesTheCaptionRowAloneAndFixed()
+    {
+        FlexGridModel m;
+        m.setCols(6);
+        m.setRows(5);
+        m.setFixedRows(0);
+        m.setFixedCols(3);
+        m.setHeaderFormat(QStringLiteral("Ruota|Rit|Pres"), 1);
+        QCOMPARE(m.cols(), 3);
+        QCOMPARE(m.rows(), 1);
+        QCOMPARE(m.fixedRows(), 1);
+        QCOMPARE(m.fixedCols(), 1);
+        QCOMPARE(m.text(0, 2), QStringLiteral("Pres"));
+    }
+
     // Rows read from a source show, sort, copy, merge and take writes exactly as the same
     // rows stored cell by cell; a change of shape keeps them as stored cells.
     void sourcedRowsBehaveLikeStoredOnes()
