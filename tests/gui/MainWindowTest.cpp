@@ -462,11 +462,19 @@ private slots:
         const EntryBox *firstBox = page->boxes()->box(1);
         QVERIFY(!firstBox->text().isEmpty());
         auto *clear = archive->findChild<QPushButton *>(QStringLiteral("Command1"));
+        int clearPressed = 0;
+        QObject::connect(clear, &QPushButton::clicked, [&clearPressed] { ++clearPressed; });
         clear->setFocus(Qt::TabFocusReason);
+        // The button is pressed once, as the key goes down; letting it go presses nothing.
+        int pressings = 0;
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
             page->boxes()->box(1)->setText(QStringLiteral("07"));
-            QTest::keyClick(clear, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyPress(clear, key, keypad);
             QVERIFY(firstBox->text().isEmpty());
+            QCOMPARE(clearPressed, ++pressings);
+            QTest::keyRelease(clear, key, keypad);
+            QCOMPARE(clearPressed, pressings);
         }
 
         QDialog dialog(p.main.get());
