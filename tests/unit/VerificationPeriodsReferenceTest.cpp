@@ -13,6 +13,17 @@ using namespace qv;
 
 TEST(VerificationPeriodsReference, EveryCellOfEveryList)
 {
+    {
+        // A list without cases draws nothing: no column, no header cell, not even the corner.
+        const test::GeneratedCases &g = test::generatedCaseLists().front();
+        CaseList none = g.cases;
+        none.cases.clear();
+        const VerificationPeriods v(none, *g.table, 5);
+        ASSERT_TRUE(v.empty());
+        EXPECT_EQ(v.columnCount(), 0);
+        EXPECT_EQ(v.text(0, 0), QString());
+        EXPECT_EQ(v.text(0, 1), QString());
+    }
     for (const test::GeneratedCases &g : test::generatedCaseLists())
         for (int colpi : {1, 4, 10, 20}) {
             SCOPED_TRACE(g.name + " colpi " + std::to_string(colpi));

@@ -132,6 +132,7 @@ TEST(WorkbenchReference, CompanionCountsMatchThePlainCounts)
             for (std::size_t i = 0; i < abb.numbers.size(); ++i) {
                 const CompanionRow &r = abb.numbers[i];
                 ASSERT_EQ(r.count, ref.numbers[static_cast<std::size_t>(r.first)]) << l.what << " number " << r.first;
+                ASSERT_EQ(r.second, 0) << l.what << " number " << r.first;  // a number alone has no partner
                 ASSERT_DOUBLE_EQ(r.percent, largest > 0 ? 100.0 * r.count / largest : -1) << l.what;
                 if (i > 0) {  // most first, equal counts in number order
                     ASSERT_TRUE(abb.numbers[i - 1].count > r.count ||
