@@ -80,8 +80,9 @@ private slots:
         QCOMPARE(w.text("Label9"), QStringLiteral("40"));
         QCOMPARE(list.rows(), 41);
         QCOMPARE(list.cols(), 13);
-        QCOMPARE(rowTexts(list, 0), (QStringList{u""_qs, u"DataEstrazione"_qs, u"Ba"_qs, u"Ca"_qs, u"Fi"_qs, u"Ge"_qs,
-                                                 u"Mi"_qs, u"Na"_qs, u"Pa"_qs, u"Ro"_qs, u"To"_qs, u"Ve"_qs, u"Nz"_qs}));
+        QCOMPARE(rowTexts(list, 0),
+                 (QStringList{u""_qs, u"DataEstrazione"_qs, u"Ba"_qs, u"Ca"_qs, u"Fi"_qs, u"Ge"_qs, u"Mi"_qs, u"Na"_qs,
+                              u"Pa"_qs, u"Ro"_qs, u"To"_qs, u"Ve"_qs, u"Nz"_qs}));
         for (int d : {1, 17, 40}) {
             QCOMPARE(list.text(d, 1), t.date(d));
             const auto stored = test::readStoredDraw(w.state.archiveDb, iso(t.date(d)));
