@@ -151,6 +151,7 @@ private slots:
     void rowHighlight();
     void labelThatTakesClicksIsAControl();
     void checkableLabelIsHeardWhenItTurns();
+    void labelPaintsTheColourItHolds();
 };
 
 void SelectionControlsTest::wheelGridInstances_data()
@@ -637,6 +638,17 @@ void SelectionControlsTest::checkableLabelIsHeardWhenItTurns()
     l->setChecked(false);
     QCOMPARE(turns, 1);
     QVERIFY(!toggles.isUsed(2));
+}
+
+// The colour a label holds is the one on the screen, set once or changed later.
+void SelectionControlsTest::labelPaintsTheColourItHolds()
+{
+    ColorLabel l;
+    l.resize(24, 16);
+    for (const QColor &c : {Palette::SelectGreen, Palette::White, Palette::SelectYellow}) {
+        l.setBackColor(c);
+        QCOMPARE(l.grab().toImage().pixelColor(12, 8), c);
+    }
 }
 
 QTEST_MAIN(SelectionControlsTest)
