@@ -266,6 +266,18 @@ private slots:
                      ->findChild<QLabel *>(QStringLiteral("Label7"))
                      ->text(),
                  QString::number(a.totalHits));
+
+        // A distance longer than those listed is counted, not listed: the Nazionale's 90
+        // in 30 and Genova's in 395 stand 365 draws apart.
+        r.range()->startBar()->setValue(1);
+        const unsigned farApart = (1U << GE) | (1U << NZ);
+        r.window->findChild<CombinazioniDiRuoteRuotePage *>()->selectWheels(farApart);
+        r.click("Command2");
+        const DelayRange from1 = r.window->delayRange();
+        QCOMPARE(AnalyseSelectedWheels(r.state.draws(), farApart, from1.positions, from1.start, from1.end)
+                     .distanceCounts[365],
+                 1);
+        QCOMPARE(test::columnTexts(*r.page("FgQR"), 0), QStringList());
     }
 
     void selectedRowIsAnalysedOnTheOtherTab()
