@@ -74,11 +74,15 @@ private slots:
         QCOMPARE(w.box(51)->text(), QStringLiteral("00"));
         QCOMPARE(w.box(1)->text(), QStringLiteral("%1").arg(t.number(40, 0, 1), 2, 10, QLatin1Char('0')));
 
-        // The list holds one row per draw, each with the wheels as stored.
+        // The list holds one row per draw under a heading that names the date and each
+        // wheel, each row with the wheels as stored.
         FlexGridModel &list = *w.list()->grid();
         QCOMPARE(w.text("Label9"), QStringLiteral("40"));
         QCOMPARE(list.rows(), 41);
         QCOMPARE(list.cols(), 13);
+        QCOMPARE(rowTexts(list, 0),
+                 (QStringList{u""_qs, u"DataEstrazione"_qs, u"Ba"_qs, u"Ca"_qs, u"Fi"_qs, u"Ge"_qs, u"Mi"_qs, u"Na"_qs,
+                              u"Pa"_qs, u"Ro"_qs, u"To"_qs, u"Ve"_qs, u"Nz"_qs}));
         for (int d : {1, 17, 40}) {
             QCOMPARE(list.text(d, 1), t.date(d));
             const auto stored = test::readStoredDraw(w.state.archiveDb, iso(t.date(d)));

@@ -151,7 +151,8 @@ private slots:
             }
     }
 
-    // The positions and both ends of the range reach the ranking and its per-wheel table:
+    // The positions and both ends of the range reach the ranking and the per-wheel table,
+    // whether its own button or a ranking fills it:
     // Bari's 90s at 100 and 390 (position 1), the Nazionale's at 30.
     void rankingFollowsThePositionsAndTheRange()
     {
@@ -174,13 +175,19 @@ private slots:
         for (const auto &row : rows) {
             CombinationsRoad r;
             row.apply(r);
-            for (int pass = 0; pass < 2; ++pass) {
-                r.click("Command1");
-                QCOMPARE(r.ranking()->rows(), 56);
+            const auto showsRow = [&] {
                 FlexGridModel *perWheel = r.find<FlexGrid>("FgRu")->grid();
                 QVERIFY2(perWheel->text(1, 1) == row.bariPresences, row.change);
                 QVERIFY2(perWheel->text(1, 3) == row.bariDelay, row.change);
                 QVERIFY2(perWheel->text(11, 3) == row.nazionaleDelay, row.change);
+            };
+            // The per-wheel table's own "ELABORA" first, then a ranking, which fills it too.
+            for (int pass = 0; pass < 2; ++pass) {
+                r.click("Command23");
+                showsRow();
+                r.click("Command1");
+                QCOMPARE(r.ranking()->rows(), 56);
+                showsRow();
             }
         }
     }
@@ -259,6 +266,18 @@ private slots:
                      ->findChild<QLabel *>(QStringLiteral("Label7"))
                      ->text(),
                  QString::number(a.totalHits));
+
+        // A distance longer than those listed is counted, not listed: the Nazionale's 90
+        // in 30 and Genova's in 395 stand 365 draws apart.
+        r.range()->startBar()->setValue(1);
+        const unsigned farApart = (1U << GE) | (1U << NZ);
+        r.window->findChild<CombinazioniDiRuoteRuotePage *>()->selectWheels(farApart);
+        r.click("Command2");
+        const DelayRange from1 = r.window->delayRange();
+        QCOMPARE(AnalyseSelectedWheels(r.state.draws(), farApart, from1.positions, from1.start, from1.end)
+                     .distanceCounts[365],
+                 1);
+        QCOMPARE(test::columnTexts(*r.page("FgQR"), 0), QStringList());
     }
 
     void selectedRowIsAnalysedOnTheOtherTab()

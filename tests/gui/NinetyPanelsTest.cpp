@@ -4,6 +4,7 @@
 #include "analysis/CaseSearch.h"
 #include "analysis/NinetyPresenceList.h"
 #include "analysis/ReferencePanel.h"
+#include "analysis/gui/CaseColours.h"
 #include "analysis/gui/NinetyCaseGridView.h"
 #include "analysis/gui/NinetyPresenceGrid.h"
 #include "analysis/gui/ReferencePanelView.h"
@@ -113,6 +114,15 @@ private slots:
                 QCOMPARE(g->backColor(row, c), p == position ? kGreen : kWhite);
                 QCOMPARE(g->bold(row, c), p == position);
             }
+        // Every row reads its hit draw and date on light yellow, its colpo in bold blue and
+        // its count of hits in bold red.
+        for (int row : {1, 2}) {
+            QCOMPARE(g->backColor(row, NinetyCaseColumn::HitDraw), Palette::LightYellow);
+            QCOMPARE(g->backColor(row, NinetyCaseColumn::HitDate), Palette::LightYellow);
+            QCOMPARE(g->foreColor(row, NinetyCaseColumn::Colpo), CaseColours::Blue);
+            QCOMPARE(g->foreColor(row, NinetyCaseColumn::HitCount), CaseColours::Red);
+            QVERIFY(g->bold(row, NinetyCaseColumn::Colpo) && g->bold(row, NinetyCaseColumn::HitCount));
+        }
 
         // Handed cases replace the rows; no case-draw cell keeps the earlier mark.
         grid.draw(handedCaseList({{30}, 5}), table);

@@ -151,6 +151,7 @@ private slots:
     void rowHighlight();
     void labelThatTakesClicksIsAControl();
     void checkableLabelIsHeardWhenItTurns();
+    void labelPaintsTheColourItHolds();
 };
 
 void SelectionControlsTest::wheelGridInstances_data()
@@ -419,15 +420,28 @@ void SelectionControlsTest::numberBoard()
     emit b->cellClicked(0, 0);
     emit b->cellClicked(8, 9);
     QCOMPARE(b->markedNumbers(), (std::vector<int>{2, 3, 4, 6, 7, 8, 9, 10}));
+    // The numbers painted green, as the user reads the board.
+    const auto painted = [b] {
+        std::vector<int> out;
+        for (int n = 1; n <= 90; ++n)
+            if (b->grid()->backColor((n - 1) / 10, (n - 1) % 10) == Palette::SelectGreen)
+                out.push_back(n);
+        return out;
+    };
+    QCOMPARE(painted(), b->markedNumbers());
 
     auto *clear = parent.findChild<QPushButton *>(p.clearButtonName);
     QVERIFY(clear);
     clear->click();
     QCOMPARE(b->markedCount(), 0);
+    QCOMPARE(painted(), std::vector<int>{});
 
-    // A formation shown on the board keeps to ten numbers, skipping what is not a number.
+    // A formation shown on the board keeps to ten numbers, skipping what is not a number,
+    // and replaces the one shown before.
+    b->showNumbers({1, 90});
     b->showNumbers({0, 5, 91, 17, 5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
     QCOMPARE(b->markedNumbers(), (std::vector<int>{5, 17, 20, 21, 22, 23, 24, 25, 26, 27}));
+    QCOMPARE(painted(), b->markedNumbers());
 }
 
 void SelectionControlsTest::playCountCombo()
@@ -624,6 +638,17 @@ void SelectionControlsTest::checkableLabelIsHeardWhenItTurns()
     l->setChecked(false);
     QCOMPARE(turns, 1);
     QVERIFY(!toggles.isUsed(2));
+}
+
+// The colour a label holds is the one on the screen, set once or changed later.
+void SelectionControlsTest::labelPaintsTheColourItHolds()
+{
+    ColorLabel l;
+    l.resize(24, 16);
+    for (const QColor &c : {Palette::SelectGreen, Palette::White, Palette::SelectYellow}) {
+        l.setBackColor(c);
+        QCOMPARE(l.grab().toImage().pixelColor(12, 8), c);
+    }
 }
 
 QTEST_MAIN(SelectionControlsTest)

@@ -234,6 +234,11 @@ private slots:
         QCOMPARE(r.marked("Fg11", 3), (std::vector<int>{30}));
         QCOMPARE(test::columnTexts(*r.grid("Fg12"), 1),
                  (QStringList{QString(), QString(), u"30"_qs, QString(), QString()}));
+        // Each table's rows are named, every wheel and every position.
+        QCOMPARE(test::columnTexts(*r.grid("Fg2"), 0),
+                 (QStringList{u"BA"_qs, u"CA"_qs, u"FI"_qs, u"GE"_qs, u"MI"_qs, u"NA"_qs, u"PA"_qs, u"RO"_qs, u"TO"_qs,
+                              u"VE"_qs, u"NZ"_qs}));
+        QCOMPARE(test::columnTexts(*r.grid("Fg12"), 0), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs}));
     }
 };
 
