@@ -54,9 +54,11 @@ FileWriteResult writeWholeFile(const QString &path, const QByteArray &bytes)
     errno = 0;
     qint64 written = file.write(injected ? bytes.first(bytes.size() / 2) : bytes);
     int error = errno;
-    if (injected) {
+    if (injected > 0) {
         written = -1;
         error = injected;
+    } else if (injected < 0) {
+        error = 0;  // the half written, and no reason given
     }
     if (written != bytes.size()) {
         const QString why = writeFailure(file, r.path, bytes.size(), error);

@@ -27,7 +27,7 @@ FileWriteResult copyWholeFile(const QString &from, const QString &to);
 
 // Test seam: while one lives, every write above fails with the system error given (ENOSPC
 // for a full disk) after part of the bytes reached the temporary file, as a real failure
-// part way would.
+// part way would. A negative error stands for a short write the system gives no reason for.
 class InjectedWriteFailure {
 public:
     explicit InjectedWriteFailure(int error);

@@ -1,6 +1,7 @@
 #include "archive/ArchiveExport.h"
 #include "archive/ArchiveTexts.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,22 @@ TEST(ArchiveExport, NationalTextSkipsDrawsWithoutNazionale)
     EXPECT_EQ(exportNationalText(exportFixture()),
               QByteArray("00001-0102030490\r\n00050-1020304050\r\n00100-1020304050\r\n"));
     EXPECT_TRUE(exportNationalText(DrawTable()).isEmpty());
+}
+
+// Every export moves the first progress bar over the whole archive, every tenth draw.
+TEST(ArchiveExport, EveryExportStepsTheProgressOverEveryDraw)
+{
+    const DrawTable t = exportFixture();
+    const std::vector<double> tenths{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+    using Export = QByteArray (*)(const DrawTable &, ProgressSink *);
+    for (const auto &[name, run] : {std::pair<const char *, Export>{"iii", exportIiiRecords},
+                                    {"dati32", exportDati32Lines},
+                                    {"nazionale", exportNationalText}}) {
+        test::ProgressRecorder progress;
+        run(t, &progress);
+        EXPECT_EQ(progress.maxima, std::vector<double>{121}) << name;
+        EXPECT_EQ(progress.values, tenths) << name;
+    }
 }
 
 TEST(ArchiveExport, WriterReplacesWholeOrLeavesTheOldFile)

@@ -503,6 +503,7 @@ TEST_F(UpdateFixture, ApplyAddsMissingDrawsAndCorrectsOnlyWhenAsked)
     const UpdateApplyResult none = store.applyUpdate(UpdateCheck{}, true);
     EXPECT_TRUE(none.nothingToApply);
     EXPECT_EQ(none.message, archivetext::nothingToUpdate());
+    EXPECT_TRUE(none.showFirstTab);  // nothing left to do here: back to the editor
 }
 
 // Additions and corrections in one apply: the total counts the added draws only.

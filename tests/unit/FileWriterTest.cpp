@@ -36,7 +36,7 @@ std::optional<QByteArray> contentOf(const QString &path)
 // with nothing beside it; the seam fails the way a real full disk does.
 TEST(FileWriter, AFailedWriteKeepsTheOldFileAndSaysWhy)
 {
-    enum Failure { InjectedFull, InjectedIo, SizeLimit };
+    enum Failure { InjectedFull, InjectedIo, InjectedSilent, SizeLimit };
     const struct {
         const char *what;
         Failure failure;
@@ -45,6 +45,8 @@ TEST(FileWriter, AFailedWriteKeepsTheOldFileAndSaysWhy)
         {"disk full", InjectedFull, QStringLiteral("disco pieno")},
         {"device error", InjectedIo, QStringLiteral("errore di scrittura del supporto")},
         {"file-size limit", SizeLimit,
+         QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita")},
+        {"short write with no reason", InjectedSilent,
          QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita")},
     };
     for (const auto &c : cases) {
@@ -59,7 +61,7 @@ TEST(FileWriter, AFailedWriteKeepsTheOldFileAndSaysWhy)
             if (c.failure == SizeLimit)
                 limit.emplace(100);
             else
-                injected.emplace(c.failure == InjectedFull ? ENOSPC : EIO);
+                injected.emplace(c.failure == InjectedFull ? ENOSPC : c.failure == InjectedIo ? EIO : -1);
             r = writeWholeFile(path, QByteArray(5000, 'n'));
         }
         EXPECT_FALSE(r.ok);
