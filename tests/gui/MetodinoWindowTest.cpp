@@ -231,6 +231,8 @@ private slots:
         QVERIFY(g->bold(1, 12) && g->bold(2, 7) && g->bold(2, 12));
         QCOMPARE(g->foreColor(2, 7), kRed);
         QVERIFY(!g->bold(1, 7));
+        // The marks stop at the last wheel: the colpo beside it keeps its bold figure.
+        QVERIFY(g->bold(1, 18) && g->bold(2, 18));
 
         r.click("Command30");
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
