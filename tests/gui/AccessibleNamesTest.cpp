@@ -245,6 +245,7 @@ private slots:
             {"Simpa90", "", "Lbl_ET", "Attiva tutte le previsioni"},
             {"Simpa90", "", "Fg_ZZ", "Elenco delle previsioni"},
             {"Dopo", "", "ComboC", "Colpi"},
+            {"Ambate_FrmNN", "", "pic1", "pic1"},
             {"archivio", "MonthView1", "qt_calendar_calendarview", "Calendario"},
             {"archivio", "YearCalendar", "Fg1", "Calendario dell'anno"},
             {"archivio", "", "Text2", "Indirizzo Internet"},
