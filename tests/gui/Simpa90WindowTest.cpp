@@ -111,6 +111,10 @@ private slots:
         SpyRoad r;
         QVERIFY(r.spy);
         QCOMPARE(r.spy->windowTitle(), QStringLiteral("Modulo spia 90"));
+        // Before any verification the Spaziogramma's corner already heads its number column.
+        QCOMPARE(
+            r.spy->findChild<SpaziogrammaView *>()->findChild<FlexGrid *>(QStringLiteral("Fg0"))->grid()->text(0, 0),
+            QStringLiteral("Num"));
         r.elenco();
 
         QStringList lines{QStringLiteral("N°   |Estr     |Data Estraz    |Inizio   |Fine    |End    |Pr   |"
