@@ -376,6 +376,9 @@ private slots:
             QCOMPARE(sim->rows(), static_cast<int>(want.size()) + 1);
             for (int i : {0, 1, 4, 5, 6, static_cast<int>(want.size()) - 1})
                 QVERIFY2(rowTexts(*sim, i + 1) == want[static_cast<std::size_t>(i)], button);
+            // The precursor numbers in blue, their count of cases in red.
+            const QList<QColor> inks{sim->foreColor(1, 1), sim->foreColor(1, 2), sim->foreColor(1, 3)};
+            QVERIFY2(inks == (QList<QColor>{kBlue, kBlue, kRed}), button);
         }
 
         // The detail of 85, which Bari's draws mostly lack.
