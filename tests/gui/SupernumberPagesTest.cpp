@@ -20,10 +20,13 @@
 #include "workbench/gui/WorkbenchWindows.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace qv;
 
@@ -277,6 +280,20 @@ private slots:
         QCOMPARE(test::rowTexts(pairs, 1), (QStringList{u""_qs, u"12"_qs, u"40"_qs, u"3"_qs, u"75,0"_qs}));
         QCOMPARE(test::rowTexts(pairs, 2), (QStringList{u""_qs, u"8"_qs, u"61"_qs, u""_qs, u"12,5"_qs}));
         QCOMPARE(test::rowTexts(pairs, 3), (QStringList{u""_qs, u"2"_qs, u"9"_qs, u"1"_qs, u""_qs}));
+
+        // Each list stands under its own caption.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QLabel *> labels = w.findChildren<QLabel *>();
+        for (const auto &[grid, caption] :
+             {std::pair{"Fg1", u"Abbinamenti per ambo"_qs}, std::pair{"Fg2", u"Abbinamenti per terno"_qs}}) {
+            const QRect list = w.findChild<FlexGrid *>(QLatin1String(grid))->geometry();
+            const bool headed = std::any_of(labels.begin(), labels.end(), [&](const QLabel *l) {
+                return l->isVisible() && l->text() == caption && l->geometry().bottom() < list.top() &&
+                       l->geometry().left() >= list.left() - 2 && l->geometry().left() < list.right();
+            });
+            QVERIFY2(headed, grid);
+        }
     }
 
     void testDrawAndCurrentSignals()
