@@ -246,6 +246,8 @@ private slots:
             {"Simpa90", "", "Fg_ZZ", "Elenco delle previsioni"},
             {"Dopo", "", "ComboC", "Colpi"},
             {"Ambate_FrmNN", "", "pic1", "pic1"},
+            {"Simpatici", "", "Fg1", "Abbinamenti per ambo"},
+            {"Simpatici", "", "Fg2", "Abbinamenti per terno"},
             {"archivio", "MonthView1", "qt_calendar_calendarview", "Calendario"},
             {"archivio", "YearCalendar", "Fg1", "Calendario dell'anno"},
             {"archivio", "", "Text2", "Indirizzo Internet"},

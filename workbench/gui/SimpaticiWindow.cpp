@@ -58,8 +58,13 @@ SimpaticiWindow::SimpaticiWindow(QWidget *parent) : QWidget(parent)
     m_pairs = companionGrid(QStringLiteral("Fg2"), QStringLiteral("   |N1 |N2 |Pres|%                       "), this);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Abbinamenti per ambo"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Abbinamenti per terno"), this), 0, 1);
+    // Each caption is its list's buddy, so a screen reader says the list by it.
+    auto *numbersCaption = new QLabel(QStringLiteral("Abbinamenti per ambo"), this);
+    auto *pairsCaption = new QLabel(QStringLiteral("Abbinamenti per terno"), this);
+    numbersCaption->setBuddy(m_numbers);
+    pairsCaption->setBuddy(m_pairs);
+    layout->addWidget(numbersCaption, 0, 0);
+    layout->addWidget(pairsCaption, 0, 1);
     layout->addWidget(m_numbers, 1, 0);
     layout->addWidget(m_pairs, 1, 1);
     for (FlexGrid *g : {m_numbers, m_pairs})
