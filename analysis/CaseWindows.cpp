@@ -37,9 +37,7 @@ bool chosen(const CaseRecord &c, CaseFilter filter)
     // A filter outside its values chooses no case.
     return false;
 }
-}  // namespace
 
-namespace {
 DrawRange windowWithin(const DrawTable &table, const CaseRecord &c, const WindowScope &scope)
 {
     return clampToTable(table, c.start, std::min(c.end, scope.lastDraw));
@@ -79,7 +77,6 @@ CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const Pl
             m_wheels.push_back(w);
     // Draws outside the table hold no numbers: each window is read only where it meets
     // the table, whatever draws its case gives.
-    const auto within = [&](const CaseRecord &c) { return windowWithin(table, c, scope); };
     const std::int64_t slotCount = windowDrawCount(table, cases, scope);
     if (slotCount > kMaxWindowDraws) {
         m_refused = true;
@@ -90,7 +87,7 @@ CaseWindows::CaseWindows(const DrawTable &table, const CaseList &cases, const Pl
         const CaseRecord &c = cases.cases[static_cast<std::size_t>(i)];
         if (!chosen(c, scope.cases))
             continue;
-        const DrawRange r = within(c);
+        const DrawRange r = windowWithin(table, c, scope);
         Window win;
         win.caseIndex = i;
         win.firstDraw = r.first;
