@@ -4,6 +4,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/SpokenNames.h"
 #include "tests/gui/ProgramOnDemo.h"
+#include "tests/gui/TabPages.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 using namespace qv;
+using qv::test::reveal;
+using qv::test::showEveryPage;
 
 namespace {
 
@@ -32,43 +35,6 @@ QString spokenName(QWidget *w)
         return w->accessibleName();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-// Brings forward every tab page that holds w, outermost first.
-void reveal(QWidget *w)
-{
-    QList<QPair<QTabWidget *, QWidget *>> pages;
-    for (QWidget *page = w; page; page = page->parentWidget())
-        if (auto *tabs =
-                page->parentWidget() ? qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()) : nullptr;
-            tabs && tabs->indexOf(page) >= 0)
-            pages.prepend({tabs, page});
-    for (const auto &[tabs, page] : pages)
-        if (tabs->currentWidget() != page) {
-            tabs->setCurrentWidget(page);
-            QApplication::processEvents();
-        }
-}
-
-// Shows every page of every tab control of window once, nested ones too: a page may
-// build its controls when it is first shown.
-void showEveryPage(QWidget *window)
-{
-    QList<QTabWidget *> done;
-    for (bool more = true; more;) {
-        more = false;
-        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-            if (done.contains(tabs))
-                continue;
-            done << tabs;
-            more = true;
-            reveal(tabs);
-            for (int i = 0; i < tabs->count(); ++i) {
-                tabs->setCurrentIndex(i);
-                QApplication::processEvents();
-            }
-        }
-    }
 }
 
 // The controls of window a screen reader must name: those Tab can reach and the grids,
