@@ -91,7 +91,8 @@ QJsonObject describe(const QList<QWidget *> &windows)
                                {QStringLiteral("class"), QLatin1String(w->metaObject()->className())},
                                {QStringLiteral("caption"), shownCaption(w)},
                                {QStringLiteral("window"), window->objectName()},
-                               {QStringLiteral("page"), pageOf(w, window)}};
+                               {QStringLiteral("page"), pageOf(w, window)},
+                               {QStringLiteral("accessibleName"), w->accessibleName()}};
             if (qobject_cast<QLabel *>(w))
                 widget[QStringLiteral("shown")] = shows(w);
             else

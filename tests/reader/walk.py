@@ -10,7 +10,8 @@ person can reach (it takes the focus, or it is a grid) by what the bridge sends:
   - nameless: no name; a drop-down list, whose name on Linux is its current entry, is named only
     through its "labelled by" relation;
   - code-named: said by its control name, unless that is the caption it shows;
-  - title-named: said by its window's title while a caption stands just above it;
+  - title-named: said by its window's title while a caption stands just above it, or, for a grid,
+    while captions head its columns; two draw bars of one window are never both said by its title;
   - a draw bar says what it is by its name and the draw shown by its description, and the
     description follows a move;
   - the editor's number boxes say wheel and position ("Bari, 1" .. "Nazionale, 5");
@@ -172,15 +173,15 @@ def labelled_by(pyatspi, node):
 
 
 def spoken_name(pyatspi, node, info):
-    """The name a screen reader says. A drop-down list's own name is its current entry on
-    Linux: it is said by the label it is labelled by, and by its own name only when that is
-    not its current entry. Any other control is said by its name, else by its label."""
+    """The name a screen reader says, as Orca picks it: the label the control is labelled
+    by, else its own name. A drop-down list's own name is its current entry on Linux: it is
+    a name only when it is not that entry."""
     labels = [n for n in labelled_by(pyatspi, node) if n.strip()]
-    if node.getRole() == pyatspi.ROLE_COMBO_BOX:
-        if labels:
-            return labels[0]
-        return "" if node.name == info.get("value", "") else node.name
-    return node.name if node.name.strip() else (labels[0] if labels else "")
+    if labels:
+        return labels[0]
+    if node.getRole() == pyatspi.ROLE_COMBO_BOX and node.name == info.get("value", ""):
+        return ""
+    return node.name
 
 
 def extents(pyatspi, node):
@@ -223,10 +224,13 @@ def main():
             else:
                 child.terminate()
             try:
-                child.wait(timeout=10)
+                child.wait(timeout=TIMEOUT)
             except subprocess.TimeoutExpired:
                 child.kill()
                 child.wait()
+            if child.stdin and child.returncode != 0:
+                # A sanitizer's report, or a crash on the way out.
+                faults.append("the program ended with %d" % child.returncode)
     print("walked in %.1f s" % (time.monotonic() - started))
     for f in faults:
         print("FAULT " + f)
@@ -268,6 +272,13 @@ def caption_above(pyatspi, walk, info, node):
     return None
 
 
+def column_captions(node):
+    """The captions heading a grid's columns, as its column descriptions give them."""
+    table = node.queryTable()
+    return " ".join(t.strip() for t in (table.getColumnDescription(c) for c in range(table.nColumns))
+                    if t.strip())
+
+
 def draw_of(text):
     """The draw a bar's description shows: its leading number, when a date follows."""
     match = re.match(r"(\d+)\D", text or "")
@@ -304,14 +315,24 @@ def check_headers(pyatspi, where, node, info, faults):
     if table.nRows != info["rows"] - info["fixedRows"]:
         faults.append("%s has %d rows for %d below its headers" % (where, table.nRows,
                                                                    info["rows"] - info["fixedRows"]))
+    if table.nRows == 0:
+        # The bridge finds a column's header through the column's first cell: a grid with
+        # no rows yet has its captions read as the columns' descriptions.
+        for column in range(table.nColumns):
+            text = table.getColumnDescription(column)
+            if text != text.strip():
+                faults.append("%s column %d description %r is padded" % (where, column, text))
+                break
+        return False
     for column in range(table.nColumns):
         header = table.getColumnHeader(column)
         if header is None:
             faults.append("%s has no header for column %d" % (where, column))
-            return
+            break
         if header.name != header.name.strip():
             faults.append("%s column %d header %r is padded" % (where, column, header.name))
-            return
+            break
+    return True
 
 
 def judge(pyatspi, walk, dump):
@@ -320,7 +341,9 @@ def judge(pyatspi, walk, dump):
     judged = 0
     said_by_title = 0
     boxes = {}
-    bars = tables = 0
+    bars = []  # moved last: a move recomputes what the window shows
+    tables = filled = 0
+    titled = {}  # window -> grids and bars said by its title
     for number, info, node in walk.judged():
         where = "%s: %s %s" % (info["window"], info["class"], info["object"])
         if node is None:
@@ -331,8 +354,9 @@ def judge(pyatspi, walk, dump):
         window = walk.windows[info["window"]]
         role = node.getRole()
         if dump:
-            print("%s | %s name=%r labelled=%r desc=%r" % (where, node.getRoleName(), node.name,
-                                                           labelled_by(pyatspi, node), node.description))
+            print("%s | %s name=%r labelled=%r desc=%r (accessibleName %r)" % (
+                where, node.getRoleName(), node.name, labelled_by(pyatspi, node), node.description,
+                info.get("accessibleName")))
         if not name.strip():
             counts["nameless"] += 1
             faults.append(where + " has no name")
@@ -341,18 +365,20 @@ def judge(pyatspi, walk, dump):
             faults.append(where + " is said by its control name")
         elif name == window["title"]:
             said_by_title += 1
+            if role == pyatspi.ROLE_SCROLL_BAR:
+                titled.setdefault(info["window"], []).append(info["object"])
+            headed = role == pyatspi.ROLE_TABLE and column_captions(node)
             above = caption_above(pyatspi, walk, info, node)
             if dump:
                 print("SAID BY THE TITLE %s (caption above: %r)" % (where, above))
-            if above:
+            if above or headed:
                 counts["title-named"] += 1
-                faults.append("%s is said by its window's title under the caption %r" % (where, above))
+                faults.append("%s is said by its window's title under the caption %r" % (where, above or headed))
         if role == pyatspi.ROLE_SCROLL_BAR:
-            bars += 1
-            check_draw_bar(pyatspi, where, node, faults)
+            bars.append((where, node))
         if role == pyatspi.ROLE_TABLE and info.get("fixedRows"):
             tables += 1
-            check_headers(pyatspi, where, node, info, faults)
+            filled += check_headers(pyatspi, where, node, info, faults)
         box = re.fullmatch(r"txtin_(\d+)", info["object"])
         if box:
             k = int(box.group(1))
@@ -360,10 +386,15 @@ def judge(pyatspi, walk, dump):
             expected = "%s, %d" % (WHEELS[(k - 1) // 5], (k - 1) % 5 + 1)
             if name != expected:
                 faults.append("%s is said %r, not %r" % (where, name, expected))
+    for where, node in bars:
+        check_draw_bar(pyatspi, where, node, faults)
+    for window, shared in titled.items():
+        if len(shared) > 1:
+            faults.append("%s: the bars %s are all said by the window's title" % (window, ", ".join(shared)))
     if sorted(boxes) != list(range(1, 56)):
         faults.append("the editor shows %d number boxes, not 55" % len(boxes))
-    print("judged %d controls in %d windows: %d draw bars, %d grids with header rows, %d number boxes"
-          % (judged, len(walk.windows), bars, tables, len(boxes)))
+    print("judged %d controls in %d windows: %d draw bars, %d grids with header rows (%d with rows below "
+          "them), %d number boxes" % (judged, len(walk.windows), len(bars), tables, filled, len(boxes)))
     print("said by their window's title: %d" % said_by_title)
     print("nameless %d, code-named %d, title-named %d" % (counts["nameless"], counts["code-named"],
                                                           counts["title-named"]))
