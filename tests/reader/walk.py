@@ -18,11 +18,11 @@ person can reach (it takes the focus, or it is a grid) by what the bridge sends:
   - a grid with header rows gives them as column headers, trimmed, and not as data rows.
 Prints the three counts and every fault, and exits 1 on any fault.
 """
+import ctypes
 import json
 import os
 import re
 import select
-import socket
 import subprocess
 import sys
 import tempfile
@@ -46,35 +46,50 @@ def poll(what, check, timeout=TIMEOUT, step=0.05):
         time.sleep(step)
 
 
-def display_answers(number):
-    """Whether the display's socket takes a connection."""
-    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
-        try:
-            s.connect("/tmp/.X11-unix/X" + number)
-            return True
-        except OSError:
-            return False
+def display_answers(display):
+    """Whether an X client connects to the display, as the program's toolkit will (libxcb)."""
+    xcb = ctypes.CDLL("libxcb.so.1")
+    xcb.xcb_connect.restype = ctypes.c_void_p
+    xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+    xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
+    xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+    connection = xcb.xcb_connect(display.encode(), None)
+    try:
+        return connection and xcb.xcb_connection_has_error(connection) == 0
+    finally:
+        if connection:
+            xcb.xcb_disconnect(connection)
 
 
 def start_display(children, log):
-    """A virtual display on a free number, as Xvfb reports it, once it takes connections."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten",
-                             "tcp"], pass_fds=[write_end], stdout=log, stderr=log)
-    children.append(xvfb)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        if not select.select([read_end], [], [], TIMEOUT)[0]:
-            raise SystemExit("Xvfb did not start")
-        chunk = os.read(read_end, 32)
-        if not chunk:
-            raise SystemExit("Xvfb did not start")
-        number += chunk
-    os.close(read_end)
-    number = number.decode().strip()
-    poll("display :" + number, lambda: display_answers(number))
-    return ":" + number
+    """A virtual display on a free number, as Xvfb reports it, once a client connects to it;
+    one that takes no client is given up for another."""
+    for _ in range(5):
+        read_end, write_end = os.pipe()
+        # -noreset: the server would start afresh when its last client leaves (the bus
+        # launcher, which leaves its address on the root window, is the first), and refuse
+        # the program connecting meanwhile.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten",
+                                 "tcp", "-noreset"], pass_fds=[write_end], stdout=log, stderr=log)
+        children.append(xvfb)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            if not select.select([read_end], [], [], TIMEOUT)[0]:
+                raise SystemExit("Xvfb did not start")
+            chunk = os.read(read_end, 32)
+            if not chunk:
+                raise SystemExit("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        display = ":" + number.decode().strip()
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            if display_answers(display):
+                return display
+            time.sleep(0.05)
+        sys.stderr.write("display %s takes no client: trying another\n" % display)
+    raise SystemExit("no display took a client")
 
 
 def session_has(name):
