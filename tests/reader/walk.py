@@ -103,6 +103,11 @@ def session_has(name):
 def start_program(program, build, listing, children):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QV_BUILD_DIR=build)
+    if env.get("ASAN_OPTIONS"):
+        # Under the sanitizers (scripts/sanitize.sh): the keyboard library of the X platform
+        # copies names of a given length with strndup, which the strict string check reads as
+        # unterminated strings; every other check stays on.
+        env["ASAN_OPTIONS"] += ":strict_string_checks=0"
     proc = subprocess.Popen([program, build, listing], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env)
     children.append(proc)
     deadline = time.monotonic() + 4 * TIMEOUT  # every window opens and computes first
