@@ -12,6 +12,7 @@ ReferenceBarPreset archivioDrawBar()
         drawBar(QStringLiteral("HScrestrazione"), {}, button(u"Command4", u"Vai ultima estrazione"),
                 button(u"Command42_1", u"Ricerca per numero indice"), button(u"Command59", u"Ricerca per data"));
     p.labelStyle = RefLabelStyle::None;
+    p.spokenName = QStringLiteral("Estrazione");
     p.buttons.lastTarget = DrawLimit::DrawCount;
     p.index.lowerBound = 20;
     return p;
@@ -24,6 +25,7 @@ ReferenceBarPreset miniElencoDrawBar()
                                    button(u"Command42_0", u"Ricerca per numero indice"),
                                    button(u"Command42_1", u"Cerca estrazione per data"));
     p.labelStyle = RefLabelStyle::None;
+    p.spokenName = QStringLiteral("Estrazione");
     p.load = DrawLimit::LastDrawIndex;
     p.resetsMaximum = true;
     // The bar follows draws added while the list is open, so their indices are accepted.

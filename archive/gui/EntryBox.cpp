@@ -1,5 +1,8 @@
 #include "archive/gui/EntryBox.h"
 
+#include "archive/DrawValidation.h"
+#include "core/Tables.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -34,7 +37,9 @@ std::optional<EntryKey> entryKeyOf(int key)
 EntryBox::EntryBox(int index, QWidget *parent) : QLineEdit(parent), m_index(index)
 {
     setObjectName(QStringLiteral("txtin_%1").arg(index));
-    setAccessibleName(QStringLiteral("Casella %1").arg(index));
+    // Said as a person reads the box: the wheel of its row and its position ("Bari, 2").
+    setAccessibleName(wheelName(entryBoxWheel(index)) + QStringLiteral(", ") +
+                      QString::number(entryBoxPosition(index)));
     setMaxLength(2);
     setAlignment(Qt::AlignCenter);
     QFont f = font();

@@ -26,9 +26,8 @@ EntryBoxGrid::EntryBoxGrid(QWidget *parent) : QWidget(parent)
         grid->addWidget(label, w, 0);
         for (int p = 1; p <= kPositions; ++p) {
             const int k = entryBoxIndex(w, p);
+            // Each box says its wheel itself ("Bari, 1"), so the row's caption is no box's label.
             auto *b = new EntryBox(k, this);
-            if (p == 1)
-                label->setBuddy(b);
             m_boxes[static_cast<std::size_t>(k - 1)] = b;
             grid->addWidget(b, w, p);
             connect(b, &EntryBox::moveRequested, this, &EntryBoxGrid::focusBox);

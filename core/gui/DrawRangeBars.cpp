@@ -1,6 +1,7 @@
 #include "core/gui/DrawRangeBars.h"
 
 #include "core/AppState.h"
+#include "platform/gui/SpokenNames.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -11,25 +12,29 @@
 namespace qv {
 
 namespace {
-QScrollBar *makeBar(const QString &name, QWidget *parent)
+QScrollBar *makeBar(const QString &name, const QString &spokenName, QWidget *parent)
 {
     auto *bar = new QScrollBar(Qt::Horizontal, parent);
     setUpDrawBar(bar, name);
+    setNameOfItsKind(bar, spokenName);
     return bar;
 }
 
+// A label that shows a draw or a count: it captions nothing beside it.
 QLabel *makeLabel(const QString &name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
+    markAsValueLabel(label);
     return label;
 }
 }  // namespace
 
 DrawRangeBars::DrawRangeBars(AppState &state, const RangeBarsPreset &preset, QWidget *parent)
-    : QObject(parent), m_state(state), m_preset(preset), m_startBar(makeBar(preset.startBarName, parent)),
-      m_endBar(makeBar(preset.endBarName, parent)), m_startLabel(makeLabel(preset.startLabelName, parent)),
-      m_endLabel(makeLabel(preset.endLabelName, parent))
+    : QObject(parent), m_state(state), m_preset(preset),
+      m_startBar(makeBar(preset.startBarName, QStringLiteral("Inizio"), parent)),
+      m_endBar(makeBar(preset.endBarName, QStringLiteral("Fine"), parent)),
+      m_startLabel(makeLabel(preset.startLabelName, parent)), m_endLabel(makeLabel(preset.endLabelName, parent))
 {
     if (!preset.countLabelName.isEmpty())
         m_countLabel = makeLabel(preset.countLabelName, parent);
@@ -131,7 +136,9 @@ void DrawRangeBars::showCount()
 
 void DrawRangeBars::startMoved(int v)
 {
+    // A screen reader hears the draw shown as the bar's description, which follows every move.
     m_startLabel->setText(labelText(v));
+    m_startBar->setAccessibleDescription(m_startLabel->text());
     if (m_endBar->value() < v)
         moveBarTo(m_endBar, v);
     showCount();
@@ -141,6 +148,7 @@ void DrawRangeBars::startMoved(int v)
 void DrawRangeBars::endMoved(int v)
 {
     m_endLabel->setText(labelText(v));
+    m_endBar->setAccessibleDescription(m_endLabel->text());
     if (v < m_startBar->value())
         m_startBar->setValue(v);
     showCount();

@@ -1,6 +1,7 @@
 #include "core/gui/ReferenceDrawBar.h"
 
 #include "core/AppState.h"
+#include "platform/gui/SpokenNames.h"
 
 #include <QLabel>
 
@@ -12,9 +13,11 @@ ReferenceDrawBar::ReferenceDrawBar(AppState &state, const ReferenceBarPreset &pr
     : QScrollBar(Qt::Horizontal, parent), m_state(state), m_preset(preset)
 {
     setUpDrawBar(this, preset.barName);
+    setNameOfItsKind(this, preset.spokenName);
     if (preset.labelStyle != RefLabelStyle::None) {
         m_label = new QLabel(parent);
         m_label->setObjectName(preset.labelName);
+        markAsValueLabel(m_label);
         QFont f = m_label->font();
         f.setBold(true);
         m_label->setFont(f);
@@ -22,6 +25,7 @@ ReferenceDrawBar::ReferenceDrawBar(AppState &state, const ReferenceBarPreset &pr
     if (!preset.secondLabelName.isEmpty()) {
         m_secondLabel = new QLabel(parent);
         m_secondLabel->setObjectName(preset.secondLabelName);
+        markAsValueLabel(m_secondLabel);
     }
     m_firstLast = new FirstLastButtons(state, this, preset.buttons, parent);
     if (preset.index.present())
@@ -89,19 +93,23 @@ void ReferenceDrawBar::showLabels(int v)
 {
     const DrawTable &t = m_state.draws();
     const QString number = QString::number(v);
+    // A screen reader says the bar by what it is and hears the draw shown as its
+    // description, which follows every move as the label does.
+    QString shown = number + QStringLiteral(" del ") + t.date(v);
     switch (m_preset.labelStyle) {
     case RefLabelStyle::None:
         break;
     case RefLabelStyle::ValueDelDate:
-        m_label->setText(number + QStringLiteral(" del ") + t.date(v));
+        m_label->setText(shown);
         break;
     case RefLabelStyle::ValueDateMonth:
-        m_label->setText(number + QLatin1Char(' ') + t.date(v) + QStringLiteral("  M-") +
-                         QString::number(t.monthProgressive(v)));
+        shown = number + QLatin1Char(' ') + t.date(v) + QStringLiteral("  M-") + QString::number(t.monthProgressive(v));
+        m_label->setText(shown);
         break;
     }
     if (m_secondLabel)
         m_secondLabel->setText(number + QStringLiteral("  ") + t.date(v));
+    setAccessibleDescription(shown);
 }
 
 }  // namespace qv

@@ -21,6 +21,8 @@ enum class RefLabelStyle {
 
 struct ReferenceBarPreset {
     QString barName;
+    // What a screen reader says the bar is when no caption beside it says so.
+    QString spokenName = QStringLiteral("Estrazione di riferimento");
     QString labelName;
     RefLabelStyle labelStyle = RefLabelStyle::ValueDelDate;
     QString secondLabelName;                // "v  dd/mm/yyyy"; empty = none

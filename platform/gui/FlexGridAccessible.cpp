@@ -114,22 +114,52 @@ void *FlexGridAccessible::interface_cast(QAccessible::InterfaceType t)
 
 QAccessibleInterface *FlexGridAccessible::focusChild() const
 {
-    const QModelIndex current = view()->currentIndex();
-    if (!view()->hasFocus() || !current.isValid())
+    if (!view()->hasFocus())
         return nullptr;
-    return cellAt(current.row(), current.column());
+    return cellOf(view()->currentIndex());
 }
 
 QAccessibleInterface *FlexGridAccessible::cellAt(int row, int column) const
 {
-    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+    if (row < 0 || row >= rowCount())
         return nullptr;
-    const quint64 key = cellKey(row, column);
+    return modelCellAt(row + headerRows(), column);
+}
+
+QAccessibleInterface *FlexGridAccessible::headerCellAt(int level, int column) const
+{
+    if (level < 0 || level >= headerRows())
+        return nullptr;
+    return modelCellAt(level, column);
+}
+
+QAccessibleInterface *FlexGridAccessible::cellOf(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != view()->model())
+        return nullptr;
+    return modelCellAt(index.row(), index.column());
+}
+
+QAccessibleInterface *FlexGridAccessible::cellOf(QTableView *view, const QModelIndex &index)
+{
+    QAccessibleInterface *table = view ? QAccessible::queryAccessibleInterface(view) : nullptr;
+    if (auto *grid = dynamic_cast<FlexGridAccessible *>(table))
+        return grid->cellOf(index);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    return cells && index.isValid() ? cells->cellAt(index.row(), index.column()) : nullptr;
+}
+
+QAccessibleInterface *FlexGridAccessible::modelCellAt(int modelRow, int column) const
+{
+    const QAbstractItemModel *model = view()->model();
+    if (!model || modelRow < 0 || column < 0 || modelRow >= model->rowCount() || column >= columnCount())
+        return nullptr;
+    const quint64 key = cellKey(modelRow, column);
     if (const auto found = m_cells.constFind(key); found != m_cells.cend()) {
         if (QAccessibleInterface *cell = QAccessible::accessibleInterface(*found))
             return cell;
     }
-    auto *cell = new FlexGridCellAccessible(view(), row, column);
+    auto *cell = new FlexGridCellAccessible(view(), modelRow, column);
     m_cells.insert(key, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
@@ -137,7 +167,12 @@ QAccessibleInterface *FlexGridAccessible::cellAt(int row, int column) const
 int FlexGridAccessible::selectedCellCount() const
 {
     const QItemSelectionModel *selection = view()->selectionModel();
-    return selection ? int(selection->selectedIndexes().size()) : 0;
+    if (!selection)
+        return 0;
+    const QModelIndexList selected = selection->selectedIndexes();
+    const int headers = headerRows();
+    return int(std::count_if(selected.cbegin(), selected.cend(),
+                             [headers](const QModelIndex &i) { return i.row() >= headers; }));
 }
 
 QList<QAccessibleInterface *> FlexGridAccessible::selectedCells() const
@@ -147,7 +182,7 @@ QList<QAccessibleInterface *> FlexGridAccessible::selectedCells() const
     if (!selection)
         return cells;
     for (const QModelIndex &i : selection->selectedIndexes())
-        if (QAccessibleInterface *cell = cellAt(i.row(), i.column()))
+        if (QAccessibleInterface *cell = cellAt(i.row() - headerRows(), i.column()))
             cells.append(cell);
     return cells;
 }
@@ -168,7 +203,7 @@ QString FlexGridAccessible::rowDescription(int row) const
     if (!model || row < 0 || row >= rowCount())
         return QString();
     if (qobject_cast<const FlexGridModel *>(model))
-        return joinedTexts(model, row, 0, fixedCols(view()), true);
+        return joinedTexts(model, row + headerRows(), 0, fixedCols(view()), true);
     return model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
 }
 
@@ -181,7 +216,7 @@ int FlexGridAccessible::columnCount() const
 int FlexGridAccessible::rowCount() const
 {
     const QAbstractItemModel *model = view()->model();
-    return model ? model->rowCount() : 0;
+    return model ? model->rowCount() - headerRows() : 0;
 }
 
 QList<int> FlexGridAccessible::selectedColumns() const
@@ -202,7 +237,8 @@ QList<int> FlexGridAccessible::selectedRows() const
     if (!selection)
         return rows;
     for (const QModelIndex &i : selection->selectedRows())
-        rows.append(i.row());
+        if (i.row() >= headerRows())
+            rows.append(i.row() - headerRows());
     return sortedUnique(rows);
 }
 
@@ -225,7 +261,7 @@ bool FlexGridAccessible::isColumnSelected(int column) const
 bool FlexGridAccessible::isRowSelected(int row) const
 {
     const QItemSelectionModel *selection = view()->selectionModel();
-    return selection && row >= 0 && row < rowCount() && selection->isRowSelected(row, QModelIndex());
+    return selection && row >= 0 && row < rowCount() && selection->isRowSelected(row + headerRows(), QModelIndex());
 }
 
 bool FlexGridAccessible::select(const QModelIndex &index, QItemSelectionModel::SelectionFlags how)
@@ -253,7 +289,8 @@ bool FlexGridAccessible::selectRow(int row)
 {
     if (row < 0 || row >= rowCount() || columnCount() == 0)
         return false;
-    return select(view()->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    return select(view()->model()->index(row + headerRows(), 0),
+                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 bool FlexGridAccessible::selectColumn(int column)
@@ -267,7 +304,8 @@ bool FlexGridAccessible::unselectRow(int row)
 {
     if (row < 0 || row >= rowCount() || columnCount() == 0)
         return false;
-    return select(view()->model()->index(row, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    return select(view()->model()->index(row + headerRows(), 0),
+                  QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
 }
 
 bool FlexGridAccessible::unselectColumn(int column)

@@ -15,10 +15,9 @@ QAccessibleInterface *tableOf(QTableView *view)
     return view ? QAccessible::queryAccessibleInterface(view) : nullptr;
 }
 
-QAccessibleTableInterface *cellsOf(QTableView *view)
+const FlexGridAccessible *gridOf(QTableView *view)
 {
-    QAccessibleInterface *table = tableOf(view);
-    return table ? table->tableInterface() : nullptr;
+    return dynamic_cast<const FlexGridAccessible *>(tableOf(view));
 }
 }  // namespace
 
@@ -35,6 +34,16 @@ QModelIndex FlexGridCellAccessible::index() const
 bool FlexGridCellAccessible::isValid() const
 {
     return index().isValid();
+}
+
+bool FlexGridCellAccessible::isHeader() const
+{
+    return m_row < FlexGridAccessible::fixedRows(m_view);
+}
+
+int FlexGridCellAccessible::rowIndex() const
+{
+    return m_row - FlexGridAccessible::fixedRows(m_view);
 }
 
 QWindow *FlexGridCellAccessible::window() const
@@ -54,7 +63,7 @@ QString FlexGridCellAccessible::text(QAccessible::Text t) const
         return QString();
     switch (t) {
     case QAccessible::Name:
-        return i.data(Qt::DisplayRole).toString();
+        return isHeader() ? i.data(Qt::DisplayRole).toString().trimmed() : i.data(Qt::DisplayRole).toString();
     case QAccessible::Description:
         return i.data(Qt::ToolTipRole).toString();
     default:
@@ -92,7 +101,7 @@ QRect FlexGridCellAccessible::rect() const
 
 QAccessible::Role FlexGridCellAccessible::role() const
 {
-    if (m_row < FlexGridAccessible::fixedRows(m_view))
+    if (isHeader())
         return QAccessible::ColumnHeader;
     if (m_column < FlexGridAccessible::fixedCols(m_view))
         return QAccessible::RowHeader;
@@ -135,7 +144,8 @@ QAccessible::State FlexGridCellAccessible::state() const
 
 void *FlexGridCellAccessible::interface_cast(QAccessible::InterfaceType t)
 {
-    if (t == QAccessible::TableCellInterface)
+    // A header has no place among the table's rows and columns to tell.
+    if (t == QAccessible::TableCellInterface && !isHeader())
         return static_cast<QAccessibleTableCellInterface *>(this);
     return nullptr;
 }
@@ -149,12 +159,11 @@ bool FlexGridCellAccessible::isSelected() const
 QList<QAccessibleInterface *> FlexGridCellAccessible::columnHeaderCells() const
 {
     QList<QAccessibleInterface *> headers;
-    QAccessibleTableInterface *cells = cellsOf(m_view);
-    const int fixed = FlexGridAccessible::fixedRows(m_view);
-    if (!cells || !isValid() || m_row < fixed)
+    const FlexGridAccessible *grid = gridOf(m_view);
+    if (!grid || !isValid() || isHeader())
         return headers;
-    for (int r = 0; r < fixed; ++r)
-        if (QAccessibleInterface *h = cells->cellAt(r, m_column))
+    for (int level = 0; level < FlexGridAccessible::fixedRows(m_view); ++level)
+        if (QAccessibleInterface *h = grid->headerCellAt(level, m_column))
             headers.append(h);
     return headers;
 }
@@ -162,13 +171,13 @@ QList<QAccessibleInterface *> FlexGridCellAccessible::columnHeaderCells() const
 QList<QAccessibleInterface *> FlexGridCellAccessible::rowHeaderCells() const
 {
     QList<QAccessibleInterface *> headers;
-    QAccessibleTableInterface *cells = cellsOf(m_view);
+    const FlexGridAccessible *grid = gridOf(m_view);
     const int fixed = FlexGridAccessible::fixedCols(m_view);
     // A header row is headed by nothing: its corner cell captions the fixed column.
-    if (!cells || !isValid() || m_column < fixed || m_row < FlexGridAccessible::fixedRows(m_view))
+    if (!grid || !isValid() || m_column < fixed || isHeader())
         return headers;
     for (int c = 0; c < fixed; ++c)
-        if (QAccessibleInterface *h = cells->cellAt(m_row, c))
+        if (QAccessibleInterface *h = grid->cellOf(index().siblingAtColumn(c)))
             headers.append(h);
     return headers;
 }

@@ -7,9 +7,11 @@
 namespace qv {
 
 // One cell of a grid as a screen reader reads it, made only when asked for. It stands
-// for a position, not for a text: its text, look and state (a choice cell's checked
-// state included) are read from the grid at each question, so it never goes stale; a
-// position the grid no longer has makes it invalid.
+// for a position of the model, not for a text: its text, look and state (a choice cell's
+// checked state included) are read from the grid at each question, so it never goes
+// stale; a position the grid no longer has makes it invalid. A cell of the fixed rows is
+// a column header: it has no place among the table's rows, and its caption is read
+// without the blanks that pad it.
 class FlexGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     FlexGridCellAccessible(QTableView *view, int row, int column);
@@ -33,13 +35,14 @@ public:
     QList<QAccessibleInterface *> columnHeaderCells() const override;
     QList<QAccessibleInterface *> rowHeaderCells() const override;
     int columnIndex() const override { return m_column; }
-    int rowIndex() const override { return m_row; }
+    int rowIndex() const override;
     int columnExtent() const override;
     int rowExtent() const override;
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
     QModelIndex index() const;
+    bool isHeader() const;
     // The view that draws the cell: a grid's frozen header rows and columns stay in sight
     // in its panes while the main view scrolls them away.
     const QTableView *drawingView() const;

@@ -1,12 +1,23 @@
 #include "platform/gui/GridView.h"
 
+#include "platform/gui/FlexGridAccessible.h"
+
 #include <QAccessible>
 
 namespace qv {
 
+void GridView::focusInEvent(QFocusEvent *event)
+{
+    // The focus event of the view follows this one and names the table, whose current
+    // cell is then its focused child.
+    m_focusArriving = true;
+    QTableView::focusInEvent(event);
+    m_focusArriving = false;
+}
+
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (QAccessible::isActive()) {
+    if (QAccessible::isActive() && !m_focusArriving) {
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
         if (QAccessibleInterface *cell = table ? table->focusChild() : nullptr) {
             QAccessibleEvent event(cell, QAccessible::Focus);
@@ -29,11 +40,7 @@ void GridView::selectionChanged(const QItemSelection &selected, const QItemSelec
 
 QAccessibleInterface *GridView::accessibleCell(const QModelIndex &index)
 {
-    if (!index.isValid())
-        return nullptr;
-    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
-    return table ? table->cellAt(index.row(), index.column()) : nullptr;
+    return FlexGridAccessible::cellOf(this, index);
 }
 
 void GridView::announceCell(const QModelIndex &index, QAccessible::Event event)

@@ -55,6 +55,8 @@ QWidget *SpySettingsBar::buildFirstRow()
     auto *presenze = presetLabel(QStringLiteral("Label10"), QStringLiteral("Presenze"),
                                  QStringLiteral("Imposta 200 casistiche"), kMostCases);
     m_presenze = namedList(QStringLiteral("ComboPresenze"), row);
+    // The list holds the count that the "Presenze" labels before it set.
+    m_presenze->setAccessibleName(QStringLiteral("Presenze"));
     m_presenze->setMaxVisibleItems(20);
 
     auto *h = new QHBoxLayout(row);

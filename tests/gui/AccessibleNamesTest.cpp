@@ -4,6 +4,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/SpokenNames.h"
 #include "tests/gui/ProgramOnDemo.h"
+#include "tests/gui/TabPages.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -14,61 +15,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace qv;
+using qv::test::reveal;
+using qv::test::showEveryPage;
 
 namespace {
 
-// The name a screen reader says for w. A drop-down list is the exception: on this
-// platform Qt gives its current entry as its name (the bridge reads the label through a
-// relation), so the name the list was given is read from the widget.
+// The name a screen reader says for w, as the bridge to it reads it. A drop-down list is
+// said on Linux by its current entry: its name reaches a screen reader only as the label
+// it is "labelled by".
 QString spokenName(QWidget *w)
 {
-    if (qobject_cast<QComboBox *>(w))
-        return w->accessibleName();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-// Brings forward every tab page that holds w, outermost first.
-void reveal(QWidget *w)
-{
-    QList<QPair<QTabWidget *, QWidget *>> pages;
-    for (QWidget *page = w; page; page = page->parentWidget())
-        if (auto *tabs =
-                page->parentWidget() ? qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()) : nullptr;
-            tabs && tabs->indexOf(page) >= 0)
-            pages.prepend({tabs, page});
-    for (const auto &[tabs, page] : pages)
-        if (tabs->currentWidget() != page) {
-            tabs->setCurrentWidget(page);
-            QApplication::processEvents();
-        }
-}
-
-// Shows every page of every tab control of window once, nested ones too: a page may
-// build its controls when it is first shown.
-void showEveryPage(QWidget *window)
-{
-    QList<QTabWidget *> done;
-    for (bool more = true; more;) {
-        more = false;
-        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-            if (done.contains(tabs))
-                continue;
-            done << tabs;
-            more = true;
-            reveal(tabs);
-            for (int i = 0; i < tabs->count(); ++i) {
-                tabs->setCurrentIndex(i);
-                QApplication::processEvents();
-            }
-        }
-    }
+    if (!iface)
+        return {};
+    if (!qobject_cast<QComboBox *>(w))
+        return iface->text(QAccessible::Name);
+    for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+        if (const QString name = label->text(QAccessible::Name); !name.isEmpty())
+            return name;
+    return {};
 }
 
 // The controls of window a screen reader must name: those Tab can reach and the grids,
@@ -194,6 +166,101 @@ private slots:
                  QStringLiteral("Elabora ruote selezionate"));
     }
 
+    // The caption just above a control names it before the group box it stands in and the
+    // window's title: the label above it in its column, the first label of the row above
+    // (unless that label names the list beside it), the label above the panel it opens. A
+    // label that shows a value names nothing beside it; a control that nothing names is
+    // said by the name of its kind, a grid by the window's title and its first column
+    // captions. A drop-down list is labelled by the label beside it, which becomes its
+    // buddy, or by a hidden one beside it where that text stands in another panel.
+    void aCaptionAboveNamesWhatItHeads()
+    {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Numeri precursori"));
+        auto *group = new QGroupBox(QStringLiteral("Ruote gioco"), &window);
+        auto *heading = new QHBoxLayout;
+        heading->addWidget(new QLabel(QStringLiteral("Sortiti col 90"), group));
+        auto *icon = new QToolButton(group);
+        icon->setToolTip(QStringLiteral("Numeri sortiti col 90"));
+        heading->addWidget(icon);
+        auto *captioned = new FlexGrid(group, QStringLiteral("fG2"));
+        auto *underAGrid = new FlexGrid(group, QStringLiteral("Fg7"));
+        auto *inGroup = new QVBoxLayout(group);
+        inGroup->addLayout(heading);
+        inGroup->addWidget(captioned);
+        inGroup->addWidget(underAGrid);
+
+        auto *colpiLabel = new QLabel(QStringLiteral("Colpi"), &window);
+        auto *colpi = new QComboBox(&window);
+        colpi->addItem(QStringLiteral("10"));
+        auto *colpiRow = new QHBoxLayout;
+        colpiRow->addWidget(colpiLabel);
+        colpiRow->addWidget(colpi);
+        auto *underTheRow = new FlexGrid(&window, QStringLiteral("Fg1"));
+        {
+            FlexGridModel *m = underTheRow->grid();
+            m->setCols(5);
+            m->setRows(2);
+            m->setRowTexts(0, {QStringLiteral(" N° "), QString(), QStringLiteral("N° Estr"),
+                               QStringLiteral("Data Estraz  "), QStringLiteral("Inizio")});
+        }
+        auto *panel = new QWidget(&window);
+        auto *inPanel = new FlexGrid(panel, QStringLiteral("FgRit"));
+        auto *panelRow = new QHBoxLayout(panel);
+        panelRow->addWidget(inPanel);
+        panelRow->addWidget(new QPushButton(QStringLiteral("RITARDI"), panel));
+        auto *listPanel = new QWidget(&window);
+        auto *wheel = new QComboBox(listPanel);
+        wheel->addItem(QStringLiteral("BA"));
+        (new QHBoxLayout(listPanel))->addWidget(wheel);
+        auto *value = new QLabel(QStringLiteral("7370 del 21/08/2026"), &window);
+        markAsValueLabel(value);
+        auto *bar = new QScrollBar(Qt::Horizontal, &window);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        setNameOfItsKind(bar, QStringLiteral("Estrazione di riferimento"));
+        auto *barRow = new QHBoxLayout;
+        barRow->addWidget(value);
+        barRow->addWidget(bar);
+        auto *strip = new FlexGrid(&window, QStringLiteral("FgRT"));
+        strip->grid()->setFixedRows(0);
+
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(group);
+        layout->addLayout(colpiRow);
+        layout->addWidget(underTheRow);
+        layout->addWidget(new QLabel(QStringLiteral("Ritardo del 90"), &window));
+        layout->addWidget(panel);
+        layout->addWidget(new QLabel(QStringLiteral("Rilevaz"), &window));
+        layout->addWidget(listPanel);
+        layout->addLayout(barRow);
+        layout->addWidget(strip);
+        nameControlsByTheirLabels(&window);
+
+        const struct {
+            QWidget *control;
+            const char *name;
+        } cases[] = {
+            {captioned, "Sortiti col 90"},
+            {underAGrid, "Ruote gioco"},
+            {colpi, "Colpi"},
+            {underTheRow, "Numeri precursori: N°, N° Estr, Data Estraz"},
+            {inPanel, "Ritardo del 90"},
+            {wheel, "Rilevaz"},
+            {bar, "Estrazione di riferimento"},
+            {strip, "Numeri precursori"},
+        };
+        for (const auto &c : cases)
+            QCOMPARE(spokenName(c.control), QString::fromUtf8(c.name));
+        // The list is labelled by the very label beside it; the one whose caption stands in
+        // another panel by a hidden label of its own panel.
+        QCOMPARE(colpiLabel->buddy(), colpi);
+        const auto [wheelLabel, relation] =
+            QAccessible::queryAccessibleInterface(wheel)->relations(QAccessible::Label).value(0);
+        QVERIFY(wheelLabel);
+        QCOMPARE(wheelLabel->object()->parent(), listPanel);
+        QVERIFY(static_cast<QWidget *>(wheelLabel->object())->isHidden());
+    }
+
     // In every window of the program, on every page, each control Tab reaches and each
     // grid has a name, and not its control name unless that is the caption it shows.
     void everyControlOfEveryWindowHasASpokenName()
@@ -253,6 +320,13 @@ private slots:
             {"archivio", "", "Text2", "Indirizzo Internet"},
             {"archivio", "", "TxtAggiornamenti", "Indirizzo per gli aggiornamenti (http o https)"},
             {"Supernumber", "TabSalvataggi", "Text1", "Denominazione (Max 60 caratteri)"},
+            {"NumeriPrecursori", "", "fG2", "Sortiti col 90"},
+            {"NumeriPrecursori", "", "ComboR", "Rilevaz"},
+            {"NumeriPrecursori", "", "hFine", "Estrazione di riferimento"},
+            {"Simpa90", "", "ComboPresenze", "Presenze"},
+            {"Formazioni", "", "FGD", "Presenze Decine"},
+            {"archivio", "", "HScrestrazione", "Estrazione"},
+            {"AmboCardine", "", "HsFine", "Fine"},
         };
         for (const auto &c : cases) {
             QWidget *window = p.windows.show(QLatin1String(c.window));

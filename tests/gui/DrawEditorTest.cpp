@@ -109,19 +109,28 @@ private slots:
         QCOMPARE(b->backColor(), leave ? EntryBox::plainColor() : EntryBox::focusColor());
     }
 
-    // A screen reader finds each wheel's caption as the label of the first box of its row.
-    void eachRowIsLabelledByItsWheel()
+    // A screen reader says each box by its wheel and position, as a person reads the box
+    // from its row's caption and its column; no box is labelled by its row's caption, which
+    // a screen reader would say instead.
+    void eachBoxSaysItsWheelAndPosition()
     {
         OpenArchiveWindow w(syntheticDraws(10, 1));
-        for (int wheel = 0; wheel < kWheelCount; ++wheel) {
-            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w.box(entryBoxIndex(wheel, 1)));
+        const struct {
+            int wheel, position;
+            const char *name;
+        } cases[] = {{0, 1, "Bari, 1"},
+                     {0, 5, "Bari, 5"},
+                     {1, 2, "Cagliari, 2"},
+                     {10, 1, "Nazionale, 1"},
+                     {10, 5, "Nazionale, 5"}};
+        for (const auto &c : cases) {
+            QAccessibleInterface *box =
+                QAccessible::queryAccessibleInterface(w.box(entryBoxIndex(c.wheel, c.position)));
             QVERIFY(box);
-            QStringList labels;
-            for (const auto &[label, relation] : box->relations(QAccessible::Label))
-                labels << label->text(QAccessible::Name);
-            const QString caption = wheel == kWheelCount - 1 ? u"NAZ"_qs : wheelAbbrev(wheel);
-            QCOMPARE(labels, QStringList{caption});
+            QCOMPARE(box->text(QAccessible::Name), QString::fromLatin1(c.name));
         }
+        for (int k = 1; k <= 55; ++k)
+            QVERIFY(QAccessible::queryAccessibleInterface(w.box(k))->relations(QAccessible::Label).isEmpty());
     }
 
     void keysMoveOrClear_data()

@@ -2,10 +2,12 @@
 
 #include "ControlsFixture.h"
 #include "ambata/gui/AmbataPresets.h"
+#include "platform/gui/SpokenNames.h"
 #include "platform/testing/FakePrompter.h"
 #include "wheelpairs/gui/WheelPairPresets.h"
 #include "workbench/gui/WorkbenchPresets.h"
 
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +126,17 @@ void DrawRangeBarsTest::loadSetsRangeAndLabels()
     QCOMPARE(w.parent.findChild<QLabel *>(QStringLiteral("LabelFine"))->text(), label(p, t, draws));
     if (!p.countLabelName.isEmpty())
         QCOMPARE(w.parent.findChild<QLabel *>(p.countLabelName)->text(), QString::number(draws - start + 1));
+    // A screen reader says what each bar is, not the draw its label shows beside it, and
+    // hears that draw as the bar's description.
+    auto *row = new QHBoxLayout(&w.parent);
+    for (QWidget *shown : std::initializer_list<QWidget *>{w.range->startLabel(), w.range->startBar(),
+                                                           w.range->endLabel(), w.range->endBar()})
+        row->addWidget(shown);
+    nameControlsByTheirLabels(&w.parent);
+    QCOMPARE(w.range->startBar()->accessibleName(), QStringLiteral("Inizio"));
+    QCOMPARE(w.range->endBar()->accessibleName(), QStringLiteral("Fine"));
+    QCOMPARE(w.range->startBar()->accessibleDescription(), label(p, t, start));
+    QCOMPARE(w.range->endBar()->accessibleDescription(), label(p, t, draws));
     // A start bar that the window keeps out of sight takes its buttons along.
     QCOMPARE(w.range->startBar()->isHidden(), !p.startShown);
     QCOMPARE(w.range->startIndex()->isHidden(), !p.startShown);
@@ -160,9 +173,12 @@ void DrawRangeBarsTest::barsNeverCross()
     }
     QCOMPARE(w.range->start(), start);
     QCOMPARE(w.range->end(), end);
-    // The bar that was dragged along shows its new value too.
+    // The bar that was dragged along shows its new value too, and tells it to a screen
+    // reader as its description.
     QCOMPARE(w.range->startLabel()->text(), label(p, w.fx.state.draws(), start));
     QCOMPARE(w.range->endLabel()->text(), label(p, w.fx.state.draws(), end));
+    QCOMPARE(w.range->startBar()->accessibleDescription(), label(p, w.fx.state.draws(), start));
+    QCOMPARE(w.range->endBar()->accessibleDescription(), label(p, w.fx.state.draws(), end));
     if (w.range->countLabel())
         QCOMPARE(w.range->countLabel()->text(), QString::number(end - start + 1));
 }
@@ -512,6 +528,8 @@ void DrawRangeBarsTest::keysStepOlderToTheLeft()
                  qPrintable(what + QStringLiteral(": %1..%2").arg(w.range->start()).arg(w.range->end())));
         QCOMPARE(w.range->startLabel()->text(), label(p, w.fx.state.draws(), s.start));
         QCOMPARE(w.range->endLabel()->text(), label(p, w.fx.state.draws(), s.end));
+        QCOMPARE(w.range->startBar()->accessibleDescription(), label(p, w.fx.state.draws(), s.start));
+        QCOMPARE(w.range->endBar()->accessibleDescription(), label(p, w.fx.state.draws(), s.end));
     }
 }
 

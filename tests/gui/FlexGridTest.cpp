@@ -1,12 +1,15 @@
 // The grid control: frozen header band, scrolling, widths, hidden columns, merged
 // cells, flood bars as drawn, the drop-down editor and the accessible name.
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/FlexGridAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QImage>
@@ -21,6 +24,7 @@
 #include "tests/support/ScreenReader.h"
 
 using qv::FlexGrid;
+using qv::FlexGridAccessible;
 using qv::FlexGridModel;
 
 namespace {
@@ -193,6 +197,45 @@ private slots:
         }
     }
 
+    // Tab into a grid is heard once, as the grid: whether the grid had no current cell yet
+    // (the focus then sets its first one, a header) or kept one from before. The next
+    // arrow key is heard as the cell it reaches.
+    void tabbingIntoAGridIsHeardOnce()
+    {
+        SCREEN_READER_ON();
+        static QList<QPair<QObject *, QString>> focus;
+        QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
+            if (e->type() == QAccessible::Focus)
+                focus.append({e->object(), e->accessibleInterface()->text(QAccessible::Name)});
+        });
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+        for (const bool keptACell : {false, true}) {
+            QWidget window;
+            auto *before = new QLineEdit(&window);
+            auto *g = new FlexGrid(&window, QStringLiteral("Fg1"));
+            g->setAccessibleName(QStringLiteral("Sortiti col 90"));
+            fill(*g, 5, 3);
+            auto *layout = new QVBoxLayout(&window);
+            layout->addWidget(before);
+            layout->addWidget(g);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            if (keptACell)
+                g->setCurrentCell(2, 1);
+            before->setFocus(Qt::OtherFocusReason);
+            focus.clear();
+            QTest::keyClick(before, Qt::Key_Tab);
+            QVERIFY(g->hasFocus());
+            QCOMPARE(focus, (QList<QPair<QObject *, QString>>{{g, QStringLiteral("Sortiti col 90")}}));
+            focus.clear();
+            QTest::keyClick(g, Qt::Key_Down);
+            QCOMPARE(focus.size(), 1);
+            QCOMPARE(focus.first().second, g->grid()->text(g->row(), g->col()));
+        }
+    }
+
     // The cells are read through the table interface, on demand and always from the
     // model: counts, header cells and descriptions, a cell's text and role, the current
     // cell, a text written after the cell was asked for, and a cell the grid lost.
@@ -209,20 +252,22 @@ private slots:
         g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
         g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
 
-        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
         const QRect shown(g.mapToGlobal(QPoint(0, 0)), g.size());
         for (const auto &[row, col] : {std::pair{0, 1}, std::pair{199, 0}, std::pair{0, 0}}) {
-            QAccessibleInterface *cell = table->cellAt(row, col);
+            QAccessibleInterface *cell = FlexGridAccessible::cellOf(&g, g.grid()->index(row, col));
             QVERIFY2(!cell->state().offscreen, qPrintable(cell->text(QAccessible::Name)));
             QVERIFY2(shown.contains(cell->rect().center()), qPrintable(cell->text(QAccessible::Name)));
         }
-        QVERIFY(table->cellAt(1, 1)->state().offscreen);
+        QVERIFY(FlexGridAccessible::cellOf(&g, g.grid()->index(1, 1))->state().offscreen);
     }
 
+    // The header row is the table's column headers, read without the blanks that pad
+    // them, and not a row of the table: its row 0 is the first row below the headers.
     void tableInterfaceReadsTheGridFromItsModel()
     {
         FlexGrid g(nullptr, QStringLiteral("FgT"));
         fill(g, 4, 3);
+        g.grid()->setText(0, 1, QStringLiteral("  H1   "));
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
         SCREEN_READER_ON();
@@ -230,24 +275,25 @@ private slots:
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
         QAccessibleTableInterface *table = iface->tableInterface();
         QVERIFY(table);
-        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(table->columnDescription(1), QStringLiteral("H1"));
         QCOMPARE(table->columnDescription(2), QStringLiteral("H2"));
-        QCOMPARE(table->rowDescription(3), QStringLiteral("3.0"));
+        QCOMPARE(table->rowDescription(0), QStringLiteral("1.0"));
+        QCOMPARE(table->rowDescription(2), QStringLiteral("3.0"));
         QCOMPARE(iface->childCount(), 0);
 
         const struct {
             int row, col;
             const char *text;
             QAccessible::Role role;
-            const char *columnHeader;  // nullptr: the cell has none
-            const char *rowHeader;
+            const char *columnHeader;
+            const char *rowHeader;  // nullptr: the cell has none
         } cases[] = {
-            {0, 0, "H0", QAccessible::ColumnHeader, nullptr, nullptr},
-            {0, 2, "H2", QAccessible::ColumnHeader, nullptr, nullptr},
-            {2, 0, "2.0", QAccessible::RowHeader, "H0", nullptr},
-            {2, 1, "2.1", QAccessible::Cell, "H1", "2.0"},
-            {3, 2, "3.2", QAccessible::Cell, "H2", "3.0"},
+            {0, 0, "1.0", QAccessible::RowHeader, "H0", nullptr},
+            {0, 2, "1.2", QAccessible::Cell, "H2", "1.0"},
+            {1, 1, "2.1", QAccessible::Cell, "H1", "2.0"},
+            {2, 2, "3.2", QAccessible::Cell, "H2", "3.0"},
         };
         for (const auto &k : cases) {
             QAccessibleInterface *cell = table->cellAt(k.row, k.col);
@@ -261,14 +307,18 @@ private slots:
             QCOMPARE(place->columnIndex(), k.col);
             const QList<QAccessibleInterface *> columnHeaders = place->columnHeaderCells();
             const QList<QAccessibleInterface *> rowHeaders = place->rowHeaderCells();
-            QCOMPARE(columnHeaders.size(), k.columnHeader ? 1 : 0);
+            QCOMPARE(columnHeaders.size(), 1);
             QCOMPARE(rowHeaders.size(), k.rowHeader ? 1 : 0);
-            if (k.columnHeader)
-                QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QString::fromLatin1(k.columnHeader));
+            QAccessibleInterface *header = columnHeaders.first();
+            QCOMPARE(header->text(QAccessible::Name), QString::fromLatin1(k.columnHeader));
+            QCOMPARE(header->role(), QAccessible::ColumnHeader);
+            QCOMPARE(header->parent(), iface);
+            // A header has no place among the rows to tell.
+            QVERIFY(!header->tableCellInterface());
             if (k.rowHeader)
                 QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QString::fromLatin1(k.rowHeader));
         }
-        for (auto [r, c] : {std::pair{4, 0}, {0, 3}, {-1, 0}})
+        for (auto [r, c] : {std::pair{3, 0}, {0, 3}, {-1, 0}})
             QVERIFY(!table->cellAt(r, c));
 
         g.activateWindow();
@@ -277,19 +327,23 @@ private slots:
         g.setCurrentCell(3, 1);
         QAccessibleInterface *current = iface->focusChild();
         QVERIFY(current);
-        QCOMPARE(current, table->cellAt(3, 1));
+        QCOMPARE(current, table->cellAt(2, 1));
         QCOMPARE(current->text(QAccessible::Name), QStringLiteral("3.1"));
         QVERIFY(current->state().focused);
-        QVERIFY(!table->cellAt(2, 1)->state().focused);
+        QVERIFY(!table->cellAt(1, 1)->state().focused);
+        // The keyboard may stop on a header: the focus is then on the header itself.
+        g.setCurrentCell(0, 1);
+        QCOMPARE(iface->focusChild(), table->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().first());
+        QVERIFY(iface->focusChild()->state().focused);
 
-        QAccessibleInterface *cell = table->cellAt(2, 1);
+        QAccessibleInterface *cell = table->cellAt(1, 1);
         g.grid()->setText(2, 1, QStringLiteral("nuovo"));
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("nuovo"));
         const QAccessible::Id gone = QAccessible::uniqueId(cell);
         g.grid()->setRows(2);
-        QCOMPARE(table->rowCount(), 2);
-        QVERIFY(!table->cellAt(2, 1));
-        QVERIFY(table->cellAt(1, 1));
+        QCOMPARE(table->rowCount(), 1);
+        QVERIFY(!table->cellAt(1, 1));
+        QVERIFY(table->cellAt(0, 1));
         // A cell the grid no longer has is let go, not kept for a screen reader to reach.
         QVERIFY(!QAccessible::accessibleInterface(gone));
     }
@@ -376,17 +430,18 @@ private slots:
             turned.append({cell->rowIndex(), cell->columnIndex()});
         });
         const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+        // Model row 1, the choices, is the table's row 0.
         QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
-        QVERIFY(table->cellAt(1, 3)->state().checkable);
-        QVERIFY(table->cellAt(1, 3)->state().checked);
-        QVERIFY(table->cellAt(1, 2)->state().checkable);
-        QVERIFY(!table->cellAt(1, 2)->state().checked);
-        QVERIFY(!table->cellAt(2, 2)->state().checkable);
+        QVERIFY(table->cellAt(0, 3)->state().checkable);
+        QVERIFY(table->cellAt(0, 3)->state().checked);
+        QVERIFY(table->cellAt(0, 2)->state().checkable);
+        QVERIFY(!table->cellAt(0, 2)->state().checked);
+        QVERIFY(!table->cellAt(1, 2)->state().checkable);
 
         g.setCurrentCell(1, 1);
         QTest::keyClick(&g, Qt::Key_Space);
-        QCOMPARE(turned, (QList<std::pair<int, int>>{{1, 1}}));
-        QVERIFY(table->cellAt(1, 1)->state().checked);
+        QCOMPARE(turned, (QList<std::pair<int, int>>{{0, 1}}));
+        QVERIFY(table->cellAt(0, 1)->state().checked);
         turned.clear();
         paint(2);
         g.grid()->setBackColor(2, 2, Qt::green);
@@ -394,7 +449,7 @@ private slots:
         // Two choices turned and painted at once are both heard.
         chosen = {false, false, true, false};
         g.grid()->setBackColor(1, 1, 1, 3, Qt::yellow);
-        QCOMPARE(turned, (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
+        QCOMPARE(turned, (QList<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}}));
     }
 
     // On a cell that is no choice, Space is a click and Return or keypad Enter a double-click
@@ -521,7 +576,7 @@ private slots:
         SCREEN_READER_ON();
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
         QAccessibleTableInterface *table = iface->tableInterface();
-        QCOMPARE(table->rowCount(), rows);
+        QCOMPARE(table->rowCount(), rows - fixedRows);
         QCOMPARE(table->columnCount(), cols);
 
         // A column is described by its header rows, a row by its fixed cells.
@@ -539,7 +594,7 @@ private slots:
         };
         QCOMPARE(table->columnDescription(cols - 1), headersOf(cols - 1).join(u' '));
         QCOMPARE(table->columnDescription(0), headersOf(0).join(u' '));
-        QCOMPARE(table->rowDescription(rows - 1), fixedOf(rows - 1).join(u' '));
+        QCOMPARE(table->rowDescription(rows - 1 - fixedRows), fixedOf(rows - 1).join(u' '));
 
         // The body scrolled to its far corner: the bands stay where they are drawn.
         g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
@@ -553,8 +608,8 @@ private slots:
             return t;
         };
         // Corners of the grid, the cells of each band beside the body and the band's own
-        // last cells; in sight are the bands' cells on the far row and column, and the
-        // body's far corner.
+        // last cells (places of the model); in sight are the bands' cells on the far row and
+        // column, and the body's far corner. A header cell is reached as a header of its column.
         const std::pair<int, int> places[] = {{0, 0},
                                               {0, cols - 1},
                                               {rows - 1, 0},
@@ -567,22 +622,29 @@ private slots:
             if (row < 0 || col < 0)
                 continue;
             const QString where = QStringLiteral("%1,%2").arg(row).arg(col);
-            QAccessibleInterface *cell = table->cellAt(row, col);
-            QVERIFY2(cell, qPrintable(where));
             const bool headerRow = row < fixedRows, headerCol = col < fixedCols;
+            QAccessibleInterface *cell =
+                headerRow ? table->cellAt(0, col)->tableCellInterface()->columnHeaderCells().value(row)
+                          : table->cellAt(row - fixedRows, col);
+            QVERIFY2(cell, qPrintable(where));
+            QCOMPARE(FlexGridAccessible::cellOf(&g, g.grid()->index(row, col)), cell);
             QCOMPARE(cell->text(QAccessible::Name), g.grid()->text(row, col));
             QCOMPARE(cell->role(), headerRow   ? QAccessible::ColumnHeader
                                    : headerCol ? QAccessible::RowHeader
                                                : QAccessible::Cell);
             QAccessibleTableCellInterface *place = cell->tableCellInterface();
-            QCOMPARE(names(place->columnHeaderCells()), headerRow ? QStringList() : headersOf(col));
-            QCOMPARE(names(place->rowHeaderCells()), headerRow || headerCol ? QStringList() : fixedOf(row));
+            QCOMPARE(place == nullptr, headerRow);
+            if (place) {
+                QCOMPARE(place->rowIndex(), row - fixedRows);
+                QCOMPARE(names(place->columnHeaderCells()), headersOf(col));
+                QCOMPARE(names(place->rowHeaderCells()), headerCol ? QStringList() : fixedOf(row));
+            }
             const bool inSight = (headerRow || row == rows - 1) && (headerCol || col == cols - 1);
             QVERIFY2(cell->state().offscreen == !inSight, qPrintable(where));
             if (inSight)
                 QVERIFY2(shown.contains(cell->rect().center()), qPrintable(where));
         }
-        QVERIFY(table->cellAt(fixedRows, fixedCols)->state().offscreen);
+        QVERIFY(table->cellAt(0, fixedCols)->state().offscreen);
 
         // The current cell as the arrow keys move it from the first body cell.
         g.activateWindow();
@@ -600,13 +662,13 @@ private slots:
             const QString text = QStringLiteral("%1.%2").arg(k.row).arg(k.col);
             QAccessibleInterface *current = iface->focusChild();
             QVERIFY(current);
-            QCOMPARE(current, table->cellAt(k.row, k.col));
+            QCOMPARE(current, table->cellAt(k.row - fixedRows, k.col));
             QCOMPARE(current->text(QAccessible::Name), text);
             QVERIFY(current->state().focused);
             QCOMPARE(iface->text(QAccessible::Value),
                      QStringLiteral("riga %1, colonna %2: %3").arg(k.row).arg(k.col).arg(text));
         }
-        QVERIFY(!table->cellAt(fixedRows + 1, fixedCols + 1)->state().focused);
+        QVERIFY(!table->cellAt(1, fixedCols + 1)->state().focused);
     }
 
     // A screen reader selects rows and columns only as the grid itself lets the user:
@@ -617,10 +679,10 @@ private slots:
             QAbstractItemView::SelectionMode mode;
             QAbstractItemView::SelectionBehavior behavior;
             bool row, column;  // whether selectRow(2) and selectColumn(1) are done
-            int cells;         // cells selected after both
+            int cells;         // cells below the header row selected after both
         } cases[] = {
             {QAbstractItemView::NoSelection, QAbstractItemView::SelectItems, false, false, 0},
-            {QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectItems, true, true, 6},
+            {QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectItems, true, true, 5},
             {QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows, true, false, 3},
             {QAbstractItemView::SingleSelection, QAbstractItemView::SelectItems, false, false, 0},
         };
@@ -667,17 +729,18 @@ private slots:
             QCOMPARE(table->selectedColumns().size(), 0);
         }
 
-        // A grid of one row, or of one column, has that one to take and give back; a grid
-        // without rows or columns has none.
+        // A grid of one row below its header, or of one column, has that one to take and
+        // give back; a grid with only its header row, or without rows or columns, has none.
         const struct {
             int rows, cols;
-        } shapes[] = {{1, 3}, {4, 1}, {0, 3}, {4, 0}};
+            bool cells;
+        } shapes[] = {{2, 3, true}, {4, 1, true}, {1, 3, false}, {0, 3, false}, {4, 0, false}};
         for (const auto &shape : shapes) {
             FlexGrid one(nullptr, QStringLiteral("FgS"));
             fill(one, shape.rows, shape.cols);
             one.setSelectionMode(QAbstractItemView::ExtendedSelection);
             QAccessibleTableInterface *t = QAccessible::queryAccessibleInterface(&one)->tableInterface();
-            const bool cells = shape.rows > 0 && shape.cols > 0;
+            const bool cells = shape.cells;
             QCOMPARE(t->selectRow(0), cells);
             QCOMPARE(t->unselectRow(0), cells);
             QCOMPARE(t->selectedRows().size(), 0);

@@ -4,11 +4,13 @@
 #include "ambata/gui/AmbataPresets.h"
 #include "archive/gui/ArchivePresets.h"
 #include "cycles/gui/CyclePresets.h"
+#include "platform/gui/SpokenNames.h"
 #include "platform/testing/FakePrompter.h"
 #include "precursors/gui/PrecursorPresets.h"
 #include "spy/gui/SpyPresets.h"
 #include "workbench/gui/WorkbenchPresets.h"
 
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QSignalSpy>
@@ -151,6 +153,8 @@ void ReferenceDrawBarTest::keysStepOlderToTheLeft()
         QCOMPARE(changed.count(), s.to == s.from ? 0 : 1);
         if (w.bar->label())
             QVERIFY2(w.bar->label()->text().startsWith(QString::number(s.to) + QLatin1Char(' ')), qPrintable(what));
+        QVERIFY2(w.bar->accessibleDescription().startsWith(QString::number(s.to) + QLatin1Char(' ')),
+                 qPrintable(what + QStringLiteral(": ") + w.bar->accessibleDescription()));
     }
 }
 
@@ -256,6 +260,17 @@ void ReferenceDrawBarTest::loadFillsBarLabelsAndSharedEnd()
     else
         QCOMPARE(w.parent.findChild<QLabel *>(p.secondLabelName)->text(), second);
     QCOMPARE(w.fx.state.rangeEnd, rangeEnd);
+    // A screen reader hears the draw shown as the bar's description (as its label shows it,
+    // "v del date" where the window writes its own labels), and says the bar by what it is:
+    // its labels beside it show a draw, not a caption.
+    QCOMPARE(w.bar->accessibleDescription(),
+             label.isEmpty() ? QString::number(expected) + QStringLiteral(" del ") + dateOf(expected) : label);
+    auto *row = new QHBoxLayout(&w.parent);
+    for (QWidget *shown : std::initializer_list<QWidget *>{w.bar->label(), w.bar->secondLabel(), w.bar})
+        if (shown)
+            row->addWidget(shown);
+    nameControlsByTheirLabels(&w.parent);
+    QCOMPARE(w.bar->accessibleName(), p.spokenName);
 }
 
 void ReferenceDrawBarTest::lastButton_data()

@@ -7,6 +7,7 @@
 #include "core/gui/ColorLabel.h"
 #include "core/gui/WindowNames.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/FlexGridAccessible.h"
 #include "tests/support/ScreenReader.h"
 
 #include <QAbstractButton>
@@ -287,7 +288,7 @@ void SelectionKeyboardTest::stripsTurnFromTheKeyboard()
     };
     const auto accessible = [&](QWidget *at, int col) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(at);
-        return s.labels ? iface : iface->tableInterface()->cellAt(s.row, col);
+        return s.labels ? iface : FlexGridAccessible::cellOf(grid, grid->grid()->index(s.row, col));
     };
 
     // Space turns the cell, Return turns it back (or, in a single choice, chooses the
@@ -311,7 +312,9 @@ void SelectionKeyboardTest::stripsTurnFromTheKeyboard()
         QCOMPARE(bool(accessible(at, col)->state().checked), chosen);
         if (hears) {
             const auto turned = std::count_if(heard.begin(), heard.end(), [&](const Heard &h) {
-                return h.object == at && h.checked && (s.labels || (h.row == s.row && h.col == col));
+                // A screen reader numbers the rows below the header rows.
+                const int row = s.labels ? -1 : s.row - FlexGridAccessible::fixedRows(grid);
+                return h.object == at && h.checked && (s.labels || (h.row == row && h.col == col));
             });
             QCOMPARE(int(turned), 1);
         }

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Walks the program's windows as a screen reader does, in a private D-Bus session so that
+# nothing of the machine's own desktop is reached: walk.py starts a virtual display, the
+# accessibility bus and the program. usage: run-check.sh PROGRAM BUILD_DIR [--dump]
+set -euo pipefail
+exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/walk.py" "$@"
