@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(pb2->value(), 3);
     }
 
-    // Both bars show the steps of a long piece of work while it runs and are empty once it
+    // Both bars show the steps of a long computation while it runs and are empty once it
     // has returned to the event loop, each time, whichever bar it moved last.
     void everyBarEmptiesAfterTheWorkItShowed()
     {
