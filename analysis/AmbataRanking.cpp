@@ -57,9 +57,12 @@ void sortRows(std::vector<AmbataRow> &rows, bool descending)
 }  // namespace
 
 std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
-                                         bool descending, const RankingOptions &options)
+                                         bool descending, const RankingOptions &options, QString *refusal)
 {
-    const NumberSlotRows held = casePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
+    const CaseWindows windows(table, cases, wheels, {options.cases, kNoDrawLimit});
+    if (windows.refused(refusal))
+        return {};
+    const NumberSlotRows held = casePresenceRows(windows);
     std::vector<AmbataRow> rows;
     for (int n = 1; n <= 90; ++n)
         if (const int cc = casesHolding(held, n).value_or(0); cc > 0 || options.keepZero)
@@ -69,9 +72,13 @@ std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList 
 }
 
 std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
-                                             bool descending, ProgressSink *progress, const RankingOptions &options)
+                                             bool descending, ProgressSink *progress, const RankingOptions &options,
+                                             QString *refusal)
 {
-    const NumberSlotRows held = casePresenceRows(CaseWindows(table, cases, wheels, {options.cases, kNoDrawLimit}));
+    const CaseWindows windows(table, cases, wheels, {options.cases, kNoDrawLimit});
+    if (windows.refused(refusal))
+        return {};
+    const NumberSlotRows held = casePresenceRows(windows);
     std::vector<AmbataRow> rows;
     rows.reserve(kNumberPairCount);
     forEveryPair(progress, [&](int a, int b) {

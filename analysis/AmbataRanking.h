@@ -37,17 +37,19 @@ std::optional<int> casesHoldingEither(const NumberSlotRows &rows, int a, int b);
 // "1 AMBATA": for every number the uncovered cases whose window ("Inizio".."End") holds it
 // on a play wheel, a case counting once; numbers that no case holds are left out. "Prog"
 // is the number. Sorted by "CC", most first (equal counts in ascending order of the
-// number), when descending; else in ascending order of the number.
+// number), when descending; else in ascending order of the number. A list of cases
+// refused by CaseWindows gives no row and its reason in *refusal.
 std::vector<AmbataRow> RankSingleNumbers(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
-                                         bool descending, const RankingOptions &options = {});
+                                         bool descending, const RankingOptions &options = {},
+                                         QString *refusal = nullptr);
 
 // "2 AMBATE": every pair a < b (4005 rows, "Prog" 1..4005 in the order (1, 2), (1, 3) ..
 // (89, 90)) with the uncovered cases whose window holds a or b, as two ambate played
 // together. Sorted as RankSingleNumbers. The progress maximum is 89, its value the first
-// number of the pairs under way.
+// number of the pairs under way. A refused list of cases as RankSingleNumbers.
 std::vector<AmbataRow> RankNumberPairsEither(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels,
                                              bool descending, ProgressSink *progress = nullptr,
-                                             const RankingOptions &options = {});
+                                             const RankingOptions &options = {}, QString *refusal = nullptr);
 
 // What the ambata add hands over: sorte 1, the row's one or two numbers and its "CC" as
 // "Coperti".

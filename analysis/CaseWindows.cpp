@@ -60,6 +60,13 @@ QString windowDrawsRefusal()
         .arg(QLocale(QLocale::Italian, QLocale::Italy).toString(static_cast<qlonglong>(kMaxWindowDraws)));
 }
 
+bool CaseWindows::refused(QString *why) const
+{
+    if (m_refused && why)
+        *why = windowDrawsRefusal();
+    return m_refused;
+}
+
 bool sameWindows(const CaseList &cases, const WindowScope &a, const WindowScope &b)
 {
     if (a.cases != b.cases)

@@ -46,7 +46,9 @@ inline constexpr std::int64_t kMaxWindowDraws = 1'000'000;
 // The window draws the chosen cases read, each window held to the table.
 std::int64_t windowDrawCount(const DrawTable &table, const CaseList &cases, const WindowScope &scope);
 
-// Why a list of cases past kMaxWindowDraws is not read, for the user.
+// Why a list of cases past kMaxWindowDraws is not read, for the user. Every computation
+// over case windows that is handed such a list counts nothing and, given a place for it,
+// hands this reason back.
 QString windowDrawsRefusal();
 
 // True when two scopes read the same windows of the cases (the usual case: both end
@@ -71,6 +73,9 @@ public:
     CaseWindows(const DrawTable &table, const CaseList &cases, const PlayWheels &wheels, WindowScope scope);
 
     bool refused() const { return m_refused; }
+    // refused(), with the reason for the user written to *why (when given) if so: what a
+    // computation over the windows hands back instead of counts.
+    bool refused(QString *why) const;
 
     // The windows of the chosen cases, newest case first.
     const std::vector<Window> &windows() const { return m_windows; }

@@ -46,7 +46,8 @@ struct Forecast {
     QString sorteText() const { return sorte > 0 ? QString::number(sorte) : QString(); }
 };
 
-// Why an add left the list unchanged. Every refusal is silent in the windows.
+// Why an add left the list unchanged. Every refusal but CasesRefused is silent in the
+// windows.
 enum class AddRefusal {
     None,            // added
     Full,            // the list already holds its capacity
@@ -54,7 +55,9 @@ enum class AddRefusal {
     RepeatedNumber,  // the candidate holds a number twice (the pair 90-90 among them)
     ZeroScore,       // a ranked candidate that covers no case
     BadNumber,       // a value outside 1..90, or more numbers than the list's cells
-    AllCovered       // the covered count shown already reaches the cases asked for
+    AllCovered,      // the covered count shown already reaches the cases asked for
+    CasesRefused     // a candidate to count on a list of cases whose windows are refused
+                     // (windowDrawsRefusal()): the one refusal the windows tell
 };
 
 // The forecast list of the spy window, and of the workbench and followers windows

@@ -207,6 +207,11 @@ AddResult AddForecast(ForecastList &forecasts, CaseList &cases, const DrawTable 
     result.refusal = forecasts.check(candidate);
     if (result.refusal == AddRefusal::None && rules.refuseWhenAllCovered && rules.coveredShown >= rules.requestedCases)
         result.refusal = AddRefusal::AllCovered;
+    // A candidate counted here reads the uncovered cases' windows, as coverageAtAdd does: a
+    // list too long for them refuses the add rather than show a forecast that covers nothing.
+    if (result.added() && !candidate.uncounted && !candidate.covered &&
+        windowDrawCount(table, cases, {CaseFilter::Uncovered, kNoDrawLimit}) > kMaxWindowDraws)
+        result.refusal = AddRefusal::CasesRefused;
     if (!result.added())
         return result;
     forecasts.append(candidate, sorte);

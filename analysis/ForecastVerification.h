@@ -77,9 +77,9 @@ struct [[nodiscard]] AddResult {
     bool added() const { return refusal == AddRefusal::None; }
 };
 
-// The contract of every "Aggiunge previsione": silent refusals, an active row appended
-// with the sorte and the candidate's numbers, the cases it covers at add counted into
-// its "Coperti"/"Esiti" and marked in "Pr". The caller then verifies when automatic.
+// The contract of every "Aggiunge previsione": the refusals of AddRefusal, an active row
+// appended with the sorte and the candidate's numbers, the cases it covers at add counted
+// into its "Coperti"/"Esiti" and marked in "Pr". The caller then verifies when automatic.
 AddResult AddForecast(ForecastList &forecasts, CaseList &cases, const DrawTable &table,
                       const ForecastCandidate &candidate, int sorte, const AddRules &rules);
 

@@ -147,16 +147,53 @@ inline QString fetchTimedOut(int seconds)
 {
     return QStringLiteral("Il sito non ha risposto entro %1 secondi.").arg(seconds);
 }
+// The site answered but was still sending when the time ran out.
+inline QString fetchStillSending(int seconds, qint64 received)
+{
+    return QStringLiteral("Il sito ha risposto ma dopo %1 secondi stava ancora inviando il testo (ricevuti %2 byte): "
+                          "scaricamento interrotto.")
+        .arg(seconds)
+        .arg(received);
+}
 inline QString fetchTooLarge(qint64 bytes)
 {
     return QStringLiteral("Il testo scaricato supera %1 byte: non è un testo di estrazioni.").arg(bytes);
 }
-// The network layer stopped unpacking a compressed answer: it grew past what it may
-// hold, or it was damaged.
-inline QString fetchNotUnpacked(qint64 bytes)
+// The text is asked for uncompressed: a compressed one cannot be told whole from cut short.
+inline QString fetchCompressed(const QString &encoding)
 {
-    return QStringLiteral("Il testo scaricato non si può decomprimere o supera %1 byte: non è un testo di estrazioni.")
-        .arg(bytes);
+    return QStringLiteral("Il sito ha inviato il testo compresso (%1) benché sia stato chiesto non compresso: non si "
+                          "può verificare che sia arrivato intero, quindi non viene usato.")
+        .arg(encoding);
+}
+inline QString fetchIncomplete(qint64 received, qint64 declared)
+{
+    return QStringLiteral("Il testo è arrivato incompleto: %1 byte dei %2 annunciati dal sito.")
+        .arg(received)
+        .arg(declared);
+}
+inline QString fetchTooManyRedirects(int most)
+{
+    return QStringLiteral("Il sito rimanda ad altri indirizzi più di %1 volte di seguito (forse da un indirizzo a se "
+                          "stesso): scaricamento interrotto.")
+        .arg(most);
+}
+inline QString fetchRedirectNotWeb(const QString &target)
+{
+    return QStringLiteral("Il sito rimanda a un indirizzo che non è http o https (\"%1\"): rinvio rifiutato.")
+        .arg(target);
+}
+inline QString fetchRedirectInsecure(const QString &target)
+{
+    return QStringLiteral("Il sito rimanda da un indirizzo https a uno non protetto (\"%1\"): rinvio rifiutato.")
+        .arg(target);
+}
+// A fetched text in which no line is a draw is not kept: the last text stays.
+inline QString fetchedNoDraw(bool webPage, int line, const QString &reason)
+{
+    const QString what = webPage ? QStringLiteral("Il sito ha inviato una pagina web, non il testo delle estrazioni")
+                                 : QStringLiteral("Nessuna riga del testo scaricato è un'estrazione");
+    return what + QStringLiteral(" (riga %1: %2). Estr_Agg.txt resta com'era.").arg(line).arg(reason);
 }
 inline QString fetchHttpStatus(int status, const QString &reason)
 {

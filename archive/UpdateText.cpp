@@ -293,6 +293,15 @@ UpdateText readUpdateText(const QString &text, const QDate &today)
     return out;
 }
 
+QString fetchedTextRefusal(const QString &text, const UpdateText &read)
+{
+    if (!read.rows.empty() || read.invalid.empty())
+        return QString();
+    const bool webPage = text.trimmed().startsWith(QLatin1Char('<'));
+    const UpdateProblem &first = read.invalid.front();
+    return archivetext::fetchedNoDraw(webPage, first.line, first.reason);
+}
+
 bool isUpdateFileFormat(const QString &text)
 {
     const QString rec = recordsOfLine(firstLineOf(text)).front();

@@ -70,6 +70,11 @@ UpdateFileText readUpdateFile(const QString &path);
 // the record. The date must pass the draw-date rule for today.
 UpdateText readUpdateText(const QString &text, const QDate &today = QDate::currentDate());
 
+// Why a fetched text is not kept: no line of it is a draw (a web page, an error text), so
+// keeping it would only lose the last text kept. Empty when a line is a draw, or when the
+// text is blank.
+QString fetchedTextRefusal(const QString &text, const UpdateText &read);
+
 // True when the first record of a chosen file has exactly 178 characters ending in
 // "pr", the test a file passes before it is read.
 bool isUpdateFileFormat(const QString &text);

@@ -27,7 +27,8 @@ int followerSearchEnd(bool endAtReference, int referenceDraw, const DrawTable &t
     return endAtReference ? referenceDraw : table.drawCount();
 }
 
-std::vector<FollowerRankRow> RankFollowers(const DrawTable &table, const CaseList &cases, unsigned playWheels)
+std::vector<FollowerRankRow> RankFollowers(const DrawTable &table, const CaseList &cases, unsigned playWheels,
+                                           QString *refusal)
 {
     // The cases "Pr" leaves uncovered; the shared ranking then reads them all and keeps
     // every number.
@@ -38,7 +39,7 @@ std::vector<FollowerRankRow> RankFollowers(const DrawTable &table, const CaseLis
     std::vector<FollowerRankRow> rows;
     rows.reserve(90);
     for (const AmbataRow &row :
-         RankSingleNumbers(table, uncovered, playWheelsOf(playWheels), true, {CaseFilter::All, true}))
+         RankSingleNumbers(table, uncovered, playWheelsOf(playWheels), true, {CaseFilter::All, true}, refusal))
         rows.push_back({row.covered, row.first});
     return rows;
 }

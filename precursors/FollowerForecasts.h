@@ -28,8 +28,10 @@ struct FollowerRankRow {
 
 // The green ELABORA: numbers 1..90 by the uncovered cases in whose window ("Inizio" to
 // "End", as listed) they came out on a play wheel, a case counted once; most cases first,
-// equal counts in number order. Every number gets its row, 0 included.
-std::vector<FollowerRankRow> RankFollowers(const DrawTable &table, const CaseList &cases, unsigned playWheels);
+// equal counts in number order. Every number gets its row, 0 included; a list of cases
+// refused by CaseWindows gives none, and its reason in *refusal.
+std::vector<FollowerRankRow> RankFollowers(const DrawTable &table, const CaseList &cases, unsigned playWheels,
+                                           QString *refusal = nullptr);
 
 // "Coperti" and "Scoperti" after a verification.
 struct FollowerCoverage {

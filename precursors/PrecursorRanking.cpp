@@ -73,12 +73,14 @@ void sortByCases(std::vector<PrecursorRow> &rows)
 }  // namespace
 
 std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
-                                         PrecursorRankingKind kind, ProgressSink *progress)
+                                         PrecursorRankingKind kind, ProgressSink *progress, QString *refusal)
 {
     std::vector<PrecursorRow> rows;
     if (!isKnownKind(kind, PrecursorRankingKind::PairsBoth))
         return rows;
     const CaseWindows windows = detectionWindows(table, cases, detectionWheel);
+    if (windows.refused(refusal))
+        return rows;
     if (kind == PrecursorRankingKind::Singles) {
         const NumberSlotRows held = casePresenceRows(windows);
         for (int n = 1; n <= 90; ++n)

@@ -32,9 +32,11 @@ struct PrecursorRow {
 // counts it on the detection wheel, a case counting once. Rows with no case are kept.
 // Sorted by "CC", most first; equal counts keep the order of "Prog". A window is read
 // from draw 1 when it would start before it. The pair rankings report their first
-// number on progress (maximum 89). A kind outside the three gives no row.
+// number on progress (maximum 89). A kind outside the three gives no row, as does a list
+// of cases whose windows CaseWindows refuses, with its reason in *refusal.
 std::vector<PrecursorRow> rankPrecursors(const DrawTable &table, const CaseList &cases, int detectionWheel,
-                                         PrecursorRankingKind kind, ProgressSink *progress = nullptr);
+                                         PrecursorRankingKind kind, ProgressSink *progress = nullptr,
+                                         QString *refusal = nullptr);
 
 // A row of the companions grid "fG2": a number 1..89 and the cases whose own draw holds it.
 struct NinetyCompanionRow {

@@ -6,7 +6,7 @@ namespace qv {
 
 std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table, const CaseList &cases,
                                                          const PlayWheels &wheels, const std::vector<int> &boardNumbers,
-                                                         int chosenSorte)
+                                                         int chosenSorte, QString *refusal)
 {
     // The list names a set: a number given again is the same number, and takes no
     // place of the ten.
@@ -20,10 +20,12 @@ std::optional<ForecastCandidate> AddBoardNumbersForecast(const DrawTable &table,
     }
     if (picked.empty())
         return std::nullopt;
+    const CaseWindows windows(table, cases, wheels, {CaseFilter::WithoutHit, kNoDrawLimit});
+    if (windows.refused(refusal))
+        return std::nullopt;
     ForecastCandidate f;
     f.setNumbers(picked);
     f.sorte = picked.size() == 1 ? 1 : chosenSorte;
-    const CaseWindows windows(table, cases, wheels, {CaseFilter::WithoutHit, kNoDrawLimit});
     f.coveredCases = casesCoveredBy(windows, maskOf(picked), f.sorte);
     f.covered = static_cast<int>(f.coveredCases.size());
     return f;

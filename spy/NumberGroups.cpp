@@ -81,11 +81,14 @@ std::vector<NumberGroup> BuildNumberGroups(GroupFamily family)
 }
 
 std::vector<GroupCoverage> RankGroupCoverage(const std::vector<NumberGroup> &groups, const DrawTable &table,
-                                             const CaseList &cases, const PlayWheels &wheels, int sorte)
+                                             const CaseList &cases, const PlayWheels &wheels, int sorte,
+                                             QString *refusal)
 {
     if (!isValidSorte(sorte))
         return {};
     const CaseWindows windows(table, cases, wheels, {CaseFilter::Uncovered, kNoDrawLimit});
+    if (windows.refused(refusal))
+        return {};
     std::vector<GroupCoverage> out;
     out.reserve(groups.size());
     for (const NumberGroup &g : groups) {

@@ -53,9 +53,11 @@ struct GroupCoverage {
 };
 
 // "ELABORA": every group on the uncovered cases' windows as listed ("Inizio".."End"),
-// on the play wheels. A sorte outside 1..5 is refused: no counts.
+// on the play wheels. A sorte outside 1..5 is refused: no counts; so is a list of cases
+// refused by CaseWindows, whose reason goes to *refusal.
 std::vector<GroupCoverage> RankGroupCoverage(const std::vector<NumberGroup> &groups, const DrawTable &table,
-                                             const CaseList &cases, const PlayWheels &wheels, int sorte);
+                                             const CaseList &cases, const PlayWheels &wheels, int sorte,
+                                             QString *refusal = nullptr);
 
 // What "Aggiunge previsione" hands over for a group: its numbers, the sorte now chosen,
 // and the counts of the last "ELABORA" when it ran since the family was chosen; without

@@ -24,13 +24,16 @@ std::vector<int> distinctNumbers(const QString &composition)
 
 std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const CaseList &cases,
                                                    const PlayWheels &tablePlayWheels, std::span<const StoredRow> rows,
-                                                   StoredTableSettings settings, ProgressSink *progress)
+                                                   StoredTableSettings settings, ProgressSink *progress,
+                                                   QString *refusal)
 {
     if (!isValidSorte(settings.sorte))
         return {};
     const int sorte = settings.sorte;
     const CaseWindows windows(table, cases, tablePlayWheels,
                               {settings.uncoveredOnly ? CaseFilter::Uncovered : CaseFilter::All, kNoDrawLimit});
+    if (windows.refused(refusal))
+        return {};
     WindowBitRows slotBits(windows);
     LastOccurrenceIndex newest(table, tablePlayWheels, sorte, table.lastDrawIndex());
     std::vector<StoredRowOutcome> out(rows.size());

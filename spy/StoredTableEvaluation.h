@@ -32,10 +32,12 @@ struct StoredTableSettings {
 // Every row on the cases' windows ("Inizio".."End"): a case counts at the first draw in
 // which a play wheel holds at least the sorte of the row's numbers, and every play wheel
 // that does in that draw is a hit. One outcome per row, in the rows' order. A sorte
-// outside 1..5 is refused: no outcome at all. The progress maximum is the row count,
-// its value the row under way.
+// outside 1..5 is refused: no outcome at all, as for a list of cases refused by
+// CaseWindows, whose reason goes to *refusal. The progress maximum is the row count, its
+// value the row under way.
 std::vector<StoredRowOutcome> EvaluateStoredTables(const DrawTable &table, const CaseList &cases,
                                                    const PlayWheels &tablePlayWheels, std::span<const StoredRow> rows,
-                                                   StoredTableSettings settings, ProgressSink *progress = nullptr);
+                                                   StoredTableSettings settings, ProgressSink *progress = nullptr,
+                                                   QString *refusal = nullptr);
 
 }  // namespace qv

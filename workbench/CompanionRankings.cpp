@@ -63,31 +63,37 @@ CaseList playWindowsAfter(const CaseList &cases, int playCount)
     return out;
 }
 
-std::array<int, 91> countAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount)
+std::array<int, 91> countAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount,
+                                          QString *refusal)
 {
     std::array<int, 91> counts{};
     if (wheel < 0 || wheel >= kWheelCount)
         return counts;
     for (const AmbataRow &row :
-         RankSingleNumbers(table, playWindowsAfter(cases, playCount), playWheelsOf(1U << wheel), false))
+         RankSingleNumbers(table, playWindowsAfter(cases, playCount), playWheelsOf(1U << wheel), false, {}, refusal))
         counts[static_cast<std::size_t>(row.first)] = row.covered;
     return counts;
 }
 
-std::vector<PairCount> countPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount)
+std::vector<PairCount> countPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount,
+                                            QString *refusal)
 {
-    const CoOccurrenceCounts counts(FormationScore::Pair, table,
-                                    windowsOn(table, playWindowsAfter(cases, playCount), wheel));
+    const CaseWindows windows = windowsOn(table, playWindowsAfter(cases, playCount), wheel);
     std::vector<PairCount> rows;
+    if (windows.refused(refusal))
+        return rows;
+    const CoOccurrenceCounts counts(FormationScore::Pair, table, windows);
     rows.reserve(kNumberPairCount);
     forEveryPair(nullptr, [&](int a, int b) { rows.push_back({a, b, counts.pair(a, b).value_or(0)}); });
     return rows;
 }
 
-CaseDrawCompanions countCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel)
+CaseDrawCompanions countCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel, QString *refusal)
 {
     const CaseList draws = caseDraws(cases);
     const CaseWindows windows = windowsOn(table, draws, wheel);
+    if (windows.refused(refusal))
+        return {};
     const CoOccurrenceCounts singles(FormationScore::Single, table, windows);
     const CoOccurrenceCounts pairs(FormationScore::Pair, table, windows);
 

@@ -13,8 +13,11 @@ namespace qv {
 CaseList playWindowsAfter(const CaseList &cases, int playCount);
 
 // "AMBATA": for every number 1..90 the cases whose play window after the case holds it
-// on the wheel; a case counts once per number. Index 0 is unused.
-std::array<int, 91> countAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount);
+// on the wheel; a case counts once per number. Index 0 is unused. Here and below, a list
+// of cases whose windows CaseWindows refuses counts nothing and gives its reason in
+// *refusal.
+std::array<int, 91> countAmbateAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount,
+                                          QString *refusal = nullptr);
 
 // One pair with its count.
 struct PairCount {
@@ -27,7 +30,8 @@ struct PairCount {
 // "2 AMBATE" and "AMBI": every pair a < b of 1..90 (4005 rows in the order (1, 2), (1, 3)
 // .. (89, 90)) with the times it came out on the wheel in one draw of a play window
 // after a case; a draw in two windows counts twice.
-std::vector<PairCount> countPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount);
+std::vector<PairCount> countPairsAfterCases(const DrawTable &table, const CaseList &cases, int wheel, int playCount,
+                                            QString *refusal = nullptr);
 
 // One row of the companions of the 90: a number (second = 0) or a pair, its count and its
 // share of the largest count in percent (-1 when no count is above 0).
@@ -45,6 +49,7 @@ struct CaseDrawCompanions {
     std::vector<CompanionRow> numbers;  // 89 rows
     std::vector<CompanionRow> pairs;    // 3916 rows
 };
-CaseDrawCompanions countCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel);
+CaseDrawCompanions countCaseDrawCompanions(const DrawTable &table, const CaseList &cases, int wheel,
+                                           QString *refusal = nullptr);
 
 }  // namespace qv

@@ -25,12 +25,15 @@ int classSize(NumberClass family)
     return family == NumberClass::Cadence ? 9 : 10;
 }
 
-std::vector<ClassCountRow> countWindows(const DrawTable &table, const CaseList &cases, int wheel, NumberClass family)
+std::vector<ClassCountRow> countWindows(const DrawTable &table, const CaseList &cases, int wheel, NumberClass family,
+                                        QString *refusal)
 {
     std::vector<ClassCountRow> rows;
     if (wheel < 0 || wheel >= kWheelCount || !isKnownKind(family, NumberClass::Figure))
         return rows;
     const CaseWindows windows(table, cases, playWheelsOf(1U << wheel), {CaseFilter::All, table.drawCount()});
+    if (windows.refused(refusal))
+        return rows;
     for (const CaseWindows::Window &w : windows.windows()) {
         const CaseRecord &c = cases.cases[static_cast<std::size_t>(w.caseIndex)];
         ClassCountRow row;
@@ -104,9 +107,9 @@ ClassBand bandOf(int count, double expected)
 }
 
 std::vector<ClassCountRow> CountClassesPerCase(const DrawTable &table, const CaseList &cases, int wheel,
-                                               NumberClass family)
+                                               NumberClass family, QString *refusal)
 {
-    return countWindows(table, cases, wheel, family);
+    return countWindows(table, cases, wheel, family, refusal);
 }
 
 ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDraw, int playCount, NumberClass family)
@@ -123,7 +126,7 @@ ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDr
         c.fine = window.last;
         c.end = window.last;
         now.cases.push_back(c);
-        const std::vector<ClassCountRow> rows = countWindows(table, now, wheel, family);
+        const std::vector<ClassCountRow> rows = countWindows(table, now, wheel, family, nullptr);
         if (!rows.empty())
             row = rows.front();
     }

@@ -40,9 +40,10 @@ struct ClassCountRow {
 };
 
 // For every case the numbers drawn on the wheel in its window ("Inizio".."End"), by
-// class. A wheel not drawn and a draw outside the archive add nothing.
+// class. A wheel not drawn and a draw outside the archive add nothing. A list of cases
+// refused by CaseWindows gives no row and its reason in *refusal.
 std::vector<ClassCountRow> CountClassesPerCase(const DrawTable &table, const CaseList &cases, int wheel,
-                                               NumberClass family);
+                                               NumberClass family, QString *refusal = nullptr);
 // The same over the current window: the playCount draws that end at the reference draw.
 ClassCountRow CountClassesNow(const DrawTable &table, int wheel, int referenceDraw, int playCount, NumberClass family);
 

@@ -26,12 +26,15 @@ int numbersOf(const NumberMask &m, std::array<int, kPositions> &out)
     return k;
 }
 
-std::vector<PairValueCount> countPairValues(const DrawTable &table, const CaseList &cases, int wheel, PairKind kind)
+std::vector<PairValueCount> countPairValues(const DrawTable &table, const CaseList &cases, int wheel, PairKind kind,
+                                            QString *refusal)
 {
     const int values = kind == PairKind::Sum ? 90 : 45;
     std::vector<int> count(static_cast<std::size_t>(values) + 1, 0);
     if (wheel >= 0 && wheel < kWheelCount) {
         const CaseWindows windows(table, cases, playWheelsOf(1U << wheel), {CaseFilter::All, table.drawCount()});
+        if (windows.refused(refusal))
+            return {};
         for (const CaseWindows::Window &w : windows.windows()) {
             std::bitset<91> seen;
             for (int j = 0; j < w.drawCount; ++j) {
@@ -74,14 +77,15 @@ PairValues pairValuesOf(const DrawTable &table, int draw, int wheel)
     return out;
 }
 
-std::vector<PairValueCount> CountPairSums(const DrawTable &table, const CaseList &cases, int wheel)
+std::vector<PairValueCount> CountPairSums(const DrawTable &table, const CaseList &cases, int wheel, QString *refusal)
 {
-    return countPairValues(table, cases, wheel, PairKind::Sum);
+    return countPairValues(table, cases, wheel, PairKind::Sum, refusal);
 }
 
-std::vector<PairValueCount> CountPairDistances(const DrawTable &table, const CaseList &cases, int wheel)
+std::vector<PairValueCount> CountPairDistances(const DrawTable &table, const CaseList &cases, int wheel,
+                                               QString *refusal)
 {
-    return countPairValues(table, cases, wheel, PairKind::Distance);
+    return countPairValues(table, cases, wheel, PairKind::Distance, refusal);
 }
 
 }  // namespace qv

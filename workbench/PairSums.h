@@ -27,9 +27,12 @@ struct PairValueCount {
 
 // For every sum 1..90, the cases whose window ("Inizio".."End") holds on the wheel two
 // numbers of one draw with that sum; a case counts once per sum. Sorted by count, most
-// first, equal counts in ascending order of the sum; the first row is the chosen sum.
-std::vector<PairValueCount> CountPairSums(const DrawTable &table, const CaseList &cases, int wheel);
+// first, equal counts in ascending order of the sum; the first row is the chosen sum. A
+// list of cases refused by CaseWindows gives no row and its reason in *refusal.
+std::vector<PairValueCount> CountPairSums(const DrawTable &table, const CaseList &cases, int wheel,
+                                          QString *refusal = nullptr);
 // The same for the distances 1..45.
-std::vector<PairValueCount> CountPairDistances(const DrawTable &table, const CaseList &cases, int wheel);
+std::vector<PairValueCount> CountPairDistances(const DrawTable &table, const CaseList &cases, int wheel,
+                                               QString *refusal = nullptr);
 
 }  // namespace qv

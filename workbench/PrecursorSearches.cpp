@@ -9,7 +9,7 @@
 namespace qv {
 
 std::vector<FormationCandidate> RankUncoveredPrecursors(const DrawTable &table, const CaseList &cases,
-                                                        const PlayWheels &wheels, int referenceDraw)
+                                                        const PlayWheels &wheels, int referenceDraw, QString *refusal)
 {
     // The shared ranking reads whole windows: the windows are first held to the
     // reference draw, which a moved bar may have put before some of them.
@@ -18,7 +18,13 @@ std::vector<FormationCandidate> RankUncoveredPrecursors(const DrawTable &table, 
     referenceDraw = clampDraw(table, referenceDraw);
     for (CaseRecord &c : bounded.cases)
         c.end = std::min(c.end, referenceDraw);
-    const std::vector<AmbataRow> ranked = RankSingleNumbers(table, bounded, wheels, true);
+    QString refused;
+    const std::vector<AmbataRow> ranked = RankSingleNumbers(table, bounded, wheels, true, {}, &refused);
+    if (!refused.isEmpty()) {
+        if (refusal)
+            *refusal = refused;
+        return {};
+    }
 
     std::vector<FormationCandidate> rows;
     rows.reserve(90);

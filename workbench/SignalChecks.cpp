@@ -64,10 +64,13 @@ std::int64_t signalCheckDraws(const DrawTable &table, const CaseList &cases, int
 }
 
 std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &cases, const ForecastList &forecasts,
-                                        int wheel, int playCount, int chosenSum, int chosenDistance)
+                                        int wheel, int playCount, int chosenSum, int chosenDistance, QString *refusal)
 {
-    if (signalCheckDraws(table, cases, playCount) > kMaxWindowDraws)
+    if (signalCheckDraws(table, cases, playCount) > kMaxWindowDraws) {
+        if (refusal)
+            *refusal = windowDrawsRefusal();
         return {};
+    }
     std::vector<NumberMask> sets;
     for (const Forecast &f : forecasts.items())
         sets.push_back(f.set());

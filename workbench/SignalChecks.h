@@ -35,9 +35,11 @@ struct SignalRow {
 // distance (0 = none chosen: no marks). A forecast without a sorte asks for nothing.
 // Draws below 1 hold no draw and are not listed. The wheel is cut to 0..10, and the
 // precursor draws are counted back from the case draw as held (clampCaseDraw).
-// A listing of more than kMaxWindowDraws precursor draws is refused: it comes back empty.
+// A listing of more than kMaxWindowDraws precursor draws is refused: it comes back empty,
+// with windowDrawsRefusal() in *refusal.
 std::vector<SignalRow> ListSignalChecks(const DrawTable &table, const CaseList &cases, const ForecastList &forecasts,
-                                        int wheel, int playCount, int chosenSum, int chosenDistance);
+                                        int wheel, int playCount, int chosenSum, int chosenDistance,
+                                        QString *refusal = nullptr);
 
 // The precursor draws a listing would hold, every case's held to the table's draws
 // before it.

@@ -3,6 +3,7 @@
 #include "analysis/gui/CaseColours.h"
 #include "core/AppState.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/Prompter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,6 +107,14 @@ void markStripNinety(FlexGridModel &strip, const ReferenceDisplay &display)
 PlayWheels sharedPlayWheels(const AppState &state)
 {
     return playWheelsOf(state.wheelSelected);
+}
+
+bool tellCaseListRefusal(const QString &refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    Prompter::instance().message(refusal, QStringLiteral("Calcolo non eseguito"), MsgIcon::Warning);
+    return true;
 }
 
 }  // namespace qv

@@ -74,4 +74,10 @@ void markStripNinety(FlexGridModel &strip, const ReferenceDisplay &display);
 // wrote them (the group counts, the board forecast and the presences read these).
 PlayWheels sharedPlayWheels(const AppState &state);
 
+// Says through the prompter why a command counted nothing: its list of cases holds more
+// window draws than any window asks for (the refusal a computation handed back). The
+// command shows its empty result all the same, so no earlier one is read as the answer.
+// True when there was a refusal to tell.
+bool tellCaseListRefusal(const QString &refusal);
+
 }  // namespace qv

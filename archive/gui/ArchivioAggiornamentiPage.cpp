@@ -171,6 +171,17 @@ void ArchivioAggiornamentiPage::downloaded(bool ok, const QByteArray &body, cons
 
 void ArchivioAggiornamentiPage::keepAndCheck(const QByteArray &body)
 {
+    // Only a text with a draw in it replaces the last one kept: a web page or an error text
+    // is refused, and a blank one just empties the list, the old copy staying either way.
+    const QString text = decodeUpdateBytes(body);
+    const UpdateText fetched = readUpdateText(text);
+    if (fetched.rows.empty()) {
+        if (const QString refusal = fetchedTextRefusal(text, fetched); !refusal.isEmpty())
+            showFailure(archivetext::stepRead(), refusal);
+        else
+            checkText(text);
+        return;
+    }
     // The text is kept whole before it is read, so a failed write leaves the old copy.
     const QString path = keptTextPath(m_context.appState().dataFolder());
     const FileWriteResult kept = writeWholeFile(path, body + QByteArrayLiteral("\r\n"));

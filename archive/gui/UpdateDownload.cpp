@@ -30,18 +30,27 @@ bool UpdateDownload::start(const QUrl &url)
         return false;
     m_timedOut = false;
     m_tooLarge = false;
+    m_answered = false;
+    m_received = 0;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    // Asked for by hand, the encoding also keeps the network layer from unpacking an answer
+    // itself: a compressed one then shows as such and is refused.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::replyFinished);
     // A declared length above the limit is refused with the headers, before any of the
     // body is waited for.
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        m_answered = true;
         if (m_reply && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBytes)
             stop(false, true);
     });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        m_received = received;
+        m_answered = m_answered || received > 0;
         if (received > kMaxBytes || total > kMaxBytes)
             stop(false, true);
     });
@@ -99,6 +108,38 @@ QString networkReason(QNetworkReply::NetworkError error)
 }
 }  // namespace
 
+QString UpdateDownload::failureOf(QNetworkReply *reply, const QByteArray &body) const
+{
+    const int seconds = (m_timeoutMs + 999) / 1000;
+    if (m_timedOut)
+        return m_answered ? archivetext::fetchStillSending(seconds, m_received) : archivetext::fetchTimedOut(seconds);
+    if (m_tooLarge)
+        return archivetext::fetchTooLarge(kMaxBytes);
+    // A redirect the network layer would not follow leaves its own status (302 ...): the
+    // reason is what matters.
+    const QString target = QString::fromUtf8(reply->rawHeader("Location"));
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool redirect = status.toInt() >= 300 && status.toInt() <= 399;
+    if (reply->error() == QNetworkReply::TooManyRedirectsError)
+        return archivetext::fetchTooManyRedirects(kMaxRedirects);
+    if (reply->error() == QNetworkReply::InsecureRedirectError)
+        return archivetext::fetchRedirectInsecure(target);
+    if (redirect && reply->error() == QNetworkReply::ProtocolUnknownError)
+        return archivetext::fetchRedirectNotWeb(target);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        return archivetext::fetchHttpStatus(status.toInt(),
+                                            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed();
+    if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
+        return archivetext::fetchCompressed(QString::fromLatin1(encoding));
+    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (declared.isValid() && body.size() < declared.toLongLong())
+        return archivetext::fetchIncomplete(body.size(), declared.toLongLong());
+    if (reply->error() != QNetworkReply::NoError)
+        return archivetext::fetchNetworkError(networkReason(reply->error()));
+    return QString();
+}
+
 void UpdateDownload::replyFinished()
 {
     m_deadline.stop();
@@ -108,26 +149,14 @@ void UpdateDownload::replyFinished()
         return;
     reply->deleteLater();
 
-    QString error;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (m_timedOut)
-        error = archivetext::fetchTimedOut((m_timeoutMs + 999) / 1000);
-    else if (m_tooLarge)
-        error = archivetext::fetchTooLarge(kMaxBytes);
-    else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
-        error = archivetext::fetchHttpStatus(status.toInt(),
-                                             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    else if (reply->error() == QNetworkReply::UnknownContentError)
-        // What the network layer reports when it stops unpacking a compressed answer.
-        error = archivetext::fetchNotUnpacked(kMaxBytes);
-    else if (reply->error() != QNetworkReply::NoError)
-        error = archivetext::fetchNetworkError(networkReason(reply->error()));
-
+    // An aborted reply is closed and has nothing left to read.
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    const QString error = failureOf(reply, body);
     if (!error.isEmpty()) {
         emit finished(false, QByteArray(), error);
         return;
     }
-    emit finished(true, reply->readAll(), QString());
+    emit finished(true, body, QString());
 }
 
 }  // namespace qv

@@ -14,15 +14,18 @@ class QNetworkReply;
 
 namespace qv {
 
-// One HTTP GET of the update text at a time, bounded in time and size. The body
-// counts only when the whole answer arrived with a 2xx status; anything else comes
-// back as an Italian reason.
+// One HTTP GET of the update text at a time, bounded in time and size. The text is asked
+// for uncompressed, as the network layer takes a compressed stream cut short for a whole
+// one. The body counts only when the whole answer arrived with a 2xx status, as plain
+// text of the length the site announced; anything else comes back as an Italian reason.
 class UpdateDownload : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDefaultTimeoutMs = 15000;
     // Far above any text of recent draws (about 180 bytes a draw).
     static constexpr qint64 kMaxBytes = kMaxUpdateBytes;
+    // Redirects followed in a row before the download is given up as a loop.
+    static constexpr int kMaxRedirects = 10;
 
     explicit UpdateDownload(QObject *parent = nullptr);
     ~UpdateDownload() override;
@@ -41,6 +44,7 @@ signals:
 private:
     void replyFinished();
     void stop(bool timedOut, bool tooLarge);
+    QString failureOf(QNetworkReply *reply, const QByteArray &body) const;
 
     QNetworkAccessManager *m_manager;
     QPointer<QNetworkReply> m_reply;
@@ -48,6 +52,8 @@ private:
     int m_timeoutMs = kDefaultTimeoutMs;
     bool m_timedOut = false;
     bool m_tooLarge = false;
+    bool m_answered = false;  // headers or bytes came: a timeout then cut a sending site
+    qint64 m_received = 0;
 };
 
 }  // namespace qv

@@ -78,10 +78,9 @@ MainWindow::MainWindow(AppState &state, WindowRegistry &windows, QWidget *parent
     m_windows.setArea(m_area);
     installWindowKeys();
 
+    // Each bar is empty again once the work that moved it is over.
     m_pb1Sink = ProgressBarSink(m_pb1);
-    // The upper bar counts the passes of a long reload and is empty again once it is
-    // over; the lower one keeps the last step it reached.
-    m_pb2Sink = ProgressBarSink(m_pb2, ProgressBarSink::AfterWork::Empties);
+    m_pb2Sink = ProgressBarSink(m_pb2);
     m_state.setProgressBars(&m_pb1Sink, &m_pb2Sink);
     m_reloadListener = m_state.addDrawsReloadedListener([this] { ImpostazioniArchivioModello(); });
     connect(&m_windows, &WindowRegistry::registered, this, &MainWindow::updateButtons);

@@ -18,7 +18,7 @@ int toBarUnits(double v)
 }
 }  // namespace
 
-ProgressBarSink::ProgressBarSink(QProgressBar *bar, AfterWork afterWork) : m_bar(bar), m_afterWork(afterWork) {}
+ProgressBarSink::ProgressBarSink(QProgressBar *bar) : m_bar(bar) {}
 
 void ProgressBarSink::setMaximum(double max)
 {
@@ -48,7 +48,7 @@ void ProgressBarSink::setValue(double value)
 
 void ProgressBarSink::emptyAfterWork()
 {
-    if (m_afterWork != AfterWork::Empties || *m_emptyQueued)
+    if (*m_emptyQueued)
         return;
     // The work runs on this thread, so the event loop comes back only once it is over.
     *m_emptyQueued = true;

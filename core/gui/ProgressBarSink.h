@@ -13,14 +13,12 @@ namespace qv {
 
 // Shows a long computation's progress on a bar while the computation keeps the
 // user-interface thread: values are clamped into 0..maximum, and pending paint events
-// are processed now and then (user input is not), so the window stays painted.
+// are processed now and then (user input is not), so the window stays painted. Once the
+// work has returned to the event loop the bar is empty again, so a full bar never
+// stands for work that is over.
 class ProgressBarSink final : public ProgressSink {
 public:
-    // What the bar shows once the work that moved it has returned to the event loop:
-    // its last value, or nothing.
-    enum class AfterWork { KeepsLastValue, Empties };
-
-    explicit ProgressBarSink(QProgressBar *bar, AfterWork afterWork = AfterWork::KeepsLastValue);
+    explicit ProgressBarSink(QProgressBar *bar);
 
     // A maximum below 1 is taken as 1; a value left above a new maximum drops to it.
     void setMaximum(double max) override;
@@ -36,7 +34,6 @@ private:
 
     QPointer<QProgressBar> m_bar;
     QElapsedTimer m_sincePaint;
-    AfterWork m_afterWork = AfterWork::KeepsLastValue;
     // Set while an emptying waits for the event loop, so a loop of steps queues one.
     std::shared_ptr<bool> m_emptyQueued = std::make_shared<bool>(false);
 };

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -64,6 +65,13 @@ HelpViewer::HelpViewer() : QWidget(nullptr), m_browser(new QTextBrowser(this))
         if (url.isValid())
             m_missing = false;
     });
+
+    // The guide closes like a dialog, with Esc, and like a child window, with Ctrl+W.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(back);

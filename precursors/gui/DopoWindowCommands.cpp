@@ -134,11 +134,13 @@ void DopoWindow::onListNinetyPresences()
 void DopoWindow::onRankFollowers()
 {
     m_searchEnd = followerSearchEnd(m_endAtReference->isChecked(), m_bar->draw(), m_state.draws());
-    const std::vector<FollowerRankRow> rows = qv::RankFollowers(m_state.draws(), m_cases, playWheelBits());
+    QString refusal;
+    const std::vector<FollowerRankRow> rows = qv::RankFollowers(m_state.draws(), m_cases, playWheelBits(), &refusal);
     fillRows(m_ranking, rows, [](FlexGridModel &g, int r, const FollowerRankRow &row) {
         g.setNumber(r, RankCases, row.cases);
         g.setNumber(r, RankNumber, row.number);
     });
+    tellCaseListRefusal(refusal);
 }
 
 void DopoWindow::onVerifyFollowerForecasts()

@@ -129,8 +129,10 @@ void NumeriPrecursoriWindow::rank(PrecursorRankingKind kind)
     if (kind == PrecursorRankingKind::Singles)
         takeWheels();
     ProgressSink *progress = kind == PrecursorRankingKind::Singles ? nullptr : &m_state.pb1();
-    m_ranking = rankPrecursors(m_state.draws(), m_cases, detectionWheel(), kind, progress);
+    QString refusal;
+    m_ranking = rankPrecursors(m_state.draws(), m_cases, detectionWheel(), kind, progress, &refusal);
     drawRanking();
+    tellCaseListRefusal(refusal);
 }
 
 void NumeriPrecursoriWindow::drawRanking()

@@ -61,14 +61,20 @@ void Simpa90AmbatePage::casesListed()
 void Simpa90AmbatePage::onRankSingleNumbers()
 {
     const PlayWheels wheels = takeStripWheels(m_context);
-    showRanking(qv::RankSingleNumbers(m_context.appState().draws(), m_context.cases(), wheels, descending()));
+    QString refusal;
+    showRanking(
+        qv::RankSingleNumbers(m_context.appState().draws(), m_context.cases(), wheels, descending(), {}, &refusal));
+    tellCaseListRefusal(refusal);
 }
 
 void Simpa90AmbatePage::onRankNumberPairsEither()
 {
     AppState &state = m_context.appState();
     const PlayWheels wheels = takeStripWheels(m_context);
-    showRanking(qv::RankNumberPairsEither(state.draws(), m_context.cases(), wheels, descending(), &state.pb1()));
+    QString refusal;
+    showRanking(
+        qv::RankNumberPairsEither(state.draws(), m_context.cases(), wheels, descending(), &state.pb1(), {}, &refusal));
+    tellCaseListRefusal(refusal);
 }
 
 void Simpa90AmbatePage::showRanking(const std::vector<AmbataRow> &rows)

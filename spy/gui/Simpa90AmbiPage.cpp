@@ -8,7 +8,6 @@
 #include "platform/gui/RowHighlight.h"
 #include "analysis/FormationCoverage.h"
 #include "spy/gui/SpyPageControls.h"
-#include "platform/gui/Prompter.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,17 +15,6 @@
 #include <QPushButton>
 
 namespace qv {
-
-namespace {
-
-// A list of cases too long for a search is said, not searched.
-void tellRefusal(const FormationSearchResult &result)
-{
-    if (!result.refusal.isEmpty())
-        Prompter::instance().message(result.refusal, QStringLiteral("Ricerca formazioni"), MsgIcon::Warning);
-}
-
-}  // namespace
 
 Simpa90AmbiPage::Simpa90AmbiPage(SpyWindowContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
@@ -99,7 +87,7 @@ void Simpa90AmbiPage::search(const FormationSearchSettings &settings, const Play
         FormationSearch(settings).run(state.draws(), m_context.cases(), wheels, state.random(), &state.pb1());
     m_context.setSearchSorte(result.sorte);
     showCandidates(result);
-    tellRefusal(result);
+    tellCaseListRefusal(result.refusal);
 }
 
 void Simpa90AmbiPage::onCountAllPairs()
@@ -110,7 +98,7 @@ void Simpa90AmbiPage::onCountAllPairs()
                                                            m_context.referenceDraw(), m_context.searchEnd());
     m_context.setSearchSorte(result.sorte);
     showCandidates(result);
-    tellRefusal(result);
+    tellCaseListRefusal(result.refusal);
 }
 
 void Simpa90AmbiPage::showCandidates(const FormationSearchResult &result)

@@ -107,8 +107,13 @@ void Simpa90FormazioniPage::onRankGroupCoverage()
 {
     FlexGridModel *m = m_grid->grid();
     const AppState &state = m_context.appState();
+    QString refusal;
     const std::vector<GroupCoverage> counts =
-        qv::RankGroupCoverage(m_groups, state.draws(), m_context.cases(), sharedPlayWheels(state), sorte());
+        qv::RankGroupCoverage(m_groups, state.draws(), m_context.cases(), sharedPlayWheels(state), sorte(), &refusal);
+    if (tellCaseListRefusal(refusal)) {
+        clearCounts();
+        return;
+    }
     FlexGridModel::Batch batch(*m);
     for (int i = 0; i < static_cast<int>(counts.size()) && i < static_cast<int>(m_counts.size()); ++i) {
         const GroupCoverage &g = counts[static_cast<std::size_t>(i)];

@@ -86,9 +86,11 @@ void Simpa90SelezionePage::casesListed()
 void Simpa90SelezionePage::onAddBoardNumbersForecast()
 {
     const AppState &state = m_context.appState();
+    QString refusal;
     const std::optional<ForecastCandidate> candidate =
         qv::AddBoardNumbersForecast(state.draws(), m_context.cases(), sharedPlayWheels(state), m_board->markedNumbers(),
-                                    m_sorte->currentText().toInt());
+                                    m_sorte->currentText().toInt(), &refusal);
+    tellCaseListRefusal(refusal);
     if (candidate)
         m_context.addCandidate(*candidate, candidate->sorte);
 }

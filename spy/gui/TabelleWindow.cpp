@@ -233,8 +233,13 @@ void TabelleWindow::onEvaluateStoredTables(const std::vector<StoredRow> &rows)
 {
     AppState &state = m_context.appState();
     const StoredTableSettings settings{sorte(), m_uncoveredOnly->isChecked()};
+    QString refusal;
     std::vector<StoredRowOutcome> outcomes =
-        qv::EvaluateStoredTables(state.draws(), m_context.cases(), m_wheels, rows, settings, &state.pb1());
+        qv::EvaluateStoredTables(state.draws(), m_context.cases(), m_wheels, rows, settings, &state.pb1(), &refusal);
+    if (tellCaseListRefusal(refusal)) {
+        showRows({});
+        return;
+    }
     // The rows with their outcomes and colours ("CC" bold on yellow, the wheels on light
     // green, "RIT" on cyan) come from the rows' source.
     showRows(rows, std::move(outcomes));

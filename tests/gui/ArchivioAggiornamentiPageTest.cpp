@@ -94,7 +94,34 @@ struct Page {
         click("Command21");
     }
     std::optional<test::StoredDraw> stored(int d) const { return test::readStoredDraw(a.state.archiveDb, isoOf(d)); }
+
+    // "CONTROLLO AGGIORNAMENTI" against server, with the text an earlier check kept.
+    QString keptPath() const { return ArchivioAggiornamentiPage::keptTextPath(a.state.dataFolder()); }
+    void keepOldText() const
+    {
+        QFile old(keptPath());
+        if (!old.open(QIODevice::WriteOnly) || old.write(kOldText) < 0)
+            qFatal("cannot write the old update text");
+    }
+    bool fetchFrom(const LoopbackServer &server, int timeoutMs)
+    {
+        a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
+        page.setFetchTimeout(timeoutMs);
+        QSignalSpy done(&page, &ArchivioAggiornamentiPage::fetchFinished);
+        click("Command18");
+        return done.wait(timeoutMs + 5000) && done.count() == 1;
+    }
+    static constexpr const char *kOldText = "testo precedente\r\n";
 };
+
+// A gzip stream of text cut short: its header and the first half of the packed data, with
+// neither the end block nor the checksum.
+QByteArray gzipCutShort(const QByteArray &text)
+{
+    const QByteArray zlib = qCompress(text, 9).mid(4);  // qCompress puts the length first
+    const QByteArray deflate = zlib.mid(2, zlib.size() - 6);
+    return QByteArray::fromHex("1f8b0800000000000003") + deflate.left(deflate.size() / 2);
+}
 
 }  // namespace
 
@@ -305,28 +332,29 @@ private slots:
     void downloadIsKeptAndChecked_data()
     {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("timeoutMs");
         QTest::addColumn<QString>("reason");  // empty: the download succeeds
-        QTest::newRow("good text") << int(LoopbackServer::Good) << QString();
-        QTest::newRow("cut text") << int(LoopbackServer::Cut)
-                                  << u"Errore di rete: il server ha chiuso la connessione prima della fine"_qs;
-        QTest::newRow("not found") << int(LoopbackServer::NotFound) << u"404"_qs;
-        QTest::newRow("no answer") << int(LoopbackServer::Silent) << u"non ha risposto"_qs;
+        const qint64 size = updateText(17, 23).toLatin1().size();
+        QTest::newRow("good text") << int(LoopbackServer::Good) << 10000 << QString();
+        QTest::newRow("cut text") << int(LoopbackServer::Cut) << 10000 << archivetext::fetchIncomplete(size / 2, size);
+        QTest::newRow("not found") << int(LoopbackServer::NotFound) << 10000
+                                   << u"Il sito ha risposto con il codice HTTP 404 Not Found"_qs;
+        QTest::newRow("no answer") << int(LoopbackServer::Silent) << 300 << archivetext::fetchTimedOut(1);
+        QTest::newRow("still sending") << int(LoopbackServer::LongerThanSent) << 300
+                                       << archivetext::fetchStillSending(1, size);
     }
     void downloadIsKeptAndChecked()
     {
         QFETCH(int, mode);
+        QFETCH(int, timeoutMs);
         QFETCH(QString, reason);
         const QByteArray body = updateText(17, 23).toLatin1();
         LoopbackServer server(static_cast<LoopbackServer::Mode>(mode), body);
+        server.declaredLength = body.size() + 100;
         Page p;
         p.a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
-        p.page.setFetchTimeout(mode == LoopbackServer::Silent ? 300 : 10000);
-        const QString kept = ArchivioAggiornamentiPage::keptTextPath(p.a.state.dataFolder());
-        {
-            QFile old(kept);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("testo precedente\r\n");
-        }
+        p.page.setFetchTimeout(timeoutMs);
+        p.keepOldText();
         QSignalSpy done(&p.page, &ArchivioAggiornamentiPage::fetchFinished);
         p.click("Command18");
         QVERIFY(p.page.isFetching());
@@ -337,82 +365,121 @@ private slots:
         QCOMPARE(done.count(), 1);
         QCOMPARE(server.requests, 1);
         QVERIFY(server.lastRequest.startsWith("GET /archiviocartavela/archiviocartavela2023.txt HTTP/1.1\r\n"));
+        // Asked for uncompressed: a compressed text cut short would pass for a whole one.
+        QVERIFY2(server.lastRequest.contains("\r\nAccept-Encoding: identity\r\n"), server.lastRequest.constData());
         QCOMPARE(p.a.context.busy, (std::vector<bool>{true, false}));
         QVERIFY(p.button("Command18")->isEnabled());
 
-        QFile file(kept);
-        QVERIFY(file.open(QIODevice::ReadOnly));
         if (reason.isEmpty()) {
             QVERIFY2(p.a.prompter.messageTexts().isEmpty(), qPrintable(p.a.prompter.lastMessage().text));
-            QCOMPARE(file.readAll(), body + "\r\n");
+            QCOMPARE(readAll(p.keptPath()), body + "\r\n");
             QCOMPARE(p.grid()->rows(), 8);
             QCOMPARE(p.list().size(), 4);
             QCOMPARE(p.list().first(), u"Manca estrazione del: "_qs + dateOf(23));
         } else {
             const FakePrompter::Shown shown = p.a.prompter.lastMessage();
-            QVERIFY2(shown.text.startsWith(archivetext::stepFailed(u"Collegamento al sito"_qs) + u"\n"_qs),
-                     qPrintable(shown.text));
-            QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
+            QCOMPARE(shown.text, archivetext::stepFailed(u"Collegamento al sito"_qs) + u"\n"_qs + reason);
             QCOMPARE(shown.icon, MsgIcon::Critical);
-            QCOMPARE(file.readAll(), QByteArray("testo precedente\r\n"));
+            QCOMPARE(readAll(p.keptPath()), QByteArray(Page::kOldText));
             QCOMPARE(p.grid()->rows(), 1 + ArchivioAggiornamentiPage::kEmptyRows);
             QVERIFY(p.list().isEmpty());
         }
     }
 
-    // An answer too large for an update text is refused in Italian: a declared length as
-    // soon as the headers come (the server then waits, far from the timeout), a compressed
-    // text the network layer stops unpacking as such, never by an error number.
-    void oversizedAnswersAreRefusedInItalian_data()
+    // An answer that is no update text is refused with what happened, and the text, the
+    // list and the report of the last check stay as they were: a loop of redirects, a
+    // redirect away from the web, a compressed text (which cannot be told whole from cut
+    // short), a web page or an error text with status 200.
+    void answersThatAreNoUpdateTextKeepTheLastCheck_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("extra");  // the redirect's address or the encoding
+        QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("length declared") << int(LoopbackServer::LongerThanSent) << QByteArray("01/01/2023")
-                                         << archivetext::fetchTooLarge(UpdateDownload::kMaxBytes);
+        const QString fetch = u"Collegamento al sito"_qs;
+        const QString read = u"Elenco nuove estrazioni"_qs;
+        const QByteArray text = updateText(17, 23).toLatin1();
+        QTest::newRow("redirect to itself") << int(LoopbackServer::Redirect) << QByteArray()
+                                            << QByteArray("/archiviocartavela/archiviocartavela2023.txt") << fetch
+                                            << archivetext::fetchTooManyRedirects(UpdateDownload::kMaxRedirects);
+        QTest::newRow("redirect to a file")
+            << int(LoopbackServer::Redirect) << QByteArray() << QByteArray("file:///etc/passwd") << fetch
+            << archivetext::fetchRedirectNotWeb(u"file:///etc/passwd"_qs);
+        QTest::newRow("gzip cut short") << int(LoopbackServer::Encoded) << gzipCutShort(text) << QByteArray("gzip")
+                                        << fetch << archivetext::fetchCompressed(u"gzip"_qs);
         // Sixty-four megabytes of one digit, packed into a few dozen kilobytes.
-        QTest::newRow("unpacked past the guard")
-            << int(LoopbackServer::Deflated) << qCompress(QByteArray(64 << 20, '9'), 9).mid(4)
-            << archivetext::fetchNotUnpacked(UpdateDownload::kMaxBytes);
-        QTest::newRow("damaged packing") << int(LoopbackServer::Deflated) << QByteArray("not packed at all")
-                                         << archivetext::fetchNotUnpacked(UpdateDownload::kMaxBytes);
+        QTest::newRow("deflate past the size guard")
+            << int(LoopbackServer::Encoded) << qCompress(QByteArray(64 << 20, '9'), 9).mid(4) << QByteArray("deflate")
+            << fetch << archivetext::fetchCompressed(u"deflate"_qs);
+        QTest::newRow("damaged packing") << int(LoopbackServer::Encoded) << QByteArray("not packed at all")
+                                         << QByteArray("deflate") << fetch
+                                         << archivetext::fetchCompressed(u"deflate"_qs);
+        QTest::newRow("web page") << int(LoopbackServer::Good)
+                                  << QByteArray(
+                                         "\r\n  <!DOCTYPE html>\r\n<html><body>Pagina non trovata</body></html>\r\n")
+                                  << QByteArray() << read
+                                  << archivetext::fetchedNoDraw(true, 2, u"data non valida \"<!DOCTYPE \""_qs);
+        QTest::newRow("error text") << int(LoopbackServer::Good) << QByteArray("Servizio sospeso\r\n") << QByteArray()
+                                    << read
+                                    << archivetext::fetchedNoDraw(false, 1, u"data non valida \"Servizio s\""_qs);
     }
-    void oversizedAnswersAreRefusedInItalian()
+    void answersThatAreNoUpdateTextKeepTheLastCheck()
     {
         QFETCH(int, mode);
         QFETCH(QByteArray, body);
+        QFETCH(QByteArray, extra);
+        QFETCH(QString, step);
         QFETCH(QString, reason);
         LoopbackServer server(static_cast<LoopbackServer::Mode>(mode), body);
-        server.declaredLength = UpdateDownload::kMaxBytes + 1;
+        server.location = extra;
+        server.encoding = extra;
         Page p;
-        p.a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
-        p.page.setFetchTimeout(20000);
-        QSignalSpy done(&p.page, &ArchivioAggiornamentiPage::fetchFinished);
+        p.importText(updateText(17, 23));
+        const QStringList before = p.list();
+        p.keepOldText();
         QElapsedTimer clock;
         clock.start();
-        p.click("Command18");
-        QVERIFY(done.wait(20000));
+        QVERIFY(p.fetchFrom(server, 20000));
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(p.a.prompter.lastMessage().text,
-                 archivetext::stepFailed(u"Collegamento al sito"_qs) + u"\n"_qs + reason);
+        QCOMPARE(p.a.prompter.lastMessage().text, archivetext::stepFailed(step) + u"\n"_qs + reason);
+        QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Critical);
+        QCOMPARE(readAll(p.keptPath()), QByteArray(Page::kOldText));
+        QCOMPARE(p.grid()->rows(), 8);
+        QCOMPARE(p.list(), before);
+    }
+
+    // A declared length too large for an update text is refused as soon as the headers
+    // come (the server then waits, far from the timeout), in Italian.
+    void oversizedAnswerIsRefusedAtItsHeaders()
+    {
+        LoopbackServer server(LoopbackServer::LongerThanSent, QByteArray("01/01/2023"));
+        server.declaredLength = UpdateDownload::kMaxBytes + 1;
+        Page p;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(p.fetchFrom(server, 20000));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(p.a.prompter.lastMessage().text, archivetext::stepFailed(u"Collegamento al sito"_qs) + u"\n"_qs +
+                                                      archivetext::fetchTooLarge(UpdateDownload::kMaxBytes));
         QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Critical);
         QVERIFY(p.list().isEmpty());
     }
 
+    // An empty answer holds no draw: the grid is emptied without a word, as after any read
+    // of nothing, and the report and the last text kept stay.
     void emptyDownloadEmptiesTheGridAndKeepsTheReport()
     {
         LoopbackServer server(LoopbackServer::Good, QByteArray());
         Page p;
         p.importText(updateText(17, 23));
         const QStringList before = p.list();
-        p.a.fx.setParameter(u"HostAggiornamento"_qs, server.host());
-        QSignalSpy done(&p.page, &ArchivioAggiornamentiPage::fetchFinished);
-        p.click("Command18");
-        QVERIFY(done.wait(10000));
+        p.keepOldText();
+        QVERIFY(p.fetchFrom(server, 10000));
         QVERIFY(p.a.prompter.messageTexts().isEmpty());
         QCOMPARE(p.grid()->rows(), 1);
         QCOMPARE(p.list(), before);
-        QCOMPARE(readAll(ArchivioAggiornamentiPage::keptTextPath(p.a.state.dataFolder())), QByteArray("\r\n"));
+        QCOMPARE(readAll(p.keptPath()), QByteArray(Page::kOldText));
     }
 
     void closingDuringADownloadIsQuiet()

@@ -1,6 +1,7 @@
 // The followers window through its controls: shown by the hidden toolbar button and by
 // the hand-over, "CERCA 90", the follower map and counts, the list of the 90, the
 // ranking's search end and the verification's counts.
+#include "analysis/CaseWindows.h"
 #include "analysis/CaseHandOver.h"
 #include "analysis/NinetyPresenceList.h"
 #include "analysis/OccurrenceIndex.h"
@@ -311,6 +312,23 @@ private slots:
                 QCOMPARE(counts, row.casesOf7To9);
             }
         }
+    }
+
+    // A hand-over whose windows hold more draws than any window asks for: the ranking says
+    // why it counted nothing and shows no row of the cases handed over before.
+    void aHandOverPastTheBoundIsToldByTheRanking()
+    {
+        DopoRoad road;
+        QVERIFY(handCasesToFollowers(road.windows, CaseHandOver{{20, 10}, 5}));
+        road.click("Command27");
+        QCOMPARE(road.grid("Fg_CC")->rows(), 91);
+        const int n = road.state.draws().drawCount();
+        const std::vector<int> draws(static_cast<std::size_t>(kMaxWindowDraws / (n - 1) + 1), 1);
+        QVERIFY(handCasesToFollowers(road.windows, CaseHandOver{draws, n}));
+        road.prompter.clear();
+        road.click("Command27");
+        QCOMPARE(road.prompter.messageTexts(), QStringList{windowDrawsRefusal()});
+        QCOMPARE(road.grid("Fg_CC")->rows(), 1);
     }
 
     void handedCasesShowWithTheirEndAndAreCounted()

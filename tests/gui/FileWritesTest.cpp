@@ -12,7 +12,9 @@
 #include "platform/files/FileWriter.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/GridOutput.h"
+#include "tests/support/ArchiveStoreFixtures.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/SteppedDraws.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +100,10 @@ void prepare(Scene &s, Write write)
     }
     case KeptUpdateText: {
         s.target = ArchivioAggiornamentiPage::keptTextPath(s.a.state.dataFolder());
-        auto &server = s.hold(std::make_shared<LoopbackServer>(LoopbackServer::Good, QByteArray(2000, '9')));
+        // A text with a draw in it: only such a text replaces the one kept.
+        const DrawRecord draw = test::draws(1).front();
+        const QByteArray text = test::updateRecord(draw.date, test::fieldsOf(draw)).toLatin1() + "\r\n";
+        auto &server = s.hold(std::make_shared<LoopbackServer>(LoopbackServer::Good, text));
         s.a.fx.setParameter(QStringLiteral("HostAggiornamento"), server.host());
         auto &page = s.hold(std::make_shared<ArchivioAggiornamentiPage>(s.a.context));
         s.frame = archivetext::stepFailed(QStringLiteral("Collegamento al sito")) + QStringLiteral("\n%1");

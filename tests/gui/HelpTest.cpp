@@ -187,6 +187,39 @@ private slots:
         }
     }
 
+    // Esc and Ctrl+W close the guide from any of its controls; pressed in another window
+    // they leave it open.
+    void escAndCtrlWCloseTheGuide()
+    {
+        QWidget other;
+        auto *edit = new QLineEdit(&other);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Escape, Qt::NoModifier},
+                                                                  {Qt::Key_W, Qt::ControlModifier}};
+        for (const auto &[key, modifiers] : keys) {
+            qv::openHelp(570);
+            qv::HelpViewer *viewer = qv::HelpViewer::existing();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QTest::keyClick(edit, key, modifiers);
+            QVERIFY(viewer->isVisible());
+
+            viewer->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(viewer));
+            for (const char *control : {"HelpBrowser", ""}) {
+                QWidget *target = *control ? viewer->findChild<QWidget *>(QLatin1String(control))
+                                           : viewer->findChild<QPushButton *>();
+                QVERIFY(target);
+                target->setFocus();
+                QTest::keyClick(target, key, modifiers);
+                QVERIFY2(!viewer->isVisible(), control);
+                qv::openHelp(580);
+                QVERIFY(QTest::qWaitForWindowActive(viewer));
+            }
+        }
+    }
+
     // Closing the last window of the program ends the run, whatever the guide shows.
     void anOpenGuideDoesNotKeepTheProgramRunning()
     {

@@ -12,11 +12,12 @@ namespace qv::test {
 
 // A small HTTP server on the loopback address, answering every request one way:
 // Good sends the body whole, Cut half of it, NotFound a 404, Silent nothing;
-// LongerThanSent declares declaredLength but sends the body and then waits; Deflated
-// sends the body (zlib data) as deflate-encoded content.
+// LongerThanSent declares declaredLength but sends the body and then waits; Encoded
+// sends the body as content of the given encoding ("gzip", "deflate"); Redirect answers
+// "302 Found" pointing at location.
 class LoopbackServer {
 public:
-    enum Mode { Good, Cut, NotFound, Silent, LongerThanSent, Deflated };
+    enum Mode { Good, Cut, NotFound, Silent, LongerThanSent, Encoded, Redirect };
 
     LoopbackServer(Mode mode, QByteArray body) : m_mode(mode), m_body(std::move(body))
     {
@@ -31,6 +32,8 @@ public:
     int requests = 0;
     QByteArray lastRequest;
     qint64 declaredLength = 0;
+    QByteArray encoding = "deflate";
+    QByteArray location;
 
 private:
     void serve(QTcpSocket *s)
@@ -51,11 +54,21 @@ private:
     {
         if (m_mode == Silent)
             return;
-        const QByteArray status = m_mode == NotFound ? "404 Not Found" : "200 OK";
-        const QByteArray body = m_mode == NotFound ? QByteArray("pagina non trovata") : m_body;
+        QByteArray status = "200 OK";
+        QByteArray body = m_body;
+        QByteArray extra;
+        if (m_mode == NotFound) {
+            status = "404 Not Found";
+            body = "pagina non trovata";
+        } else if (m_mode == Redirect) {
+            status = "302 Found";
+            body.clear();
+            extra = "Location: " + location + "\r\n";
+        } else if (m_mode == Encoded) {
+            extra = "Content-Encoding: " + encoding + "\r\n";
+        }
         const qint64 length = m_mode == LongerThanSent ? declaredLength : body.size();
-        const QByteArray encoding = m_mode == Deflated ? "Content-Encoding: deflate\r\n" : "";
-        s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\n" + encoding +
+        s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\n" + extra +
                  "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n");
         s->write(m_mode == Cut ? body.left(body.size() / 2) : body);
         if (m_mode != LongerThanSent)

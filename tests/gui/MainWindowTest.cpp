@@ -160,10 +160,12 @@ private slots:
         QCOMPARE(s.text("Lbl_fineNE"), QStringLiteral("119"));
         QCOMPARE(s.text("LblFine"), s.state.draws().date(119));
         QCOMPARE(s.text("Lbl_Ev"), QStringLiteral("119"));
-        // The reload moved Pb1 on every 50th draw.
+        // The reload moved Pb1 on every 50th draw, and left it empty once it was over.
         auto *pb1 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
         QCOMPARE(pb1->maximum(), 120);
         QCOMPARE(pb1->value(), 100);
+        QTRY_COMPARE(pb1->value(), pb1->minimum());
+        QCOMPARE(pb1->maximum(), 120);
     }
 
     // The state outlives the main window: a reload and the progress of a later command,
@@ -312,9 +314,9 @@ private slots:
         QCOMPARE(pb2->value(), 3);
     }
 
-    // The upper bar shows the passes of a reload while it runs and is empty once the work
-    // has returned to the event loop, each time; the lower bar keeps its last step.
-    void upperBarEmptiesAfterTheWorkItShowed()
+    // Both bars show the steps of a long computation while it runs and are empty once it
+    // has returned to the event loop, each time, whichever bar it moved last.
+    void everyBarEmptiesAfterTheWorkItShowed()
     {
         Started s(10);
         auto *pb1 = s.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
@@ -326,11 +328,17 @@ private slots:
                 s.state.pb2().setValue(p);
                 s.state.pb1().setValue(20);
                 QCOMPARE(pb2->value(), p);
+                QCOMPARE(pb1->value(), 20);
             }
             QTRY_COMPARE(pb2->value(), pb2->minimum());
+            QTRY_COMPARE(pb1->value(), pb1->minimum());
             QCOMPARE(pb2->maximum(), passes);
-            QCOMPARE(pb1->value(), 20);
+            QCOMPARE(pb1->maximum(), 20);
         }
+        // A bar moved alone empties as well.
+        s.state.pb1().setValue(5);
+        QCOMPARE(pb1->value(), 5);
+        QTRY_COMPARE(pb1->value(), pb1->minimum());
     }
 
     // Moving a bar repaints it and nothing else: queued work of other windows (a finished

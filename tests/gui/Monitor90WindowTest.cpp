@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -174,6 +175,24 @@ private slots:
             QCOMPARE(numbers->text(0, p), QString());
             QCOMPARE(numbers->backColor(0, p), QColor(255, 255, 255));
         }
+    }
+
+    // The feed walks the cases on Pb1 and its marker sets on Pb2 and leaves both empty
+    // once it is over.
+    void theFeedMovesBothBarsAndLeavesThemEmpty()
+    {
+        MonitorRoad r;
+        QVERIFY(r.precursors);
+        auto *pb1 = r.main->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        auto *pb2 = r.main->findChild<QProgressBar *>(QStringLiteral("Pb2"));
+        r.feedFromTheRanking();
+        QVERIFY(r.monitor());
+        QCOMPARE(pb1->maximum(), 4);
+        QCOMPARE(pb1->value(), 4);
+        QCOMPARE(pb2->maximum(), 1);
+        QCOMPARE(pb2->value(), 1);
+        QTRY_COMPARE(pb1->value(), 0);
+        QTRY_COMPARE(pb2->value(), 0);
     }
 
     void anotherFeederReachesTheMonitorThroughTheRegistry()

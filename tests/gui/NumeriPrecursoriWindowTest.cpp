@@ -233,8 +233,8 @@ private slots:
         QCOMPARE(sim->text(1, 4), QStringLiteral("2"));
     }
 
-    // The pair rankings walk the first number of every pair on Pb1, each time they run;
-    // "1" is quick and leaves the bar alone.
+    // The pair rankings walk the first number of every pair on Pb1, each time they run,
+    // and leave it empty once they are over; "1" is quick and leaves the bar alone.
     void pairRankingsMoveTheProgressBar()
     {
         PrecursorRoad r;
@@ -257,6 +257,7 @@ private slots:
                 QCOMPARE(r.grid("FgSim")->rows(), run.rows);
                 QCOMPARE(pb1->maximum(), run.maximum);
                 QCOMPARE(pb1->value(), run.value);
+                QTRY_COMPARE(pb1->value(), 0);
             }
     }
 

@@ -26,6 +26,7 @@
 #include "tests/support/GridTexts.h"
 #include "tests/support/SpyFixtures.h"
 #include "tests/support/MainWindowRoad.h"
+#include "tests/support/SearchFixtures.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -480,6 +481,19 @@ private slots:
         r.elenco();
         QCOMPARE(zz->grid()->rows(), 1);
         QCOMPARE(r.grid("FgEsiti")->text(1, 1), QString());
+    }
+
+    // A forecast to count on a list of cases past what any window asks for is not added, and
+    // the window says why; one that brings its own count is.
+    void anAddOnAListPastTheBoundIsTold()
+    {
+        SpyRoad r;
+        r.elenco();
+        r.spy->cases() = test::casesPastTheBound(r.state.draws(), 0);
+        r.prompter.clear();
+        QVERIFY(!r.addForecast({7, 12}, 2));
+        QCOMPARE(r.prompter.messageTexts(), QStringList{windowDrawsRefusal()});
+        QCOMPARE(r.grid("Fg_ZZ")->rows(), 1);
     }
 
     void referenceDrawShowsItsNinety_data()

@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/Tables.h"
 #include "core/gui/NumberBoard.h"
+#include "platform/testing/FakePrompter.h"
 #include "platform/gui/RowHighlight.h"
 #include "spy/gui/Simpa90AmbatePage.h"
 #include "spy/gui/Simpa90AmbiPage.h"
@@ -455,6 +456,51 @@ private slots:
             QCOMPARE(test::columnTexts(*grid->grid(), Simpa90NumeriPage::Presenze), counts);
         }
         QVERIFY(presences.playWheels != presences.hitWheels);
+    }
+
+    // A list of cases whose windows hold more draws than any window asks for: each count
+    // says why it counted nothing, and its grid no longer shows the result of the list
+    // before; the board adds no forecast.
+    void aListPastTheBoundIsToldAndCountsNothing()
+    {
+        TestSpyContext ctx;
+        FakePrompter prompter;
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli});
+        QTabWidget tabs;
+        const SpyCandidatePageSet set = makeSpyCandidatePages(ctx, &tabs);
+        const FlexGrid *groups = tabs.findChild<FlexGrid *>(QStringLiteral("FgF"));
+        // The rows a result fills, and the "CC" of the groups, which keep their rows.
+        const auto shown = [&](const char *grid) {
+            const FlexGrid *g = tabs.findChild<FlexGrid *>(QString::fromLatin1(grid));
+            return g == groups ? groups->grid()->text(5, 3) : QString::number(g->grid()->rows() - 1);
+        };
+        const std::pair<const char *, const char *> commands[] = {
+            {"Command7", "FgSim"},   // "1 AMBATA"
+            {"Command5", "FgSim"},   // "2 AMBATE"
+            {"Command13", "Fg_CC"},  // "AMBI"
+            {"Command18", "Fg_CC"},  // "TERNI"
+            {"Command20", "Fg_CC"},  // "2"
+            {"Command16", "FgF"},    // "ELABORA" of the groups
+        };
+        const CaseList three = ctx.caseList;
+        for (const auto &[button, grid] : commands) {
+            ctx.caseList = three;
+            press(&tabs, button);
+            QVERIFY2(shown(grid) != u"0"_qs && !shown(grid).isEmpty(), button);
+            ctx.caseList = test::casesPastTheBound(ctx.state.draws(), 0);
+            prompter.clear();
+            press(&tabs, button);
+            QCOMPARE(prompter.messageTexts(), QStringList{windowDrawsRefusal()});
+            QCOMPARE(prompter.lastMessage().icon, MsgIcon::Warning);
+            QVERIFY2(shown(grid) == u"0"_qs || shown(grid).isEmpty(), button);
+        }
+        QCOMPARE(groups->grid()->rows(), 1 + 9);
+
+        prompter.clear();
+        set.selection->findChild<NumberBoard *>(QStringLiteral("Fg90"))->clickNumber(7);
+        press(&tabs, "Command2");
+        QCOMPARE(prompter.messageTexts(), QStringList{windowDrawsRefusal()});
+        QVERIFY(ctx.added.empty());
     }
 
     void aNewCaseListEmptiesWhatBelongedToTheOldOne()

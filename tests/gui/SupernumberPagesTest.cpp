@@ -73,6 +73,16 @@ struct Pages {
     void click(const char *name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 };
 
+// The cells below the header that show something: what a count left in its grid.
+int filledCells(const FlexGridModel &m)
+{
+    int n = 0;
+    for (int r = m.fixedRows(); r < m.rows(); ++r)
+        for (int c = 0; c < m.cols(); ++c)
+            n += m.text(r, c).isEmpty() ? 0 : 1;
+    return n;
+}
+
 int rowOf(const FlexGridModel *m, int col, int value)
 {
     for (int r = 1; r < m->rows(); ++r)
@@ -223,6 +233,57 @@ private slots:
         delete p.w;
         QTest::mouseClick(classes->findChild<QPushButton *>(QStringLiteral("Command30")), Qt::LeftButton);
         QVERIFY(p.windows.find(WindowName::Classes));
+    }
+
+    // A list of cases made by hand past what any window asks for: every count of the
+    // workbench says why it counted nothing, and no result of the list before stays, the
+    // summary of "VERIFICA" and the classes window included; the board adds no forecast.
+    void aListPastTheBoundIsToldAndCountsNothing()
+    {
+        Pages p;
+        QVERIFY(p.w);
+        p.w->colpiList()->setCurrentIndex(19);  // Colpi 20: every window reaches an end of the archive
+        const CaseList listed = p.w->cases();
+        const DrawTable &table = p.state.draws();
+        const auto classes = [&p] {
+            auto *w = qobject_cast<FormazioniWindow *>(p.windows.find(WindowName::Classes));
+            return w ? filledCells(*w->caseGrid(NumberClass::Decade)->grid()) : 0;
+        };
+        // The case draw of the list: the signals read the draws before it, the companions
+        // the draws after it.
+        const struct {
+            const char *button, *grid;
+            int caseDraw;
+            const char *refused;  // the count that is refused: the summary is made from the listing
+        } commands[] = {
+            {"Command9", "Fg_CC", 0, "Command9"},      // "1"
+            {"Command10", "Fg_CC", 0, "Command10"},    // "2"
+            {"Command27", "Fg8", 20, "Command27"},     // "VERIFICA"
+            {"Command43", "FgRiep", 20, "Command27"},  // its summary
+            {"Command41", "FgSomme", 0, "Command41"},  // the sums
+            {"Command41", "FgDist", 0, "Command41"},   // and the distances
+            {"Command48", "FgSim", 0, "Command48"},    // "AMBATA" after the cases
+            {"Command51", "FgSim", 0, "Command51"},    // "AMBI" after the cases
+            {"Command52", "", 0, "Command52"},         // "AF": the classes window
+        };
+        for (const auto &c : commands) {
+            const auto shown = [&] { return *c.grid ? filledCells(*p.grid(c.grid)) : classes(); };
+            p.w->cases() = listed;
+            p.click(c.refused);
+            p.click(c.button);
+            QVERIFY2(shown() > 0, c.button);
+            p.w->cases() = test::casesPastTheBound(table, c.caseDraw);
+            p.prompter.clear();
+            p.click(c.refused);
+            QCOMPARE(p.prompter.messageTexts(), QStringList{windowDrawsRefusal()});
+            QCOMPARE(shown(), 0);
+        }
+
+        p.prompter.clear();
+        const int forecasts = p.w->forecasts().size();
+        p.w->onAddBoardForecast({12, 45}, 2);
+        QCOMPARE(p.prompter.messageTexts(), QStringList{windowDrawsRefusal()});
+        QCOMPARE(p.w->forecasts().size(), forecasts);
     }
 
     // Each class grid shows a row's case, draw, date and the count of every class in that

@@ -167,6 +167,21 @@ private slots:
                  (QStringList{QString(), QStringLiteral("0"), QStringLiteral("0"), QString()}));
     }
 
+    // A list of cases whose windows hold more draws than any window asks for is said, and
+    // the rows of the list before go with their counts.
+    void aListPastTheBoundIsToldAndShowsNoRow()
+    {
+        TablesFixture fx;
+        TabelleWindow *w = fx.open();
+        press(w, "Command4");
+        QCOMPARE(w->resultGrid()->grid()->rows(), 1 + 3);
+        fx.ctx.caseList = test::casesPastTheBound(fx.ctx.state.draws(), 0);
+        fx.prompter.clear();
+        press(w, "Command4");
+        QCOMPARE(fx.prompter.messageTexts(), QStringList{windowDrawsRefusal()});
+        QCOMPARE(w->resultGrid()->grid()->rows(), 1);
+    }
+
     // A case hit on two wheels in one draw is one case in "CC" and two hits in "TOT":
     // here Napoli holds 7 12 45 in draw 22 beside Bari, in case A's window.
     void casesAndHitsAreCountedApart()

@@ -57,6 +57,19 @@ CaseRecord windowCase(int start, int end, bool covered)
     return c;
 }
 
+CaseList casesPastTheBound(const DrawTable &table, int caseDraw)
+{
+    const int n = table.drawCount();
+    CaseRecord c = windowCase(1, n);
+    c.draw = caseDraw;
+    CaseList l;
+    l.cases.assign(static_cast<std::size_t>(kMaxWindowDraws / (n - 1) + 1), c);
+    l.requestedCases = static_cast<int>(l.cases.size());
+    l.playCount = n;
+    l.searchEnd = n;
+    return l;
+}
+
 CaseList caseList(std::initializer_list<CaseRecord> cases)
 {
     CaseList l;

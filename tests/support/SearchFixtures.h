@@ -40,6 +40,11 @@ DrawTable syntheticArchive(int draws, Random &random, int nationalFirstDraw = 1)
 CaseRecord windowCase(int start, int end, bool covered = false);
 CaseList caseList(std::initializer_list<CaseRecord> cases);
 
+// A list made by hand whose cases all stand on caseDraw with the whole archive as window:
+// just enough of them that their windows, and the draws before or after caseDraw that a
+// window of the archive's length reads, add up to more than kMaxWindowDraws.
+CaseList casesPastTheBound(const DrawTable &table, int caseDraw);
+
 // `count` cases with windows of `colpi` draws, newest first, spread back from the end of
 // the archive with random gaps (some windows overlap); each is covered with the given
 // probability.

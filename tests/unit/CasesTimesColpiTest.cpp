@@ -5,8 +5,16 @@
 #include "analysis/CaseWindows.h"
 #include "analysis/FormationCoverage.h"
 #include "analysis/FormationSearch.h"
+#include "analysis/ForecastVerification.h"
 #include "core/Random.h"
+#include "precursors/FollowerForecasts.h"
+#include "precursors/PrecursorRanking.h"
+#include "spy/BoardForecast.h"
 #include "tests/support/SearchFixtures.h"
+#include "workbench/CompanionRankings.h"
+#include "workbench/NumberClasses.h"
+#include "workbench/PairSums.h"
+#include "workbench/PrecursorSearches.h"
 #include "workbench/SignalChecks.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +108,76 @@ TEST(CasesTimesColpi, AListPastWhatAWindowAsksIsRefusedAtOnce)
     });
     EXPECT_LT(seconds, 2.0);
     EXPECT_TRUE(windowDrawsRefusal().contains(QStringLiteral("1.000.000")));
+}
+
+// Every count over the windows of such a list counts nothing and hands back the reason
+// the windows show, the precursor windows before the cases and the windows after them
+// included; a forecast that would be counted on it is not added.
+TEST(CasesTimesColpi, EveryCountOverARefusedListHandsBackItsReason)
+{
+    const DrawTable &t = fullArchive();
+    const CaseList cases = handMadeCases([](int i) { return kMaxDraws - i; });
+    const CaseList oldest = handMadeCases([](int i) { return 1 + i % 4; });  // long windows after them
+    const PlayWheels every = playWheelsOf(kAllWheelBits);
+    const std::vector<StoredRow> rows{{2, QStringLiteral("Tabella"), 1, QStringLiteral("7-12")}};
+    const std::vector<NumberGroup> groups = BuildNumberGroups(GroupFamily::Decades);
+    using Count = std::function<bool(QString *)>;  // true when nothing was counted
+    const std::pair<const char *, Count> counts[] = {
+        {"1 AMBATA", [&](QString *why) { return RankSingleNumbers(t, cases, every, true, {}, why).empty(); }},
+        {"2 AMBATE",
+         [&](QString *why) { return RankNumberPairsEither(t, cases, every, true, nullptr, {}, why).empty(); }},
+        {"groups", [&](QString *why) { return RankGroupCoverage(groups, t, cases, every, 2, why).empty(); }},
+        {"stored tables",
+         [&](QString *why) {
+             return EvaluateStoredTables(t, cases, every, rows, {2, false}, nullptr, why).empty();
+         }},
+        {"board",
+         [&](QString *why) {
+             return !AddBoardNumbersForecast(t, cases, every, {7, 12}, 2, why);
+         }},
+        {"workbench 1", [&](QString *why) { return RankUncoveredPrecursors(t, cases, every, kMaxDraws, why).empty(); }},
+        {"workbench 2",
+         [&](QString *why) {
+             Random random(5);
+             const FormationSearchResult r = SearchPairFormations(t, cases, every, 2, kMaxDraws, random);
+             if (why)
+                 *why = r.refusal;
+             return r.candidates.empty() && !r.refusal.isEmpty();
+         }},
+        {"classes", [&](QString *why) { return CountClassesPerCase(t, cases, 0, NumberClass::Decade, why).empty(); }},
+        {"sums", [&](QString *why) { return CountPairSums(t, cases, 0, why).empty(); }},
+        {"distances", [&](QString *why) { return CountPairDistances(t, cases, 0, why).empty(); }},
+        {"ambate after the cases",
+         [&](QString *why) {
+             const std::array<int, 91> c = countAmbateAfterCases(t, oldest, 0, kMaxDraws, why);
+             return std::all_of(c.begin(), c.end(), [](int n) { return n == 0; });
+         }},
+        {"pairs after the cases",
+         [&](QString *why) { return countPairsAfterCases(t, oldest, 0, kMaxDraws, why).empty(); }},
+        {"followers", [&](QString *why) { return RankFollowers(t, cases, kAllWheelBits, why).empty(); }},
+        {"precursors",
+         [&](QString *why) {
+             return rankPrecursors(t, cases, 0, PrecursorRankingKind::PairsBoth, nullptr, why).empty();
+         }},
+        {"signals",
+         [&](QString *why) { return ListSignalChecks(t, cases, ForecastList(), 0, kMaxDraws, 0, 0, why).empty(); }},
+    };
+    for (const auto &[name, count] : counts) {
+        QString why;
+        EXPECT_TRUE(count(&why)) << name;
+        EXPECT_EQ(why.toStdString(), windowDrawsRefusal().toStdString()) << name;
+        EXPECT_TRUE(count(nullptr)) << name;  // a caller that asks for no reason still gets no count
+    }
+
+    ForecastList forecasts;
+    CaseList list = cases;
+    ForecastCandidate candidate;
+    candidate.setNumbers({7, 12});
+    EXPECT_EQ(AddForecast(forecasts, list, t, candidate, 2, {}).refusal, AddRefusal::CasesRefused);
+    EXPECT_TRUE(forecasts.empty());
+    // A candidate with its own count reads no window: it is added.
+    candidate.covered = 3;
+    EXPECT_TRUE(AddForecast(forecasts, list, t, candidate, 2, {}).added());
 }
 
 // The same count of cases and Colpi on the newest draws: each window meets only the few

@@ -1,12 +1,10 @@
 #include "workbench/gui/SupernumberElencoPage.h"
 
-#include "analysis/CaseWindows.h"
 #include "analysis/gui/PageControls.h"
 #include "core/AppState.h"
 #include "core/Tables.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
-#include "platform/gui/Prompter.h"
 #include "workbench/gui/SupernumberSommePage.h"
 
 #include <QGridLayout>
@@ -101,14 +99,14 @@ void SupernumberElencoPage::onListSignalChecks()
     // Before any count of the sums nothing is chosen: the listing runs without those marks.
     const int sum = m_sums.chosenSum();
     const int distance = m_sums.chosenDistance();
-    if (qv::signalCheckDraws(t, m_context.cases(), m_context.appState().playCount) > kMaxWindowDraws) {
-        Prompter::instance().message(windowDrawsRefusal(), QStringLiteral("Verifica segnali"), MsgIcon::Warning);
-        return;
-    }
+    QString refusal;
     m_rows = qv::ListSignalChecks(t, m_context.cases(), m_context.forecasts(), m_context.detectionWheel(),
-                                  m_context.appState().playCount, sum, distance);
+                                  m_context.appState().playCount, sum, distance, &refusal);
     fillRows(m_listing, m_rows,
              [&](FlexGridModel &m, int r, const SignalRow &row) { writeRow(&m, r, t, row, sum, distance); });
+    // The summary of the case headers belongs to the listing it was made from.
+    if (tellCaseListRefusal(refusal))
+        keepHeaderOnly(m_summary);
 }
 
 void SupernumberElencoPage::onFilterCaseHeaders()

@@ -56,7 +56,10 @@ int SupernumberPrecursoriPage::formationSize() const
 void SupernumberPrecursoriPage::onRankUncoveredPrecursors()
 {
     const PlayWheels wheels = m_context.takePlayWheels();
-    show(qv::RankUncoveredPrecursors(m_context.draws(), m_context.cases(), wheels, m_context.referenceDraw()));
+    QString refusal;
+    show(
+        qv::RankUncoveredPrecursors(m_context.draws(), m_context.cases(), wheels, m_context.referenceDraw(), &refusal));
+    tellCaseListRefusal(refusal);
 }
 
 void SupernumberPrecursoriPage::onSearchPairFormations()
@@ -65,18 +68,22 @@ void SupernumberPrecursoriPage::onSearchPairFormations()
         return;
     const PlayWheels wheels = m_context.takePlayWheels();
     AppState &state = m_context.appState();
-    show(qv::SearchPairFormations(state.draws(), m_context.cases(), wheels, formationSize(), m_context.referenceDraw(),
-                                  state.random(), &state.pb1())
-             .candidates);
+    const FormationSearchResult result =
+        qv::SearchPairFormations(state.draws(), m_context.cases(), wheels, formationSize(), m_context.referenceDraw(),
+                                 state.random(), &state.pb1());
+    show(result.candidates);
+    tellCaseListRefusal(result.refusal);
 }
 
 void SupernumberPrecursoriPage::onSearchSingleFormations()
 {
     const PlayWheels wheels = m_context.takePlayWheels();
     AppState &state = m_context.appState();
-    show(qv::SearchSingleFormations(state.draws(), m_context.cases(), wheels, formationSize(),
-                                    m_context.referenceDraw(), state.random(), &state.pb1())
-             .candidates);
+    const FormationSearchResult result =
+        qv::SearchSingleFormations(state.draws(), m_context.cases(), wheels, formationSize(), m_context.referenceDraw(),
+                                   state.random(), &state.pb1());
+    show(result.candidates);
+    tellCaseListRefusal(result.refusal);
 }
 
 void SupernumberPrecursoriPage::show(std::vector<FormationCandidate> rows)

@@ -46,14 +46,18 @@ void SupernumberSimpaticiPage::onCountAmbateAfterCases()
 {
     const int wheel = m_context.readDetectionWheel();
     const int colpi = m_context.readPlayCount();
-    writeAmbate(*m_grid->grid(), countAmbateAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
+    QString refusal;
+    writeAmbate(*m_grid->grid(), countAmbateAfterCases(m_context.draws(), m_context.cases(), wheel, colpi, &refusal));
+    tellCaseListRefusal(refusal);
 }
 
 void SupernumberSimpaticiPage::onCountPairsAfterCases()
 {
     const int wheel = m_context.readDetectionWheel();
     const int colpi = m_context.readPlayCount();
-    writePairs(*m_grid->grid(), countPairsAfterCases(m_context.draws(), m_context.cases(), wheel, colpi));
+    QString refusal;
+    writePairs(*m_grid->grid(), countPairsAfterCases(m_context.draws(), m_context.cases(), wheel, colpi, &refusal));
+    tellCaseListRefusal(refusal);
 }
 
 void SupernumberSimpaticiPage::writeAmbate(FlexGridModel &m, const std::array<int, 91> &counts)

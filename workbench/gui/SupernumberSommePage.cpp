@@ -48,12 +48,14 @@ void SupernumberSommePage::onCountPairSums()
 {
     const DrawTable &t = m_context.draws();
     const int wheel = m_context.detectionWheel();
-    m_sumRows = qv::CountPairSums(t, m_context.cases(), wheel);
+    QString refusal;
+    m_sumRows = qv::CountPairSums(t, m_context.cases(), wheel, &refusal);
     fill(m_sums, m_sumRows);
     chooseSum(1);
-    m_distRows = CountPairDistances(t, m_context.cases(), wheel);
+    m_distRows = CountPairDistances(t, m_context.cases(), wheel, &refusal);
     fill(m_dists, m_distRows);
     chooseDistance(1);
+    tellCaseListRefusal(refusal);
 }
 
 void SupernumberSommePage::chooseSum(int row)

@@ -96,6 +96,8 @@ public slots:
     void onAddBoardForecast(const std::vector<int> &numbers, int sorte);
 
 private:
+    // After an add: the forecasts redrawn when it was made, a refused case list told.
+    bool added(AddRefusal refusal);
     void buildLayout();
     QWidget *buildTopRow();
     QWidget *buildCentre();

@@ -4,6 +4,7 @@
 #include "analysis/gui/CaseHandOverTarget.h"
 #include "core/Tables.h"
 #include "analysis/gui/MonitorTarget.h"
+#include "analysis/gui/PageControls.h"
 #include "platform/gui/Prompter.h"
 #include "workbench/WorkbenchCases.h"
 #include "workbench/WorkbenchMonitorFeed.h"
@@ -69,17 +70,22 @@ void SupernumberWindow::onVerifyForecasts()
 
 bool SupernumberWindow::addCandidate(const ForecastCandidate &candidate)
 {
-    if (m_book.addCandidate(candidate, play()) != AddRefusal::None)
-        return false;
-    redrawForecasts();
-    return true;
+    return added(m_book.addCandidate(candidate, play()));
 }
 
 void SupernumberWindow::onAddBoardForecast(const std::vector<int> &numbers, int sorte)
 {
-    if (m_book.addBoard(numbers, sorte, play()) != AddRefusal::None)
-        return;
+    added(m_book.addBoard(numbers, sorte, play()));
+}
+
+bool SupernumberWindow::added(AddRefusal refusal)
+{
+    if (refusal == AddRefusal::CasesRefused)
+        tellCaseListRefusal(windowDrawsRefusal());
+    if (refusal != AddRefusal::None)
+        return false;
     redrawForecasts();
+    return true;
 }
 
 void SupernumberWindow::onRemoveForecast()

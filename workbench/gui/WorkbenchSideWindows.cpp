@@ -1,5 +1,6 @@
 #include "workbench/gui/WorkbenchSideWindows.h"
 
+#include "analysis/gui/PageControls.h"
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "workbench/gui/NovantaWindow.h"
@@ -20,9 +21,11 @@ void registerWorkbenchSideWindows(WindowRegistry &windows)
 
 void showCaseDrawCompanions(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel)
 {
-    const CaseDrawCompanions companions = countCaseDrawCompanions(table, cases, wheel);
+    QString refusal;
+    const CaseDrawCompanions companions = countCaseDrawCompanions(table, cases, wheel, &refusal);
     if (auto *w = qobject_cast<SimpaticiWindow *>(windows.show(WindowName::Companions)))
         w->showCompanions(companions);
+    tellCaseListRefusal(refusal);
 }
 
 void RunClassAnalyses(WindowRegistry &windows, const DrawTable &table, const CaseList &cases, int wheel,
@@ -31,11 +34,13 @@ void RunClassAnalyses(WindowRegistry &windows, const DrawTable &table, const Cas
     auto *w = qobject_cast<FormazioniWindow *>(windows.show(WindowName::Classes));
     if (!w)
         return;
+    QString refusal;
     for (NumberClass family : {NumberClass::Decade, NumberClass::Cadence, NumberClass::Figure})
-        w->showCounts(table, family, CountClassesPerCase(table, cases, wheel, family),
+        w->showCounts(table, family, CountClassesPerCase(table, cases, wheel, family, &refusal),
                       CountClassesNow(table, wheel, referenceDraw, playCount, family),
                       expectedClassCount(family, playCount));
     w->setBoardMarker(std::move(marker));
+    tellCaseListRefusal(refusal);
 }
 
 }  // namespace qv
