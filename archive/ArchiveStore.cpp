@@ -177,8 +177,8 @@ ArchiveWriteResult ArchiveStore::modifyDraw(const QDate &date, const DrawNumbers
 
 ArchiveWriteResult ArchiveStore::deleteDraw(const QDate &date)
 {
-    // Deleting a stored draw only needs a date its key can hold.
-    if (!date.isValid() || date.year() < 1000 || date.year() > 9999)
+    // Deleting a stored draw only needs a date its key can hold: four year digits.
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         return badDate();
     const QString iso = isoKey(date);
     ArchiveWriteResult r = guardedWrite(

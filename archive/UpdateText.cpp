@@ -176,8 +176,12 @@ QString decodeUpdateBytes(const QByteArray &bytes)
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    // A tool that adds a byte-order mark to a text that has one leaves two: none of them
+    // is part of the first record.
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar(0xFEFF))
+        ++marks;
+    text.remove(0, marks);
     return text;
 }
 
@@ -315,8 +319,10 @@ namespace {
 QStringList partsBeyondHost(const QUrl &url)
 {
     QStringList parts;
-    if (!url.userInfo().isEmpty())
+    if (!url.userName().isEmpty())
         parts << QStringLiteral("un nome utente");
+    if (!url.password().isEmpty())
+        parts << QStringLiteral("una password");
     if (!url.path().isEmpty() && url.path() != QLatin1String("/"))
         parts << QStringLiteral("un percorso (%1)").arg(url.path());
     if (url.hasQuery())

@@ -45,7 +45,7 @@ struct UpdateText {
 };
 
 // Text from fetched or read bytes: UTF-8 when the bytes are valid UTF-8, otherwise
-// Latin-1; a leading byte-order mark is dropped.
+// Latin-1; the byte-order marks it starts with are dropped.
 QString decodeUpdateBytes(const QByteArray &bytes);
 
 // The largest update text fetched or read: a longer file is refused before it is read.

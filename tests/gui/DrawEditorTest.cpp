@@ -163,6 +163,43 @@ private slots:
         QCOMPARE(w.box(box)->text(), left);
     }
 
+    // Each arrow at both ends of every row (wheel) and column (position) of the boxes, and
+    // one step in from each end: the rows and the columns wrap around, the others step.
+    void everyArrowAtEveryEdge()
+    {
+        const struct {
+            Qt::Key key;
+            int from, to;
+        } moves[] = {{Qt::Key_Right, 5, 1},   {Qt::Key_Left, 1, 5},   {Qt::Key_Right, 1, 2},   {Qt::Key_Left, 5, 4},
+                     {Qt::Key_Right, 10, 6},  {Qt::Key_Left, 6, 10},  {Qt::Key_Right, 6, 7},   {Qt::Key_Left, 10, 9},
+                     {Qt::Key_Right, 15, 11}, {Qt::Key_Left, 11, 15}, {Qt::Key_Right, 11, 12}, {Qt::Key_Left, 15, 14},
+                     {Qt::Key_Right, 20, 16}, {Qt::Key_Left, 16, 20}, {Qt::Key_Right, 16, 17}, {Qt::Key_Left, 20, 19},
+                     {Qt::Key_Right, 25, 21}, {Qt::Key_Left, 21, 25}, {Qt::Key_Right, 21, 22}, {Qt::Key_Left, 25, 24},
+                     {Qt::Key_Right, 30, 26}, {Qt::Key_Left, 26, 30}, {Qt::Key_Right, 26, 27}, {Qt::Key_Left, 30, 29},
+                     {Qt::Key_Right, 35, 31}, {Qt::Key_Left, 31, 35}, {Qt::Key_Right, 31, 32}, {Qt::Key_Left, 35, 34},
+                     {Qt::Key_Right, 40, 36}, {Qt::Key_Left, 36, 40}, {Qt::Key_Right, 36, 37}, {Qt::Key_Left, 40, 39},
+                     {Qt::Key_Right, 45, 41}, {Qt::Key_Left, 41, 45}, {Qt::Key_Right, 41, 42}, {Qt::Key_Left, 45, 44},
+                     {Qt::Key_Right, 50, 46}, {Qt::Key_Left, 46, 50}, {Qt::Key_Right, 46, 47}, {Qt::Key_Left, 50, 49},
+                     {Qt::Key_Right, 55, 51}, {Qt::Key_Left, 51, 55}, {Qt::Key_Right, 51, 52}, {Qt::Key_Left, 55, 54},
+                     {Qt::Key_Up, 1, 51},     {Qt::Key_Down, 51, 1},  {Qt::Key_Down, 1, 6},    {Qt::Key_Up, 51, 46},
+                     {Qt::Key_Up, 2, 52},     {Qt::Key_Down, 52, 2},  {Qt::Key_Down, 2, 7},    {Qt::Key_Up, 52, 47},
+                     {Qt::Key_Up, 3, 53},     {Qt::Key_Down, 53, 3},  {Qt::Key_Down, 3, 8},    {Qt::Key_Up, 53, 48},
+                     {Qt::Key_Up, 4, 54},     {Qt::Key_Down, 54, 4},  {Qt::Key_Down, 4, 9},    {Qt::Key_Up, 54, 49},
+                     {Qt::Key_Up, 5, 55},     {Qt::Key_Down, 55, 5},  {Qt::Key_Down, 5, 10},   {Qt::Key_Up, 55, 50}};
+        OpenArchiveWindow w(syntheticDraws(10, 1));
+        int i = 0;
+        for (const auto &m : moves) {
+            // Empty boxes and boxes of two digits move alike.
+            const QString text = i++ % 2 ? u"42"_qs : QString();
+            w.editor()->boxes()->focusBox(m.from);
+            w.box(m.from)->setText(text);
+            QTest::keyClick(w.box(m.from), m.key);
+            QVERIFY2(QApplication::focusWidget() == w.box(m.to),
+                     qPrintable(u"key %1 from box %2: box %3 wanted"_qs.arg(m.key).arg(m.from).arg(m.to)));
+            QCOMPARE(w.box(m.from)->text(), text);
+        }
+    }
+
     void pastedDrawIsSavedUnderTheCalendarDate_data()
     {
         QTest::addColumn<bool>("atTheEnd");

@@ -214,6 +214,31 @@ private slots:
         QVERIFY(prompter.messageTexts().isEmpty());
     }
 
+    // A read-only install without the demo archive: the start tells the one copy that
+    // failed, once and before its first window, and goes on with the program database.
+    void toldOfAFailedCopyAtStart()
+    {
+        ArchiveFixture exe;  // the program database alone
+        ReadOnlyFolder readOnly(exe.dataFolder());
+        QVERIFY2(!QFileInfo(exe.dataFolder()).isWritable(), "the test cannot make a folder read-only here");
+        DataHome home;
+        FakePrompter prompter;
+        ProgramRun run(exe.dataFolder());
+        QCOMPARE(prompter.shown().size(), std::size_t{1});
+        const FakePrompter::Shown told = prompter.shown().front();
+        QCOMPARE(told.kind, FakePrompter::Shown::Message);
+        QCOMPARE(told.icon, MsgIcon::Warning);
+        QCOMPARE(told.title, QStringLiteral("Quirvale"));
+        QCOMPARE(told.text, QStringLiteral("Copia di ArchivioDemo.db nella cartella dei dati non riuscita. Impossibile "
+                                           "leggere il file %1: il file non esiste, o è un collegamento a un file che "
+                                           "non c'è")
+                                .arg(exe.path(QStringLiteral("ArchivioDemo.db"))));
+        QCOMPARE(contents(home.quirvale() + QStringLiteral("/Db90.db")), contents(exe.programDbPath()));
+        QVERIFY(!QFileInfo::exists(home.quirvale() + QStringLiteral("/ArchivioDemo.db")));
+        QVERIFY(run.start());
+        QVERIFY(topLevel(QStringLiteral("INIZIO")));
+    }
+
     // Without a program database the run ends at once, naming the file.
     void endsWhenTheProgramDatabaseIsMissing()
     {

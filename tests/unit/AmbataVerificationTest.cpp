@@ -55,7 +55,21 @@ TEST(AmbataFormula, WorkedExamples)
     }
     for (const char *text : {"+", "-", "X"})
         EXPECT_EQ(operatorText(*parseOperator(QString::fromLatin1(text))), QString::fromLatin1(text));
-    EXPECT_FALSE(parseOperator(QStringLiteral("/")));
+    // The operator as typed in the formula row: "X" in either case, blanks around it.
+    const std::pair<const char *, std::optional<FormulaOperator>> typed[] = {
+        {"x", FormulaOperator::Times},
+        {"X", FormulaOperator::Times},
+        {" x ", FormulaOperator::Times},
+        {" + ", FormulaOperator::Plus},
+        {"-", FormulaOperator::Minus},
+        {"/", std::nullopt},
+        {"*", std::nullopt},
+        {"xx", std::nullopt},
+        {"", std::nullopt},
+        {"+-", std::nullopt},
+    };
+    for (const auto &[text, op] : typed)
+        EXPECT_EQ(parseOperator(QString::fromLatin1(text)), op) << '"' << text << '"';
 }
 
 TEST(AmbataFormula, ReadsOffsetsBackFromTheBaseDrawAndZeroBelowDrawOne)

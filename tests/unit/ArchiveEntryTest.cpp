@@ -101,6 +101,9 @@ TEST(DrawValidation, RefusesNamingWheelAndBox)
     const Case cases[] = {
         {0, 3, 95, 3, "Ruota di Bari, casella 3 (posizione 3): il numero 95 non è compreso tra 1 e 90."},
         {4, 1, 99, 21, "Ruota di Milano, casella 21 (posizione 1): il numero 99 non è compreso tra 1 e 90."},
+        // Each side of the range refuses on its own: below 1 (0 is an empty box), above 90.
+        {1, 2, -1, 7, "Ruota di Cagliari, casella 7 (posizione 2): il numero -1 non è compreso tra 1 e 90."},
+        {9, 5, 91, 50, "Ruota di Venezia, casella 50 (posizione 5): il numero 91 non è compreso tra 1 e 90."},
         {10, 5, 0, 55,
          "Ruota di Nazionale, casella 55 (posizione 5): la ruota è incompleta, servono 5 numeri oppure nessuno."},
     };

@@ -171,6 +171,48 @@ TEST_F(StoreFixture, FailureInsideTheTransactionLeavesTheArchiveAsItWas)
     EXPECT_TRUE(store.saveDraw(QDate(2024, 1, 9), randomNumbers(random)).ok());
 }
 
+// Draws stored by another program under the first and the last day a key of four year
+// digits holds are deleted like any other; a date past those ends names no stored draw.
+TEST_F(StoreFixture, DeletesAStoredDrawOfAnyYearItsKeyHolds)
+{
+    for (const char *iso : {"0001-01-01", "0999-12-31", "9999-12-31"})
+        insertStoredDraw(archive.db(), QString::fromLatin1(iso), fieldsOf(randomNumbers(random)));
+    for (const QDate &date : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(9999, 12, 31)}) {
+        const ArchiveWriteResult r = store.deleteDraw(date);
+        EXPECT_TRUE(r.ok()) << date.toString(Qt::ISODate).toStdString() << ' ' << r.message.toStdString();
+        EXPECT_FALSE(readStoredDraw(archive.db(), date.toString(Qt::ISODate)));
+    }
+    for (const QDate &date : {QDate(10000, 1, 1), QDate(-1, 12, 31), QDate()}) {
+        const ArchiveWriteResult r = store.deleteDraw(date);
+        EXPECT_EQ(r.status, ArchiveWriteResult::Status::InvalidDraw) << date.year();
+        EXPECT_EQ(r.message, QStringLiteral("Data dell'estrazione non valida.")) << date.year();
+    }
+    EXPECT_EQ(storedCount(archive.db()), 3);
+}
+
+// Another program reading the archive holds it while a write commits: the COMMIT fails,
+// the write is told failed and nothing of it stays, and the next write goes through.
+TEST_F(StoreFixture, ACommitThatFailsIsToldAndWritesNothing)
+{
+    const auto before = readAllStoredDraws(archive.db());
+    const QString locked = QStringLiteral("il database %1 è bloccato da un altro programma").arg(archive.path());
+    {
+        db::Database reader = db::Database::open(archive.path());
+        db::Statement reading = reader.prepare(QStringLiteral("SELECT DataEstrazione FROM EstrazioniLotto"));
+        ASSERT_TRUE(reading.step());
+        const ArchiveWriteResult saved = store.saveDraw(QDate(2024, 1, 9), randomNumbers(random));
+        EXPECT_EQ(saved.status, ArchiveWriteResult::Status::Failed);
+        EXPECT_EQ(saved.message.toStdString(),
+                  QStringLiteral("Scrittura nell'archivio non riuscita: %1. L'archivio non è stato modificato.")
+                      .arg(locked)
+                      .toStdString());
+        EXPECT_EQ(readAllStoredDraws(archive.db()), before);
+    }
+    EXPECT_EQ(readAllStoredDraws(db::Database::open(archive.path())), before);
+    EXPECT_TRUE(store.saveDraw(QDate(2024, 1, 9), randomNumbers(random)).ok());
+    EXPECT_EQ(storedCount(db::Database::open(archive.path())), 4);
+}
+
 TEST_F(StoreFixture, FullDiskIsToldInItalianAndKeepsTheArchive)
 {
     stopDatabaseGrowth(archive.db());

@@ -276,6 +276,16 @@ TEST(UpdateText, FileFormatTestDecodingAndAddress)
 
     EXPECT_EQ(decodeUpdateBytes(QByteArray("\xEF\xBB\xBFLuned\xC3\xAC")), QStringLiteral("Lunedì"));
     EXPECT_EQ(decodeUpdateBytes(QByteArray("Luned\xEC")), QStringLiteral("Lunedì"));
+    // Two marks, as a tool that adds one to a text that has one leaves them: the first
+    // record is read whole. A mark inside the text is text.
+    const QByteArray bom("\xEF\xBB\xBF");
+    EXPECT_EQ(decodeUpdateBytes(bom + bom + "Luned\xC3\xAC"), QStringLiteral("Lunedì"));
+    EXPECT_EQ(decodeUpdateBytes("Luned\xC3\xAC" + bom), QStringLiteral("Luned\u00EC\uFEFF"));
+    EXPECT_EQ(decodeUpdateBytes(bom), QString());
+    const UpdateText twoMarks = readUpdateText(decodeUpdateBytes(bom + bom + kRecord.toUtf8()));
+    ASSERT_EQ(twoMarks.rows.size(), 1u);
+    EXPECT_EQ(twoMarks.rows[0].dateText, QStringLiteral("22/12/2022"));
+    EXPECT_TRUE(twoMarks.invalid.empty());
 
     const UpdateAddress none = defaultUpdateAddress(QString());
     EXPECT_FALSE(none.ok);
@@ -385,6 +395,9 @@ TEST(WebAddress, AnUpdateAddressWithMoreThanAHostSaysWhatIsWanted)
         {"lotto.example.org:8080/dati?anno=2024", u"un percorso (/dati) e una richiesta (?anno=2024)"_qs,
          u"lotto.example.org:8080"_qs, true},
         {"http://utente@lotto.example.org:81/", u"un nome utente"_qs, u"http://lotto.example.org:81"_qs, false},
+        {"http://:segreto@lotto.example.org", u"una password"_qs, u"http://lotto.example.org"_qs, false},
+        {"https://utente:segreto@lotto.example.org:8443", u"un nome utente e una password"_qs,
+         u"https://lotto.example.org:8443"_qs, false},
         {"https://lotto.example.org#fine", u"un riferimento interno (#fine)"_qs, u"https://lotto.example.org"_qs,
          false},
     };
@@ -523,6 +536,32 @@ TEST_F(UpdateFixture, OneApplyAddsAndCorrects)
     EXPECT_EQ(r.corrected, std::vector<QString>{QStringLiteral("05/01/2023")});
     EXPECT_EQ(storedCount(archive.db()), 4);
     EXPECT_EQ(readStoredDraw(archive.db(), QStringLiteral("2023-01-05"))->fields, fieldsOf(fixedUp));
+}
+
+// The archive changes between the check and the apply: the draw the check found different
+// is deleted, and a draw it found missing is saved meanwhile. The apply goes by the
+// archive as it stands: the deleted draw is not rewritten (nor added back), the saved one
+// is not added again, and the rest of the update is written.
+TEST_F(UpdateFixture, ApplyAfterTheCheckedDrawsChangedGoesByTheArchiveAsItStands)
+{
+    const UpdateCheck check = store.checkUpdate(text());
+    ASSERT_TRUE(check.rows[1].dateRedBold());
+    ASSERT_TRUE(check.rows[2].dateOrange());
+    ASSERT_TRUE(store.deleteDraw(QDate(2023, 1, 5)).ok());
+    const Numbers typed = randomNumbers(random);
+    ASSERT_TRUE(store.saveDraw(QDate(2023, 1, 7), typed).ok());
+    const auto before = readAllStoredDraws(archive.db());
+
+    const UpdateApplyResult r = store.applyUpdate(check, true);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.lines, QStringList({QStringLiteral("Aggiunta estrazione del 10/01/2023"),
+                                    QStringLiteral("aggiunti N° 1 record")}));
+    EXPECT_EQ(r.added, std::vector<QString>{QStringLiteral("10/01/2023")});
+    EXPECT_TRUE(r.corrected.empty());
+    EXPECT_FALSE(readStoredDraw(archive.db(), QStringLiteral("2023-01-05")));
+    EXPECT_EQ(readStoredDraw(archive.db(), QStringLiteral("2023-01-07"))->fields, fieldsOf(typed));
+    EXPECT_EQ(readStoredDraw(archive.db(), QStringLiteral("2023-01-10"))->fields, fieldsOf(missing2));
+    EXPECT_EQ(storedCount(archive.db()), static_cast<int>(before.size()) + 1);
 }
 
 TEST_F(UpdateFixture, BadRecordsAreListedAndNeverWritten)

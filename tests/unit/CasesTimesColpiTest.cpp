@@ -235,3 +235,48 @@ TEST(CasesTimesColpi, TheBoundIsReadUpToItsLastDraw)
         EXPECT_EQ(static_cast<std::int64_t>(windows.masks().size()), draws > kMaxWindowDraws ? 0 : draws) << last;
     }
 }
+
+// A search counts over one scope and measures its formations' coverage over another: the
+// bound holds on each, so a list whose counted windows are small is still refused when
+// the windows it covers pass a million draws, and read at exactly a million.
+TEST(CasesTimesColpi, TheBoundHoldsOnTheWindowsASearchCovers)
+{
+    const DrawTable &t = fullArchive();
+    const PlayWheels one = playWheelsOf(1U);
+    // 100 windows of 9,999 draws, then one of `last`; the counted windows end at draw 50.
+    const auto listUpTo = [](int last) {
+        CaseList list;
+        for (int i = 0; i < 100; ++i)
+            list.cases.push_back(test::windowCase(1, kMaxDraws));
+        list.cases.push_back(test::windowCase(1, last));
+        return list;
+    };
+    const int shortEnd = 50;
+    for (const int last : {100, 101}) {
+        const CaseList list = listUpTo(last);
+        const bool over = 100LL * kMaxDraws + last > kMaxWindowDraws;
+        SCOPED_TRACE(last);
+        ASSERT_LT(windowDrawCount(t, list, {CaseFilter::Uncovered, shortEnd}), kMaxWindowDraws);
+
+        // Counted up to draw 50, covered to the end of every window.
+        FormationSearchSettings wide = FormationSearchSettings::spyPairs(3, kNoDrawLimit);
+        wide.restartCount = 3;
+        wide.countScope.lastDraw = shortEnd;
+        Random random(5);
+        const FormationSearchResult search = FormationSearch(wide).run(t, list, one, random);
+        EXPECT_EQ(search.refusal, over ? windowDrawsRefusal() : QString());
+        EXPECT_EQ(search.candidates.empty(), over);
+        EXPECT_EQ(search.formations.empty(), over);
+        const FormationSearchResult pairs = CountAllPairs(t, list, one, shortEnd, kMaxDraws);
+        EXPECT_EQ(pairs.refusal, over ? windowDrawsRefusal() : QString());
+        EXPECT_EQ(pairs.candidates.empty(), over);
+
+        // The other way round: counted over every window, covered up to draw 50.
+        FormationSearchSettings narrow = FormationSearchSettings::spyPairs(3, shortEnd);
+        narrow.restartCount = 3;
+        const FormationSearchResult counted = FormationSearch(narrow).run(t, list, one, random);
+        EXPECT_EQ(counted.refusal, over ? windowDrawsRefusal() : QString());
+        EXPECT_EQ(counted.candidates.empty(), over);
+        EXPECT_EQ(CountAllPairs(t, list, one, kMaxDraws, shortEnd).refusal, over ? windowDrawsRefusal() : QString());
+    }
+}

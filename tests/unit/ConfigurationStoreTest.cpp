@@ -168,6 +168,148 @@ TEST(ConfigurationName, InvisibleCharactersAreRefusedByName)
     }
 }
 
+namespace {
+enum class Verdict { Kept, Invisible, Control, LineBreak };
+
+QString refusalOf(Verdict v, char32_t c, int position)
+{
+    const QString where = QStringLiteral("U+%1, in posizione %2")
+                              .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'))
+                              .arg(position);
+    const QString start = u"Attenzione, la denominazione della configurazione "_qs;
+    switch (v) {
+    case Verdict::Kept:
+        return QString();
+    case Verdict::Invisible:
+        return start + u"contiene un carattere invisibile (%1): due nomi che si leggono uguali non si "
+                       u"distinguerebbero nell'elenco. Toglierlo."_qs.arg(where);
+    case Verdict::Control:
+        return start + u"contiene un carattere di controllo (%1), che non si vede: toglierlo."_qs.arg(where);
+    case Verdict::LineBreak:
+        return start + u"deve stare su una riga: contiene un a capo (%1)."_qs.arg(where);
+    }
+    return QString();
+}
+}  // namespace
+
+// Both ends of every refused range and the characters just outside it, each between two
+// letters: the control characters and the line breaks among them, every range of
+// characters Unicode marks as ignorable when drawn, and format characters outside those.
+TEST(ConfigurationName, EachRangeIsRefusedUpToBothItsEnds)
+{
+    using V = Verdict;
+    const struct {
+        char32_t first, last;
+        Verdict inside, before, after;  // `before` is not tried for a range from U+0000
+    } ranges[] = {
+        {0x0000, 0x0009, V::Control, V::Kept, V::LineBreak},
+        {0x000A, 0x000D, V::LineBreak, V::Control, V::Control},
+        {0x000E, 0x001F, V::Control, V::LineBreak, V::Kept},
+        {0x007F, 0x0084, V::Control, V::Kept, V::LineBreak},
+        {0x0085, 0x0085, V::LineBreak, V::Control, V::Control},
+        {0x0086, 0x009F, V::Control, V::LineBreak, V::Kept},
+        {0x2028, 0x2029, V::LineBreak, V::Kept, V::Invisible},
+        {0x00AD, 0x00AD, V::Invisible, V::Kept, V::Kept},
+        {0x034F, 0x034F, V::Invisible, V::Kept, V::Kept},
+        {0x061C, 0x061C, V::Invisible, V::Kept, V::Kept},
+        {0x115F, 0x1160, V::Invisible, V::Kept, V::Kept},
+        {0x17B4, 0x17B5, V::Invisible, V::Kept, V::Kept},
+        {0x180B, 0x180F, V::Invisible, V::Kept, V::Kept},
+        {0x200B, 0x200F, V::Invisible, V::Kept, V::Kept},
+        {0x202A, 0x202E, V::Invisible, V::LineBreak, V::Kept},
+        {0x2060, 0x206F, V::Invisible, V::Kept, V::Kept},
+        {0x3164, 0x3164, V::Invisible, V::Kept, V::Kept},
+        {0xFE00, 0xFE0F, V::Invisible, V::Kept, V::Kept},
+        {0xFEFF, 0xFEFF, V::Invisible, V::Kept, V::Kept},
+        {0xFFA0, 0xFFA0, V::Invisible, V::Kept, V::Kept},
+        {0xFFF0, 0xFFF8, V::Invisible, V::Kept, V::Invisible},  // U+FFF9 is a format character
+        {0x1BCA0, 0x1BCA3, V::Invisible, V::Kept, V::Kept},
+        {0x1D173, 0x1D17A, V::Invisible, V::Kept, V::Kept},
+        {0xE0000, 0xE0FFF, V::Invisible, V::Kept, V::Kept},
+        // Format characters that no range above holds.
+        {0x0600, 0x0605, V::Invisible, V::Kept, V::Kept},
+        {0x06DD, 0x06DD, V::Invisible, V::Kept, V::Kept},
+        {0xFFF9, 0xFFFB, V::Invisible, V::Invisible, V::Kept},
+        {0x110BD, 0x110BD, V::Invisible, V::Kept, V::Kept},
+    };
+    const auto check = [](char32_t c, Verdict verdict) {
+        const char32_t text[] = {U'P', U'r', U'i', c, U'm', U'a'};
+        EXPECT_EQ(configurationNameCharacterFault(QString::fromUcs4(text, 6)).toStdString(),
+                  refusalOf(verdict, c, 4).toStdString())
+            << std::hex << static_cast<unsigned>(c);
+    };
+    for (const auto &r : ranges) {
+        if (r.first > 0)
+            check(r.first - 1, r.before);
+        check(r.first, r.inside);
+        check(r.last, r.inside);
+        check(r.last + 1, r.after);
+    }
+}
+
+// The invisible characters an emoji sequence keeps, at both ends of what they may follow:
+// the keycap digits 0 and 9, "#" and "*" and the characters beside them, the skin tones,
+// a joiner after a letter, and the ends of the ranges of pictographs.
+TEST(ConfigurationName, EmojiJoinersAreKeptOnlyWhereTheyJoin)
+{
+    const struct {
+        std::u32string name;
+        int refusedAt;  // position of the refused character, 0: kept
+    } cases[] = {
+        // A keycap: its base, the presentation selector, the combining keycap.
+        {U"N 0\uFE0F\u20E3", 0},
+        {U"N 9\uFE0F\u20E3", 0},
+        {U"N #\uFE0F\u20E3", 0},
+        {U"N *\uFE0F\u20E3", 0},
+        {U"N /\uFE0F\u20E3", 4},
+        {U"N :\uFE0F\u20E3", 4},
+        {U"N \"\uFE0F\u20E3", 4},
+        {U"N $\uFE0F\u20E3", 4},
+        {U"N )\uFE0F\u20E3", 4},
+        {U"N +\uFE0F\u20E3", 4},
+        {U"N A\uFE0F\u20E3", 4},
+        // Joiners: between two pictographs, after a skin tone, never after a letter.
+        {U"a\u200D\U0001F600", 2},
+        {U"\U0001F600\u200D\U0001F600", 0},
+        {U"\U0001F600\u200Da", 2},
+        {U"\U0001F469\U0001F3FB\u200D\U0001F468", 0},
+        {U"\U0001F469\U0001F3FF\u200D\U0001F468", 0},
+        {U"a\U0001F3FB\u200D\U0001F468", 3},
+        {U"\U0001F3FA\u200D\U0001F468", 0},
+        {U"\U0001F400\u200D\U0001F468", 0},
+        // The presentation selector after the ends of the ranges of pictographs.
+        {U"\u00A8\uFE0F", 2},
+        {U"\u00A9\uFE0F", 0},
+        {U"\u00AA\uFE0F", 2},
+        {U"\u00AE\uFE0F", 0},
+        {U"\u00AF\uFE0F", 2},
+        {U"\u203B\uFE0F", 2},
+        {U"\u203C\uFE0F", 0},
+        {U"\u203D\uFE0F", 2},
+        {U"\u2048\uFE0F", 2},
+        {U"\u2049\uFE0F", 0},
+        {U"\u204A\uFE0F", 2},
+        {U"\U0001F0FF\uFE0F", 0},
+        {U"\U0001F100\uFE0F", 2},
+        {U"\U0001F946\uFE0F", 2},
+        {U"\U0001F947\uFE0F", 0},
+        {U"\U0001FAFF\uFE0F", 0},
+        {U"\U0001FB00\uFE0F", 2},
+        {U"\U0001FBFF\uFE0F", 2},
+        {U"\U0001FC00\uFE0F", 0},
+        {U"\U0001FFFD\uFE0F", 0},
+        {U"\U0001FFFE\uFE0F", 2},
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUcs4(c.name.data(), static_cast<qsizetype>(c.name.size()));
+        const QString want =
+            c.refusedAt == 0
+                ? QString()
+                : refusalOf(Verdict::Invisible, c.name[static_cast<std::size_t>(c.refusedAt - 1)], c.refusedAt);
+        EXPECT_EQ(configurationNameCharacterFault(name).toStdString(), want.toStdString()) << name.toStdString();
+    }
+}
+
 // An emoji's joiners count as characters toward the limit, and a name with one is the
 // same name however its letters are composed.
 TEST_F(ConfigStoreFixture, AJoinedEmojiIsStoredWithinTheLimitAndComparedComposed)

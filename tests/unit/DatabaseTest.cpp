@@ -324,3 +324,36 @@ TEST(DatabaseFailures, QuotedNamesReachTheirOwnTables)
         EXPECT_EQ(d.columns(name), std::vector<QString>{name}) << name.toStdString();
     }
 }
+
+// A COMMIT that itself fails throws, and the transaction is then rolled back: nothing of
+// it stays, on this connection or in the file, and the connection takes the next one.
+TEST(DatabaseFailures, ACommitThatFailsLeavesNothingWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rinvio.db"));
+    db::Database d = db::Database::open(path, db::Database::Mode::Create);
+    // A reference checked only at COMMIT: a row whose parent is missing passes its INSERT.
+    d.exec(QStringLiteral("CREATE TABLE padre (id INTEGER PRIMARY KEY); "
+                          "CREATE TABLE figlio (id INTEGER PRIMARY KEY, padre INTEGER "
+                          "REFERENCES padre(id) DEFERRABLE INITIALLY DEFERRED)"));
+    const auto rows = [](const db::Database &on) {
+        db::Statement st = on.prepare(QStringLiteral("SELECT count(*) FROM figlio"));
+        st.step();
+        return st.integer(0);
+    };
+    const QString failure = failureOf([&] {
+        db::Transaction tx(d);
+        d.exec(QStringLiteral("INSERT INTO figlio VALUES (1, 7)"));
+        tx.commit();
+    });
+    EXPECT_EQ(failure.toStdString(),
+              QStringLiteral("un dato non rispetta le regole del database %1").arg(path).toStdString());
+    EXPECT_EQ(rows(d), 0);
+    EXPECT_EQ(rows(db::Database::open(path)), 0);
+    {
+        db::Transaction tx(d);
+        d.exec(QStringLiteral("INSERT INTO padre VALUES (7); INSERT INTO figlio VALUES (1, 7)"));
+        tx.commit();
+    }
+    EXPECT_EQ(rows(db::Database::open(path)), 1);
+}

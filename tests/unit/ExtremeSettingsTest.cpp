@@ -30,6 +30,7 @@
 #include "analysis/ReferencePanel.h"
 #include "analysis/SetCoverage.h"
 #include "core/DrawBounds.h"
+#include "core/SyntheticDraws.h"
 #include "cycles/AbsentNumbers.h"
 #include "cycles/CycleAnalysis.h"
 #include "cycles/Last360Map.h"
@@ -2160,6 +2161,28 @@ TEST(DrawBounds, CutsEachSettingAtBothSidesOfItsRange)
     EXPECT_TRUE(clampYears(t, kFirstYear, kLastYear, 0).empty());
     // An empty table cuts the span only.
     EXPECT_EQ(clampYears(DrawTable(), INT_MIN, kLastYear, span), (YearRange{oldest, kLastYear}));
+}
+
+// An archive whose last draw opens its year (Tuesday 2 January 2024): that year is the
+// newest, with its one draw, and every range is cut to it, not to the year before.
+TEST(DrawBounds, TheNewestYearIsThatOfTheLastDrawWhenItOpensTheYear)
+{
+    const DrawTable t(syntheticDraws(30, 7, QDate(2024, 1, 2)));
+    ASSERT_EQ(t.date(t.drawCount()), QStringLiteral("02/01/2024"));
+    ASSERT_EQ(t.date(t.drawCount() - 1), QStringLiteral("30/12/2023"));
+    EXPECT_EQ(t.yearProgressive(t.drawCount()), 1);
+    EXPECT_EQ(t.monthProgressive(t.drawCount()), 1);
+    const int span = kMaxMonthYears;
+    const struct {
+        int first, last, span;
+        YearRange cut;
+    } cases[] = {
+        {2024, 2024, span, {2024, 2024}}, {2023, 2024, span, {2023, 2024}}, {2023, 2030, span, {2023, 2024}},
+        {2024, 2030, 1, {2024, 2024}},    {2000, 2024, 2, {2023, 2024}},    {2023, 2023, span, {2023, 2023}},
+        {2025, 2030, span, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(clampYears(t, c.first, c.last, c.span), c.cut) << c.first << ".." << c.last << " in " << c.span;
 }
 
 }  // namespace

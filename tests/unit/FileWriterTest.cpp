@@ -148,6 +148,16 @@ TEST(DataFolder, ShippedDatabasesAreCopiedWholeOnce)
     EXPECT_EQ(contentOf(db), QByteArray("programma"));
     EXPECT_EQ(contentOf(demo), QByteArray("mio archivio"));
 
+    // The program database already there, the demo archive not: the demo is still copied.
+    QTemporaryDir later;
+    const QString laterFolder = QDir(later.path()).filePath(QStringLiteral("quirvale"));
+    ASSERT_TRUE(QDir().mkpath(laterFolder));
+    put(QDir(laterFolder).filePath(QStringLiteral("Db90.db")), "il mio programma");
+    const DataFolderSetup second = prepareDataFolder(install.path(), false, later.path());
+    EXPECT_TRUE(second.problems.isEmpty()) << second.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contentOf(QDir(laterFolder).filePath(QStringLiteral("Db90.db"))), QByteArray("il mio programma"));
+    EXPECT_EQ(contentOf(QDir(laterFolder).filePath(QStringLiteral("ArchivioDemo.db"))), QByteArray("dimostrativo"));
+
     // A data folder that cannot be made: a plain file stands where it goes.
     QTemporaryDir blocked;
     put(QDir(blocked.path()).filePath(QStringLiteral("quirvale")), "");

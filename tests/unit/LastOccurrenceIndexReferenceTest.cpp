@@ -80,6 +80,54 @@ TEST(LastOccurrenceIndexReference, NewestDrawAndDelayOfEverySet)
     }
 }
 
+// Sets that stand together only in draw 1 or only in the last draw of an archive long
+// enough that draw 1 lies past the newest draws searched first: draw 1 is then found by
+// the table of the numbers drawn together or by the search of the older draws, whichever
+// the set's size makes cheaper.
+TEST(LastOccurrenceIndexReference, DrawOneAndTheLastDrawOfALongArchive)
+{
+    constexpr int kLong = 4500;
+    // Numbers 1..60 fill every draw; 61..89 stand only where put below.
+    std::vector<DrawRecord> draws = test::generatedDraws({kLong, 61, 1, 60, 0.0});
+    for (int p = 1; p <= kPositions; ++p) {
+        test::putNumber(draws, 1, 4, p, 80 + p);                     // Milano, draw 1: 81..85
+        test::putNumber(draws, kLong, 10, p, p == 5 ? 61 : 85 + p);  // Nazionale, last draw: 86..89, 61
+    }
+    const DrawTable t(std::move(draws));
+    std::vector<int> never;  // 62..80 are never drawn
+    for (int n = 62; n <= 80; ++n)
+        never.push_back(n);
+    const auto joined = [](std::vector<int> a, const std::vector<int> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<int> first{81, 82, 83, 84, 85}, last{86, 87, 88, 89, 61};
+    const unsigned wheelSets[] = {kAllWheelBits, 1U << 4, (1U << 4) | (1U << 10), 1U << 10};
+    for (unsigned wheelBits : wheelSets)
+        for (int lastDraw : {kLong, 4100})
+            for (int sorte = 1; sorte <= 5; ++sorte) {
+                const PlayWheels wheels = playWheelsOf(wheelBits);
+                LastOccurrenceIndex index(t, wheels, sorte, lastDraw);
+                const std::vector<int> prefix(first.begin(), first.begin() + sorte);
+                const std::vector<int> lastPrefix(last.begin(), last.begin() + sorte);
+                const std::vector<std::vector<int>> sets{
+                    prefix,     joined(prefix, never),     joined(first, never),
+                    lastPrefix, joined(lastPrefix, never), joined(joined(first, last), never),
+                    never};
+                for (const std::vector<int> &list : sets) {
+                    NumberMask set;
+                    for (int n : list)
+                        set.set(n);
+                    SCOPED_TRACE("wheels " + std::to_string(wheelBits) + " last " + std::to_string(lastDraw) +
+                                 " sorte " + std::to_string(sorte) + " set of " + std::to_string(list.size()) +
+                                 " from " + std::to_string(list.front()));
+                    const int want = walkBack(t, wheels, sorte, lastDraw, set);
+                    ASSERT_EQ(index.newestDraw(list), want);
+                    ASSERT_EQ(index.delay(list), want > 0 ? std::optional<int>(lastDraw - want) : std::nullopt);
+                }
+            }
+}
+
 // A sorte outside 1..5 or no play wheel finds nothing.
 TEST(LastOccurrenceIndexReference, NothingToFind)
 {

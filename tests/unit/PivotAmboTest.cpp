@@ -194,6 +194,55 @@ TEST(WheelRelations, EachRelationAcceptsItsOwnWheels)
                       rel.related(b, a, only([](auto &c) { c.adjacent = c.diametral = c.twin = true; })));
 }
 
+// Every relation for every first wheel, as the relation tables of the pivot-ambo window
+// list them: the ring of the ten regional wheels, wheel w with w + 5 and with 9 - w, and
+// the three groups; the Nazionale is only in CFRZ.
+TEST(WheelRelations, EveryRelationOfEveryWheel)
+{
+    struct Row {
+        int g;
+        unsigned adjacent, diametral, twin, gmtv, cfrz, bnp;
+    };
+    const Row rows[] = {
+        {BA, bits({CA, VE}), bits({NA}), bits({VE}), 0, 0, bits({NA, PA})},
+        {CA, bits({BA, FI}), bits({PA}), bits({TO}), 0, bits({FI, RO, NZ}), 0},
+        {FI, bits({CA, GE}), bits({RO}), bits({RO}), 0, bits({CA, RO, NZ}), 0},
+        {GE, bits({FI, MI}), bits({TO}), bits({PA}), bits({MI, TO, VE}), 0, 0},
+        {MI, bits({GE, NA}), bits({VE}), bits({NA}), bits({GE, TO, VE}), 0, 0},
+        {NA, bits({MI, PA}), bits({BA}), bits({MI}), 0, 0, bits({BA, PA})},
+        {PA, bits({NA, RO}), bits({CA}), bits({GE}), 0, 0, bits({BA, NA})},
+        {RO, bits({PA, TO}), bits({FI}), bits({FI}), 0, bits({CA, FI, NZ}), 0},
+        {TO, bits({RO, VE}), bits({GE}), bits({CA}), bits({GE, MI, VE}), 0, 0},
+        {VE, bits({TO, BA}), bits({MI}), bits({BA}), bits({GE, MI, TO}), 0, 0},
+        {NZ, 0, 0, 0, 0, bits({CA, FI, RO}), 0},
+    };
+    using Flag = bool WheelRelationChoice::*;
+    const std::pair<const char *, Flag> relations[] = {
+        {"Adiacenti", &WheelRelationChoice::adjacent}, {"Diametrali", &WheelRelationChoice::diametral},
+        {"Gemelle", &WheelRelationChoice::twin},       {"GMTV", &WheelRelationChoice::gmtv},
+        {"CFRZ", &WheelRelationChoice::cfrz},          {"BNP", &WheelRelationChoice::bnp},
+    };
+    const WheelRelations rel;
+    for (const Row &row : rows) {
+        const unsigned expected[] = {row.adjacent, row.diametral, row.twin, row.gmtv, row.cfrz, row.bnp};
+        for (std::size_t i = 0; i < std::size(relations); ++i) {
+            WheelRelationChoice choice;
+            choice.all = false;
+            choice.*relations[i].second = true;
+            SCOPED_TRACE(std::string(relations[i].first) + " from " + wheelAbbrev(row.g).toStdString());
+            EXPECT_EQ(rel.relatedMask(row.g, choice), expected[i]);
+            for (int w = 0; w < kWheelCount; ++w)
+                EXPECT_EQ(rel.related(row.g, w, choice), ((expected[i] >> w) & 1U) != 0) << w;
+        }
+        EXPECT_EQ(rel.relatedMask(row.g, WheelRelationChoice{}), 0x7FFU & ~bits({row.g}));
+    }
+    // No wheel outside 0..10 is related to any, even under "Tutte".
+    const std::pair<int, int> outside[] = {{-1, BA}, {BA, -1}, {kWheelCount, BA}, {NZ, kWheelCount}};
+    for (const auto &[g, w] : outside)
+        EXPECT_FALSE(rel.related(g, w, WheelRelationChoice{})) << g << ' ' << w;
+    EXPECT_EQ(rel.relatedMask(kWheelCount, WheelRelationChoice{}), 0U);
+}
+
 // ---------------------------------------------------------------- scan
 
 // One case for each relation, each pair related by that relation alone (BA-GE by none):

@@ -179,6 +179,16 @@ TEST(WheelField, DatesReadOffTheirPlacesAgreeWithTheCalendar)
         ASSERT_EQ(isoFromShownDate(shown), iso) << shown.toStdString();
         ASSERT_EQ(dateFromShownDate(shown), d) << shown.toStdString();
     }
+    // The first and last day a key of four year digits holds, with every digit 0 and 9.
+    for (const auto &[iso, shown] : {std::pair{"0001-01-01", "01/01/0001"},
+                                     {"9999-12-31", "31/12/9999"},
+                                     {"0999-09-09", "09/09/0999"},
+                                     {"9000-10-20", "20/10/9000"}}) {
+        EXPECT_EQ(shownFromIsoDate(QString::fromLatin1(iso)), QString::fromLatin1(shown));
+        EXPECT_EQ(shownFromIsoDate(QByteArrayView(iso)), QString::fromLatin1(shown));
+        EXPECT_EQ(isoFromShownDate(QString::fromLatin1(shown)), QString::fromLatin1(iso));
+        EXPECT_EQ(dateFromShownDate(QString::fromLatin1(shown)).toString(Qt::ISODate), QString::fromLatin1(iso));
+    }
     for (const char *iso : {"2022-02-29", "2022-13-01", "2022-00-10", "2022-2-03", "20x2-12-22", "2022/12/22",
                             "2022-12-221", "", "0000-01-01"}) {
         EXPECT_TRUE(shownFromIsoDate(QString::fromLatin1(iso)).isEmpty()) << iso;

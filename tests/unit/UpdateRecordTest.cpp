@@ -94,6 +94,23 @@ TEST(UpdateRecord, BadNumbersAreRefusedNamingTheWheel)
     }
 }
 
+// A field with one character out of place, at each of its fourteen places on every wheel,
+// the last place included: a letter where a digit goes, a digit where a dash goes.
+TEST(UpdateRecord, AFieldIsRefusedForABadCharacterAtAnyOfItsPlaces)
+{
+    for (int w = 0; w < kWheelCount; ++w)
+        for (int i = 0; i < 14; ++i) {
+            auto f = goodFields();
+            QString &field = f[static_cast<std::size_t>(w)];
+            field[i] = i % 3 == 2 ? QLatin1Char('7') : QLatin1Char('x');
+            const UpdateText t = readUpdateText(record(u"22/12/2022"_qs, f), kToday);
+            ASSERT_EQ(t.invalid.size(), 1U) << kWheelNames[w] << ' ' << i << ' ' << field.toStdString();
+            EXPECT_EQ(t.invalid[0].reason, QStringLiteral("ruota di %1: \"%2\" non è nel formato nn-nn-nn-nn-nn")
+                                               .arg(QString::fromLatin1(kWheelNames[w]), field));
+            EXPECT_TRUE(t.rows.empty());
+        }
+}
+
 // Records one character either side of the lengths that matter, and dates that are no
 // draw date: the record read or refused with its reason.
 TEST(UpdateRecord, LengthsAndDatesAtTheirBounds)
