@@ -54,6 +54,10 @@ private slots:
         t.click(QStringLiteral("CmdRD2"));
         t.prompter().answerInput(QStringLiteral("2/6/2022"));
         t.click(QStringLiteral("CmdRD2"));
+        t.prompter().answerInput(QStringLiteral("3333"));
+        t.click(QStringLiteral("CmdRN2"));
+        t.prompter().answerInput(QStringLiteral("14/05/2026"));
+        t.click(QStringLiteral("CmdRD1"));
 
         // The range start corrected: a 90 put on BA, then the table computed again.
         t.click(QStringLiteral("CmdRff2"));

@@ -28,6 +28,8 @@ private slots:
         t.doubleClickCell(QStringLiteral("fga"), 10, 4);
         t.click(QStringLiteral("Command1"));
         pickInCell(t, QStringLiteral("FgX"), 1, 1, QStringLiteral("4"));
+        pickInCell(t, QStringLiteral("FgX"), 1, 2, QStringLiteral("3"));
+        pickInCell(t, QStringLiteral("FgX"), 1, 3, QStringLiteral("1"));
         pickInCell(t, QStringLiteral("FgX"), 1, 4, QStringLiteral("5"));
         pickInCell(t, QStringLiteral("FgX"), 1, 5, QStringLiteral("X"));
         t.choose(QStringLiteral("ComboFix"), QStringLiteral("89"));
@@ -83,6 +85,11 @@ private slots:
         t.clickCell(QStringLiteral("FgFix"), 90, 1);
         t.click(QStringLiteral("Label22"));
         t.click(QStringLiteral("Label21"));
+        // Cases listed back from the draw after a case of MI, its window cut there or not.
+        t.moveBar(QStringLiteral("hFine"), 3598);
+        t.click(QStringLiteral("Command3"));
+        t.click(QStringLiteral("Ch_Fine"));
+        t.click(QStringLiteral("Command3"));
         QV_COMPARE_TOUR(t);
     }
 };

@@ -85,6 +85,9 @@ private slots:
         openOnMarch(t);
         QVERIFY(t.ready());
         t.showPage(QStringLiteral("SSTab2"), 0);
+        // Before any analysis the hidden table of the numbers holds its header only.
+        t.click(QStringLiteral("Command8"));
+        readClipboard(t);
         t.click(QStringLiteral("Command12"));
         t.choose(QStringLiteral("ComboAnni"), QStringLiteral("3"));
         t.choose(QStringLiteral("ComboMese"), QStringLiteral("12"));
@@ -92,6 +95,7 @@ private slots:
         t.clickCell(QStringLiteral("FgEM"), 1, 1);
         t.clickCell(QStringLiteral("FgD"), 0, 4);
         t.clickCell(QStringLiteral("FgD"), 3, 9);
+        t.clickCell(QStringLiteral("FgD"), 3, 0);
         t.click(QStringLiteral("Command12"));
         t.click(QStringLiteral("Check3"));
         t.click(QStringLiteral("Command12"));

@@ -26,8 +26,7 @@ void pickInCell(WindowTour &tour, const QString &grid, int row, int col, const Q
     if (auto *g = tour.find<FlexGrid>(grid)) {
         FlexGridModel *m = g->grid();
         // The editor commits through the model, as a pick in the cell's list does.
-        if (!(m->flags(m->index(row, col)) & Qt::ItemIsEditable) ||
-            !m->setData(m->index(row, col), text, Qt::EditRole))
+        if (!(m->flags(m->index(row, col)) & Qt::ItemIsEditable) || !m->setData(m->index(row, col), text, Qt::EditRole))
             QTest::qFail(qPrintable(QStringLiteral("cell %1,%2 of %3 takes no pick").arg(row).arg(col).arg(grid)),
                          __FILE__, __LINE__);
     }
