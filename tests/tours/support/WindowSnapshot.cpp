@@ -119,6 +119,21 @@ QString paletteOf(const QWidget *w)
     return out;
 }
 
+// The text colours and weight a window gives a drop-down list, where they differ from
+// what the style gives by default.
+QString comboLookOf(const QComboBox *b)
+{
+    QString out;
+    const QPalette defaults = QApplication::palette(b);
+    if (b->palette().color(QPalette::Text) != defaults.color(QPalette::Text))
+        out += QStringLiteral(" text=") + colourName(b->palette().color(QPalette::Text));
+    if (b->palette().color(QPalette::ButtonText) != defaults.color(QPalette::ButtonText))
+        out += QStringLiteral(" buttontext=") + colourName(b->palette().color(QPalette::ButtonText));
+    if (b->font().bold() != QApplication::font(b).bold())
+        out += b->font().bold() ? QStringLiteral(" bold") : QStringLiteral(" plain");
+    return out;
+}
+
 QString scrollOf(const QAbstractScrollArea *area)
 {
     QString out;
@@ -212,7 +227,7 @@ private:
                             .arg(nameOf(b), quoted(b->currentText()))
                             .arg(b->currentIndex())
                             .arg(b->count())
-                            .arg(stateOf(b)));
+                            .arg(stateOf(b) + comboLookOf(b)));
             return;
         }
         if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
@@ -273,8 +288,9 @@ private:
                                    .arg(s->maximum())
                                    .arg(stateOf(s)));
         if (auto *c = qobject_cast<AmbateFrmNNDelayChart *>(w))
-            return line(depth, QStringLiteral("chart%1 %2")
-                                   .arg(nameOf(c), c->isEmpty() ? QStringLiteral("empty") : quoted(c->title())));
+            return line(depth, QStringLiteral("chart%1 %2 bg=%3")
+                                   .arg(nameOf(c), c->isEmpty() ? QStringLiteral("empty") : quoted(c->title()),
+                                        colourName(c->palette().color(c->backgroundRole()))));
         if (qobject_cast<QMdiArea *>(w))
             return;  // the windows inside are snapshot on their own
         if (auto *g = qobject_cast<QGroupBox *>(w)) {

@@ -8,10 +8,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -25,6 +29,20 @@ namespace {
 QString snapshotFolder()
 {
     return qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/tests/tours/snapshots");
+}
+
+// Where a click presses a button: a check box or a radio button stretched by its layout
+// answers only on its box and caption, so the click goes to its box.
+QPoint clickPoint(QAbstractButton *b)
+{
+    const bool box = qobject_cast<QCheckBox *>(b) != nullptr;
+    if (!box && !qobject_cast<QRadioButton *>(b))
+        return b->rect().center();
+    QStyleOptionButton o;
+    o.initFrom(b);
+    return b->style()
+        ->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, b)
+        .center();
 }
 
 void settle()
@@ -111,7 +129,7 @@ void WindowTour::click(const QString &control)
         if (!b->isEnabled() || !b->isVisibleTo(m_window))
             fail(QStringLiteral("button %1 cannot be clicked").arg(control));
         else
-            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            QTest::mouseClick(b, Qt::LeftButton, {}, clickPoint(b));
     } else if (auto *l = m_window ? m_window->findChild<ColorLabel *>(control) : nullptr) {
         QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
     } else {
@@ -250,7 +268,9 @@ void WindowTour::correctDraw(int draw, int wheel, const std::array<int, 5> &numb
         for (int p = 1; p <= kPositions; ++p)
             all[static_cast<std::size_t>(w)][static_cast<std::size_t>(p - 1)] = t.number(draw, w, p);
     all[static_cast<std::size_t>(wheel)] = numbers;
-    const QDate date = QDate::fromString(t.date(draw), QStringLiteral("dd/MM/yyyy"));
+    // The reload below replaces the draw table: its date is read before.
+    const QString dateText = t.date(draw);
+    const QDate date = QDate::fromString(dateText, QStringLiteral("dd/MM/yyyy"));
     ArchiveStore store(s.archiveDb);
     const ArchiveWriteResult r = store.modifyDraw(date, all);
     if (!r.ok())
@@ -262,7 +282,7 @@ void WindowTour::correctDraw(int draw, int wheel, const std::array<int, 5> &numb
         shown << QString::number(n);
     step(QStringLiteral("correct draw %1 (%2) wheel %3 to %4")
              .arg(draw)
-             .arg(t.date(draw))
+             .arg(dateText)
              .arg(wheel)
              .arg(shown.join(QLatin1Char('-'))));
 }
