@@ -83,6 +83,9 @@ private slots:
         // Nazionale with a 90 in the last draw, at position 3.
         t.correctDraw(3600, 10, {84, 86, 90, 6, 16});
         t.click(list);
+        // A range of that draw alone: one presence over no span.
+        t.click(QStringLiteral("Command5"));
+        t.click(list);
         QV_COMPARE_TOUR(t);
     }
 };
