@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -147,6 +148,9 @@ public:
     {
         QString title = m_window->windowTitle();
         m_out << QStringLiteral("window%1 %2").arg(nameOf(m_window), quoted(title));
+        // A window that closed itself (the start window after "PROCEDI") is seen no more.
+        if (!m_window->isVisible())
+            m_out << QStringLiteral("not shown");
         if (QWidget *f = QApplication::focusWidget(); f && (f == m_window || m_window->isAncestorOf(f)))
             m_out << QStringLiteral("focus %1").arg(describeBriefly(f));
         children(m_window, 0);
@@ -275,8 +279,16 @@ private:
         if (auto *c = qobject_cast<AmbateFrmNNDelayChart *>(w))
             return line(depth, QStringLiteral("chart%1 %2")
                                    .arg(nameOf(c), c->isEmpty() ? QStringLiteral("empty") : quoted(c->title())));
-        if (qobject_cast<QMdiArea *>(w))
-            return;  // the windows inside are snapshot on their own
+        if (auto *a = qobject_cast<QMdiArea *>(w)) {
+            // The windows inside are snapshot on their own; the area tells which are open,
+            // in the order they opened, and which one stands in front.
+            const QList<QMdiSubWindow *> stacked = a->subWindowList(QMdiArea::StackingOrder);
+            QStringList open;
+            for (QMdiSubWindow *s : a->subWindowList(QMdiArea::CreationOrder))
+                if (s->isVisible())
+                    open << quoted(s->windowTitle()) + (s == stacked.last() ? QStringLiteral(" (front)") : QString());
+            return line(depth, QStringLiteral("windows%1 [%2]").arg(nameOf(a), open.join(QStringLiteral(", "))));
+        }
         if (auto *g = qobject_cast<QGroupBox *>(w)) {
             line(depth, QStringLiteral("group%1 %2%3%4")
                             .arg(nameOf(g), quoted(g->title()),
