@@ -10,6 +10,9 @@
 #include "core/gui/WindowNames.h"
 #include "tests/tours/support/WindowTour.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace qv;
@@ -26,6 +29,30 @@ void listMilanoAt3599(test::WindowTour &t)
     t.clickCell(QStringLiteral("FgRG"), 0, 4);
     t.clickCell(QStringLiteral("FgRG"), 0, 10);
     t.click(QStringLiteral("Command1"));
+}
+
+// Picks numbers on the board of the page "Selezione" (shown) and adds them as a forecast
+// of the sorte given.
+void addFromBoard(test::WindowTour &t, std::initializer_list<int> numbers, const QString &sorte)
+{
+    t.click(QStringLiteral("Command3"));
+    for (int n : numbers)
+        t.clickCell(QStringLiteral("Fg90"), (n - 1) / 10, (n - 1) % 10);
+    t.choose(QStringLiteral("ComboS2"), sorte);
+    t.click(QStringLiteral("Command2"));
+}
+
+// Chooses an entry in the list that a double-click opened on a cell of grid.
+void chooseInCellEditor(test::WindowTour &t, const QString &grid, const QString &item)
+{
+    auto *g = t.find<QWidget>(grid);
+    QComboBox *editor = g ? g->findChild<QComboBox *>() : nullptr;
+    if (editor && editor->findText(item) >= 0) {
+        editor->setCurrentIndex(editor->findText(item));
+        emit editor->activated(editor->currentIndex());
+    }
+    t.step(QStringLiteral("choose \"%1\" in the list of %2%3")
+               .arg(item, grid, editor ? QString() : QStringLiteral(": !! no list open")));
 }
 
 }  // namespace
@@ -148,6 +175,86 @@ private slots:
         t.click(QStringLiteral("Command1"));
         for (int page : {0, 1, 2, 4})
             t.showPage(QStringLiteral("SSTab1"), page);
+        QV_COMPARE_TOUR(t);
+    }
+
+    // The forecast list on the same listing: forecasts from the number board, switched
+    // off and on, a sorte edited, one removed, the list full, the outcome views, and
+    // draws corrected in the archive.
+    void forecastsAndViews()
+    {
+        test::WindowTour t(QStringLiteral("Spy-forecasts"), WindowName::Spy);
+        QVERIFY(t.ready());
+        listMilanoAt3599(t);
+        t.showPage(QStringLiteral("SSTab1"), 3);
+        addFromBoard(t, {62}, QStringLiteral("1"));
+        addFromBoard(t, {5, 7}, QStringLiteral("2"));
+        addFromBoard(t, {3, 18, 33}, QStringLiteral("2"));
+
+        // A click on an id switches the forecast off, elsewhere it lights the numbers;
+        // neither verifies again.
+        t.clickCell(QStringLiteral("Fg_ZZ"), 2, 0);
+        t.clickCell(QStringLiteral("Fg_ZZ"), 3, 6);
+        t.click(QStringLiteral("Cmd_VerificaPrevisioni"));
+        t.click(QStringLiteral("Lbl_ET"));
+        t.click(QStringLiteral("Cmd_VerificaPrevisioni"));
+        // The sorte of the third forecast set to 1 in its list, then verified.
+        t.doubleClickCell(QStringLiteral("Fg_ZZ"), 3, 1);
+        chooseInCellEditor(t, QStringLiteral("Fg_ZZ"), QStringLiteral("1"));
+        t.click(QStringLiteral("Cmd_VerificaPrevisioni"));
+        t.clickCell(QStringLiteral("Fg_ZZ"), 2, 4);
+        t.click(QStringLiteral("Cmd_Rimuove"));
+
+        // The outcome of a case: its hit draw, with the numbers that came out.
+        t.showPage(QStringLiteral("SSTab1"), 5);
+        t.clickCell(QStringLiteral("Fg1"), 4, 20);
+        t.clickCell(QStringLiteral("Fg1"), 12, 19);
+        // The mini draw list opens at that hit draw (seen at the end of the tour).
+        t.click(QStringLiteral("Command26"));
+        t.clickCell(QStringLiteral("Fg1"), 1, 1);
+        t.showPage(QStringLiteral("SSTab1"), 0);
+        t.click(QStringLiteral("Command9"));
+        t.click(QStringLiteral("Command30"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Estrazione di riferimento: 3599 del 10/12/2026\n\nNumero casistiche: 12\n\n"
+                                "Ruota rilevazione: MI\n\nColpi di gioco: 9\n\nPosizioni:  1 2 3 4 5\n\n"
+                                "Ruote gioco:  BA MI NZ\n\nNumeri da giocare:\n%1\n"
+                                "Sorte: 1 :  62\nSorte: 1 :  03 18 33\n")
+                     .arg(QString(38, QLatin1Char('='))));
+        t.click(QStringLiteral("Command4"));
+        QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')),
+                 QStringList({QStringLiteral("N° \tSorte\tCoperti\tTotali\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10"),
+                              QStringLiteral("1\t1\t4\t4\t62") + QString(9, QLatin1Char('\t')),
+                              QStringLiteral("2\t1\t8\t8\t3\t18\t33") + QString(7, QLatin1Char('\t'))}));
+        t.click(QStringLiteral("Command6"));
+
+        // The Spaziogramma: a cell's status, the width presets, the bar, the percentages.
+        t.showPage(QStringLiteral("SSTab2"), 1);
+        t.clickCell(QStringLiteral("Fg0"), 2, 5);
+        t.click(QStringLiteral("Labelw_1"));
+        t.click(QStringLiteral("Labelw_10"));
+        t.moveBar(QStringLiteral("HsX"), 300);
+        t.click(QStringLiteral("Command15"));
+        t.click(QStringLiteral("Check2"));
+        t.click(QStringLiteral("Cmd_VerificaPrevisioni"));
+
+        // Without automatic verification an add shows its count at add; the list holds
+        // nine forecasts and refuses a tenth.
+        t.click(QStringLiteral("Ch_verificaPrev"));
+        t.showPage(QStringLiteral("SSTab1"), 3);
+        // 17 stands in 3598 on Bari, in the window of the one case still uncovered.
+        addFromBoard(t, {17}, QStringLiteral("2"));
+        for (int n = 4; n <= 10; ++n)
+            t.click(QStringLiteral("Command2"));
+
+        // Corrections in the archive: the hit draw of case 4 loses its 18 (the next
+        // verification finds the case's next hit), the reference draw loses its 90.
+        t.correctDraw(3581, 10, {6, 50, 80, 61, 19});
+        t.click(QStringLiteral("Cmd_VerificaPrevisioni"));
+        t.correctDraw(3599, 4, {89, 24, 51, 7, 20});
+        t.click(QStringLiteral("Command1"));
+        t.showPage(QStringLiteral("SSTab2"), 0);
+        t.follow(t.program().windows.find(WindowName::MiniDrawList), QStringLiteral("the mini draw list"));
         QV_COMPARE_TOUR(t);
     }
 };

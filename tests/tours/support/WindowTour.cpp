@@ -285,7 +285,9 @@ void WindowTour::correctDraw(int draw, int wheel, const std::array<int, 5> &numb
         for (int p = 1; p <= kPositions; ++p)
             all[static_cast<std::size_t>(w)][static_cast<std::size_t>(p - 1)] = t.number(draw, w, p);
     all[static_cast<std::size_t>(wheel)] = numbers;
-    const QDate date = QDate::fromString(t.date(draw), QStringLiteral("dd/MM/yyyy"));
+    // The reload below replaces the table: what the heading tells is read before it.
+    const QString shownDate = t.date(draw);
+    const QDate date = QDate::fromString(shownDate, QStringLiteral("dd/MM/yyyy"));
     ArchiveStore store(s.archiveDb);
     const ArchiveWriteResult r = store.modifyDraw(date, all);
     if (!r.ok())
@@ -297,7 +299,7 @@ void WindowTour::correctDraw(int draw, int wheel, const std::array<int, 5> &numb
         shown << QString::number(n);
     step(QStringLiteral("correct draw %1 (%2) wheel %3 to %4")
              .arg(draw)
-             .arg(t.date(draw))
+             .arg(shownDate)
              .arg(wheel)
              .arg(shown.join(QLatin1Char('-'))));
 }
