@@ -454,11 +454,26 @@ private:
             return out;
         };
         if (auto *h = qobject_cast<QTableView *>(v); h && h->horizontalHeader()->isVisible()) {
+            // The heads of a wide view are cut as its rows are.
             QStringList heads;
-            for (int c = 0; c < cols; ++c)
-                heads << quoted(m->headerData(c, Qt::Horizontal).toString());
+            Checksum restHeads;
+            for (int c = 0; c < cols; ++c) {
+                const QString head = quoted(m->headerData(c, Qt::Horizontal).toString());
+                if (cutCols && c >= kHeadCols && c < cols - kTailCols) {
+                    restHeads.add(head);
+                    if (c == cols - kTailCols - 1)
+                        heads
+                            << QStringLiteral("... %1 cols #%2").arg(cols - kHeadCols - kTailCols).arg(restHeads.hex());
+                    continue;
+                }
+                heads << head;
+            }
             line(depth + 1, QStringLiteral("head: ") + heads.join(QStringLiteral(" | ")));
         }
+        // A named label laid over the view (a corner cell that names the rows) is read with it.
+        for (QLabel *l : v->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!l->objectName().isEmpty())
+                widget(l, depth + 1);
         Checksum restRows;
         for (int r = 0; r < rows; ++r) {
             if (cutRows && r >= kHeadRows && r < rows - kTailRows) {
