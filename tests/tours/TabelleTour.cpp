@@ -89,7 +89,8 @@ private slots:
         t.click(QStringLiteral("Command37"));
         t.click(QStringLiteral("Command24"));
         QCOMPARE(QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("\tNC\tDenominazione\tRiga\tNumeri\tBA\tCA\tFI\tGE\tMI\tNA\tPA\tRO\tTO\tVE\tNZ\tCC\tTOT\tRIT"));
+                 QStringLiteral(
+                     "\tNC\tDenominazione\tRiga\tNumeri\tBA\tCA\tFI\tGE\tMI\tNA\tPA\tRO\tTO\tVE\tNZ\tCC\tTOT\tRIT"));
 
         // The other column counts and the whole list of titles.
         t.choose(QStringLiteral("Combo1"), QStringLiteral("02 - 1"));
