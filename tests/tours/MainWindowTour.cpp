@@ -61,8 +61,8 @@ private slots:
 
         // Every window button of the toolbar, left to right, then the spy window again
         // while another stands in front of it.
-        for (const char *button : {"Command1", "Command8", "Command10", "Command9", "Command7", "Command11", "Command12",
-                                   "Command5", "Command14", "Command15", "Command2", "Command8"})
+        for (const char *button : {"Command1", "Command8", "Command10", "Command9", "Command7", "Command11",
+                                   "Command12", "Command5", "Command14", "Command15", "Command2", "Command8"})
             press(t, QLatin1String(button));
 
         // A long computation of the spy window moves the upper bar of the two ("2 AMBATE").
