@@ -34,6 +34,16 @@ void press(test::WindowTour &t, const QString &name)
     t.step(QStringLiteral("click %1%2").arg(name, b ? QString() : QStringLiteral(": !! not on the toolbar")));
 }
 
+// A button of a window inside the main window, pressed as a user does.
+void pressIn(test::WindowTour &t, QWidget *window, const char *name, const QString &what)
+{
+    auto *b = window ? window->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    if (b)
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    t.step(QStringLiteral("%1 pressed in the spy window%2")
+               .arg(what, b ? QString() : QStringLiteral(": !! no such button")));
+}
+
 // A key on the control that has the focus, as the keyboard sends it.
 void key(test::WindowTour &t, Qt::Key k)
 {
@@ -72,15 +82,28 @@ private slots:
         QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->rect().center());
         t.step(QStringLiteral("\"2 AMBATE\" pressed in the spy window"));
 
+        // The spy window's own windows open in front of it, and come forward again at the
+        // next press once another stands in front.
+        pressIn(t, spy, "Command21", QStringLiteral("\"Esamina tutte le tabelle\""));
+        pressIn(t, spy, "Command1", QStringLiteral("\"ELENCO\""));
+        pressIn(t, spy, "Command28", QStringLiteral("\"Visualizza evoluzione dei colpi di gioco\""));
+        press(t, QStringLiteral("Command8"));
+        pressIn(t, spy, "Command21", QStringLiteral("\"Esamina tutte le tabelle\""));
+
         // The toolbar's keys: F6 to the toolbar, along it and round its ends, back with Escape.
         for (Qt::Key k : {Qt::Key_F6, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Home, Qt::Key_Escape})
             key(t, k);
 
-        // The newest draw deleted from the archive: the range labels follow the reload.
+        // The spy window closed (its tables window goes with it); the newest draw deleted
+        // from the archive: the range labels follow the reload, and the spy window opens
+        // afresh from the toolbar.
+        test::ProgramOnDemo::frameOf(spy)->close();
+        t.step(QStringLiteral("the spy window closed"));
         ArchiveStore store(t.state().archiveDb);
         QVERIFY(store.deleteDraw(QDate(2026, 12, 12)).ok());
         CaricaArchivioExNovo(t.state());
         t.step(QStringLiteral("draw 3600 (12/12/2026) deleted in the archive"));
+        press(t, QStringLiteral("Command8"));
 
         press(t, QStringLiteral("CmDHelp"));
         press(t, QStringLiteral("Command45"));

@@ -10,6 +10,7 @@
 #include "core/gui/WindowNames.h"
 #include "tests/tours/support/WindowTour.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -97,6 +98,14 @@ private slots:
         t.click(QStringLiteral("Label21"));
         t.clickCell(QStringLiteral("FgRG"), 0, 4);
         t.clickCell(QStringLiteral("FgRG"), 0, 10);
+        t.click(QStringLiteral("Command1"));
+        // A case search in the precursor window plays 5 draws: the next listing here takes
+        // them, until a pick of this window's Colpi, even of the entry it shows, says 9.
+        QWidget *precursors = t.program().windows.show(WindowName::Precursors);
+        QVERIFY(precursors);
+        QTest::mouseClick(precursors->findChild<QAbstractButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        t.click(QStringLiteral("Command1"));
+        t.choose(QStringLiteral("ComboC"), QStringLiteral("9"));
         t.click(QStringLiteral("Command1"));
 
         // The case grid: a case's draw, the oldest case's date, a hit column without a hit.

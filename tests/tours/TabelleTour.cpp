@@ -131,6 +131,18 @@ private slots:
         t.follow(spy.window, QStringLiteral("the spy window"));
         QV_COMPARE_TOUR(t);
     }
+
+    // With more than ten column counts stored (the demo's four and seven more), the list
+    // opens on the tenth.
+    void opensOnTheTenthCount()
+    {
+        test::WindowTour t(QStringLiteral("Tabelle-counts"), QString());
+        for (int columns : {4, 5, 6, 7, 8, 11, 12})
+            t.state().programDb.exec(
+                QStringLiteral("INSERT INTO Matrix (COLONNE, TITOLO, righe) VALUES (%1, 'Prova %1', 0)").arg(columns));
+        t.follow(t.program().openTablesWindow(), QStringLiteral("opened"));
+        QV_COMPARE_TOUR(t);
+    }
 };
 
 QTEST_MAIN(TabelleTour)
