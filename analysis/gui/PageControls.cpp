@@ -82,6 +82,9 @@ FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedC
 void keepHeaderOnly(FlexGrid *grid)
 {
     grid->grid()->setRows(grid->grid()->fixedRows());
+    // An emptied list has nothing to scroll: a list refilled in the same repaint would
+    // otherwise open where the old one was left.
+    grid->scrollToTop();
 }
 
 PlayWheels takeStripWheels(const PlayWheels &wheels, AppState &state)

@@ -49,7 +49,7 @@ void layOutCaseWindow(QWidget *window, QWidget *settings, QWidget *cases, QWidge
 // A result grid with one header row, the given header texts and fixed columns, every
 // column centred.
 FlexGrid *resultGrid(const QString &name, const QStringList &headers, int fixedCols, QWidget *parent);
-// Drops every row below the header.
+// Drops every row below the header; the rows that come next are shown from the top.
 void keepHeaderOnly(FlexGrid *grid);
 
 // Replaces the rows below the header by one row per item, in one repaint:

@@ -86,6 +86,8 @@ void DistribuzioneWindow::fill(VerificationPeriods periods)
     // The row numbers' column is as wide as the wheel's name in the corner above it.
     m_view->verticalHeader()->setMinimumWidth(m_corner->fontMetrics().horizontalAdvance(m_corner->text()) + 8);
     placeCorner();
+    // Every fill opens at the start of the strip, the oldest case in sight at the bottom.
+    m_view->horizontalScrollBar()->setValue(0);
     m_view->scrollToBottom();
 }
 

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -162,6 +163,9 @@ public:
     {
         QString title = m_window->windowTitle();
         m_out << QStringLiteral("window%1 %2").arg(nameOf(m_window), quoted(title));
+        // A window that closed itself (the start window after "PROCEDI") is seen no more.
+        if (!m_window->isVisible())
+            m_out << QStringLiteral("not shown");
         if (QWidget *f = QApplication::focusWidget(); f && (f == m_window || m_window->isAncestorOf(f)))
             m_out << QStringLiteral("focus %1").arg(describeBriefly(f));
         children(m_window, 0);
@@ -291,8 +295,16 @@ private:
             return line(depth, QStringLiteral("chart%1 %2 bg=%3")
                                    .arg(nameOf(c), c->isEmpty() ? QStringLiteral("empty") : quoted(c->title()),
                                         colourName(c->palette().color(c->backgroundRole()))));
-        if (qobject_cast<QMdiArea *>(w))
-            return;  // the windows inside are snapshot on their own
+        if (auto *a = qobject_cast<QMdiArea *>(w)) {
+            // The windows inside are snapshot on their own; the area tells which are open,
+            // in the order they opened, and which one stands in front.
+            const QList<QMdiSubWindow *> stacked = a->subWindowList(QMdiArea::StackingOrder);
+            QStringList open;
+            for (QMdiSubWindow *s : a->subWindowList(QMdiArea::CreationOrder))
+                if (s->isVisible())
+                    open << quoted(s->windowTitle()) + (s == stacked.last() ? QStringLiteral(" (front)") : QString());
+            return line(depth, QStringLiteral("windows%1 [%2]").arg(nameOf(a), open.join(QStringLiteral(", "))));
+        }
         if (auto *g = qobject_cast<QGroupBox *>(w)) {
             line(depth, QStringLiteral("group%1 %2%3%4")
                             .arg(nameOf(g), quoted(g->title()),
@@ -458,11 +470,26 @@ private:
             return out;
         };
         if (auto *h = qobject_cast<QTableView *>(v); h && h->horizontalHeader()->isVisible()) {
+            // The heads of a wide view are cut as its rows are.
             QStringList heads;
-            for (int c = 0; c < cols; ++c)
-                heads << quoted(m->headerData(c, Qt::Horizontal).toString());
+            Checksum restHeads;
+            for (int c = 0; c < cols; ++c) {
+                const QString head = quoted(m->headerData(c, Qt::Horizontal).toString());
+                if (cutCols && c >= kHeadCols && c < cols - kTailCols) {
+                    restHeads.add(head);
+                    if (c == cols - kTailCols - 1)
+                        heads
+                            << QStringLiteral("... %1 cols #%2").arg(cols - kHeadCols - kTailCols).arg(restHeads.hex());
+                    continue;
+                }
+                heads << head;
+            }
             line(depth + 1, QStringLiteral("head: ") + heads.join(QStringLiteral(" | ")));
         }
+        // A named label laid over the view (a corner cell that names the rows) is read with it.
+        for (QLabel *l : v->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!l->objectName().isEmpty())
+                widget(l, depth + 1);
         Checksum restRows;
         for (int r = 0; r < rows; ++r) {
             if (cutRows && r >= kHeadRows && r < rows - kTailRows) {

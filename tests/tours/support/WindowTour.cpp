@@ -101,14 +101,16 @@ void WindowTour::step(const QString &what)
     for (; m_messagesSeen < shown.size(); ++m_messagesSeen) {
         const FakePrompter::Shown &s = shown[m_messagesSeen];
         static const char *kinds[] = {"message", "input", "open-file", "save-file", "print"};
-        m_lines << QStringLiteral("%1 \"%2\": \"%3\"")
-                       .arg(QLatin1String(kinds[s.kind]), s.title,
-                            QString(s.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
+        m_lines << masked(QStringLiteral("%1 \"%2\": \"%3\"")
+                              .arg(QLatin1String(kinds[s.kind]), s.title,
+                                   QString(s.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
     }
     if (!m_window)
         return;
     // The first view of a window is written whole, each later one as what changed since.
-    const QStringList now = snapshotLines(m_window);
+    QStringList now = snapshotLines(m_window);
+    for (QString &l : now)
+        l = masked(l);
     if (m_previous.isEmpty()) {
         m_lines << now;
     } else {
@@ -118,9 +120,38 @@ void WindowTour::step(const QString &what)
     m_previous = now;
 }
 
+void WindowTour::maskText(const QString &text, const QString &stand)
+{
+    if (!text.isEmpty())
+        m_masks.append({text, stand});
+}
+
+QString WindowTour::masked(QString line) const
+{
+    for (const auto &[text, stand] : m_masks)
+        line.replace(text, stand);
+    return line;
+}
+
 QAbstractButton *WindowTour::button(const QString &control)
 {
     return m_window ? m_window->findChild<QAbstractButton *>(control) : nullptr;
+}
+
+QPoint WindowTour::clickPoint(QAbstractButton *b)
+{
+    // A check box or an option stretched by its layout answers only on its box and its
+    // text, not on the empty room beside them.
+    const bool check = qobject_cast<QCheckBox *>(b) != nullptr;
+    if (check || qobject_cast<QRadioButton *>(b)) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        return b->style()
+            ->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option, b)
+            .center();
+    }
+    return b->rect().center();
 }
 
 void WindowTour::click(const QString &control)
@@ -146,7 +177,7 @@ void WindowTour::clickCaption(const QString &caption)
             if (b->text() == caption && b->isVisibleTo(m_window))
                 found = b;
     if (found)
-        QTest::mouseClick(found, Qt::LeftButton, {}, found->rect().center());
+        QTest::mouseClick(found, Qt::LeftButton, {}, clickPoint(found));
     else
         fail(QStringLiteral("no button \"%1\"").arg(caption));
     step(QStringLiteral("click \"%1\"").arg(caption));

@@ -55,6 +55,10 @@ public:
     // Records a snapshot under the heading what.
     void step(const QString &what);
 
+    // Writes text (a temporary folder's path, say) as stand in every line recorded from
+    // here on, so that the tour reads the same in every run.
+    void maskText(const QString &text, const QString &stand);
+
     // Each of these does one thing as a user does it and then records a step.
     // A button (push, tool, check, radio) or a clickable colour label, by objectName.
     void click(const QString &control);
@@ -86,6 +90,8 @@ private:
     void fail(const QString &why);
     void cellMouse(const QString &grid, int r, int c, bool twice);
     QAbstractButton *button(const QString &control);
+    static QPoint clickPoint(QAbstractButton *b);
+    QString masked(QString line) const;
 
     std::unique_ptr<ProgramOnDemo> m_program;
     QString m_file;
@@ -94,6 +100,7 @@ private:
     QStringList m_previous;  // the last snapshot recorded
     std::size_t m_messagesSeen = 0;
     int m_steps = 0;
+    QList<std::pair<QString, QString>> m_masks;
 };
 
 // The differing lines of two texts ("-" expected, "+" actual), under the step heading
