@@ -74,8 +74,19 @@ void WindowTour::follow(QWidget *window, const QString &why)
     step(why);
 }
 
+void WindowTour::alias(const QString &text, const QString &as)
+{
+    if (!text.isEmpty())
+        m_aliases.append({text, as});
+}
+
 void WindowTour::step(const QString &what)
 {
+    const auto masked = [this](QString line) {
+        for (const auto &[text, as] : m_aliases)
+            line.replace(text, as);
+        return line;
+    };
     settle();
     ++m_steps;
     m_lines << QString() << QStringLiteral("== %1. %2").arg(m_steps).arg(what);
@@ -83,14 +94,16 @@ void WindowTour::step(const QString &what)
     for (; m_messagesSeen < shown.size(); ++m_messagesSeen) {
         const FakePrompter::Shown &s = shown[m_messagesSeen];
         static const char *kinds[] = {"message", "input", "open-file", "save-file", "print"};
-        m_lines << QStringLiteral("%1 \"%2\": \"%3\"")
-                       .arg(QLatin1String(kinds[s.kind]), s.title,
-                            QString(s.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
+        m_lines << masked(QStringLiteral("%1 \"%2\": \"%3\"")
+                              .arg(QLatin1String(kinds[s.kind]), s.title,
+                                   QString(s.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
     }
     if (!m_window)
         return;
     // The first view of a window is written whole, each later one as what changed since.
-    const QStringList now = snapshotLines(m_window);
+    QStringList now = snapshotLines(m_window);
+    for (QString &line : now)
+        line = masked(line);
     if (m_previous.isEmpty()) {
         m_lines << now;
     } else {
@@ -244,7 +257,9 @@ void WindowTour::showPage(const QString &tabs, int index)
 void WindowTour::correctDraw(int draw, int wheel, const std::array<int, 5> &numbers)
 {
     AppState &s = state();
-    const DrawTable &t = s.draws();
+    // Held until the heading is written: the reload below replaces the table.
+    const std::shared_ptr<const DrawTable> table = s.drawsPtr();
+    const DrawTable &t = *table;
     DrawNumbers all{};
     for (int w = 0; w < kWheelCount; ++w)
         for (int p = 1; p <= kPositions; ++p)

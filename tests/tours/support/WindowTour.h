@@ -55,6 +55,10 @@ public:
     // Records a snapshot under the heading what.
     void step(const QString &what);
 
+    // Writes as instead of text wherever a later snapshot or message shows it (a
+    // temporary folder's path, which differs from run to run).
+    void alias(const QString &text, const QString &as);
+
     // Each of these does one thing as a user does it and then records a step.
     // A button (push, tool, check, radio) or a clickable colour label, by objectName.
     void click(const QString &control);
@@ -92,6 +96,7 @@ private:
     QWidget *m_window = nullptr;
     QStringList m_lines;
     QStringList m_previous;  // the last snapshot recorded
+    QList<std::pair<QString, QString>> m_aliases;
     std::size_t m_messagesSeen = 0;
     int m_steps = 0;
 };
