@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "platform/db/Database.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -55,6 +56,12 @@ public:
 
     Random &random() { return m_random; }
 
+    // The date and time the windows show (today's date, a time logged): the system
+    // clock unless a test fixes it, so what a window shows can be compared from run to run.
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    QDate today() const { return now().date(); }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
     // A window's own values that outlive the window for the run (its detection wheel,
     // its case count, a studied number): closing and reopening the window keeps them.
     // Keys are "Window/value".
@@ -96,6 +103,7 @@ private:
     QString m_dataFolder;
     std::shared_ptr<const DrawTable> m_draws;
     Random m_random;
+    std::function<QDateTime()> m_clock;
     QVariantMap m_windowValues;
     NullProgress m_null;
     ProgressSink *m_pb1 = nullptr;

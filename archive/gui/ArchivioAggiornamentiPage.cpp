@@ -221,7 +221,7 @@ void ArchivioAggiornamentiPage::onImportUpdateFile()
 void ArchivioAggiornamentiPage::checkText(const QString &text)
 {
     AppState &state = m_context.appState();
-    const UpdateText parsed = readUpdateText(text);
+    const UpdateText parsed = readUpdateText(text, state.today());
     const UpdateCheck check = ArchiveStore(state.archiveDb).checkUpdate(parsed, &state.pb1());
     if (!check.ok) {
         clearUpdateList();

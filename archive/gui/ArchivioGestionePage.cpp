@@ -166,7 +166,7 @@ QWidget *ArchivioGestionePage::buildCalendarBand()
     m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     m_calendar->setMaximumSize(300, 210);
     // Only the days a draw may have, as the store checks them.
-    m_calendar->setDateRange(QDate(kFirstDrawYear, 1, 1), lastDrawDateAllowed(QDate::currentDate()));
+    m_calendar->setDateRange(QDate(kFirstDrawYear, 1, 1), lastDrawDateAllowed(m_state.today()));
     m_selectedDate = new QLineEdit(band);
     m_selectedDate->setObjectName(QStringLiteral("Text1"));
     m_selectedDate->setReadOnly(true);
@@ -282,7 +282,7 @@ void ArchivioGestionePage::openDraw(int d, const QString &date)
 
 void ArchivioGestionePage::showToday()
 {
-    setCalendarDate(QDate::currentDate());
+    setCalendarDate(m_state.today());
     setSelectedDateText(dateText(calendarDate()));
 }
 

@@ -114,7 +114,7 @@ void ArchivioWindow::load(ArchiveReread &reread)
     m_list->showDraws(m_state.drawsPtr());
     m_editor->showSummary();
     m_editor->showToday();
-    m_editor->yearCalendar()->fillYears(QDate::currentDate().year());
+    m_editor->yearCalendar()->fillYears(m_state.today().year());
 }
 
 void ArchivioWindow::ShowArchiveSummary()

@@ -22,7 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTime>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
@@ -36,9 +36,9 @@ constexpr int kMapColumnTwips = 80;
 constexpr int kNarrowestColumn = 15;
 constexpr int kWidestColumn = 1500;
 
-void logTime(QListWidget *log)
+void logTime(QListWidget *log, const QDateTime &now)
 {
-    log->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    log->addItem(now.time().toString(QStringLiteral("HH:mm:ss")));
 }
 }  // namespace
 
@@ -99,7 +99,7 @@ void DopoWindow::rebuildFollowerMap()
 
 void DopoWindow::onMapFollowerSingles()
 {
-    logTime(m_log);
+    logTime(m_log, m_state.now());
     rebuildFollowerMap();
     FlexGridModel *sim = m_sim->grid();
     {
@@ -112,7 +112,7 @@ void DopoWindow::onMapFollowerSingles()
                 sim->setNumber(n, SimCases, k);
             }
     }
-    logTime(m_log);
+    logTime(m_log, m_state.now());
 }
 
 void DopoWindow::onCountFollowerPairs()

@@ -86,6 +86,9 @@ private:
     void drawCaseMarks();
     void drawRanking();
     void setAlert(bool lit);
+    // The delays grid turns red once a pair's alert has come, and stays so while the
+    // window is open: its number cells carry the colour, also after the next "RITARDI ".
+    void paintPairAlert();
     void clearDetail();
     // The strip's green wheels, written to the shared flags 0..10 as the commands do.
     unsigned takeWheels();
@@ -98,6 +101,7 @@ private:
     CaseList m_cases;
     std::vector<MonitorCaseMark> m_caseMarks;
     std::vector<PrecursorRow> m_ranking;
+    bool m_pairAlert = false;
     int m_reloadListener = 0;
     std::shared_ptr<const DrawTable> m_indexed;
     NinetyByWheel m_ninety;

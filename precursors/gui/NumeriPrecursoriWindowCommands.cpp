@@ -183,6 +183,17 @@ void NumeriPrecursoriWindow::onComputeNumberDelays()
         g->setText(n, 1, delay == kNeverDrawn ? QString() : QString::number(delay));
         g->setBackColor(n, 1, PrecursorColours::Yellow);
     }
+    paintPairAlert();
+}
+
+void NumeriPrecursoriWindow::paintPairAlert()
+{
+    if (!m_pairAlert)
+        return;
+    FlexGridModel *g = m_delays->grid();
+    FlexGridModel::Batch batch(*g);
+    for (int r = 1; r < g->rows(); ++r)
+        g->setBackColor(r, 0, PrecursorColours::Red);
 }
 
 void NumeriPrecursoriWindow::onShowPrecursorDetail()
@@ -218,7 +229,14 @@ void NumeriPrecursoriWindow::onShowPrecursorDetail()
         }
     }
     m_presences->setText(QString::number(detail.presences));
-    setAlert(detail.alert);
+    // A single number lights the lamp; a pair that came out whole in the newest draws
+    // turns the delays grid red instead.
+    const bool pair = chosen.sorte == 2;
+    setAlert(detail.alert && !pair);
+    if (detail.alert && pair) {
+        m_pairAlert = true;
+        paintPairAlert();
+    }
     for (std::size_t i = 0; i < m_caseMarks.size(); ++i)
         m_caseMarks[i] =
             i < detail.caseMarks.size() && detail.caseMarks[i] ? MonitorCaseMark::Marked : MonitorCaseMark::Cleared;

@@ -1,6 +1,6 @@
 // The mini draw list toured as a user goes through it: the last draw, the bar moved to
 // both ends and to a telling draw, numbers marked and the marks cleared, the draw
-// shown corrected in the archive.
+// shown corrected in the archive, the index and date searches and the last-draw button.
 
 #include "core/gui/WindowNames.h"
 #include "tests/tours/support/WindowTour.h"
@@ -29,6 +29,21 @@ private slots:
         t.clickCell(QStringLiteral("fg3"), 11, 5);
         t.correctDraw(last / 2, 10, {90, 1, 45, 46, 89});
         t.key(QStringLiteral("hs1"), Qt::Key_End);
+        // A mark in the last column goes with the draw: the next draw starts unmarked,
+        // and the keyboard marks as the mouse does.
+        t.clickCell(QStringLiteral("fg3"), 11, 5);
+        t.key(QStringLiteral("hs1"), Qt::Key_Left);
+        t.clickCell(QStringLiteral("fg3"), 11, 5);
+        t.key(QStringLiteral("fg3"), Qt::Key_Space);
+        t.prompter().answerInput(QStringLiteral("0"));
+        t.click(QStringLiteral("Command42_0"));
+        t.prompter().answerInput(QStringLiteral("1"));
+        t.click(QStringLiteral("Command42_0"));
+        t.prompter().answerInput(QStringLiteral("7/3/2020"));
+        t.click(QStringLiteral("Command42_1"));
+        t.prompter().answerInput(QStringLiteral("07/03/2020"));
+        t.click(QStringLiteral("Command42_1"));
+        t.click(QStringLiteral("Command56"));
         QV_COMPARE_TOUR(t);
     }
 };

@@ -31,20 +31,6 @@ QString snapshotFolder()
     return qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/tests/tours/snapshots");
 }
 
-// Where a click presses a button: a check box or a radio button stretched by its layout
-// answers only on its box and caption, so the click goes to its box.
-QPoint clickPoint(QAbstractButton *b)
-{
-    const bool box = qobject_cast<QCheckBox *>(b) != nullptr;
-    if (!box && !qobject_cast<QRadioButton *>(b))
-        return b->rect().center();
-    QStyleOptionButton o;
-    o.initFrom(b);
-    return b->style()
-        ->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, b)
-        .center();
-}
-
 void settle()
 {
     // Twice: a layout or a deferred refresh may post more work when first run.
@@ -293,7 +279,9 @@ void WindowTour::showPage(const QString &tabs, int index)
 void WindowTour::correctDraw(int draw, int wheel, const std::array<int, 5> &numbers)
 {
     AppState &s = state();
-    const DrawTable &t = s.draws();
+    // Held until the heading is written: the reload below replaces the table.
+    const std::shared_ptr<const DrawTable> table = s.drawsPtr();
+    const DrawTable &t = *table;
     DrawNumbers all{};
     for (int w = 0; w < kWheelCount; ++w)
         for (int p = 1; p <= kPositions; ++p)
