@@ -41,6 +41,16 @@ void markOnBoard(test::WindowTour &t, std::initializer_list<int> numbers)
         t.clickCell(QStringLiteral("Fg90"), (n - 1) / 10, (n - 1) % 10);
 }
 
+// What a paste would bring after a copy button: its rows, the first and the last.
+QString clipboardHeading()
+{
+    const QStringList rows = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QStringLiteral("the clipboard holds %1 rows: \"%2\" .. \"%3\"")
+        .arg(rows.size())
+        .arg(rows.value(0).replace(QLatin1Char('\t'), QLatin1Char('|')),
+             rows.value(rows.size() - 1).replace(QLatin1Char('\t'), QLatin1Char('|')));
+}
+
 }  // namespace
 
 class WorkbenchTour : public QObject {
@@ -132,6 +142,7 @@ private slots:
         t.step(QStringLiteral("choose Sorte 3 for forecast 4"));
         t.click(QStringLiteral("Cmd_VerificaPrevisioni"));
         t.click(QStringLiteral("Command4"));
+        t.step(clipboardHeading());
         t.prompter().answerPrint(false);
         t.click(QStringLiteral("Command6"));
 
@@ -141,6 +152,7 @@ private slots:
         t.showPage(QStringLiteral("SSTab1"), 2);
         t.click(QStringLiteral("Command41"));
         t.clickCell(QStringLiteral("FgSomme"), 5, 1);
+        t.clickCell(QStringLiteral("FgSomme"), 0, 0);  // the header row chooses nothing
         t.clickCell(QStringLiteral("FgDist"), 45, 0);
         t.clickCell(QStringLiteral("FgDist"), 7, 1);
         t.click(QStringLiteral("Command27"));
@@ -148,6 +160,7 @@ private slots:
         t.showPage(QStringLiteral("SSTab5"), 1);
         t.showPage(QStringLiteral("SSTab5"), 0);
         t.click(QStringLiteral("Command42"));
+        t.step(clipboardHeading());
         t.prompter().answerPrint(false);
         t.click(QStringLiteral("Command44"));
 

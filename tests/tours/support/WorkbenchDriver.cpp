@@ -12,10 +12,7 @@
 
 namespace qv::test {
 
-WorkbenchDriver::WorkbenchDriver(WindowTour &tour)
-    : m_workbench(tour.program().windows.show(WindowName::Workbench))
-{
-}
+WorkbenchDriver::WorkbenchDriver(WindowTour &tour) : m_workbench(tour.program().windows.show(WindowName::Workbench)) {}
 
 void WorkbenchDriver::listCases(int draw, const QString &wheel)
 {
