@@ -190,6 +190,10 @@ private slots:
         classes->findChild<FlexGrid *>(QStringLiteral("FgF"))->setCurrentCell(1, 6);
         test::WorkbenchDriver::press(classes, QStringLiteral("Command2"));
         t.step(QStringLiteral("figure 3 marked in the classes window"));
+        // A column that holds no class stands for class 0: decade 0 is 1..9 and 90.
+        classes->findChild<FlexGrid *>(QStringLiteral("FGD"))->setCurrentCell(4, 1);
+        test::WorkbenchDriver::press(classes, QStringLiteral("Command30"));
+        t.step(QStringLiteral("the decade of the column \"N° Estr\" marked in the classes window"));
         t.click(QStringLiteral("Command53"));
 
         // Removing forecasts, the last one with the whole list.
