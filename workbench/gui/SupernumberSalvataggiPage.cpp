@@ -165,8 +165,9 @@ void SupernumberSalvataggiPage::onSaveConfiguration()
                          MsgIcon::Information);
         break;
     case ConfigurationStore::SaveStatus::DuplicateName:
-        prompter.message(QStringLiteral("Attenzione, la denominazione della configurazione è gia presente."), kNotice,
-                         MsgIcon::Critical);
+        prompter.message(
+            QStringLiteral("Attenzione, probabilmente la denominazione della configurazione è gia presente."), kNotice,
+            MsgIcon::Critical);
         break;
     case ConfigurationStore::SaveStatus::EmptyName:
         prompter.message(QStringLiteral("Attenzione, inserire la denominazione della configurazione."), kNotice,
