@@ -151,8 +151,9 @@ private slots:
         QVERIFY(folder.isValid());
         test::WindowTour t(QStringLiteral("Archive-exports"), QString());
         t.maskText(folder.path(), QStringLiteral("<folder>"));
-        QVERIFY(storeParameter(t.state().programDb, Param::Dati32Folder, folder.path() + QStringLiteral("/KVEL3"))
-                    .status == ParameterWriteResult::Status::Stored);
+        QVERIFY(
+            storeParameter(t.state().programDb, Param::Dati32Folder, folder.path() + QStringLiteral("/KVEL3")).status ==
+            ParameterWriteResult::Status::Stored);
         QWidget *archive = openArchive(t);
         QVERIFY(archive);
         archive->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(2);

@@ -48,7 +48,9 @@ void takeNinetyOut(test::WindowTour &t, int wheel)
             ++corrected;
     }
     CaricaArchivioExNovo(s);
-    t.step(QStringLiteral("correct the %1 draws with the 90 on %2 to another number").arg(corrected).arg(wheelAbbrev(wheel)));
+    t.step(QStringLiteral("correct the %1 draws with the 90 on %2 to another number")
+               .arg(corrected)
+               .arg(wheelAbbrev(wheel)));
 }
 
 // A click on a cell of a view that is not a FlexGrid (the monitor's strip), where it is shown.

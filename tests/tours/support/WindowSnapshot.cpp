@@ -199,7 +199,8 @@ private:
     {
         return qobject_cast<const QSplitterHandle *>(w) || qobject_cast<const QMenu *>(w) ||
                qobject_cast<const QMenuBar *>(w) || dynamic_cast<const GridPane *>(w) ||
-               w->objectName().startsWith(QLatin1String("qt_"));
+               w->objectName().startsWith(QLatin1String("qt_")) ||
+               w->objectName().startsWith(QLatin1String("qv_"));  // labels only a screen reader reads
     }
 
     void widget(QWidget *w, int depth)
