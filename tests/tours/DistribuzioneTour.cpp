@@ -3,6 +3,7 @@
 // case scrolls the strip to its draw; a new listing and a new Colpi fill it again.
 
 #include "core/gui/WindowNames.h"
+#include "tests/tours/support/OtherWindow.h"
 #include "tests/tours/support/WindowTour.h"
 
 #include <QAbstractButton>
@@ -15,23 +16,6 @@
 using namespace qv;
 
 namespace {
-
-// The spy window's controls, used as a user does before each fill (not toured here).
-struct Spy {
-    QWidget *window;
-    template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
-    void click(const char *name) const
-    {
-        auto *b = find<QAbstractButton>(name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    }
-    void choose(const char *name, const QString &item) const
-    {
-        auto *c = find<QComboBox>(name);
-        c->setCurrentIndex(c->findText(item));
-        emit c->activated(c->currentIndex());
-    }
-};
 
 // Where a click lands on the strip's grid: a cell, the number of a case at the left,
 // the draw over a column.
@@ -74,7 +58,7 @@ private slots:
     void tour()
     {
         test::WindowTour t(QStringLiteral("Distribuzione"), QString());
-        const Spy spy{t.program().windows.show(WindowName::Spy)};
+        const test::OtherWindow spy{t.program().windows.show(WindowName::Spy)};
         QVERIFY(spy.window);
         spy.find<QAbstractSlider>("hFine")->setValue(3599);
         spy.choose("ComboR", QStringLiteral("MI"));

@@ -4,6 +4,7 @@
 // query, the row highlight, the numbers of a row put on the spy window's board.
 
 #include "core/gui/WindowNames.h"
+#include "tests/tours/support/OtherWindow.h"
 #include "tests/tours/support/WindowTour.h"
 
 #include <QAbstractButton>
@@ -15,35 +16,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "platform/gui/FlexGrid.h"
-
 using namespace qv;
 
 namespace {
-
-// The spy window's controls, used as a user does before the tables window opens (toured
-// on their own in the spy window's tour).
-struct Spy {
-    QWidget *window;
-    template <class T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
-    void click(const char *name) const
-    {
-        auto *b = find<QAbstractButton>(name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    }
-    void choose(const char *name, const QString &item) const
-    {
-        auto *c = find<QComboBox>(name);
-        c->setCurrentIndex(c->findText(item));
-        emit c->activated(c->currentIndex());
-    }
-    void clickCell(const char *grid, int r, int c) const
-    {
-        auto *g = find<FlexGrid>(grid);
-        g->scrollTo(g->grid()->index(r, c));
-        emit g->cellClicked(r, c);
-    }
-};
 
 // Types a title into the editable title list, as a user overwrites the one shown.
 void typeTitle(test::WindowTour &t, const QString &title)
@@ -66,7 +41,7 @@ private slots:
     void tour()
     {
         test::WindowTour t(QStringLiteral("Tabelle"), QString());
-        const Spy spy{t.program().windows.show(WindowName::Spy)};
+        const test::OtherWindow spy{t.program().windows.show(WindowName::Spy)};
         QVERIFY(spy.window);
         spy.find<QAbstractSlider>("hFine")->setValue(3599);
         spy.choose("ComboR", QStringLiteral("MI"));
