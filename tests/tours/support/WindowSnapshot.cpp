@@ -15,6 +15,8 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSplitterHandle>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -147,6 +150,77 @@ QString scrollOf(const QAbstractScrollArea *area)
     return out;
 }
 
+// How a control is named inside a layout's line: by its name, else by what it reads.
+QString itemName(const QWidget *w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty())
+        return quoted(l->text().left(20));
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty())
+        return quoted(b->text().left(20));
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+QString alignmentOf(Qt::Alignment a)
+{
+    QString out;
+    const std::pair<Qt::AlignmentFlag, char> flags[] = {{Qt::AlignLeft, 'L'},    {Qt::AlignRight, 'R'},
+                                                        {Qt::AlignHCenter, 'C'}, {Qt::AlignTop, 'T'},
+                                                        {Qt::AlignBottom, 'B'},  {Qt::AlignVCenter, 'M'}};
+    for (const auto &[flag, code] : flags)
+        if (a & flag)
+            out += QLatin1Char(code);
+    return out.isEmpty() ? out : QLatin1Char('/') + out;
+}
+
+// Where each control stands in its layout and which ones take the room to spare: what a
+// person sees of a window's arrangement, without pixels or fonts.
+QString layoutOf(QLayout *layout)
+{
+    QStringList items;
+    auto *grid = qobject_cast<QGridLayout *>(layout);
+    auto *box = qobject_cast<QBoxLayout *>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        QString text;
+        if (QWidget *w = item->widget())
+            text = itemName(w);
+        else if (QLayout *inner = item->layout())
+            text = layoutOf(inner);
+        else if (item->spacerItem())
+            text = item->expandingDirections() ? QStringLiteral("<stretch>") : QStringLiteral("<space>");
+        text += alignmentOf(item->alignment());
+        if (grid) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            grid->getItemPosition(i, &r, &c, &rs, &cs);
+            text += QStringLiteral("@%1,%2").arg(r).arg(c);
+            if (rs != 1 || cs != 1)
+                text += QStringLiteral("+%1x%2").arg(rs).arg(cs);
+        } else if (box && box->stretch(i) != 0) {
+            text += QStringLiteral("*%1").arg(box->stretch(i));
+        }
+        items << text;
+    }
+    QString kind = QStringLiteral("form");
+    if (grid) {
+        kind = QStringLiteral("grid");
+        QStringList grows;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->rowStretch(r) != 0)
+                grows << QStringLiteral("row%1*%2").arg(r).arg(grid->rowStretch(r));
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->columnStretch(c) != 0)
+                grows << QStringLiteral("col%1*%2").arg(c).arg(grid->columnStretch(c));
+        if (!grows.isEmpty())
+            items << grows.join(QLatin1Char(' '));
+    } else if (box) {
+        const bool across = box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+        kind = across ? QStringLiteral("row") : QStringLiteral("column");
+    }
+    return kind + QLatin1Char('(') + items.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 class Walker {
 public:
     explicit Walker(QWidget *window) : m_window(window)
@@ -190,6 +264,17 @@ private:
 
     void children(QWidget *parent, int depth)
     {
+        if (QLayout *l = parent->layout())
+            line(depth, QStringLiteral("layout ") + layoutOf(l));
+        if (auto *split = qobject_cast<QSplitter *>(parent)) {
+            QStringList parts;
+            for (int i = 0; i < split->count(); ++i) {
+                const QSizePolicy p = split->widget(i)->sizePolicy();
+                const int grows = split->orientation() == Qt::Horizontal ? p.horizontalStretch() : p.verticalStretch();
+                parts << itemName(split->widget(i)) + (grows ? QStringLiteral("*%1").arg(grows) : QString());
+            }
+            line(depth, QStringLiteral("split(%1)").arg(parts.join(QLatin1Char(' '))));
+        }
         for (QObject *o : parent->children())
             if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
                 widget(w, depth);
