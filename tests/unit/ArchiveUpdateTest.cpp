@@ -323,6 +323,7 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreTakenAndNoneIsRewritten)
         {"http://utente@www.example.it:8081/a:b", "http://utente@www.example.it:8081/a:b", Fault::None},
         {"http://[::1]:8080", "http://[::1]:8080", Fault::None},
         {"http://[::1]:00", nullptr, Fault::Port},
+        {"http://:0", nullptr, Fault::Port},  // a port is read even with no host before it
         // A host of digits and dots is an IPv4 address of four numbers 0..255, as written.
         {"192.168.1.10:8080", "http://192.168.1.10:8080", Fault::None},
         {"http://255.0.0.1/x", "http://255.0.0.1/x", Fault::None},
