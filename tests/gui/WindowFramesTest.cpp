@@ -402,6 +402,21 @@ private slots:
         const QImage save = standardButtonIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage();
         QVERIFY(copyImage != save && printImage != save);
 
+        // A disabled button's picture: every pixel grey at a third of its opacity, once,
+        // the first and last of each line included.
+        QImage sample(3, 2, QImage::Format_ARGB32);
+        sample.fill(QColor(0, 0, 0, 255));
+        sample.setPixelColor(2, 1, QColor(255, 255, 255, 90));
+        const QImage grey = faded(QPixmap::fromImage(sample)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(grey.size(), sample.size());
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                const bool white = x == 2 && y == 1;
+                // (the pixmap keeps its colours premultiplied: a step of rounding either way)
+                QVERIFY(qAbs(qAlpha(grey.pixel(x, y)) - (white ? 30 : 85)) <= 1);
+                QVERIFY(qAbs(qRed(grey.pixel(x, y)) - (white ? 255 : 128)) <= 2);
+            }
+
         Program p(m_build);
         QVERIFY(p.demo.ok);
         const QList<QWidget *> open = p.openEveryWindow();
