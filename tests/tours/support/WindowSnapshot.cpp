@@ -34,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <cstdint>
@@ -143,9 +144,11 @@ QString scrollOf(const QAbstractScrollArea *area)
     QString out;
     const QScrollBar *v = area->verticalScrollBar();
     const QScrollBar *h = area->horizontalScrollBar();
-    if (v && v->maximum() > 0)
+    // A range of a pixel or two is the rounding of an area sized to what it holds (it
+    // comes and goes with the order of layout passes), not a list a person scrolls.
+    if (v && v->maximum() > 2)
         out += QStringLiteral(" v-scroll=%1/%2").arg(v->value()).arg(v->maximum());
-    if (h && h->maximum() > 0)
+    if (h && h->maximum() > 2)
         out += QStringLiteral(" h-scroll=%1/%2").arg(h->value()).arg(h->maximum());
     return out;
 }
@@ -219,6 +222,37 @@ QString layoutOf(QLayout *layout)
         kind = across ? QStringLiteral("row") : QStringLiteral("column");
     }
     return kind + QLatin1Char('(') + items.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+// Equal neighbours written once with their count: "C*12 L".
+QString runs(const QStringList &items)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < items.size();) {
+        qsizetype j = i;
+        while (j < items.size() && items[j] == items[i])
+            ++j;
+        out << (j - i > 1 ? QStringLiteral("%1*%2").arg(items[i]).arg(j - i) : items[i]);
+        i = j;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+// How the shown columns of a grid read: their alignment (as the first data row has it)
+// and their widths in twips ("-" where the grid's default width holds).
+QString columnsOf(const FlexGridModel &m, const std::vector<int> &cols)
+{
+    const int row = m.rows() > m.fixedRows() ? m.fixedRows() : 0;
+    QStringList align, widths;
+    for (const int c : cols) {
+        const auto a = Qt::Alignment(m.data(m.index(row, c), Qt::TextAlignmentRole).toInt());
+        align << (a & Qt::AlignRight     ? QStringLiteral("R")
+                  : a & Qt::AlignHCenter ? QStringLiteral("C")
+                                         : QStringLiteral("L"));
+        const int tw = m.colWidthTwips(c);
+        widths << (tw < 0 ? QStringLiteral("-") : QString::number(tw));
+    }
+    return QStringLiteral("columns [%1] widths [%2]").arg(runs(align), runs(widths));
 }
 
 class Walker {
@@ -482,10 +516,12 @@ private:
             head += QStringLiteral(" cols hidden %1").arg(m.cols() - static_cast<int>(cols.size()));
         if (g->row() >= 0)
             head += QStringLiteral(" current %1,%2").arg(g->row()).arg(g->col());
-        if (g->verticalScrollBar()->maximum() > 0)
+        if (g->verticalScrollBar()->maximum() > 2)
             head += QStringLiteral(" top %1").arg(g->topRow());
         head += scrollOf(g) + stateOf(g);
         line(depth, head);
+        if (!cols.empty() && m.rows() > 0)
+            line(depth + 1, columnsOf(m, cols));
 
         // The rows shown: fixed rows, the first and the last data rows.
         const int fixedShown =
@@ -532,6 +568,8 @@ private:
             QStringLiteral("view%1 %2x%3").arg(nameOf(v)).arg(m ? m->rowCount() : 0).arg(m ? m->columnCount() : 0);
         if (v->currentIndex().isValid())
             head += QStringLiteral(" current %1,%2").arg(v->currentIndex().row()).arg(v->currentIndex().column());
+        if (auto *t = qobject_cast<QTableView *>(v); t && !t->showGrid())
+            head += QStringLiteral(" no-lines");
         head += scrollOf(v) + stateOf(v);
         line(depth, head);
         if (!m)

@@ -94,7 +94,17 @@ void WindowTour::step(const QString &what)
     if (!m_window)
         return;
     // The first view of a window is written whole, each later one as what changed since.
+    // A busy machine may leave a layout pass or a deferred refresh for later: the view is
+    // read again until two readings agree.
     QStringList now = snapshotLines(m_window);
+    for (int tries = 0; tries < 20; ++tries) {
+        settle();
+        QStringList again = snapshotLines(m_window);
+        if (again == now)
+            break;
+        now = std::move(again);
+        QTest::qWait(10);
+    }
     for (QString &l : now)
         l = masked(l);
     if (m_previous.isEmpty()) {
