@@ -357,3 +357,30 @@ TEST(DatabaseFailures, ACommitThatFailsLeavesNothingWritten)
     }
     EXPECT_EQ(rows(db::Database::open(path)), 1);
 }
+
+// A value handed over as a QVariant is stored as what it holds: a variant holding nothing
+// or a null value (a null string included) as NULL, numbers as numbers, the rest as text.
+TEST(DatabaseValues, AVariantIsStoredAsWhatItHolds)
+{
+    QTemporaryDir dir;
+    db::Database d = db::Database::open(dir.filePath(QStringLiteral("valori.db")), db::Database::Mode::Create);
+    d.exec(QStringLiteral("CREATE TABLE v (k INTEGER, x)"));
+    const std::pair<QVariant, const char *> cases[] = {
+        {QVariant(), "null"},
+        {QVariant::fromValue(nullptr), "null"},
+        {QVariant(QMetaType::fromType<int>()), "null"},
+        {QVariant(7), "integer"},
+        {QVariant(true), "integer"},
+        {QVariant(2.5), "real"},
+        {QVariant(QStringLiteral("07")), "text"},
+        {QVariant(QString()), "null"},
+    };
+    int k = 0;
+    for (const auto &[value, type] : cases)
+        d.prepare(QStringLiteral("INSERT INTO v VALUES (?, ?)")).bind(1, QVariant(++k)).bind(2, value).run();
+    db::Statement st = d.prepare(QStringLiteral("SELECT typeof(x) FROM v ORDER BY k"));
+    for (const auto &[value, type] : cases) {
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.text(0), QLatin1String(type)) << value.typeName();
+    }
+}
