@@ -137,6 +137,15 @@ TEST(UpdateText, ZeroFilledWheelIsNotDrawnAndACommaSeparatesTwoRecords)
     EXPECT_EQ(bad.rows.size(), 1u);
     ASSERT_EQ(bad.invalid.size(), 1u);
     EXPECT_EQ(bad.invalid[0].line, 1);
+    // A faulty first record does not hide the good one after it on the line.
+    const UpdateText badFirst = readUpdateText(QStringLiteral("22/12/2022 rotto,") + second);
+    ASSERT_EQ(badFirst.rows.size(), 1u);
+    EXPECT_EQ(badFirst.rows[0].date, QDate(2022, 12, 23));
+    EXPECT_EQ(badFirst.invalid.size(), 1u);
+    // Nor does an empty one, which is no fault at all.
+    const UpdateText emptyFirst = readUpdateText(QStringLiteral(" ,") + second);
+    ASSERT_EQ(emptyFirst.rows.size(), 1u);
+    EXPECT_TRUE(emptyFirst.invalid.empty());
 }
 
 TEST(UpdateText, AFileAboveTheCapIsRefusedBeforeItIsRead)
