@@ -280,3 +280,30 @@ TEST(CasesTimesColpi, TheBoundHoldsOnTheWindowsASearchCovers)
         EXPECT_EQ(CountAllPairs(t, list, one, kMaxDraws, shortEnd).refusal, over ? windowDrawsRefusal() : QString());
     }
 }
+
+// The bound itself: a forecast counted on uncovered windows of exactly kMaxWindowDraws
+// draws is added, one draw more and it is refused.
+TEST(CasesTimesColpi, AnAddIsRefusedOnlyPastTheBound)
+{
+    const DrawTable &t = fullArchive();
+    for (const int extra : {0, 1}) {
+        CaseList list;
+        list.requestedCases = 200;
+        list.playCount = 5000;
+        list.searchEnd = t.drawCount();
+        for (int i = 0; i < 200; ++i) {
+            CaseRecord c;
+            c.draw = 2 * i + 1;
+            c.start = c.draw + 1;
+            c.end = c.fine = c.draw + 5000 + (i == 0 ? extra : 0);
+            list.cases.push_back(c);
+        }
+        SCOPED_TRACE(extra);
+        ASSERT_EQ(windowDrawCount(t, list, {CaseFilter::Uncovered, kNoDrawLimit}), kMaxWindowDraws + extra);
+        ForecastList forecasts;
+        ForecastCandidate candidate;
+        candidate.setNumbers({7, 12});
+        EXPECT_EQ(AddForecast(forecasts, list, t, candidate, 2, {}).refusal,
+                  extra == 0 ? AddRefusal::None : AddRefusal::CasesRefused);
+    }
+}
