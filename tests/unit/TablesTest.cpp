@@ -123,6 +123,12 @@ TEST(DrawTable, ReadsOutsideTheTableGiveZero)
     EXPECT_FALSE(t.wheelDrawn(1, 3));
     EXPECT_EQ(t.number(1, 4, 1), 0) << "a number outside 1..90 loads as not drawn";
     EXPECT_TRUE(t.date(0).isEmpty());
+    for (const int outside : {0, 2})
+        EXPECT_EQ(std::vector<int>({t.day(outside), t.month(outside), t.year(outside), t.monthProgressive(outside),
+                                    t.yearProgressive(outside)}),
+                  std::vector<int>(5, 0))
+            << outside;
+    EXPECT_EQ(std::vector<int>({t.day(1), t.month(1), t.year(1)}), std::vector<int>({1, 1, 2020}));
     EXPECT_EQ(t.modelCount(), 1);
     EXPECT_EQ(t.modelOrder(1), 1);
 }
