@@ -572,6 +572,19 @@ private:
             head += QStringLiteral(" no-lines");
         head += scrollOf(v) + stateOf(v);
         line(depth, head);
+        // A caption the window lays over the view itself (a corner over the headers): its
+        // text and where it stands on the view.
+        for (QObject *o : v->children())
+            if (auto *over = qobject_cast<QLabel *>(o); over && !over->objectName().isEmpty() && over->isVisibleTo(v)) {
+                const QRect r = over->geometry();
+                line(depth + 1, QStringLiteral("over %1 %2 at %3,%4 %5x%6%7")
+                                    .arg(over->objectName(), quoted(over->text()))
+                                    .arg(r.x())
+                                    .arg(r.y())
+                                    .arg(r.width())
+                                    .arg(r.height())
+                                    .arg(paletteOf(over)));
+            }
         if (!m)
             return;
         const int rows = m->rowCount(), cols = m->columnCount();
