@@ -59,9 +59,11 @@ struct Window {
     }
 };
 
-QString label(const RangeBarsPreset &p, const DrawTable &t, int v)
+// The label of a bar at v, showing the date of dateDraw of the stepped draws (v itself
+// when 0: nothing deleted before it).
+QString label(const RangeBarsPreset &p, const DrawTable &t, int v, int dateDraw = 0)
 {
-    QString s = QString::number(v) + QLatin1Char(' ') + dateOf(v);
+    QString s = QString::number(v) + QLatin1Char(' ') + dateOf(dateDraw > 0 ? dateDraw : v);
     if (p.labelStyle == RangeLabelStyle::ValueDateMonth)
         s += QStringLiteral(" PM:") + QString::number(t.monthProgressive(v));
     return s;
@@ -453,9 +455,12 @@ void DrawRangeBarsTest::reloadMovesValuesBeyondLastDraw_data()
     QTest::addColumn<int>("drawsAfter");
     QTest::addColumn<int>("startAfter");
     QTest::addColumn<int>("endAfter");
-    QTest::addRow("end beyond") << 100 << 300 << 299 << 100 << 299;
-    QTest::addRow("both beyond") << 290 << 300 << 250 << 250 << 250;
-    QTest::addRow("both inside") << 100 << 200 << 250 << 100 << 200;
+    QTest::addColumn<int>("deleted");  // the draw taken out of the archive, 0: none
+    QTest::addRow("end beyond") << 100 << 300 << 299 << 100 << 299 << 0;
+    QTest::addRow("both beyond") << 290 << 300 << 250 << 250 << 250 << 0;
+    QTest::addRow("both inside") << 100 << 200 << 250 << 100 << 200 << 0;
+    QTest::addRow("draw before the start deleted") << 100 << 200 << 300 << 100 << 200 << 99;
+    QTest::addRow("draw at the end deleted") << 100 << 200 << 300 << 100 << 200 << 200;
 }
 
 void DrawRangeBarsTest::reloadMovesValuesBeyondLastDraw()
@@ -465,20 +470,30 @@ void DrawRangeBarsTest::reloadMovesValuesBeyondLastDraw()
     QFETCH(int, drawsAfter);
     QFETCH(int, startAfter);
     QFETCH(int, endAfter);
-    Window w(NavPresets::ambateFrmNNRange(), qv::test::table(300));
+    QFETCH(int, deleted);
+    const RangeBarsPreset p = NavPresets::ambateFrmNNRange();
+    Window w(p, qv::test::table(300));
     w.set(start, end);
+    QSignalSpy starts(w.range, &DrawRangeBars::startChanged);
     QSignalSpy ends(w.range, &DrawRangeBars::endChanged);
 
-    w.fx.state.setDraws(qv::test::table(drawsAfter));
+    std::vector<DrawRecord> after = qv::test::draws(drawsAfter + (deleted > 0 ? 1 : 0));
+    if (deleted > 0)
+        after.erase(after.begin() + (deleted - 1));
+    w.fx.state.setDraws(qv::test::table(std::move(after)));
     w.fx.state.notifyDrawsReloaded();
 
     QCOMPARE(w.range->start(), startAfter);
     QCOMPARE(w.range->end(), endAfter);
     QCOMPARE(w.range->endBar()->maximum(), std::min(300, drawsAfter));
     QCOMPARE(w.range->startBar()->maximum(), std::min(300, drawsAfter));
-    // The end reacts once, moved or not: the draw under it may have been corrected.
+    // Each bar reacts once, moved or not: the draw under it may have changed, and its
+    // label then shows the draw now standing at its place.
+    QCOMPARE(starts.count(), 1);
     QCOMPARE(ends.count(), 1);
-    QCOMPARE(w.range->endLabel()->text(), label(NavPresets::ambateFrmNNRange(), w.fx.state.draws(), endAfter));
+    const auto shown = [&](int v) { return label(p, w.fx.state.draws(), v, deleted > 0 && v >= deleted ? v + 1 : v); };
+    QCOMPARE(w.range->startLabel()->text(), shown(startAfter));
+    QCOMPARE(w.range->endLabel()->text(), shown(endAfter));
 }
 
 void DrawRangeBarsTest::keysStepOlderToTheLeft_data()

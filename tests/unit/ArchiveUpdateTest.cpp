@@ -285,10 +285,11 @@ TEST(UpdateText, FileFormatTestDecodingAndAddress)
 
     EXPECT_EQ(decodeUpdateBytes(QByteArray("\xEF\xBB\xBFLuned\xC3\xAC")), QStringLiteral("Lunedì"));
     EXPECT_EQ(decodeUpdateBytes(QByteArray("Luned\xEC")), QStringLiteral("Lunedì"));
-    // Two marks, as a tool that adds one to a text that has one leaves them: the first
-    // record is read whole. A mark inside the text is text.
+    // Two marks, as a tool that adds one to a text that has one leaves them, and three
+    // after a second such tool: the first record is read whole. A mark inside the text is text.
     const QByteArray bom("\xEF\xBB\xBF");
     EXPECT_EQ(decodeUpdateBytes(bom + bom + "Luned\xC3\xAC"), QStringLiteral("Lunedì"));
+    EXPECT_EQ(decodeUpdateBytes(bom + bom + bom + "Luned\xC3\xAC"), QStringLiteral("Lunedì"));
     EXPECT_EQ(decodeUpdateBytes("Luned\xC3\xAC" + bom), QStringLiteral("Luned\u00EC\uFEFF"));
     EXPECT_EQ(decodeUpdateBytes(bom), QString());
     const UpdateText twoMarks = readUpdateText(decodeUpdateBytes(bom + bom + kRecord.toUtf8()));
@@ -322,6 +323,7 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreTakenAndNoneIsRewritten)
     };
     const Case cases[] = {
         {"www.example.it", "http://www.example.it", Fault::None},
+        {"HTTPS://www.example.it", "https://www.example.it", Fault::None},
         {" https://www.example.it/pagina?x=1 ", "https://www.example.it/pagina?x=1", Fault::None},
         {"http://www.example.it:8080", "http://www.example.it:8080", Fault::None},
         {"http://www.example.it:65535", "http://www.example.it:65535", Fault::None},
