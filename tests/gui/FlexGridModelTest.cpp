@@ -367,6 +367,22 @@ private slots:
         QCOMPARE(m.text(2, 1), QStringLiteral("2"));
     }
 
+    // The first and the last row and column hide like any other, and only they do.
+    void theEndsHideLikeTheRest()
+    {
+        FlexGridModel m;
+        m.setCols(4);
+        m.setRows(5);
+        for (const int c : {0, 3})
+            m.setColHidden(c, true);
+        for (const int r : {0, 4})
+            m.setRowHidden(r, true);
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(m.colHidden(c), c == 0 || c == 3);
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(m.rowHidden(r), r == 0 || r == 4);
+    }
+
     // A column setter given a column before the first or past the last changes nothing,
     // neither now nor in the column a later widening adds.
     void columnSettersOutsideTheGridChangeNothing()
