@@ -120,4 +120,10 @@ bool tellCaseListRefusal(const QString &refusal)
     return true;
 }
 
+void tellAddRefusal(AddRefusal refusal)
+{
+    if (refusal == AddRefusal::CasesRefused)
+        tellCaseListRefusal(windowDrawsRefusal());
+}
+
 }  // namespace qv

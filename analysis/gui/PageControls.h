@@ -4,6 +4,7 @@
 
 #include "analysis/CaseViews.h"
 #include "analysis/CaseWindows.h"
+#include "analysis/ForecastList.h"
 #include "platform/gui/FlexGrid.h"
 
 #include <QString>
@@ -79,5 +80,8 @@ PlayWheels sharedPlayWheels(const AppState &state);
 // command shows its empty result all the same, so no earlier one is read as the answer.
 // True when there was a refusal to tell.
 bool tellCaseListRefusal(const QString &refusal);
+// After an add to a forecast list: a list of cases too long to count on is told, the
+// other refusals stay silent.
+void tellAddRefusal(AddRefusal refusal);
 
 }  // namespace qv

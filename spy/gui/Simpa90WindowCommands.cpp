@@ -86,8 +86,7 @@ bool Simpa90Window::addCandidate(const ForecastCandidate &candidate, int sorte)
     AddRules rules;
     rules.playWheels = wheelBits(m_state.wheelSelected);
     const AddResult result = AddForecast(m_forecasts, m_cases, m_state.draws(), candidate, sorte, rules);
-    if (result.refusal == AddRefusal::CasesRefused)
-        tellCaseListRefusal(windowDrawsRefusal());
+    tellAddRefusal(result.refusal);
     if (!result.added())
         return false;
     if (m_settings->autoVerify()) {

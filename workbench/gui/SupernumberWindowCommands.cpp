@@ -80,8 +80,7 @@ void SupernumberWindow::onAddBoardForecast(const std::vector<int> &numbers, int 
 
 bool SupernumberWindow::added(AddRefusal refusal)
 {
-    if (refusal == AddRefusal::CasesRefused)
-        tellCaseListRefusal(windowDrawsRefusal());
+    tellAddRefusal(refusal);
     if (refusal != AddRefusal::None)
         return false;
     redrawForecasts();
