@@ -174,7 +174,7 @@ void ArchivioAggiornamentiPage::keepAndCheck(const QByteArray &body)
     // Only a text with a draw in it replaces the last one kept: a web page or an error text
     // is refused, and a blank one just empties the list, the old copy staying either way.
     const QString text = decodeUpdateBytes(body);
-    const UpdateText fetched = readUpdateText(text);
+    const UpdateText fetched = readUpdateText(text, m_context.appState().today());
     if (fetched.rows.empty()) {
         if (const QString refusal = fetchedTextRefusal(text, fetched); !refusal.isEmpty())
             showFailure(archivetext::stepRead(), refusal);
