@@ -189,6 +189,20 @@ inline QString fetchRedirectInsecure(const QString &target)
     return QStringLiteral("Il sito rimanda da un indirizzo https a uno non protetto (%1): rinvio rifiutato.")
         .arg(quotedText(target));
 }
+// A redirect status with no address to go to.
+inline QString fetchRedirectNowhere(int status)
+{
+    return QStringLiteral("Il sito rimanda a un altro indirizzo (codice HTTP %1) senza dire quale: scaricamento "
+                          "interrotto.")
+        .arg(status);
+}
+// An answer with no text, or only blanks and line breaks: nothing to check, and not a
+// sign that the archive is up to date.
+inline QString fetchNoText()
+{
+    return QStringLiteral("Il sito ha risposto senza inviare alcun testo (risposta vuota o di soli spazi e a capo): "
+                          "Estr_Agg.txt resta com'era.");
+}
 // A fetched text in which no line is a draw is not kept: the last text stays.
 inline QString fetchedNoDraw(bool webPage, int line, const QString &reason)
 {
