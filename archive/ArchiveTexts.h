@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/QuotedText.h"
 #include "archive/WebAddress.h"
 
 #include <QString>
@@ -164,7 +165,7 @@ inline QString fetchCompressed(const QString &encoding)
 {
     return QStringLiteral("Il sito ha inviato il testo compresso (%1) benché sia stato chiesto non compresso: non si "
                           "può verificare che sia arrivato intero, quindi non viene usato.")
-        .arg(encoding);
+        .arg(readableText(encoding));
 }
 inline QString fetchIncomplete(qint64 received, qint64 declared)
 {
@@ -180,13 +181,27 @@ inline QString fetchTooManyRedirects(int most)
 }
 inline QString fetchRedirectNotWeb(const QString &target)
 {
-    return QStringLiteral("Il sito rimanda a un indirizzo che non è http o https (\"%1\"): rinvio rifiutato.")
-        .arg(target);
+    return QStringLiteral("Il sito rimanda a un indirizzo che non è http o https (%1): rinvio rifiutato.")
+        .arg(quotedText(target));
 }
 inline QString fetchRedirectInsecure(const QString &target)
 {
-    return QStringLiteral("Il sito rimanda da un indirizzo https a uno non protetto (\"%1\"): rinvio rifiutato.")
-        .arg(target);
+    return QStringLiteral("Il sito rimanda da un indirizzo https a uno non protetto (%1): rinvio rifiutato.")
+        .arg(quotedText(target));
+}
+// A redirect status with no address to go to.
+inline QString fetchRedirectNowhere(int status)
+{
+    return QStringLiteral("Il sito rimanda a un altro indirizzo (codice HTTP %1) senza dire quale: scaricamento "
+                          "interrotto.")
+        .arg(status);
+}
+// An answer with no text, or only blanks and line breaks: nothing to check, and not a
+// sign that the archive is up to date.
+inline QString fetchNoText()
+{
+    return QStringLiteral("Il sito ha risposto senza inviare alcun testo (risposta vuota o di soli spazi e a capo): "
+                          "Estr_Agg.txt resta com'era.");
 }
 // A fetched text in which no line is a draw is not kept: the last text stays.
 inline QString fetchedNoDraw(bool webPage, int line, const QString &reason)
@@ -197,7 +212,10 @@ inline QString fetchedNoDraw(bool webPage, int line, const QString &reason)
 }
 inline QString fetchHttpStatus(int status, const QString &reason)
 {
-    return QStringLiteral("Il sito ha risposto con il codice HTTP %1 %2").arg(status).arg(reason).trimmed();
+    return QStringLiteral("Il sito ha risposto con il codice HTTP %1 %2")
+        .arg(status)
+        .arg(readableText(reason))
+        .trimmed();
 }
 inline QString fetchNetworkError(const QString &reason)
 {

@@ -1,6 +1,7 @@
 #include "archive/UpdateText.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/QuotedText.h"
 #include "archive/WebAddress.h"
 #include "core/Tables.h"
 #include "core/WheelField.h"
@@ -85,8 +86,8 @@ QString readField(QStringView field, int wheel, std::array<int, kPositions> &num
 {
     numbers = {};
     auto badFormat = [&] {
-        return QStringLiteral("ruota di %1: \"%2\" non è nel formato nn-nn-nn-nn-nn")
-            .arg(wheelName(wheel), field.toString());
+        return QStringLiteral("ruota di %1: %2 non è nel formato nn-nn-nn-nn-nn")
+            .arg(wheelName(wheel), quotedText(field));
     };
     bool anyDigit = false;
     for (QChar c : field)
@@ -125,12 +126,11 @@ QString readRecord(const QString &rec, UpdateRow &row, const QDate &today)
     const QString dateText = rec.left(10);
     const QDate date = dateFromShownDate(dateText);
     if (!date.isValid())
-        return QStringLiteral("data non valida \"%1\"").arg(dateText);
+        return QStringLiteral("data non valida %1").arg(quotedText(dateText));
     if (!isDrawDate(date, today))
-        return QStringLiteral("data \"%1\" fuori dal periodo ammesso (dal 01/01/%2 al %3)")
-            .arg(dateText)
-            .arg(kFirstDrawYear)
-            .arg(lastDrawDateAllowed(today).toString(QStringLiteral("dd/MM/yyyy")));
+        return QStringLiteral("data %1 fuori dal periodo ammesso (dal 01/01/%2 al %3)")
+            .arg(quotedText(dateText), QString::number(kFirstDrawYear),
+                 lastDrawDateAllowed(today).toString(QStringLiteral("dd/MM/yyyy")));
     if (rec.size() < kUpdateWheelsEnd)
         return QStringLiteral("riga troncata: %1 caratteri, ne servono almeno %2")
             .arg(rec.size())
@@ -155,7 +155,7 @@ QString readRecord(const QString &rec, UpdateRow &row, const QDate &today)
         tail = tail.mid(2);
     tail = tail.trimmed();
     if (!tail.isEmpty())
-        return QStringLiteral("testo in più dopo l'ultima ruota: \"%1\"").arg(tail.toString());
+        return QStringLiteral("testo in più dopo l'ultima ruota: %1").arg(quotedText(tail));
     return QString();
 }
 

@@ -50,6 +50,9 @@ QString decodeUpdateBytes(const QByteArray &bytes);
 
 // The largest update text fetched or read: a longer file is refused before it is read.
 inline constexpr qint64 kMaxUpdateBytes = 4 * 1024 * 1024;
+// The largest fetched text: it is kept with a line break (CR LF) added, and the file kept
+// must still be one that readUpdateFile takes.
+inline constexpr qint64 kMaxFetchedBytes = kMaxUpdateBytes - 2;
 
 // Reads a chosen or kept update file into text; on failure `ok` is false and the
 // message says what went wrong.

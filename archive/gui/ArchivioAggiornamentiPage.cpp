@@ -172,14 +172,15 @@ void ArchivioAggiornamentiPage::downloaded(bool ok, const QByteArray &body, cons
 void ArchivioAggiornamentiPage::keepAndCheck(const QByteArray &body)
 {
     // Only a text with a draw in it replaces the last one kept: a web page or an error text
-    // is refused, and a blank one just empties the list, the old copy staying either way.
+    // is refused, and so is an answer with no text at all, which would otherwise pass for
+    // an archive with nothing to update. The old copy and the last check stay either way.
     const QString text = decodeUpdateBytes(body);
     const UpdateText fetched = readUpdateText(text, m_context.appState().today());
     if (fetched.rows.empty()) {
         if (const QString refusal = fetchedTextRefusal(text, fetched); !refusal.isEmpty())
             showFailure(archivetext::stepRead(), refusal);
         else
-            checkText(text);
+            showFailure(archivetext::stepFetch(), archivetext::fetchNoText());
         return;
     }
     // The text is kept whole before it is read, so a failed write leaves the old copy.

@@ -6,12 +6,19 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <utility>
+
 namespace qv {
 
 UpdateDownload::UpdateDownload(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { stop(true, false); });
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        // What already arrived is read first: an answer past the limit is told as too
+        // large, not as slow.
+        readArrived();
+        stop(true, false);
+    });
 }
 
 UpdateDownload::~UpdateDownload()
@@ -31,7 +38,8 @@ bool UpdateDownload::start(const QUrl &url)
     m_timedOut = false;
     m_tooLarge = false;
     m_answered = false;
-    m_received = 0;
+    m_body.clear();
+    m_mostHeld = 0;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
@@ -40,7 +48,11 @@ bool UpdateDownload::start(const QUrl &url)
     request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     m_reply = m_manager->get(request);
+    // Without a bound the network layer takes in all the site sends while the page waits
+    // for its turn to read, so a huge answer would fill the memory before the limit is met.
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::replyFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownload::readArrived);
     // A declared length above the limit is refused with the headers, before any of the
     // body is waited for.
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -48,14 +60,25 @@ bool UpdateDownload::start(const QUrl &url)
         if (m_reply && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBytes)
             stop(false, true);
     });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        m_received = received;
-        m_answered = m_answered || received > 0;
-        if (received > kMaxBytes || total > kMaxBytes)
-            stop(false, true);
-    });
     m_deadline.start(m_timeoutMs);
     return true;
+}
+
+void UpdateDownload::noteHeld(const QNetworkReply *reply)
+{
+    m_mostHeld = qMax(m_mostHeld, m_body.size() + reply->bytesAvailable());
+}
+
+void UpdateDownload::readArrived()
+{
+    if (!m_reply || !m_reply->isOpen())
+        return;
+    noteHeld(m_reply);
+    const QByteArray arrived = m_reply->read(kMaxBytes + 1 - m_body.size());
+    m_answered = m_answered || !arrived.isEmpty();
+    m_body += arrived;
+    if (m_body.size() > kMaxBytes)
+        stop(false, true);
 }
 
 void UpdateDownload::stop(bool timedOut, bool tooLarge)
@@ -112,12 +135,12 @@ QString UpdateDownload::failureOf(QNetworkReply *reply, const QByteArray &body) 
 {
     const int seconds = (m_timeoutMs + 999) / 1000;
     if (m_timedOut)
-        return m_answered ? archivetext::fetchStillSending(seconds, m_received) : archivetext::fetchTimedOut(seconds);
-    if (m_tooLarge)
+        return m_answered ? archivetext::fetchStillSending(seconds, body.size()) : archivetext::fetchTimedOut(seconds);
+    if (m_tooLarge || body.size() > kMaxBytes)
         return archivetext::fetchTooLarge(kMaxBytes);
     // A redirect the network layer would not follow leaves its own status (302 ...): the
     // reason is what matters.
-    const QString target = QString::fromUtf8(reply->rawHeader("Location"));
+    const QString target = QString::fromUtf8(reply->rawHeader("Location").trimmed());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const bool redirect = status.toInt() >= 300 && status.toInt() <= 399;
     if (reply->error() == QNetworkReply::TooManyRedirectsError)
@@ -125,7 +148,8 @@ QString UpdateDownload::failureOf(QNetworkReply *reply, const QByteArray &body) 
     if (reply->error() == QNetworkReply::InsecureRedirectError)
         return archivetext::fetchRedirectInsecure(target);
     if (redirect && reply->error() == QNetworkReply::ProtocolUnknownError)
-        return archivetext::fetchRedirectNotWeb(target);
+        return target.isEmpty() ? archivetext::fetchRedirectNowhere(status.toInt())
+                                : archivetext::fetchRedirectNotWeb(target);
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
         return archivetext::fetchHttpStatus(status.toInt(),
                                             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
@@ -149,8 +173,13 @@ void UpdateDownload::replyFinished()
         return;
     reply->deleteLater();
 
-    // An aborted reply is closed and has nothing left to read.
-    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    // The rest of a whole answer is read under the same limit; an aborted reply is closed
+    // and has nothing left to read.
+    if (reply->isOpen()) {
+        noteHeld(reply);
+        m_body += reply->read(kMaxBytes + 1 - m_body.size());
+    }
+    const QByteArray body = std::exchange(m_body, QByteArray());
     const QString error = failureOf(reply, body);
     if (!error.isEmpty()) {
         emit finished(false, QByteArray(), error);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -387,19 +389,40 @@ private slots:
     }
 
     // An answer that is no update text is refused with what happened, and the text, the
-    // list and the report of the last check stay as they were: a loop of redirects, a
-    // redirect away from the web, a compressed text (which cannot be told whole from cut
-    // short), a web page or an error text with status 200.
+    // list, the report of the last check and the archive stay as they were: a loop of
+    // redirects, a redirect away from the web or to nowhere, a compressed text (which
+    // cannot be told whole from cut short), a status outside 2xx even with a good text, no
+    // text at all (which must not pass for an archive with nothing to update), a web page,
+    // an error text or bytes that are no text, with status 200.
     void answersThatAreNoUpdateTextKeepTheLastCheck_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QByteArray>("extra");  // the redirect's address or the encoding
+        QTest::addColumn<QByteArray>("extra");  // the redirect's address, the encoding or the status line
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("reason");
         const QString fetch = u"Collegamento al sito"_qs;
         const QString read = u"Elenco nuove estrazioni"_qs;
         const QByteArray text = updateText(17, 23).toLatin1();
+        const int good = LoopbackServer::Good;
+        QTest::newRow("empty") << good << QByteArray() << QByteArray() << fetch << archivetext::fetchNoText();
+        QTest::newRow("blank") << good << QByteArray("  \r\n\r\n \n") << QByteArray() << fetch
+                               << archivetext::fetchNoText();
+        QTest::newRow("204") << good << QByteArray() << QByteArray("204 No Content") << fetch
+                             << archivetext::fetchNoText();
+        QTest::newRow("300 with a good text") << good << text << QByteArray("300 Multiple Choices") << fetch
+                                              << u"Il sito ha risposto con il codice HTTP 300 Multiple Choices"_qs;
+        QTest::newRow("304") << good << text << QByteArray("304 Not Modified") << fetch
+                             << u"Il sito ha risposto con il codice HTTP 304 Not Modified"_qs;
+        QTest::newRow("redirect to nowhere")
+            << int(LoopbackServer::Redirect) << QByteArray() << QByteArray() << fetch
+            << u"Il sito rimanda a un altro indirizzo (codice HTTP 302) senza dire quale: scaricamento interrotto."_qs;
+        // NULs, control characters and a C1 byte (so read as Latin-1): the reason shows a
+        // mark for each, the soft hyphen (a format character) included.
+        QTest::newRow("binary") << good << QByteArray("\0\x01\x1b[1m\x7f\x85\xad\x9b\r\n", 12) << QByteArray() << read
+                                << archivetext::fetchedNoDraw(false, 1,
+                                                              u"data non valida \"\uFFFD\uFFFD\uFFFD[1m"
+                                                              u"\uFFFD\uFFFD\uFFFD\uFFFD\""_qs);
         QTest::newRow("redirect to itself") << int(LoopbackServer::Redirect) << QByteArray()
                                             << QByteArray("/archiviocartavela/archiviocartavela2023.txt") << fetch
                                             << archivetext::fetchTooManyRedirects(UpdateDownload::kMaxRedirects);
@@ -432,8 +455,12 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QString, reason);
         LoopbackServer server(static_cast<LoopbackServer::Mode>(mode), body);
-        server.location = extra;
-        server.encoding = extra;
+        if (mode == LoopbackServer::Redirect)
+            server.location = extra;
+        else if (mode == LoopbackServer::Encoded)
+            server.encoding = extra;
+        else if (!extra.isEmpty())
+            server.status = extra;
         Page p;
         p.importText(updateText(17, 23));
         const QStringList before = p.list();
@@ -442,11 +469,20 @@ private slots:
         clock.start();
         QVERIFY(p.fetchFrom(server, 20000));
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(p.a.prompter.messageTexts().size(), 1);
         QCOMPARE(p.a.prompter.lastMessage().text, archivetext::stepFailed(step) + u"\n"_qs + reason);
         QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Critical);
         QCOMPARE(readAll(p.keptPath()), QByteArray(Page::kOldText));
         QCOMPARE(p.grid()->rows(), 8);
         QCOMPARE(p.list(), before);
+        QCOMPARE(test::storedCount(p.a.state.archiveDb), kStored);
+        // Nothing beyond what was sent was ever held.
+        QVERIFY(p.page.findChild<UpdateDownload *>()->mostHeld() <= body.size());
+        // Still nothing to write: the update stays with the check shown.
+        p.a.prompter.clear();
+        p.click("Command28");
+        QCOMPARE(p.a.prompter.messageTexts(), QStringList{archivetext::updateSaved()});
+        QCOMPARE(test::storedCount(p.a.state.archiveDb), 23);
     }
 
     // A declared length too large for an update text is refused as soon as the headers
@@ -466,20 +502,100 @@ private slots:
         QVERIFY(p.list().isEmpty());
     }
 
-    // An empty answer holds no draw: the grid is emptied without a word, as after any read
-    // of nothing, and the report and the last text kept stay.
-    void emptyDownloadEmptiesTheGridAndKeepsTheReport()
+    // The body is held to the limit as it arrives, whatever the headers say: one byte over
+    // is refused and one at the limit kept (its line break added, the file is still read
+    // back), and an answer of any size past the limit is cut off there, its bytes read as
+    // they come and never held much beyond the limit. The filler after the draws keeps the
+    // text good, so a text past the limit would be kept if let through.
+    void answersAreHeldToTheLimitAsTheyArrive_data()
     {
-        LoopbackServer server(LoopbackServer::Good, QByteArray());
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<qint64>("size");      // of the whole answer
+        QTest::addColumn<qint64>("declared");  // the length announced, when not the size
+        QTest::addColumn<bool>("kept");        // false: refused as too large
+        QTest::addColumn<qint64>("leastHeld");
+        QTest::addColumn<qint64>("mostHeld");
+        constexpr qint64 limit = UpdateDownload::kMaxBytes;
+        // What was read, and what the network layer holds for reading, with room for a
+        // block more.
+        constexpr qint64 bound = limit + 2 * UpdateDownload::kReadBufferBytes;
+        const int chunked = LoopbackServer::Chunked;
+        const int declared = LoopbackServer::Good;
+        const int untilClose = LoopbackServer::UntilClose;
+        QTest::newRow("one under, in chunks") << chunked << limit - 1 << 0LL << true << limit - 1 << limit - 1;
+        QTest::newRow("at the limit, in chunks") << chunked << limit << 0LL << true << limit << limit;
+        QTest::newRow("at the limit, declared") << declared << limit << 0LL << true << limit << limit;
+        QTest::newRow("one over, in chunks") << chunked << limit + 1 << 0LL << false << limit + 1 << bound;
+        QTest::newRow("one over, declared") << declared << limit + 1 << 0LL << false << 0LL << 0LL;
+        QTest::newRow("a file's limit, until closed")
+            << untilClose << kMaxUpdateBytes << 0LL << false << limit + 1 << bound;
+        QTest::newRow("a file's limit, declared") << declared << kMaxUpdateBytes << 0LL << false << 0LL << 0LL;
+        QTest::newRow("256 MiB until closed") << untilClose << (256LL << 20) << 0LL << false << limit + 1 << bound;
+        QTest::newRow("1 GiB in chunks") << chunked << (1LL << 30) << 0LL << false << limit + 1 << bound;
+        // The declared text is the answer: what follows it is never taken in.
+        const qint64 text = updateText(17, 23).toLatin1().size();
+        QTest::newRow("64 MiB past a declared text")
+            << int(LoopbackServer::LongerThanDeclared) << (64LL << 20) << text << true << text << text;
+    }
+    void answersAreHeldToTheLimitAsTheyArrive()
+    {
+        QFETCH(int, mode);
+        QFETCH(qint64, size);
+        QFETCH(qint64, declared);
+        QFETCH(bool, kept);
+        QFETCH(qint64, leastHeld);
+        QFETCH(qint64, mostHeld);
+        const QByteArray text = updateText(17, 23).toLatin1();
+        LoopbackServer server(static_cast<LoopbackServer::Mode>(mode), text);
+        server.streamedSize = size;
+        server.declaredLength = declared;
         Page p;
-        p.importText(updateText(17, 23));
+        p.importText(updateText(17, 21));
         const QStringList before = p.list();
         p.keepOldText();
-        QVERIFY(p.fetchFrom(server, 10000));
-        QVERIFY(p.a.prompter.messageTexts().isEmpty());
-        QCOMPARE(p.grid()->rows(), 1);
-        QCOMPARE(p.list(), before);
-        QCOMPARE(readAll(p.keptPath()), QByteArray(Page::kOldText));
+        // A busy page reads late: the network layer must wait for it, not take in what the
+        // site sends meanwhile.
+        QTimer busy;
+        busy.callOnTimeout([] { QThread::msleep(5); });
+        busy.start(2);
+        QVERIFY(p.fetchFrom(server, UpdateDownload::kDefaultTimeoutMs));
+        busy.stop();
+        const qint64 held = p.page.findChild<UpdateDownload *>()->mostHeld();
+        QVERIFY2(held >= leastHeld && held <= mostHeld, qPrintable(QString::number(held)));
+        QCOMPARE(test::storedCount(p.a.state.archiveDb), kStored);
+        if (kept) {
+            QVERIFY2(p.a.prompter.messageTexts().isEmpty(), qPrintable(p.a.prompter.lastMessage().text));
+            const qint64 body = declared > 0 ? declared : size;
+            const QByteArray file = readAll(p.keptPath());
+            QCOMPARE(file.size(), body + 2);
+            QVERIFY(file == text + QByteArray(body - text.size(), ' ') + "\r\n");
+            QCOMPARE(p.grid()->rows(), 8);
+            QCOMPARE(
+                p.list(),
+                (QStringList{u"Manca estrazione del: "_qs + dateOf(23), u"Manca estrazione del: "_qs + dateOf(22),
+                             u"Manca estrazione del: "_qs + dateOf(21), u"Errori Estrazione del "_qs + dateOf(19)}));
+        } else {
+            QCOMPARE(p.a.prompter.messageTexts(),
+                     QStringList{archivetext::stepFailed(u"Collegamento al sito"_qs) + u"\n"_qs +
+                                 u"Il testo scaricato supera 4194302 byte: non è un testo di estrazioni."_qs});
+            QCOMPARE(readAll(p.keptPath()), QByteArray(Page::kOldText));
+            QCOMPARE(p.grid()->rows(), 6);
+            QCOMPARE(p.list(), before);
+        }
+    }
+
+    // Each check replaces the report: nothing of the first text's findings is left after
+    // a second one, and a refused record is quoted with its control characters marked.
+    void eachCheckReplacesTheReport()
+    {
+        Page p;
+        p.importText(updateText(17, 23));
+        QCOMPARE(p.list().size(), 4);
+        p.importText(updateText(20, 22) + u"\x01\x02 rotto\x7f\r\n"_qs);
+        QCOMPARE(p.list(),
+                 (QStringList{u"Manca estrazione del: "_qs + dateOf(22), u"Manca estrazione del: "_qs + dateOf(21),
+                              u"Riga 4 scartata: data non valida \"\uFFFD\uFFFD rotto\uFFFD\""_qs}));
+        QCOMPARE(p.grid()->rows(), 4);
     }
 
     void closingDuringADownloadIsQuiet()

@@ -128,6 +128,14 @@ TEST(UpdateRecord, LengthsAndDatesAtTheirBounds)
         {"month 13", withDate("22/13/2022"), u"data non valida \"22/13/2022\""_qs},
         {"dashes", withDate("22-12-2022"), u"data non valida \"22-12-2022\""_qs},
         {"no leading zero", u"2/12/2022 "_qs + full.mid(10), u"data non valida \"2/12/2022 \""_qs},
+        // What the reason quotes shows a mark for every character that cannot be read, and
+        // stops short of a long text.
+        {"control characters in the date", QString::fromLatin1("\0\x01/12/2022", 10) + full.mid(10),
+         u"data non valida \"\uFFFD\uFFFD/12/2022\""_qs},
+        {"an escape in a field", full.left(11) + u"\x1b[2J"_qs + full.mid(15),
+         u"ruota di Bari: \"\uFFFD[2J2-03-04-05\" non è nel formato nn-nn-nn-nn-nn"_qs},
+        {"a long text after the wheels", wheelsOnly + u" pr "_qs + QString(60, u'z') + u"\u0007"_qs,
+         u"testo in più dopo l'ultima ruota: \""_qs + QString(40, u'z') + u"…\""_qs},
         {"1870", withDate("31/12/1870"),
          u"data \"31/12/1870\" fuori dal periodo ammesso (dal 01/01/1871 al 14/12/2027)"_qs},
         {"a day past a year from today", withDate("15/12/2027"),
