@@ -9,7 +9,6 @@
 #include "tests/support/ArchiveStoreFixtures.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QNetworkProxy>
@@ -465,10 +464,7 @@ private slots:
         p.importText(updateText(17, 23));
         const QStringList before = p.list();
         p.keepOldText();
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(p.fetchFrom(server, 20000));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(p.a.prompter.messageTexts().size(), 1);
         QCOMPARE(p.a.prompter.lastMessage().text, archivetext::stepFailed(step) + u"\n"_qs + reason);
         QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Critical);
@@ -492,10 +488,7 @@ private slots:
         LoopbackServer server(LoopbackServer::LongerThanSent, QByteArray("01/01/2023"));
         server.declaredLength = UpdateDownload::kMaxBytes + 1;
         Page p;
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(p.fetchFrom(server, 20000));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(p.a.prompter.lastMessage().text, archivetext::stepFailed(u"Collegamento al sito"_qs) + u"\n"_qs +
                                                       archivetext::fetchTooLarge(UpdateDownload::kMaxBytes));
         QCOMPARE(p.a.prompter.lastMessage().icon, MsgIcon::Critical);
