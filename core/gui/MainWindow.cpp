@@ -301,8 +301,14 @@ void MainWindow::installWindowKeys()
     bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, previous);
     bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, previous);
     bind(Qt::CTRL | Qt::SHIFT | Qt::Key_F6, previous);
+    // Inside a window its frame closes it; the toolbar belongs to no window, so there the
+    // key closes the window in front.
+    auto *close = new QShortcut(QKeySequence::Close, m_strip);
+    close->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(close, &QShortcut::activated, this, &MainWindow::closeWindowInFront);
     for (QToolButton *b : std::as_const(m_stripOrder))
         b->installEventFilter(this);
+    m_area->viewport()->installEventFilter(this);
     // A button of a child window takes Return as it takes Space.
     installReturnKey();
 }
@@ -332,15 +338,19 @@ void MainWindow::focusToolbar()
         }
 }
 
+QMdiSubWindow *MainWindow::windowInFront() const
+{
+    if (QMdiSubWindow *frame = m_area->activeSubWindow() ? m_area->activeSubWindow() : m_area->currentSubWindow())
+        return frame;
+    const QList<QMdiSubWindow *> open = m_area->subWindowList(QMdiArea::StackingOrder);
+    return open.isEmpty() ? nullptr : open.last();
+}
+
 void MainWindow::focusWindowInFront()
 {
-    QMdiSubWindow *frame = m_area->activeSubWindow() ? m_area->activeSubWindow() : m_area->currentSubWindow();
-    if (!frame) {
-        const QList<QMdiSubWindow *> open = m_area->subWindowList(QMdiArea::StackingOrder);
-        if (open.isEmpty())
-            return;  // no window: the focus stays on the toolbar
-        frame = open.last();
-    }
+    QMdiSubWindow *frame = windowInFront();
+    if (!frame)
+        return;  // no window: the focus stays on the toolbar
     const auto takes = [frame](QWidget *w) { return w && frame->isAncestorOf(w) && w->isVisible() && w->isEnabled(); };
     QWidget *target = m_windowFocus.data();
     if (!takes(target) && frame->widget())
@@ -355,6 +365,20 @@ void MainWindow::focusWindowInFront()
     }
     m_area->setActiveSubWindow(frame);
     (target ? target : static_cast<QWidget *>(frame))->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainWindow::closeWindowInFront()
+{
+    // The area brings the next window forward with its focus, as after any close.
+    if (QMdiSubWindow *frame = windowInFront())
+        frame->close();
+}
+
+void MainWindow::focusToolbarWhenNoWindow()
+{
+    // Only where the program is in use, and never moving a focus the user put on the toolbar.
+    if (m_area->subWindowList().isEmpty() && isActiveWindow() && !toolbarHasFocus())
+        focusToolbar();
 }
 
 void MainWindow::stepToolbarFocus(QWidget *from, int step)
@@ -372,6 +396,12 @@ void MainWindow::stepToolbarFocus(QWidget *from, int step)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window leaves the area as it closes, by whatever way; the frames' own bookkeeping
+    // is done once the events of the close are over.
+    if (watched == m_area->viewport() && event->type() == QEvent::ChildRemoved) {
+        QMetaObject::invokeMethod(this, &MainWindow::focusToolbarWhenNoWindow, Qt::QueuedConnection);
+        return QMainWindow::eventFilter(watched, event);
+    }
     auto *button = qobject_cast<QToolButton *>(watched);
     if (event->type() != QEvent::KeyPress || !button || !m_stripOrder.contains(button))
         return QMainWindow::eventFilter(watched, event);

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QProgressBar;
 class QToolButton;
 
@@ -34,6 +35,7 @@ public:
 protected:
     // The keys of the toolbar's buttons: the arrows, Tab and Shift+Tab move along them,
     // Home and End go to the first and the last, Escape goes back to the window in front.
+    // It also sees each window leave the area, to keep the focus somewhere once none is left.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -52,11 +54,18 @@ private:
     void endProgram();
     // The keyboard's way between the window in front and the toolbar: F6 and F10 take
     // the focus to the toolbar's first button and back to the control the window had it
-    // on; Ctrl+Tab and Ctrl+F6 (with Shift, backwards) bring the next window forward.
+    // on; Ctrl+Tab and Ctrl+F6 (with Shift, backwards) bring the next window forward;
+    // Ctrl+W closes the window in front, from the toolbar as well.
     void installWindowKeys();
     void toggleToolbarFocus();
     void focusToolbar();
+    // The window the keys act on: the active one, else the current one, else the one on top.
+    QMdiSubWindow *windowInFront() const;
     void focusWindowInFront();
+    // Ctrl+W on the toolbar: the window in front closes as by its own Ctrl+W.
+    void closeWindowInFront();
+    // Once the last window is gone the focus would be nowhere: it goes to the toolbar.
+    void focusToolbarWhenNoWindow();
     // Moves the focus along the toolbar's buttons by step (+1 or -1), round the strip.
     void stepToolbarFocus(QWidget *from, int step);
     bool toolbarHasFocus() const;

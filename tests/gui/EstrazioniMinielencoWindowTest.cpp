@@ -6,6 +6,7 @@
 #include "core/gui/WindowNames.h"
 #include "core/gui/WindowRegistry.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/FlexGridAccessible.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/support/ControlsInSight.h"
 #include "tests/support/SpyFixtures.h"
@@ -13,6 +14,7 @@
 #include "tests/support/MainWindowRoad.h"
 #include "core/Tables.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,6 +166,55 @@ private slots:
         QCOMPARE(g->backColor(3, 4), kGreen);
         emit grid->cellClicked(3, 4);
         QVERIFY(g->backColor(3, 4) != kGreen);
+    }
+
+    // The numbers are marks from the keyboard too, to the last wheel and the last position:
+    // the arrow keys reach the cell, Space marks it and a screen reader hears it checked,
+    // Space again takes the mark away. The wheels' names and the header are no marks.
+    void keysMarkANumberAsAScreenReaderHearsIt_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("mark");
+        QTest::newRow("N5 of Bari") << 1 << kPositions << true;
+        QTest::newRow("N5 of Nazionale") << kWheelCount << kPositions << true;
+        QTest::newRow("N1 of Nazionale") << kWheelCount << 1 << true;
+        QTest::newRow("the name of Nazionale") << kWheelCount << 0 << false;
+        QTest::newRow("the header of N5") << 0 << kPositions << false;
+    }
+    void keysMarkANumberAsAScreenReaderHearsIt()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(bool, mark);
+        MiniRoad r;
+        FlexGrid *grid = r.numbers();
+        const FlexGridModel &g = *grid->grid();
+        grid->setFocus(Qt::TabFocusReason);
+        while (grid->row() != row || grid->col() != col) {
+            const int at = grid->row(), atCol = grid->col();
+            QTest::keyClick(grid, at < row      ? Qt::Key_Down
+                                  : at > row    ? Qt::Key_Up
+                                  : atCol < col ? Qt::Key_Right
+                                                : Qt::Key_Left);
+            QVERIFY2(grid->row() != at || grid->col() != atCol, "the arrow keys do not reach the cell");
+        }
+        const QColor unmarked = g.backColor(row, col);
+        const auto heard = [&] { return FlexGridAccessible::cellOf(grid, g.index(row, col))->state(); };
+        QCOMPARE(bool(heard().checkable), mark);
+        QVERIFY(!heard().checked);
+        for (const bool marked : {mark, false}) {
+            QTest::keyClick(grid, Qt::Key_Space);
+            QCOMPARE(g.backColor(row, col), marked ? kGreen : unmarked);
+            QCOMPARE(bool(heard().checked), marked);
+            QCOMPARE(bool(heard().checkable), mark);
+            // No other cell turned.
+            int green = 0;
+            for (int r2 = 0; r2 < g.rows(); ++r2)
+                for (int c2 = 0; c2 < g.cols(); ++c2)
+                    green += g.backColor(r2, c2) == kGreen;
+            QCOMPARE(green, marked ? 1 : 0);
+        }
     }
 
     // Each answer from draw 4, so that a refused index and one held to a bound differ.

@@ -19,8 +19,11 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QTest>
@@ -109,6 +112,22 @@ struct ActiveProgram : test::ProgramOnDemo {
     }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) const { QTest::keyClick(focus(), k, m); }
 };
+
+// Where the close button of a window's title bar stands, in the frame's coordinates: the
+// title bar laid out as the frame lays it out, its height less the frame's top border.
+QPoint closeButtonOf(QMdiSubWindow *frame)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = frame->windowFlags();
+    bar.titleBarState = frame->windowState();
+    QStyle *style = frame->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+    const int height = style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame) - border;
+    bar.rect = QRect(border, border, frame->width() - 2 * border, height);
+    return style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame).center();
+}
 
 // A window that remembers how often one was made.
 QWidget *countedWindow(int &made)
@@ -455,6 +474,85 @@ private slots:
         p.key(Qt::Key_W, Qt::ControlModifier);
         QTRY_COMPARE(p.area()->subWindowList().size(), 2);
         QTRY_VERIFY(!p.windows.find(WindowName::PivotAmbo));
+    }
+
+    // Ctrl+W closes the window in front from the toolbar too, from any of its buttons: the
+    // window behind comes in front with the focus in it, as after a close from inside.
+    // With no window left the focus stays on the button it was on, and the key does
+    // nothing more.
+    void keyClosesTheWindowInFrontFromTheToolbar()
+    {
+        if (qEnvironmentVariableIsEmpty("QV_BUILD_DIR"))
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        ActiveProgram p(qEnvironmentVariable("QV_BUILD_DIR"));
+        QVERIFY(p.demo.ok);
+        QWidget *list = p.windows.show(WindowName::MiniDrawList);
+        p.windows.show(WindowName::Archive);
+        p.key(Qt::Key_F6);
+        p.key(Qt::Key_Right);
+        QCOMPARE(p.focusName(), QStringLiteral("Command8"));
+        p.key(Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!p.windows.find(WindowName::Archive));
+        QCOMPARE(p.area()->subWindowList().size(), 1);
+        QCOMPARE(p.front(), WindowName::MiniDrawList);
+        QVERIFY2(list->isAncestorOf(p.focus()), qPrintable(p.focusName()));
+
+        p.key(Qt::Key_F6);
+        p.key(Qt::Key_Right);
+        p.key(Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!p.windows.find(WindowName::MiniDrawList));
+        QVERIFY(p.area()->subWindowList().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(p.focusName(), QStringLiteral("Command8"));
+        p.key(Qt::Key_W, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.focusName(), QStringLiteral("Command8"));
+        QVERIFY(p.prompter.messageTexts().isEmpty());
+        // The toolbar goes on working from the keyboard.
+        p.key(Qt::Key_Left);
+        p.key(Qt::Key_Return);
+        QCOMPARE(p.front(), WindowName::Archive);
+    }
+
+    // However the last window closes, the focus goes to the toolbar's first button, from
+    // which the keyboard opens the next window; while a window is left, into that window.
+    void closingTheLastWindowLeavesTheFocusOnTheToolbar_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Ctrl+W in the window") << QStringLiteral("key");
+        QTest::newRow("the close button of its title bar") << QStringLiteral("button");
+        QTest::newRow("the window closing itself") << QStringLiteral("itself");
+    }
+    void closingTheLastWindowLeavesTheFocusOnTheToolbar()
+    {
+        QFETCH(QString, way);
+        if (qEnvironmentVariableIsEmpty("QV_BUILD_DIR"))
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        ActiveProgram p(qEnvironmentVariable("QV_BUILD_DIR"));
+        QVERIFY(p.demo.ok);
+        QWidget *archive = p.windows.show(WindowName::Archive);
+        QWidget *list = p.windows.show(WindowName::MiniDrawList);
+        const auto close = [&](QWidget *window) {
+            QMdiSubWindow *frame = test::ProgramOnDemo::frameOf(window);
+            if (way == u"key")
+                p.key(Qt::Key_W, Qt::ControlModifier);
+            else if (way == u"button") {
+                // The frame presses the part of its title bar the mouse hovers.
+                QTest::mouseMove(frame, closeButtonOf(frame));
+                QTest::mouseClick(frame, Qt::LeftButton, {}, closeButtonOf(frame));
+            } else
+                window->close();
+        };
+        for (QWidget *window : {list, archive}) {
+            QTRY_VERIFY2(window->isAncestorOf(p.focus()), qPrintable(p.focusName()));
+            const QPointer<QMdiSubWindow> closing = test::ProgramOnDemo::frameOf(window);
+            close(window);
+            QTRY_VERIFY(!closing);
+        }
+        QVERIFY(p.area()->subWindowList().isEmpty());
+        QTRY_COMPARE(p.focusName(), QStringLiteral("Command1"));
+        p.key(Qt::Key_Return);
+        QCOMPARE(p.front(), WindowName::Archive);
     }
 
     // Return presses a focused push button of a child window as Space does; in a dialog
