@@ -260,6 +260,8 @@ QWidget *MetodinoWindow::buildSearchArea()
         auto *b = new QPushButton(QString::fromUtf16(s.caption), box);
         b->setObjectName(QString::fromUtf16(s.name));
         b->setToolTip(QString::fromUtf16(s.tip));
+        // A sign read aloud says nothing of the search; the tooltip does.
+        b->setAccessibleName(QString::fromUtf16(s.tip));
         const FormulaOperator op = s.op;
         connect(b, &QPushButton::clicked, this, [this, op] { onSearchFormulas(op); });
         buttons->addWidget(b);

@@ -54,6 +54,10 @@ CaseGridView::CaseGridView(QWidget *parent) : QWidget(parent)
     connect(copy, &QToolButton::clicked, this, [this] { CopyGridToClipboard(*m_grid); });
     side->addWidget(copy);
     auto *print = iconButton(this, QStringLiteral("Command37"), QStringLiteral("Stampa grid"), kPrintPicture);
+    // The view is the page "Visione tabellare" of its window, which shows the forecast list's
+    // copy and print buttons beside it: a screen reader hears which table each one takes.
+    copy->setAccessibleName(QStringLiteral("Copia tabella (Visione tabellare)"));
+    print->setAccessibleName(QStringLiteral("Stampa grid (Visione tabellare)"));
     connect(print, &QToolButton::clicked, this,
             [this] { PrintGrid(*m_grid, QString(), true, Orientation::Landscape, kPrintMargin, kPrintMargin); });
     side->addWidget(print);

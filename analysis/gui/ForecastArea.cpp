@@ -87,6 +87,10 @@ ForecastArea::ForecastArea(QWidget *parent, const ForecastAreaLook &look) : QWid
         PrintGrid(*m_forecasts, QString(), m_look.printDialog,
                   m_look.printLandscape ? Orientation::Landscape : Orientation::Printer, kPrintMargin, kPrintMargin);
     });
+    // Other tables of the window have copy and print buttons of their own in sight: a screen
+    // reader hears which table these take.
+    copy->setAccessibleName(QStringLiteral("Copia tabella (Elenco delle previsioni)"));
+    print->setAccessibleName(QStringLiteral("Stampa grid (Elenco delle previsioni)"));
     auto *report = iconButton(this, QStringLiteral("Command30"), QStringLiteral("Crea descrizione nrgli appunti"),
                               QStyle::SP_FileDialogInfoView);
     connect(report, &QToolButton::clicked, this, &ForecastArea::reportRequested);

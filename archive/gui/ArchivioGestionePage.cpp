@@ -14,6 +14,7 @@
 #include "core/gui/ColorLabel.h"
 #include "archive/gui/ArchivePresets.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/SpokenNames.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -126,6 +127,8 @@ QWidget *ArchivioGestionePage::buildEntryColumn()
     m_boxes = new EntryBoxGrid(column);
     auto *clear = commandButton(QStringLiteral("Command1"), QStringLiteral("AZZERA GRID "), QString(),
                                 QStyle::SP_ArrowRight, column);
+    // The caption keeps its blank; a screen reader is given the words alone.
+    clear->setAccessibleName(QStringLiteral("AZZERA GRID"));
     auto *paste = commandButton(QStringLiteral("Command12"), QStringLiteral("INCOLLA ESTRAZIONE"), QString(),
                                 QStyle::SP_ArrowRight, column);
     auto *save = commandButton(QStringLiteral("Command8"), QStringLiteral("SALVA ESTRAZIONE"), QString(),
@@ -194,6 +197,7 @@ QWidget *ArchivioGestionePage::buildCalendarBand()
     m_selectedDate->setText(dateText(m_calendar->selectedDate()));
 
     m_address = new QLabel(band);
+    keepFromScreenReaderWhileEmpty(m_address);
     m_address->setObjectName(QStringLiteral("Label5"));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_address->setWordWrap(true);

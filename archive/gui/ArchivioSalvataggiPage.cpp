@@ -12,6 +12,7 @@
 #include "core/Tables.h"
 #include "platform/gui/Help.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/SpokenNames.h"
 #include "platform/gui/WaitCursor.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ void ArchivioSalvataggiPage::buildControls()
     QPushButton *iii =
         archiveButton(QStringLiteral("Command10"), QStringLiteral("SALVA IN FORMATO CARTAVELA 3 (Dati.iii)"));
     m_iiiPath = archiveLabel(QStringLiteral("Label13"), QString(), QColor(), Palette::LightYellow);
+    keepFromScreenReaderWhileEmpty(m_iiiPath);
     m_iiiPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton *storePath = archiveButton(QStringLiteral("Command35"), QStringLiteral("RENDE PREDEFINITA"));
     QPushButton *dati32 = archiveButton(QStringLiteral("Command7"), QStringLiteral("SALVA IN FORMATO RAPIDESTRO"));
@@ -102,6 +104,9 @@ void ArchivioSalvataggiPage::buildControls()
     addressCaption->setBuddy(m_address);
     hostCaption->setBuddy(m_updateHost);
     QPushButton *storeHost = archiveButton(QStringLiteral("CmdAggiornamenti"), QStringLiteral("RENDE PREDEFINITO"));
+    // The two buttons read alike: a screen reader hears which address each one keeps.
+    storeAddress->setAccessibleName(QStringLiteral("RENDE PREDEFINITO (Indirizzo Internet)"));
+    storeHost->setAccessibleName(QStringLiteral("RENDE PREDEFINITO (Indirizzo per gli aggiornamenti)"));
     connect(storeHost, &QPushButton::clicked, this, &ArchivioSalvataggiPage::storeUpdateHost);
     auto *addressNote = archiveLabel(
         QStringLiteral("Label12"),

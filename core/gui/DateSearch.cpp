@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/DateLookup.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/SpokenNames.h"
 
 #include <QScrollBar>
 
@@ -12,6 +13,7 @@ DateSearch::DateSearch(AppState &state, QScrollBar *bar, const DateSearchSetup &
     : QToolButton(parent), m_state(state), m_bar(bar), m_setup(setup)
 {
     setUpNavButton(this, setup.button, QStyle::SP_FileDialogDetailedView, QStringLiteral("Ricerca per data"));
+    setWorksOn(this, bar);
     connect(this, &QToolButton::clicked, this, &DateSearch::search);
 }
 

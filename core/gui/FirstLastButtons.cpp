@@ -1,6 +1,7 @@
 #include "core/gui/FirstLastButtons.h"
 
 #include "core/AppState.h"
+#include "platform/gui/SpokenNames.h"
 
 #include <QScrollBar>
 #include <QToolButton>
@@ -13,11 +14,13 @@ FirstLastButtons::FirstLastButtons(AppState &state, QScrollBar *bar, const First
     if (setup.last.present()) {
         m_last = new QToolButton(parent);
         setUpNavButton(m_last, setup.last, QStyle::SP_MediaSkipForward, QStringLiteral("Ultima estrazione"));
+        setWorksOn(m_last, bar);
         connect(m_last, &QToolButton::clicked, this, &FirstLastButtons::goLast);
     }
     if (setup.first.present()) {
         m_first = new QToolButton(parent);
         setUpNavButton(m_first, setup.first, QStyle::SP_MediaSkipBackward, QStringLiteral("Prima estrazione"));
+        setWorksOn(m_first, bar);
         connect(m_first, &QToolButton::clicked, this, &FirstLastButtons::goFirst);
     }
 }

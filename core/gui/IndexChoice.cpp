@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "platform/gui/Prompter.h"
+#include "platform/gui/SpokenNames.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -15,6 +16,7 @@ IndexChoice::IndexChoice(AppState &state, QScrollBar *bar, const IndexChoiceSetu
       m_raisesMaximum(setup.raisesMaximum)
 {
     setUpNavButton(this, setup.button, QStyle::SP_FileDialogContentsView, QStringLiteral("Scelta per indice"));
+    setWorksOn(this, bar);
     connect(this, &QToolButton::clicked, this, &IndexChoice::choose);
 }
 

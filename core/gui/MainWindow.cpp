@@ -204,10 +204,14 @@ QWidget *MainWindow::buildStrip()
     auto *barsLayout = new QVBoxLayout(bars);
     barsLayout->setContentsMargins(2, 2, 2, 2);
     barsLayout->setSpacing(2);
+    // A bar shows no text, so a screen reader knows each by its name: Pb1 follows every long
+    // computation, Pb2 the outer round of the two that nest one loop in another.
     m_pb2 = new QProgressBar;
     m_pb2->setObjectName(QStringLiteral("Pb2"));
+    m_pb2->setAccessibleName(QStringLiteral("Avanzamento complessivo"));
     m_pb1 = new QProgressBar;
     m_pb1->setObjectName(QStringLiteral("Pb1"));
+    m_pb1->setAccessibleName(QStringLiteral("Avanzamento elaborazione"));
     for (QProgressBar *pb : {m_pb2, m_pb1}) {
         pb->setRange(0, 100);
         pb->setValue(0);

@@ -3,6 +3,7 @@
 #include "core/Tables.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/SelectionStrip.h"
+#include "platform/gui/SpokenNames.h"
 
 namespace qv {
 
@@ -10,6 +11,8 @@ PositionSelectionGrid::PositionSelectionGrid(const PositionGridPreset &preset, Q
     : FlexGrid(parent, preset.gridName), m_reaction(preset.reaction)
 {
     shapeStrip(this, kPositions);
+    // Said so where no caption stands beside it.
+    setNameOfItsKind(this, QStringLiteral("Posizioni"));
     if (preset.labels.present()) {
         m_selectAll =
             makeSelectAllLabel(preset.labels.selectAllName, preset.labels.selectAllTip, Palette::SelectAllFace, parent);
@@ -17,6 +20,8 @@ PositionSelectionGrid::PositionSelectionGrid(const PositionGridPreset &preset, Q
         connect(m_selectAll, &ColorLabel::clicked, this, &PositionSelectionGrid::selectAll);
         connect(m_clear, &ColorLabel::clicked, this, &PositionSelectionGrid::clearAll);
         ColorLabel::walkWithArrows({m_selectAll, m_clear});
+        setWorksOn(m_selectAll, this);
+        setWorksOn(m_clear, this);
     }
     // Only the one row exists, so the clicked column alone names the position.
     connect(this, &FlexGrid::cellClicked, this, [this](int, int c) { clickPosition(c + 1); });

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/gui/ColorLabel.h"
 #include "core/gui/SelectionStrip.h"
+#include "platform/gui/SpokenNames.h"
 
 namespace qv {
 
@@ -10,6 +11,8 @@ WheelSelectionGrid::WheelSelectionGrid(AppState &state, const WheelGridPreset &p
     : FlexGrid(parent, preset.gridName), m_state(state), m_preset(preset)
 {
     shapeStrip(this, kWheelCount);
+    // Said so where no caption stands beside it.
+    setNameOfItsKind(this, QStringLiteral("Ruote"));
     if (preset.labels.present()) {
         m_selectAll =
             makeSelectAllLabel(preset.labels.selectAllName, preset.labels.selectAllTip, preset.selectAllFace, parent);
@@ -17,6 +20,8 @@ WheelSelectionGrid::WheelSelectionGrid(AppState &state, const WheelGridPreset &p
         connect(m_selectAll, &ColorLabel::clicked, this, &WheelSelectionGrid::selectAll);
         connect(m_clear, &ColorLabel::clicked, this, &WheelSelectionGrid::clearAll);
         ColorLabel::walkWithArrows({m_selectAll, m_clear});
+        setWorksOn(m_selectAll, this);
+        setWorksOn(m_clear, this);
         m_selectAll->setVisible(preset.labels.shown && preset.shown);
         m_clear->setVisible(preset.labels.shown && preset.shown);
     }

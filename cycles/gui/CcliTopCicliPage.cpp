@@ -64,6 +64,10 @@ CcliTopCicliPage::CcliTopCicliPage(CycleFrame &frame, QWidget *parent) : QWidget
         commandButton(QStringLiteral("Command20"), QStringLiteral("IN CORSO"), QString(), QStyle::SP_ArrowRight, this);
     auto *copyCycles = iconButton(this, QStringLiteral("Command7"), QStringLiteral("Copia tabella"), kCopyPicture);
     auto *copyRunning = iconButton(this, QStringLiteral("Command19"), QStringLiteral("Copia tabella"), kCopyPicture);
+    // Two copy buttons on one page: each is said with the table it takes, the cycles or the
+    // one "IN CORSO" fills.
+    copyCycles->setAccessibleName(QStringLiteral("Copia tabella (Cicli)"));
+    copyRunning->setAccessibleName(QStringLiteral("Copia tabella (In corso)"));
 
     m_cycles = new FlexGrid(this, QStringLiteral("FgCN22"));
     m_running = new FlexGrid(this, QStringLiteral("FgZ"));

@@ -9,6 +9,7 @@
 #include "cycles/gui/MonthCellGrid.h"
 #include "platform/gui/Buttons.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/SpokenNames.h"
 #include "platform/gui/GridOutput.h"
 #include "platform/gui/Prompter.h"
 
@@ -183,6 +184,10 @@ void CcliTopMesePage::buildLayout()
     connect(m_places, &FlexGrid::cellClicked, this,
             [this](int row, int col) { m_places->clickCell(row, col, m_firstN->isChecked()); });
     connect(m_days, &FlexGrid::cellClicked, this, [this](int row, int col) { m_days->clickCell(row, col, false); });
+    for (ColorLabel *l : {allPlaces, noPlaces, even, odd})
+        setWorksOn(l, m_places);
+    for (ColorLabel *l : {allDays, noDays})
+        setWorksOn(l, m_days);
     connect(allPlaces, &ColorLabel::clicked, m_places, &MonthCellGrid::selectAll);
     connect(noPlaces, &ColorLabel::clicked, m_places, &MonthCellGrid::clearAll);
     connect(even, &ColorLabel::clicked, m_places, &MonthCellGrid::selectEven);

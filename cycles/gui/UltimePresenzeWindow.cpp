@@ -49,6 +49,8 @@ UltimePresenzeWindow::UltimePresenzeWindow(AppState &state, QWidget *parent) : Q
     list->setFixedRows(1);
     list->setFixedCols(1);
     m_board = new FlexGrid(this, QStringLiteral("Fg2"));
+    // The list takes the window's title; the board of the 90 numbers under it is said by what it is.
+    m_board->setAccessibleName(QStringLiteral("Tabellone dei numeri"));
     m_board->setFont(QFont(QStringLiteral("Verdana")));
     FlexGridModel *board = m_board->grid();
     board->setCols(kBoardCols);

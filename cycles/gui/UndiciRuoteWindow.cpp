@@ -91,6 +91,9 @@ void UndiciRuoteWindow::buildLayout()
     reset->setFixedSize(14, 14);
     m_wheelMap = mapGrid(QStringLiteral("fg1"), 12, this);
     m_strip = mapGrid(QStringLiteral("Fg3"), 1, this);
+    // No caption stands by the maps: each is said by what it shows.
+    m_wheelMap->setAccessibleName(QStringLiteral("Mappa delle ruote"));
+    m_strip->setAccessibleName(QStringLiteral("Coincidenze delle ruote selezionate"));
     auto *marks = commandButton(QStringLiteral("Command2"), QString(), QStringLiteral("Evidenzia su ruote selezionate"),
                                 QStyle::SP_ArrowRight, this);
     marks->hide();
@@ -102,9 +105,12 @@ void UndiciRuoteWindow::buildLayout()
     auto *buildDetail =
         commandButton(QStringLiteral("Command3"), QStringLiteral("ELABORA"), QString(), QStyle::SP_ArrowRight, this);
     buildDetail->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192); font-weight: bold;"));
+    // Said with the caption above it, unlike the window's first "ELABORA".
+    buildDetail->setAccessibleName(QStringLiteral("ELABORA (Dettaglio per posizione)"));
     m_positionTable =
         delayTable(QStringLiteral("Fg12"), {QStringLiteral("P"), QStringLiteral("RIT"), QStringLiteral("PR")}, 6, this);
     m_positionMap = mapGrid(QStringLiteral("Fg11"), 6, this);
+    m_positionMap->setAccessibleName(QStringLiteral("Mappa delle posizioni"));
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_bar, 2);

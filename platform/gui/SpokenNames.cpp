@@ -2,8 +2,10 @@
 
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/FlexGridModel.h"
+#include "platform/gui/ValueLabelAccessible.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,10 +13,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <array>
 
 namespace qv {
 
@@ -22,6 +28,8 @@ namespace {
 
 const char *const kValueLabel = "qv_valueLabel";
 const char *const kNameOfItsKind = "qv_nameOfItsKind";
+const char *const kWorksOn = "qv_worksOn";
+const char *const kOwnName = "qv_ownName";
 
 // A text a person reads beside a control, and the widget that shows it (a label, a group
 // box; none for a tab caption or the window title).
@@ -257,24 +265,42 @@ Caption captionBeside(QWidget *w, const QWidget *window)
     return {readable(window->windowTitle()), nullptr, true};
 }
 
-// The first captions of a grid's header row, as read: "N°, Estr, Data Estraz".
+// The first captions of a grid's header row a person sees, as read: "N°, Estr, Data
+// Estraz". A hidden column's caption is not read.
 QString headerCaptions(const FlexGrid *grid)
 {
     const FlexGridModel *model = grid->grid();
     QStringList captions;
-    for (int c = 0; model->fixedRows() > 0 && c < model->cols() && captions.size() < 3; ++c)
+    for (int c = 0; model->fixedRows() > 0 && c < model->cols() && captions.size() < 3; ++c) {
+        if (model->colHidden(c) || model->colWidthTwips(c) == 0)
+            continue;
         if (const QString text = readable(model->text(0, c)); !text.isEmpty())
             captions << text;
+    }
     return captions.join(QStringLiteral(", "));
+}
+
+// The caption a button or a label shows, as read.
+QString shownCaption(const QWidget *w)
+{
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return readable(b->text());
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return readable(label->text());
+    return {};
+}
+
+// Whether a caption has something to say aloud: a caption of signs alone ("?", "+") does not.
+bool hasWords(const QString &caption)
+{
+    return std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 // Whether Qt already says w by a caption of its own.
 bool saidByItsCaption(const QWidget *w)
 {
-    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
-        return !readable(b->text()).isEmpty();
-    if (const auto *label = qobject_cast<const QLabel *>(w))
-        return !readable(label->text()).isEmpty();
+    if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w))
+        return hasWords(shownCaption(w));
     // A tab bar is said by the caption of its current tab.
     return qobject_cast<const QTabBar *>(w) != nullptr;
 }
@@ -310,6 +336,47 @@ void linkToItsLabel(QComboBox *list, const Caption &beside)
     label->setBuddy(list);
 }
 
+// The name a control is said by before any target is added to it.
+QString ownName(QWidget *w)
+{
+    QString own = w->property(kOwnName).toString();
+    if (own.isEmpty()) {
+        own = w->accessibleName();
+        if (own.isEmpty())
+            own = hasWords(shownCaption(w)) ? shownCaption(w) : w->toolTip().simplified();
+        w->setProperty(kOwnName, own);
+    }
+    return own;
+}
+
+// Controls that work on a bar or a grid say which, where the window holds more than one bar
+// (or grid) that such controls work on.
+void nameByWhatTheyWorkOn(QWidget *window)
+{
+    struct Worker {
+        QWidget *control;
+        QWidget *target;
+    };
+    std::array<QList<Worker>, 2> workers;  // on bars, on grids
+    std::array<QSet<QWidget *>, 2> targets;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        auto *target = qobject_cast<QWidget *>(w->property(kWorksOn).value<QObject *>());
+        if (!target || w->isHidden() || target->isHidden())
+            continue;
+        const int kind = qobject_cast<QAbstractSlider *>(target) ? 0 : 1;
+        workers[kind] << Worker{w, target};
+        targets[kind].insert(target);
+    }
+    for (int kind : {0, 1}) {
+        for (const Worker &worker : workers[kind]) {
+            const QString own = ownName(worker.control);
+            const QString target = worker.target->accessibleName();
+            const bool tell = targets[kind].size() > 1 && !own.isEmpty() && !target.isEmpty();
+            worker.control->setAccessibleName(tell ? own + QStringLiteral(" (") + target + QLatin1Char(')') : own);
+        }
+    }
+}
+
 void nameNow(QWidget *window)
 {
     for (QWidget *w : window->findChildren<QWidget *>()) {
@@ -320,9 +387,13 @@ void nameNow(QWidget *window)
                 linkToItsLabel(list, captionBeside(list, window));
             continue;
         }
-        // An icon-only button is known by its tooltip; the part of a control made of parts
-        // that takes the focus (a calendar's days) by the name of the whole.
-        Caption name{qobject_cast<QAbstractButton *>(w) ? w->toolTip().simplified() : QString()};
+        // A button or a clickable label without words on it is known by its tooltip (one with
+        // no tooltip either stays what it shows); the part of a control made of parts that
+        // takes the focus (a calendar's days) by the name of the whole.
+        const bool clicked = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w);
+        Caption name{clicked ? w->toolTip().simplified() : QString()};
+        if (name.text.isEmpty() && !shownCaption(w).isEmpty())
+            continue;
         if (QWidget *whole = w->parentWidget(); name.text.isEmpty() && whole && whole->focusProxy() == w)
             name.text = whole->accessibleName();
         if (name.text.isEmpty())
@@ -338,6 +409,7 @@ void nameNow(QWidget *window)
         if (list)
             linkToItsLabel(list, name);
     }
+    nameByWhatTheyWorkOn(window);
 }
 
 // Names the controls of its window again when a tab control turns to another page.
@@ -383,6 +455,17 @@ void setNameOfItsKind(QWidget *w, const QString &name)
 void markAsValueLabel(QLabel *label)
 {
     label->setProperty(kValueLabel, true);
+}
+
+void setWorksOn(QWidget *control, QWidget *target)
+{
+    control->setProperty(kWorksOn, QVariant::fromValue(static_cast<QObject *>(target)));
+    QObject::connect(target, &QObject::destroyed, control, [control] { control->setProperty(kWorksOn, QVariant()); });
+}
+
+void keepFromScreenReaderWhileEmpty(QLabel *label)
+{
+    ValueLabelAccessible::adopt(label);
 }
 
 }  // namespace qv

@@ -55,6 +55,8 @@ DopoForecastBox::DopoForecastBox(QWidget *parent) : QWidget(parent)
     }
 
     auto *rank = commandButton(QStringLiteral("Command27"), QStringLiteral("ELABORA"));
+    // The window's other "ELABORA", on the page "Presenze", is in sight too.
+    rank->setAccessibleName(QStringLiteral("ELABORA (Previsioni)"));
     rank->setAutoFillBackground(true);
     QPalette green = rank->palette();
     green.setColor(QPalette::Button, CaseColours::Green);

@@ -62,6 +62,7 @@ DopoWindow::DopoWindow(AppState &state, QWidget *parent)
     m_caseGrid = new NinetyCaseGridView(m_tabs);
     auto *presencePage = new QWidget(m_tabs);
     auto *listNinety = pageButton(QStringLiteral("Command7"), QStringLiteral("ELABORA"));
+    listNinety->setAccessibleName(QStringLiteral("ELABORA (Presenze)"));
     m_presences = new NinetyPresenceGrid(presencePage);
     auto *presenceLayout = new QVBoxLayout(presencePage);
     presenceLayout->setContentsMargins(2, 2, 2, 2);

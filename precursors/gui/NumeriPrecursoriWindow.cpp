@@ -124,6 +124,8 @@ QWidget *NumeriPrecursoriWindow::buildTopBand()
     m_wheels = new WheelSelectionGrid(m_state, SelectionPresets::numeriPrecursoriWheels(), band);
     m_lastDelayGrid = new FlexGrid(band, QStringLiteral("FgRT"));
     shapeStrip(m_lastDelayGrid, kWheelCount);
+    // No caption stands by the strip under the wheels: it is said by what it shows.
+    m_lastDelayGrid->setAccessibleName(QStringLiteral("Ritardo del 90 all'ultima estrazione"));
     m_positions = new PositionToggles(SelectionPresets::positionBoxes(), band);
     m_count = namedLabel(QStringLiteral("LBL_NC"), QString(), band);
     m_count->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
@@ -200,6 +202,10 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     ambate->setObjectName(QStringLiteral("Frame1"));
     auto *singles = commandButton(QStringLiteral("Command2"), QStringLiteral("1"));
     auto *either = commandButton(QStringLiteral("Command3"), QStringLiteral("2"));
+    // "1" and "2" are read with the frame around them; alone they would sound like the
+    // position labels.
+    singles->setAccessibleName(QStringLiteral("1 (Ambate)"));
+    either->setAccessibleName(QStringLiteral("2 (Ambate)"));
     auto *ambateRow = new QHBoxLayout(ambate);
     ambateRow->addWidget(singles);
     ambateRow->addWidget(either);
@@ -231,6 +237,8 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     companionsBox->addWidget(m_companions, 1);
 
     auto *delaysButton = commandButton(QStringLiteral("Command6"), QStringLiteral("RITARDI "));
+    // The caption keeps its blank; a screen reader is given the word alone.
+    delaysButton->setAccessibleName(QStringLiteral("RITARDI"));
     m_onDetection = new QRadioButton(QStringLiteral("R"), band);
     m_onDetection->setObjectName(QStringLiteral("OptionR"));
     m_onDetection->setChecked(true);

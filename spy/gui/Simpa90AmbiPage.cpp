@@ -28,6 +28,10 @@ Simpa90AmbiPage::Simpa90AmbiPage(SpyWindowContext &context, QWidget *parent) : Q
     sizeLabel->setBuddy(m_size);
     m_add = pageButton(QStringLiteral("Cmd_aggiunge"), QString(), QStringLiteral("Aggiunge previsione"));
     auto *copy = pageButton(QStringLiteral("Command11"), QString(), QStringLiteral("Copia tabella"), kCopyPicture);
+    // Said with their page: "2" would sound like a position label, and other tables of the
+    // window have copy buttons of their own in sight.
+    every->setAccessibleName(QStringLiteral("2 (Ambi)"));
+    copy->setAccessibleName(QStringLiteral("Copia tabella (Ambi)"));
 
     m_grid = new FlexGrid(this, QStringLiteral("Fg_CC"));
     FlexGridModel *m = m_grid->grid();

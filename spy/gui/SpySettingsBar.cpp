@@ -54,6 +54,9 @@ QWidget *SpySettingsBar::buildFirstRow()
     m_avoidOverlaps = namedCheck(QStringLiteral("Ch_S"), QStringLiteral("Evita sovrapposizioni"), true, row);
     auto *presenze = presetLabel(QStringLiteral("Label10"), QStringLiteral("Presenze"),
                                  QStringLiteral("Imposta 200 casistiche"), kMostCases);
+    // The label reads like the caption of the list beside it; a screen reader hears what a
+    // click on it does too.
+    presenze->setAccessibleName(QStringLiteral("Presenze (Imposta 200 casistiche)"));
     m_presenze = namedList(QStringLiteral("ComboPresenze"), row);
     // The list holds the count that the "Presenze" labels before it set.
     m_presenze->setAccessibleName(QStringLiteral("Presenze"));

@@ -70,6 +70,8 @@ TabelleWindow::TabelleWindow(SpyWindowContext &context, NumberBoard *board, QWid
     countLabel->setBuddy(m_counts);
     m_titles = new QComboBox;
     m_titles->setObjectName(QStringLiteral("ComboT"));
+    // No caption stands by the list of titles; the printed grid calls its choice so.
+    m_titles->setAccessibleName(QStringLiteral("Combinazione"));
     m_titles->setEditable(true);
     m_titles->setInsertPolicy(QComboBox::NoInsert);
     auto *allTitles = pageButton(QStringLiteral("Command85"), QString(), QStringLiteral("Elenco completo"),

@@ -78,9 +78,10 @@ private slots:
     // The rule on a small window: a buddy label wins, then the label before the control
     // in its row or heading its column, then the group box title, the tab caption and
     // the window title. A button with a caption is said by it (its tooltip describes
-    // it); an icon-only button by its tooltip; the days of a calendar by the calendar's
-    // name. A name given by the window stays, and a page built when first shown is named
-    // once it is shown.
+    // it); an icon-only button, one whose caption is only a sign and a clickable label
+    // without a caption by their tooltips (a sign without a tooltip by itself); the days of
+    // a calendar by the calendar's name. A name given by the window stays, and a page built
+    // when first shown is named once it is shown.
     void aControlIsSaidByWhatStandsBesideIt()
     {
         QWidget window;
@@ -108,6 +109,12 @@ private slots:
         auto *icon = new QToolButton(first);
         icon->setObjectName(QStringLiteral("Command4"));
         icon->setToolTip(QStringLiteral("Copia tabella"));
+        auto *sign = new QPushButton(QStringLiteral("?"), first);
+        sign->setToolTip(QStringLiteral("Help in linea"));
+        auto *bareSign = new QPushButton(QStringLiteral("+"), first);
+        auto *swatch = new QLabel(first);
+        swatch->setFocusPolicy(Qt::StrongFocus);
+        swatch->setToolTip(QStringLiteral("Deseleziona"));
         auto *calendar = new QCalendarWidget(first);
         calendar->setAccessibleName(QStringLiteral("Calendario"));
         auto *grid = new QGridLayout(first);
@@ -124,6 +131,9 @@ private slots:
         grid->addWidget(captioned, 7, 0);
         grid->addWidget(icon, 7, 1);
         grid->addWidget(calendar, 8, 0);
+        grid->addWidget(sign, 9, 0);
+        grid->addWidget(bareSign, 9, 1);
+        grid->addWidget(swatch, 10, 0);
         tabs->addTab(first, QStringLiteral("Elenco"));
 
         auto *later = new QWidget;
@@ -157,6 +167,9 @@ private slots:
             {named, QStringLiteral("Dato riferito")},
             {captioned, QStringLiteral("ELABORA RIGA SELEZIONATA")},
             {icon, QStringLiteral("Copia tabella")},
+            {sign, QStringLiteral("Help in linea")},
+            {bareSign, QStringLiteral("+")},
+            {swatch, QStringLiteral("Deseleziona")},
             {calendarDays, QStringLiteral("Calendario")},
             {loose, QStringLiteral("Finestra")},
         };
@@ -171,8 +184,8 @@ private slots:
     // (unless that label names the list beside it), the label above the panel it opens. A
     // label that shows a value names nothing beside it; a control that nothing names is
     // said by the name of its kind, a grid by the window's title and its first column
-    // captions. A drop-down list is labelled by the label beside it, which becomes its
-    // buddy, or by a hidden one beside it where that text stands in another panel.
+    // captions that show (a hidden column's caption is not read). A drop-down list is labelled by the label beside it,
+    // which becomes its buddy, or by a hidden one beside it where that text stands in another panel.
     void aCaptionAboveNamesWhatItHeads()
     {
         QWidget window;
@@ -199,10 +212,11 @@ private slots:
         auto *underTheRow = new FlexGrid(&window, QStringLiteral("Fg1"));
         {
             FlexGridModel *m = underTheRow->grid();
-            m->setCols(5);
             m->setRows(2);
-            m->setRowTexts(0, {QStringLiteral(" N° "), QString(), QStringLiteral("N° Estr"),
+            m->setCols(6);
+            m->setRowTexts(0, {QStringLiteral(" N° "), QString(), QStringLiteral("DEP"), QStringLiteral("N° Estr"),
                                QStringLiteral("Data Estraz  "), QStringLiteral("Inizio")});
+            m->setColHidden(2, true);
         }
         auto *panel = new QWidget(&window);
         auto *inPanel = new FlexGrid(panel, QStringLiteral("FgRit"));
@@ -259,6 +273,92 @@ private slots:
         QVERIFY(wheelLabel);
         QCOMPARE(wheelLabel->object()->parent(), listPanel);
         QVERIFY(static_cast<QWidget *>(wheelLabel->object())->isHidden());
+    }
+
+    // The buttons of a draw bar say which bar they move where the window shows two bars,
+    // and the labels that select or clear a strip which strip, where it shows two strips;
+    // a bar kept hidden does not count, and a window with one of each leaves them alone.
+    void controlsSayWhatTheyWorkOnWhereTwoAreAlike_data()
+    {
+        QTest::addColumn<bool>("secondShown");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("two bars, two strips")
+            << true
+            << QStringList{QStringLiteral("Prima estrazione (Inizio)"), QStringLiteral("Scelta per indice (Inizio)"),
+                           QStringLiteral("Prima estrazione (Fine)"), QStringLiteral("Deseleziona (Ruote)"),
+                           QStringLiteral("Deseleziona (Posizioni)")};
+        QTest::newRow("the second of each hidden")
+            << false
+            << QStringList{QStringLiteral("Prima estrazione"), QStringLiteral("Scelta per indice"),
+                           QStringLiteral("Prima estrazione"), QStringLiteral("Deseleziona"),
+                           QStringLiteral("Deseleziona")};
+    }
+    void controlsSayWhatTheyWorkOnWhereTwoAreAlike()
+    {
+        QFETCH(bool, secondShown);
+        QFETCH(QStringList, names);
+        QWidget window;
+        auto *layout = new QGridLayout(&window);
+        const auto bar = [&](const QString &caption, int row) {
+            auto *b = new QScrollBar(Qt::Horizontal, &window);
+            b->setFocusPolicy(Qt::StrongFocus);
+            layout->addWidget(new QLabel(caption, &window), row, 0);
+            layout->addWidget(b, row, 1);
+            return b;
+        };
+        const auto button = [&](const QString &name, QWidget *target, int row, int column) {
+            auto *b = new QToolButton(&window);
+            b->setAccessibleName(name);
+            setWorksOn(b, target);
+            layout->addWidget(b, row, column);
+            return b;
+        };
+        QScrollBar *start = bar(QStringLiteral("Inizio"), 0);
+        QScrollBar *end = bar(QStringLiteral("Fine"), 1);
+        auto *wheels = new FlexGrid(&window, QStringLiteral("FgR"));
+        wheels->setAccessibleName(QStringLiteral("Ruote"));
+        auto *positions = new FlexGrid(&window, QStringLiteral("Fgp"));
+        positions->setAccessibleName(QStringLiteral("Posizioni"));
+        layout->addWidget(wheels, 2, 1);
+        layout->addWidget(positions, 3, 1);
+        const QList<QWidget *> controls{button(QStringLiteral("Prima estrazione"), start, 0, 2),
+                                        button(QStringLiteral("Scelta per indice"), start, 0, 3),
+                                        button(QStringLiteral("Prima estrazione"), end, 1, 2),
+                                        button(QStringLiteral("Deseleziona"), wheels, 2, 2),
+                                        button(QStringLiteral("Deseleziona"), positions, 3, 2)};
+        end->setVisible(secondShown);
+        positions->setVisible(secondShown);
+        nameControlsByTheirLabels(&window);
+
+        QStringList said;
+        for (QWidget *w : controls)
+            said << spokenName(w);
+        QCOMPARE(said, names);
+    }
+
+    // A label that shows a value which may be missing is not offered to a screen reader
+    // while it is empty, and is said by its text once it shows one; in the archive window,
+    // the path of the last export and the site's address.
+    void anEmptyValueLabelIsOfferedOnlyWithText()
+    {
+        if (m_build.isEmpty())
+            QSKIP("QV_BUILD_DIR names no build with the shipped databases");
+        test::ProgramOnDemo p(m_build);
+        QVERIFY(p.demo.ok);
+        QWidget *window = p.windows.show(QStringLiteral("archivio"));
+        QVERIFY(window);
+        showEveryPage(window);
+        for (const char *name : {"Label13", "Label5"}) {
+            auto *label = window->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(label, name);
+            reveal(label);
+            label->clear();
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(iface->state().invisible);
+            label->setText(QStringLiteral("/home/utente/Dati.iii"));
+            QVERIFY(!iface->state().invisible);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("/home/utente/Dati.iii"));
+        }
     }
 
     // In every window of the program, on every page, each control Tab reaches and each
@@ -327,6 +427,10 @@ private slots:
             {"Formazioni", "", "FGD", "Presenze Decine"},
             {"archivio", "", "HScrestrazione", "Estrazione"},
             {"AmboCardine", "", "HsFine", "Fine"},
+            {"UnaRuota", "", "FgEstratti", "Estrazione finale"},
+            {"Supernumber", "", "HSTest", "Estrazione della situazione"},
+            {"UndiciRuote", "", "Fg11", "Mappa delle posizioni"},
+            {"archivio", "", "Command1", "AZZERA GRID"},
         };
         for (const auto &c : cases) {
             QWidget *window = p.windows.show(QLatin1String(c.window));

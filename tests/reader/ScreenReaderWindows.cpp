@@ -1,8 +1,9 @@
 // The program on the demo archive with every window open, for a screen reader to walk
 // through AT-SPI. Every tab page is shown once first, because a page may build its
-// controls when it is first shown. Writes a list of the widgets (by the number the
-// accessibility bridge puts at the end of each object's path) to the file named by its
-// second argument, prints "READY" and runs until its standard input closes.
+// controls when it is first shown. Writes a list of the widgets of the main window and of
+// every window open in it (by the number the accessibility bridge puts at the end of each
+// object's path) to the file named by its second argument, prints "READY" and runs until
+// its standard input closes.
 #include "tests/gui/ProgramOnDemo.h"
 #include "tests/gui/TabPages.h"
 #include "platform/gui/FlexGrid.h"
@@ -15,6 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QProgressBar>
 #include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTableView>
@@ -54,12 +58,18 @@ bool shows(QWidget *w)
     return w->isVisible();
 }
 
-// Whether a person can reach w: it shows, and it takes the focus or is a grid.
+// Whether a person can reach w: it shows, and it takes the focus, is a grid or is a
+// progress bar (read where it stands, as a label is). A widget that shows but that its
+// accessibility interface keeps from a screen reader (a label while it is empty) is not
+// reached.
 bool reachable(QWidget *w)
 {
-    if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QTableView *>(w))
+    if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QTableView *>(w) && !qobject_cast<QProgressBar *>(w))
         return false;
-    return !w->focusProxy() && shows(w);
+    if (w->focusProxy() || !shows(w))
+        return false;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return !iface || !iface->state().invisible;
 }
 
 // The tab page w stands on, innermost (the window when none): captions of other pages
@@ -72,10 +82,36 @@ QString pageOf(QWidget *w, QWidget *window)
     return idOf(window);
 }
 
+// The captions of the tab pages w stands on, outermost first, or the names of their tab
+// controls.
+QJsonArray pagesOf(QWidget *w, QWidget *window, bool tabControls = false)
+{
+    QJsonArray captions;
+    for (QWidget *page = w; page && page != window; page = page->parentWidget())
+        if (QWidget *stack = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0)
+                captions.prepend(tabControls
+                                     ? tabs->objectName()
+                                     : tabs->tabText(tabs->indexOf(page)).remove(QLatin1Char('&')).simplified());
+    return captions;
+}
+
+// The names of the widgets that hold w, innermost first, up to its window: they tell two
+// controls of one name apart.
+QJsonArray holderNames(QWidget *w, QWidget *window)
+{
+    QJsonArray names;
+    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+            names.append(p->objectName());
+    return names;
+}
+
 QJsonObject describe(const QList<QWidget *> &windows)
 {
     QJsonArray windowList;
     QJsonObject widgets;
+    int order = 0;  // the widgets' own order, which a JSON object does not keep
     for (QWidget *window : windows) {
         QJsonObject entry{{QStringLiteral("object"), window->objectName()},
                           {QStringLiteral("title"), window->windowTitle()},
@@ -83,20 +119,27 @@ QJsonObject describe(const QList<QWidget *> &windows)
         if (QWidget *frame = window->parentWidget())
             entry[QStringLiteral("frame")] = idOf(frame);
         windowList.append(entry);
+        // The main window holds the others in its area: they are listed as windows of their own.
+        const auto *area = qobject_cast<QMainWindow *>(window) ? window->findChild<QMdiArea *>() : nullptr;
         for (QWidget *w : window->findChildren<QWidget *>()) {
             const QString id = idOf(w);
-            if (id.isEmpty())
+            if (id.isEmpty() || (area && (w == area || area->isAncestorOf(w))))
                 continue;
             QJsonObject widget{{QStringLiteral("object"), w->objectName()},
                                {QStringLiteral("class"), QLatin1String(w->metaObject()->className())},
                                {QStringLiteral("caption"), shownCaption(w)},
                                {QStringLiteral("window"), window->objectName()},
                                {QStringLiteral("page"), pageOf(w, window)},
+                               {QStringLiteral("pages"), pagesOf(w, window)},
+                               {QStringLiteral("tabControls"), pagesOf(w, window, true)},
+                               {QStringLiteral("holders"), holderNames(w, window)},
+                               {QStringLiteral("order"), order++},
                                {QStringLiteral("accessibleName"), w->accessibleName()}};
+            // A label is a caption, unless it takes the focus: then it is a control a person
+            // clicks (a position, "Seleziona tutti").
             if (qobject_cast<QLabel *>(w))
                 widget[QStringLiteral("shown")] = shows(w);
-            else
-                widget[QStringLiteral("reachable")] = reachable(w);
+            widget[QStringLiteral("reachable")] = reachable(w);
             if (const auto *list = qobject_cast<const QComboBox *>(w))
                 widget[QStringLiteral("value")] = list->currentText();
             if (const auto *grid = qobject_cast<const qv::FlexGrid *>(w)) {
@@ -123,8 +166,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the demo archive of %s did not load\n", argv[1]);
         return 1;
     }
-    const QList<QWidget *> windows = program.openEveryWindow();
-    if (windows.isEmpty()) {
+    QList<QWidget *> windows = program.openEveryWindow();
+    windows.prepend(program.main.get());
+    if (windows.size() == 1) {
         std::fprintf(stderr, "a window did not open\n");
         return 1;
     }

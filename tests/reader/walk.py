@@ -2,11 +2,19 @@
 """What a screen reader hears of every window, read through AT-SPI as Orca reads it.
 
 Run inside a private D-Bus session (run-check.sh does so):
-  walk.py PROGRAM BUILD_DIR [--dump]
+  walk.py PROGRAM BUILD_DIR [--dump] [--write-table]
 Starts a virtual display, the accessibility bus and PROGRAM (tests/reader/ScreenReaderWindows.cpp),
 which opens every window on the demo archive and lists its widgets by the number the bridge puts at
 the end of each object's path. Then walks the program's accessible tree and judges each control a
-person can reach (it takes the focus, or it is a grid) by what the bridge sends:
+person can reach (it takes the focus, it is a grid or it is a progress bar) by what the bridge sends:
+  - heard: its role, the name a screen reader says and its description are those of its line in
+    spoken-names.txt, the table of what a person reads in each window; a control the table lacks,
+    and a line of the table no control answers, are faults too. --write-table writes the table
+    anew from what was heard (read the change before keeping it);
+  - alike: no two controls of one window are said by one name, unless same-names.txt lists them
+    with the reason (the same caption for the same purpose); a tab list is said by its current
+    page, as a drop-down list by its entry, and is left out;
+  - padded: no name starts or ends with a blank;
   - nameless: no name; a drop-down list, whose name on Linux is its current entry, is named only
     through its "labelled by" relation;
   - code-named: said by its control name, unless that is the caption it shows;
@@ -29,6 +37,10 @@ import tempfile
 import time
 
 TIMEOUT = 30.0  # seconds for each thing awaited: the display, the bus, the program, a change
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLE = os.path.join(HERE, "spoken-names.txt")
+SAME_NAMES = os.path.join(HERE, "same-names.txt")
+SEPARATOR = " | "
 WHEELS = ["Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo", "Roma", "Torino",
           "Venezia", "Nazionale"]
 DRAW_TEXT = re.compile(r"\d{1,2}/\d{1,2}/\d{4}")
@@ -169,7 +181,7 @@ class Walk:
 
     def judged(self):
         """The controls a person reaches, with what the program listed of them, window by window."""
-        for number, info in self.widgets.items():
+        for number, info in sorted(self.widgets.items(), key=lambda item: item[1]["order"]):
             if not info.get("reachable"):
                 continue
             node = self.nodes.get(number)
@@ -177,26 +189,42 @@ class Walk:
                 yield number, info, None
                 continue
             states = node.getState()
-            if node.getRole() == self.a.ROLE_TABLE or states.contains(self.a.STATE_FOCUSABLE):
+            if (node.getRole() in (self.a.ROLE_TABLE, self.a.ROLE_PROGRESS_BAR)
+                    or states.contains(self.a.STATE_FOCUSABLE)):
                 yield number, info, node
 
 
-def labelled_by(pyatspi, node):
+def labelled_by(pyatspi, node, holders_too=True):
+    """The names of the labels node is labelled by. A group box that holds the control is
+    one of them on Linux; a screen reader says it as the group the control stands in, not
+    as the control's name, and holders_too=False leaves it out."""
     names = []
     for relation in node.getRelationSet():
         if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
             for i in range(relation.getNTargets()):
                 target = relation.getTarget(i)
-                if target is not None:
+                if target is not None and (holders_too or not holds(target, node)):
                     names.append(target.name)
     return names
+
+
+def holds(outer, node):
+    """Whether outer is one of the objects that hold node."""
+    parent = node.parent
+    for _ in range(64):
+        if parent is None:
+            return False
+        if parent.path == outer.path:
+            return True
+        parent = parent.parent
+    return False
 
 
 def spoken_name(pyatspi, node, info):
     """The name a screen reader says, as Orca picks it: the label the control is labelled
     by, else its own name. A drop-down list's own name is its current entry on Linux: it is
     a name only when it is not that entry."""
-    labels = [n for n in labelled_by(pyatspi, node) if n.strip()]
+    labels = [n for n in labelled_by(pyatspi, node, holders_too=False) if n.strip()]
     if labels:
         return labels[0]
     if node.getRole() == pyatspi.ROLE_COMBO_BOX and node.name == info.get("value", ""):
@@ -212,6 +240,7 @@ def extents(pyatspi, node):
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     dump = "--dump" in sys.argv
+    write_table = "--write-table" in sys.argv
     if len(args) != 2:
         raise SystemExit(__doc__)
     program, build = args
@@ -231,7 +260,7 @@ def main():
                 listing = json.load(f)
             import pyatspi
             walk = Walk(pyatspi, listing, proc.pid)
-            faults = judge(pyatspi, walk, dump)
+            faults = judge(pyatspi, walk, dump, write_table)
     except SystemExit:
         log.seek(0)
         sys.stderr.write(log.read().decode(errors="replace"))
@@ -355,7 +384,115 @@ def check_headers(pyatspi, where, node, info, faults):
     return True
 
 
-def judge(pyatspi, walk, dump):
+def control_keys(controls):
+    """A key for each control, unique in its window: its control name, with the caption of its
+    tab page, then of every page it stands on, then the names of what holds it, where another
+    control of the window has the same name ("Elenco/Fg1", "SSTab4/qt_tabwidget_tabbar")."""
+    def key(info, tier):
+        pages, holders = info.get("pages", []), info.get("holders", [])
+        parts = [[], pages[-1:], pages, pages + holders[:1], pages + holders[::-1]][tier]
+        return "/".join(parts + [info["object"] or info["class"]])
+
+    tiers = {number: 0 for number in controls}
+    while True:
+        seen = {}
+        for number, info in controls.items():
+            seen.setdefault((info["window"], key(info, tiers[number])), []).append(number)
+        clashes = [numbers for numbers in seen.values() if len(numbers) > 1]
+        raised = False
+        for numbers in clashes:
+            for number in numbers:
+                if tiers[number] < 4:
+                    tiers[number] += 1
+                    raised = True
+        if not raised:
+            break
+    keys = {}
+    for (window, k), numbers in seen.items():
+        for i, number in enumerate(numbers):
+            keys[number] = k if len(numbers) == 1 else "%s#%d" % (k, i + 1)
+    return keys
+
+
+def table_line(window, key, role, name, description):
+    fields = [window, key, role, name] + ([description] if description else [])
+    return SEPARATOR.join(fields)
+
+
+def read_rows(path, fields):
+    """The lines of a table, split into fields, without blank lines and # comments."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.strip() and not line.startswith("#"):
+                rows.append(line.split(SEPARATOR, fields - 1))
+    return rows
+
+
+def compare_with_table(heard, faults):
+    """Faults for every control heard otherwise than its line of the table says, and a
+    diff of the lines, the table's (-) above what was heard (+)."""
+    expected = {}
+    for row in read_rows(TABLE, 5):
+        expected[(row[0], row[1])] = SEPARATOR.join(row)
+    got = {(line.split(SEPARATOR)[0], line.split(SEPARATOR)[1]): line for line in heard}
+    diff = []
+    for where in list(expected) + [k for k in got if k not in expected]:
+        if expected.get(where) == got.get(where):
+            continue
+        if where not in got:
+            faults.append("%s: %s is in the table but was not heard" % where)
+        elif where not in expected:
+            faults.append("%s: %s was heard but is not in the table" % where)
+        else:
+            faults.append("%s: %s is heard otherwise than the table says" % where)
+        if where in expected:
+            diff.append("- " + expected[where])
+        if where in got:
+            diff.append("+ " + got[where])
+    if diff:
+        print("What is heard differs from %s (- the table, + heard):" % os.path.relpath(TABLE, os.getcwd()))
+        for line in diff:
+            print("  " + line)
+
+
+def check_same_names(pyatspi, heard_by_window, faults):
+    """No two controls of one window are said by one name, unless the allow-list names them
+    all with the reason."""
+    allowed = {(row[0], row[1]): set(k.strip() for k in row[2].split(",")) for row in read_rows(SAME_NAMES, 4)}
+    used = set()
+    for window, controls in heard_by_window.items():
+        by_name = {}
+        for key, role, name, info in controls:
+            if role != pyatspi.ROLE_PAGE_TAB_LIST and name.strip():
+                pages = ["%s %s" % page for page in zip(info.get("tabControls", []), info.get("pages", []))]
+                by_name.setdefault(name, []).append((key, pages))
+        for name, shared in by_name.items():
+            keys = [key for key, _ in shared]
+            if len(keys) < 2:
+                continue
+            if allowed.get((window, name)) == set(keys):
+                used.add((window, name))
+                continue
+            faults.append("%s: %s are all said %r" % (window, ", ".join(
+                "%s (%s)" % (key, " > ".join(pages) or "no tab page") for key, pages in shared), name))
+    for window, name in allowed:
+        if (window, name) not in used:
+            faults.append("%s: the allowed name %r is not shared by the controls %s" % (
+                window, name, ", ".join(sorted(allowed[(window, name)]))))
+
+
+def write_new_table(heard):
+    """The table written anew from what was heard, its opening comments kept."""
+    with open(TABLE, encoding="utf-8") as f:
+        head = [line for line in f.read().split("\n") if line.startswith("#")]
+    with open(TABLE, "w", encoding="utf-8") as f:
+        f.write("\n".join(head + heard) + "\n")
+    print("wrote %d lines to %s" % (len(heard), TABLE))
+
+
+def judge(pyatspi, walk, dump, write_table=False):
     faults = []
     counts = {"nameless": 0, "code-named": 0, "title-named": 0}
     judged = 0
@@ -364,8 +501,12 @@ def judge(pyatspi, walk, dump):
     bars = []  # moved last: a move recomputes what the window shows
     tables = filled = 0
     titled = {}  # window -> grids and bars said by its title
-    for number, info, node in walk.judged():
-        where = "%s: %s %s" % (info["window"], info["class"], info["object"])
+    judged_controls = list(walk.judged())
+    keys = control_keys({number: info for number, info, _ in judged_controls})
+    heard = []  # lines of the table, as heard
+    heard_by_window = {}
+    for number, info, node in judged_controls:
+        where = "%s: %s %s" % (info["window"], info["class"], keys[number])
         if node is None:
             faults.append(where + " is not on the accessibility bus")
             continue
@@ -377,6 +518,13 @@ def judge(pyatspi, walk, dump):
             print("%s | %s name=%r labelled=%r desc=%r (accessibleName %r)" % (
                 where, node.getRoleName(), node.name, labelled_by(pyatspi, node), node.description,
                 info.get("accessibleName")))
+        role_name = node.getRoleName()
+        heard.append(table_line(info["window"], keys[number], role_name, name, node.description))
+        heard_by_window.setdefault(info["window"], []).append((keys[number], role, name, info))
+        if name != name.strip():
+            faults.append("%s is said with blanks around its name: %r" % (where, name))
+        if SEPARATOR in name + node.description or "\n" in name + node.description:
+            faults.append("%s is said with %r or a line break, which the table cannot hold" % (where, SEPARATOR))
         if not name.strip():
             counts["nameless"] += 1
             faults.append(where + " has no name")
@@ -406,6 +554,12 @@ def judge(pyatspi, walk, dump):
             expected = "%s, %d" % (WHEELS[(k - 1) // 5], (k - 1) % 5 + 1)
             if name != expected:
                 faults.append("%s is said %r, not %r" % (where, name, expected))
+    # What each control says is compared before the bars move: a move changes what they show.
+    if write_table:
+        write_new_table(heard)
+    else:
+        compare_with_table(heard, faults)
+    check_same_names(pyatspi, heard_by_window, faults)
     for where, node in bars:
         check_draw_bar(pyatspi, where, node, faults)
     for window, shared in titled.items():

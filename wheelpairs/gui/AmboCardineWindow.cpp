@@ -59,6 +59,8 @@ AmboCardineWindow::AmboCardineWindow(AppState &state, WindowRegistry *windows, Q
     PivotAmboGrids::setUpResultGrid(*m_results->grid());
     m_tallies = new FlexGrid(this, QStringLiteral("FgK"));
     PivotAmboGrids::setUpTallyGrid(*m_tallies->grid());
+    // No caption stands by the tallies: they are said by what they count.
+    m_tallies->setAccessibleName(QStringLiteral("Riepilogo esiti"));
     keepColumnsInSight(m_tallies);
     m_caseCount = new QLabel(this);
     m_caseCount->setObjectName(QStringLiteral("Label1"));

@@ -108,9 +108,10 @@ CombinazioniDiRuoteRuotePage::CombinazioniDiRuoteRuotePage(AppState &state, QWid
     counts->addWidget(m_positions, 1, 1);
     counts->addWidget(m_total, 2, 1);
     m_distances->setFixedWidth(120);
-    // One caption heads both columns: each grid is said by its half.
+    // One caption heads both columns: each grid is said by its half, the positions' with the
+    // count it shows, since the window's position choice is "Posizioni" too.
     m_distances->setAccessibleName(QStringLiteral("Quantità ritardi"));
-    m_positions->setAccessibleName(QStringLiteral("Posizioni"));
+    m_positions->setAccessibleName(QStringLiteral("Quantità posizioni"));
     m_positions->setFixedWidth(100);
 
     auto *middle = new QHBoxLayout;

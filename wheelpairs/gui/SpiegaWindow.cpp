@@ -112,6 +112,10 @@ SpiegaWindow::SpiegaWindow(QWidget *parent) : QWidget(parent)
 
     m_steps = new FlexGrid(this, QStringLiteral("Fg1"));
     m_sorted = new FlexGrid(this, QStringLiteral("Fg2"));
+    // Nothing captions the two grids but the window's title: the steps are said by what they
+    // are, the sorted numbers by the captions beside their rows.
+    m_steps->setAccessibleName(QStringLiteral("Passaggi del calcolo"));
+    m_sorted->setAccessibleName(QStringLiteral("E1, E2, E3, E4"));
     {
         FlexGridModel *s = m_sorted->grid();
         FlexGridModel::Batch batch(*s);

@@ -96,12 +96,12 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
 
     struct Column {
         NumberClass family;
-        const char *title, *titleName, *caseName, *nowName, *button;
+        const char *title, *titleName, *caseName, *nowName, *button, *perClass;
     };
     const Column columns[] = {
-        {NumberClass::Decade, "Presenze Decine", "Label4", "FGD", "Fg1", "Command30"},
-        {NumberClass::Cadence, "Presenze Cadenze", "Label5", "FgC", "Fg2", "Command1"},
-        {NumberClass::Figure, "Presenze Figure", "Label6", "FgF", "Fg3", "Command2"},
+        {NumberClass::Decade, "Presenze Decine", "Label4", "FGD", "Fg1", "Command30", "decina"},
+        {NumberClass::Cadence, "Presenze Cadenze", "Label5", "FgC", "Fg2", "Command1", "cadenza"},
+        {NumberClass::Figure, "Presenze Figure", "Label6", "FgF", "Fg3", "Command2", "figura"},
     };
     auto *layout = new QGridLayout(this);
     for (int i = 0; i < 3; ++i) {
@@ -115,6 +115,16 @@ FormazioniWindow::FormazioniWindow(QWidget *parent) : QWidget(parent)
         m_caseGrids[k] = classGrid(QLatin1String(col.caseName), col.family, this);
         m_nowGrids[k] = classGrid(QLatin1String(col.nowName), col.family, this);
         m_nowGrids[k]->setMaximumHeight(64);
+        // The caption above a column names its upper grid; the grid under it, the button beside
+        // it and what both grids show are told to a screen reader, rather than their tooltips'
+        // code.
+        const QString caption = title->text();
+        const QString perClass = QString::fromUtf8(col.perClass);
+        m_nowGrids[k]->setAccessibleName(caption + QStringLiteral(" attuali"));
+        m_caseGrids[k]->setAccessibleDescription(QStringLiteral("Numeri estratti per %1 in ogni caso").arg(perClass));
+        m_nowGrids[k]->setAccessibleDescription(
+            QStringLiteral("Numeri estratti per %1 nelle estrazioni fino a quella di riferimento").arg(perClass));
+        copy->setAccessibleName(QStringLiteral("Copia numeri colonna selezionata (%1)").arg(caption));
         if (col.family == NumberClass::Figure) {
             // Figures run 1..9: the column of class 0 is never shown.
             m_caseGrids[k]->grid()->setColHidden(ClassCol::FirstCount, true);

@@ -28,6 +28,9 @@ SupernumberPrecursoriPage::SupernumberPrecursoriPage(WorkbenchContext &context, 
     sizeLabel->setBuddy(m_size);
     auto *rank = pageButton(QStringLiteral("Command9"), QStringLiteral("1"));
     auto *search = pageButton(QStringLiteral("Command10"), QStringLiteral("2"));
+    // Said with their page: alone they would sound like the window's position labels.
+    rank->setAccessibleName(QStringLiteral("1 (Precursori)"));
+    search->setAccessibleName(QStringLiteral("2 (Precursori)"));
     m_grid = resultGrid(QStringLiteral("Fg_CC"),
                         {QStringLiteral("CC   "), QStringLiteral("N1 "), QStringLiteral("N2 "), QStringLiteral("N3 "),
                          QStringLiteral("N4 "), QStringLiteral("N5 "), QStringLiteral("N6 "), QStringLiteral("N7 "),

@@ -15,6 +15,8 @@ SupernumberSommePage::SupernumberSommePage(WorkbenchContext &context, QWidget *p
 {
     setObjectName(QStringLiteral("TabSommeDistanze"));
     auto *elabora = pageButton(QStringLiteral("Command41"), QStringLiteral("ELABORA"));
+    // The window's other tab control shows an "ELABORA" of its own beside this page.
+    elabora->setAccessibleName(QStringLiteral("ELABORA (Somme e Distanze)"));
     m_sums = resultGrid(QStringLiteral("FgSomme"), {QStringLiteral("S    "), QStringLiteral("Quant")}, 0, this);
     m_dists = resultGrid(QStringLiteral("FgDist"), {QStringLiteral("D    "), QStringLiteral("Quant")}, 0, this);
 

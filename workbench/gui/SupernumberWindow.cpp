@@ -192,6 +192,8 @@ void SupernumberWindow::buildTabs()
     m_presenceTab = new QWidget(m_upperTabs);
     m_presenceTab->setObjectName(QStringLiteral("TabPresenze"));
     auto *elabora = pageButton(QStringLiteral("Command12"), QStringLiteral("ELABORA"));
+    // The lower tab control shows an "ELABORA" of its own beside this page.
+    elabora->setAccessibleName(QStringLiteral("ELABORA (Presenze)"));
     m_presences = new NinetyPresenceGrid(m_presenceTab);
     auto *presenceLayout = new QVBoxLayout(m_presenceTab);
     presenceLayout->addWidget(elabora, 0, Qt::AlignLeft);

@@ -29,8 +29,12 @@ ReferenceBarPreset supernumberReferenceBar()
 
 ReferenceBarPreset supernumberTestBar()
 {
-    return drawBar(QStringLiteral("HSTest"), QStringLiteral("LabTest"), button(u"Command47", u"Ultima"),
-                   button(u"Command46", u"Seleziona per numero indice"), {});
+    ReferenceBarPreset p = drawBar(QStringLiteral("HSTest"), QStringLiteral("LabTest"), button(u"Command47", u"Ultima"),
+                                   button(u"Command46", u"Seleziona per numero indice"), {});
+    // The window's reference bar is "Estrazione di riferimento"; this one chooses the draw
+    // whose situation its page shows.
+    p.spokenName = QStringLiteral("Estrazione della situazione");
+    return p;
 }
 
 RangeBarsPreset unaRuotaRange()
