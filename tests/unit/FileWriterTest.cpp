@@ -1,6 +1,7 @@
 #include "core/DataFolder.h"
 #include "platform/files/FileWriter.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/syscalls/FailingSystemCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,45 @@ TEST(FileWriter, AFailedWriteKeepsTheOldFileAndSaysWhy)
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.message.isEmpty());
     EXPECT_EQ(contentOf(path), QByteArray("nuovo"));
+}
+
+// The same, with the system itself refusing the write, at once or after a part of the
+// bytes: the reason the user reads is the one the system gave.
+TEST(FileWriter, AWriteTheSystemRefusesSaysWhyAndKeepsTheOldFile)
+{
+    const QString full = QStringLiteral("disco pieno");
+    const QString cut =
+        QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
+    const struct {
+        const char *what;
+        int error;
+        QString reason;
+    } cases[] = {
+        {"device error", EIO, QStringLiteral("errore di scrittura del supporto")},
+        {"disk full", ENOSPC, full},
+        {"quota used up", EDQUOT, full},
+        {"file too large", EFBIG, cut},
+    };
+    for (const auto &c : cases) {
+        for (const std::size_t passed : {std::size_t(0), std::size_t(2000)}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", after " << passed << " bytes");
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("Dati.txt"));
+            put(path, "vecchio");
+            FileWriteResult r;
+            {
+                const test::FailingSystemCalls failing(test::FailingSystemCalls::Call::Write, c.error, dir.path(),
+                                                       passed);
+                r = writeWholeFile(path, QByteArray(5000, 'n'));
+                ASSERT_GT(failing.refused(), 0);
+            }
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message.toStdString(),
+                      QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, c.reason).toStdString());
+            EXPECT_EQ(contentOf(path), QByteArray("vecchio"));
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dati.txt")});
+        }
+    }
 }
 
 TEST(FileWriter, ACopyIsWholeOrNotThere)
