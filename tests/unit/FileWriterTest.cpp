@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <optional>
 
@@ -120,6 +122,60 @@ TEST(FileWriter, AWriteTheSystemRefusesSaysWhyAndKeepsTheOldFile)
             EXPECT_EQ(contentOf(path), QByteArray("vecchio"));
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dati.txt")});
         }
+    }
+}
+
+// Only a regular file is replaced: a pipe or a folder where the file goes is refused and
+// stays what it was, with nothing written beside it. A link to a regular file is followed:
+// the file it points to takes the content and the link stays.
+TEST(FileWriter, OnlyARegularFileIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("origine.txt"));
+    put(source, "nuovo");
+    const QString pipe = dir.filePath(QStringLiteral("tubo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString linkToPipe = dir.filePath(QStringLiteral("al-tubo"));
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    const struct {
+        QString target;
+        QString reason;
+    } cases[] = {
+        {pipe, QStringLiteral("è una pipe, non un file ordinario")},
+        {linkToPipe, QStringLiteral("è una pipe, non un file ordinario")},
+        {folder, QStringLiteral("è una cartella")},
+    };
+    for (const auto &c : cases) {
+        for (const bool copy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.target.toStdString() << (copy ? " (copy)" : ""));
+            const FileWriteResult r = copy ? copyWholeFile(source, c.target) : writeWholeFile(c.target, "nuovo");
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message.toStdString(),
+                      QStringLiteral("Impossibile scrivere il file %1: %2").arg(c.target, c.reason).toStdString());
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+            EXPECT_TRUE(S_ISFIFO(info.st_mode));
+            EXPECT_EQ(QFileInfo(linkToPipe).symLinkTarget(), pipe);
+            EXPECT_TRUE(QFileInfo(folder).isDir());
+        }
+    }
+
+    const QString kept = dir.filePath(QStringLiteral("Dati.txt"));
+    put(kept, "vecchio");
+    const QString link = dir.filePath(QStringLiteral("collegamento.txt"));
+    ASSERT_TRUE(QFile::link(kept, link));
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "write");
+        put(kept, "vecchio");
+        const FileWriteResult r = copy ? copyWholeFile(source, link) : writeWholeFile(link, "nuovo");
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), kept);
+        EXPECT_EQ(contentOf(kept), QByteArray("nuovo"));
     }
 }
 
