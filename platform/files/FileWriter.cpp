@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <cerrno>
 
@@ -28,6 +30,22 @@ QString writeFailure(const QFileDevice &file, const QString &path, qint64 needed
     return writeReason(file, error);
 }
 
+// Why the thing at path may not be replaced by a file: a device, a pipe or a socket is used
+// as such by other programs, and QSaveFile would rename a new file over it. A link is
+// judged by what it points to, which is what QSaveFile writes (the link stays); a folder
+// is told when the new file fails to take its place. Empty for anything else.
+QString specialFileReason(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+        return QString();
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("è una pipe, non un file ordinario");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("è un socket, non un file ordinario");
+    return QStringLiteral("è un dispositivo, non un file ordinario");
+}
+
 FileWriteResult refused(FileWriteResult r, const QString &why)
 {
     r.reason = why;
@@ -41,6 +59,8 @@ FileWriteResult writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     FileWriteResult r;
     r.path = QFileInfo(path).absoluteFilePath();
+    if (const QString special = specialFileReason(r.path); !special.isEmpty())
+        return refused(r, special);
     QSaveFile file(r.path);
     // Unbuffered: a buffered write that fits in the buffer is flushed only at commit,
     // where a short write (a full disk) goes unreported and the cut file would replace

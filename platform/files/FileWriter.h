@@ -18,7 +18,8 @@ struct [[nodiscard]] FileWriteResult {
     QString message;  // the whole sentence for a message box, naming the file; empty when ok
 };
 
-// Makes bytes the whole content of the file at path.
+// Makes bytes the whole content of the file at path. Only a regular file is replaced: a
+// device, a pipe or a socket at path is refused and left as it is; a link is followed.
 FileWriteResult writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Makes the file at `to` a copy of the file at `from`, written as writeWholeFile does; a

@@ -258,6 +258,45 @@ private slots:
         QCOMPARE(written.count(), 1);
     }
 
+    // A wheel not drawn is pasted as a run of zeros, "00-00-00-00-00": its five boxes show
+    // 00 and every later wheel keeps its own numbers, in the boxes and in the saved draw,
+    // wherever the wheel stands.
+    void aPastedWheelOfZerosStaysNotDrawn_data()
+    {
+        QTest::addColumn<int>("notDrawn");
+        QTest::newRow("first wheel") << 0;
+        QTest::newRow("a middle wheel") << 5;
+        QTest::newRow("last wheel") << kWheelCount - 1;
+    }
+    void aPastedWheelOfZerosStaysNotDrawn()
+    {
+        QFETCH(int, notDrawn);
+        OpenArchiveWindow w(syntheticDraws(30, 5));
+        Random random(31);
+        Numbers n = test::randomNumbers(random);
+        n[notDrawn].fill(0);
+        QString text;
+        for (int wheel = 0; wheel < kWheelCount; ++wheel) {
+            text += wheelName(wheel) + QLatin1Char('\t');
+            for (int p = 0; p < kPositions; ++p)
+                text += twoDigits(n[wheel][p]) + (p < 4 ? u"-"_qs : u"\n"_qs);
+        }
+        QApplication::clipboard()->setText(text);
+        w.click("Command12");
+        QCOMPARE(w.editor()->boxes()->texts(), boxTextsOf(n));
+
+        const QDate date = ArchivioGestionePage::parseDate(w.state.draws().date(30)).addDays(1);
+        w.calendar()->setSelectedDate(date);
+        w.prompter.answerMessage(MsgAnswer::Yes);
+        w.click("Command8");
+        const QString shown = ArchivioGestionePage::dateText(date);
+        QCOMPARE(w.prompter.messageTexts(), (QStringList{archivetext::confirmSave(shown), archivetext::saved()}));
+        const auto stored = test::readStoredDraw(w.state.archiveDb, iso(shown));
+        QVERIFY(stored);
+        QCOMPARE(stored->fields, test::fieldsOf(n));
+        checkTableHolds(w.state.draws(), 31, n);
+    }
+
     // A draw typed from the keyboard, Tab after each number as every window's walk takes
     // it, fills the boxes wheel by wheel and is saved as typed under the calendar's date,
     // which no key moved on the way.

@@ -8,6 +8,7 @@
 #include "analysis/FormationSearchSettings.h"
 #include "core/Random.h"
 #include "core/Tables.h"
+#include "core/gui/ProgressBarSink.h"
 #include "core/gui/NumberBoard.h"
 #include "platform/testing/FakePrompter.h"
 #include "platform/gui/RowHighlight.h"
@@ -24,6 +25,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -245,6 +248,35 @@ private slots:
         QVERIFY(!ctx.added[0].candidate.covered);
         // The search's score travels with the row, so a formation that scored 0 is refused.
         QVERIFY(ctx.added[0].candidate.score > 0);
+    }
+
+    // The main window's bar is shared by every command: a longer one before leaves its
+    // maximum there, and a formation search shows its own 100 random starts on it, ending
+    // full, never at 100 of the other command's maximum.
+    void formationSearchesShowTheirOwnStartsOnTheBar_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("AMBI") << QStringLiteral("Command13");
+        QTest::newRow("TERNI") << QStringLiteral("Command18");
+    }
+    void formationSearchesShowTheirOwnStartsOnTheBar()
+    {
+        QFETCH(QString, button);
+        TestSpyContext ctx;
+        ctx.setShared({qv::test::kBari, qv::test::kNapoli});
+        QProgressBar bar;
+        ProgressBarSink pb1(&bar);
+        NullProgress pb2;
+        ctx.state.setProgressBars(&pb1, &pb2);
+        pb1.setMaximum(7370);
+        pb1.setValue(7370);
+        QCoreApplication::processEvents();  // the longer command is over: its bar empties
+        QCOMPARE(bar.value(), 0);
+
+        Simpa90AmbiPage page(ctx);
+        page.findChild<QPushButton *>(button)->click();
+        QCOMPARE(bar.maximum(), 100);
+        QCOMPARE(bar.value(), 100);
     }
 
     void groupsCountOnTheSharedWheelsAndAddWithTheSorteNowChosen()

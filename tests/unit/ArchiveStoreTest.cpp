@@ -2,9 +2,11 @@
 #include "archive/ArchiveTexts.h"
 #include "tests/support/ArchiveStoreFixtures.h"
 #include "tests/support/FullDatabase.h"
+#include "tests/support/syscalls/FailingSystemCalls.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 using namespace qv;
@@ -228,6 +230,43 @@ TEST_F(StoreFixture, FullDiskIsToldInItalianAndKeepsTheArchive)
     EXPECT_TRUE(full.message.contains(QStringLiteral("disco pieno"))) << full.message.toStdString();
     EXPECT_FALSE(readStoredDraw(archive.db(), date.toString(Qt::ISODate)));
     EXPECT_EQ(storedCount(archive.db()), 3 + date.toJulianDay() - QDate(2024, 2, 1).toJulianDay());
+}
+
+// The system itself refuses a page of the save (a failing disk, a full one, a used-up quota,
+// a file-size limit): the user reads the reason it gave, and the archive, read afresh,
+// holds what it held.
+TEST_F(StoreFixture, ASaveTheSystemRefusesIsToldByItsReasonAndWritesNothing)
+{
+    const auto before = readAllStoredDraws(archive.db());
+    const QString full = QStringLiteral("disco pieno: non c'è spazio per scrivere nel database %1");
+    const struct {
+        const char *what;
+        int error;
+        QString reason;
+    } cases[] = {
+        {"device error", EIO,
+         QStringLiteral("errore di scrittura del database %1: le modifiche non sono state salvate")},
+        {"disk full", ENOSPC, full},
+        {"quota used up", EDQUOT, full},
+        {"file too large", EFBIG,
+         QStringLiteral("il database %1 ha raggiunto la dimensione massima consentita: la scrittura non è riuscita")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveWriteResult saved;
+        {
+            const FailingSystemCalls failing(FailingSystemCalls::Call::Write, c.error, archive.folder());
+            saved = store.saveDraw(QDate(2024, 1, 9), randomNumbers(random));
+            ASSERT_GT(failing.refused(), 0);
+        }
+        EXPECT_EQ(saved.status, ArchiveWriteResult::Status::Failed);
+        EXPECT_EQ(saved.message.toStdString(),
+                  QStringLiteral("Scrittura nell'archivio non riuscita: %1. L'archivio non è stato modificato.")
+                      .arg(c.reason.arg(archive.path()))
+                      .toStdString());
+        EXPECT_EQ(readAllStoredDraws(db::Database::open(archive.path())), before);
+    }
+    EXPECT_TRUE(store.saveDraw(QDate(2024, 1, 9), randomNumbers(random)).ok());
 }
 
 TEST_F(StoreFixture, DatabaseErrorIsNotReportedAsADuplicate)

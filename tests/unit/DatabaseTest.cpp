@@ -5,6 +5,7 @@
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDatabase.h"
+#include "tests/support/syscalls/FailingSystemCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
+#include <optional>
 
 using namespace qv;
 using qv::test::ArchiveFixture;
@@ -181,6 +184,63 @@ TEST(DatabaseFailures, EveryFaultAFileCanHaveIsToldInItalianNamingTheFile)
         EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
         EXPECT_TRUE(message.contains(QFileInfo(file).absoluteFilePath())) << message.toStdString();
         EXPECT_FALSE(speaksSqliteEnglish(message)) << message.toStdString();
+    }
+}
+
+// A transaction the system stops part way (a page write cut short, the journal's flush
+// when the page cache spills): the reason is the one the system gave, and the file,
+// opened afresh, holds what it held before, whole.
+TEST(DatabaseFailures, ATransactionTheSystemStopsIsToldByItsReasonAndLeavesNothing)
+{
+    using Call = test::FailingSystemCalls::Call;
+    const QString full = QStringLiteral("disco pieno: non c'è spazio per scrivere nel database %1");
+    const struct {
+        const char *what;
+        Call call;
+        int error;
+        std::size_t passed;
+        QString reason;
+    } cases[] = {
+        {"disk full part way through a page", Call::Write, ENOSPC, 1000, full},
+        {"quota used up part way through a page", Call::Write, EDQUOT, 1000, full},
+        {"disk full met by a flush", Call::Flush, ENOSPC, 0, full},
+        {"device error met by a flush", Call::Flush, EIO, 0,
+         QStringLiteral("errore di scrittura del database %1: le modifiche non sono state salvate")},
+    };
+    const auto contents = [](const db::Database &d) {
+        std::vector<QByteArray> rows;
+        db::Statement st = d.prepare(QStringLiteral("SELECT x FROM riempi ORDER BY rowid"));
+        while (st.step())
+            rows.push_back(st.utf8(0).toByteArray());
+        return rows;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prova.db"));
+        db::Database d = db::Database::open(path, db::Database::Mode::Create);
+        d.exec(QStringLiteral("CREATE TABLE riempi (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                              "FROM n WHERE i < 40) INSERT INTO riempi SELECT randomblob(8000) FROM n"));
+        const std::vector<QByteArray> before = contents(d);
+        // A small page cache writes pages before the commit, as a large change does.
+        d.exec(QStringLiteral("PRAGMA cache_size = 10"));
+        std::optional<test::FailingSystemCalls> failing;
+        failing.emplace(c.call, c.error, dir.path(), c.passed);
+        const QString failure = failureOf([&] {
+            db::Transaction tx(d);
+            d.exec(QStringLiteral("UPDATE riempi SET x = randomblob(8000)"));
+            tx.commit();
+        });
+        EXPECT_GT(failing->refused(), 0);
+        failing.reset();
+        EXPECT_EQ(failure.toStdString(), c.reason.arg(path).toStdString());
+        d.close();
+
+        const db::Database again = db::Database::open(path);
+        EXPECT_EQ(contents(again), before);
+        db::Statement check = again.prepare(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_TRUE(check.step());
+        EXPECT_EQ(check.text(0), QStringLiteral("ok"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/SyntheticDraws.h"
 #include "tests/support/ArchiveFixture.h"
 #include "tests/support/ArchiveRereadNow.h"
+#include "tests/support/ArchiveStoreFixtures.h"
 #include "tests/support/GeneratedArchives.h"
 #include "tests/support/ProgressRecorder.h"
 #include "core/Random.h"
@@ -229,6 +230,46 @@ TEST(DrawLoader, UnusableArchivesAreRefusedWithoutAnyChange)
 }
 
 // Each refusal says what is wrong with the archive, and names it.
+// Field names are matched as SQLite matches them, without regard to case: an archive made
+// elsewhere with DATAESTRAZIONE, BA, ca ... opens and its draws read as in any other.
+TEST(DrawLoader, FieldNamesInAnotherCaseReadAsTheirOwn)
+{
+    ArchiveFixture fx;
+    AppState state(fx.dataFolder());
+    state.archivePath = fx.path(u"maiuscole.db"_qs);
+    state.firstModelDraw = 1;
+    const char *names[] = {"BA", "ca", "FI", "ge", "Mi", "nA", "PA", "ro", "TO", "ve", "NZ"};
+    const char *dates[] = {"2023-01-03", "2023-01-05", "2023-01-07"};
+    const char *shown[] = {"03/01/2023", "05/01/2023", "07/01/2023"};
+    Random random(5);
+    std::vector<test::Numbers> drawn;
+    {
+        db::Database d = db::Database::open(state.archivePath, db::Database::Mode::Create);
+        QString create = u"CREATE TABLE EstrazioniLotto (DATAESTRAZIONE TEXT PRIMARY KEY"_qs;
+        for (const char *name : names)
+            create += u", "_qs + db::quoteIdentifier(QLatin1String(name)) + u" TEXT"_qs;
+        d.exec(create + u")"_qs);
+        for (const char *iso : dates) {
+            drawn.push_back(test::randomNumbers(random));
+            db::Statement insert = d.prepare(u"INSERT INTO EstrazioniLotto VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
+                                             u"?9, ?10, ?11, ?12)"_qs);
+            insert.bind(1, QString::fromLatin1(iso));
+            for (int w = 0; w < kWheelCount; ++w)
+                insert.bind(w + 2, test::fieldOf(drawn.back()[static_cast<std::size_t>(w)]));
+            insert.run();
+        }
+    }
+    NullProgress none;
+    LoadDrawTableAtStart(state, none);
+    const DrawTable &t = state.draws();
+    ASSERT_EQ(t.drawCount(), 3);
+    for (int draw = 1; draw <= 3; ++draw) {
+        SCOPED_TRACE(draw);
+        EXPECT_EQ(t.date(draw), QLatin1String(shown[draw - 1]));
+        EXPECT_EQ(test::drawNumbersOf(t, draw), drawn[static_cast<std::size_t>(draw - 1)]);
+    }
+}
+
 TEST(DrawLoader, RefusalsSayWhatIsWrong)
 {
     ArchiveFixture fx;

@@ -1,12 +1,15 @@
 #include "core/DataFolder.h"
 #include "platform/files/FileWriter.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/syscalls/FailingSystemCalls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <optional>
@@ -81,6 +84,99 @@ TEST(FileWriter, AFailedWriteKeepsTheOldFileAndSaysWhy)
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.message.isEmpty());
     EXPECT_EQ(contentOf(path), QByteArray("nuovo"));
+}
+
+// The same, with the system itself refusing the write, at once or after a part of the
+// bytes: the reason the user reads is the one the system gave.
+TEST(FileWriter, AWriteTheSystemRefusesSaysWhyAndKeepsTheOldFile)
+{
+    const QString full = QStringLiteral("disco pieno");
+    const QString cut =
+        QStringLiteral("scrittura interrotta: il disco è pieno o il file supera la dimensione consentita");
+    const struct {
+        const char *what;
+        int error;
+        QString reason;
+    } cases[] = {
+        {"device error", EIO, QStringLiteral("errore di scrittura del supporto")},
+        {"disk full", ENOSPC, full},
+        {"quota used up", EDQUOT, full},
+        {"file too large", EFBIG, cut},
+    };
+    for (const auto &c : cases) {
+        for (const std::size_t passed : {std::size_t(0), std::size_t(2000)}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", after " << passed << " bytes");
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("Dati.txt"));
+            put(path, "vecchio");
+            FileWriteResult r;
+            {
+                const test::FailingSystemCalls failing(test::FailingSystemCalls::Call::Write, c.error, dir.path(),
+                                                       passed);
+                r = writeWholeFile(path, QByteArray(5000, 'n'));
+                ASSERT_GT(failing.refused(), 0);
+            }
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message.toStdString(),
+                      QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, c.reason).toStdString());
+            EXPECT_EQ(contentOf(path), QByteArray("vecchio"));
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dati.txt")});
+        }
+    }
+}
+
+// Only a regular file is replaced: a pipe or a folder where the file goes is refused and
+// stays what it was, with nothing written beside it. A link to a regular file is followed:
+// the file it points to takes the content and the link stays.
+TEST(FileWriter, OnlyARegularFileIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("origine.txt"));
+    put(source, "nuovo");
+    const QString pipe = dir.filePath(QStringLiteral("tubo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString linkToPipe = dir.filePath(QStringLiteral("al-tubo"));
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    const struct {
+        QString target;
+        QString reason;
+    } cases[] = {
+        {pipe, QStringLiteral("è una pipe, non un file ordinario")},
+        {linkToPipe, QStringLiteral("è una pipe, non un file ordinario")},
+        {folder, QStringLiteral("è una cartella")},
+    };
+    for (const auto &c : cases) {
+        for (const bool copy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.target.toStdString() << (copy ? " (copy)" : ""));
+            const FileWriteResult r = copy ? copyWholeFile(source, c.target) : writeWholeFile(c.target, "nuovo");
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message.toStdString(),
+                      QStringLiteral("Impossibile scrivere il file %1: %2").arg(c.target, c.reason).toStdString());
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+            EXPECT_TRUE(S_ISFIFO(info.st_mode));
+            EXPECT_EQ(QFileInfo(linkToPipe).symLinkTarget(), pipe);
+            EXPECT_TRUE(QFileInfo(folder).isDir());
+        }
+    }
+
+    const QString kept = dir.filePath(QStringLiteral("Dati.txt"));
+    put(kept, "vecchio");
+    const QString link = dir.filePath(QStringLiteral("collegamento.txt"));
+    ASSERT_TRUE(QFile::link(kept, link));
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "write");
+        put(kept, "vecchio");
+        const FileWriteResult r = copy ? copyWholeFile(source, link) : writeWholeFile(link, "nuovo");
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), kept);
+        EXPECT_EQ(contentOf(kept), QByteArray("nuovo"));
+    }
 }
 
 TEST(FileWriter, ACopyIsWholeOrNotThere)
