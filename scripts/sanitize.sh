@@ -10,11 +10,12 @@ JOBS=${JOBS:-$(nproc)}
 SAN_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Configured every time, so that changed options reach an existing tree.
+# Configured every time, so that changed options reach an existing tree. The debug sections are
+# kept compressed (-gz): each test links the whole program, and uncompressed they fill a small disk.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1 -gz" \
   -DCMAKE_CXX_FLAGS="$SAN_FLAGS" \
-  -DCMAKE_EXE_LINKER_FLAGS="$SAN_FLAGS" \
+  -DCMAKE_EXE_LINKER_FLAGS="$SAN_FLAGS -gz" \
   -DQV_BUILD_BENCH=OFF
 # Test discovery runs the test binaries while building, so the options hold from here.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
