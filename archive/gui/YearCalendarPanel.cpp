@@ -23,7 +23,6 @@ YearCalendarPanel::YearCalendarPanel(AppState &state, QWidget *parent) : QWidget
     m_letters->setObjectName(QStringLiteral("Check2"));
     m_grid = new FlexGrid(this, QStringLiteral("Fg1"));
     m_grid->setAccessibleName(QStringLiteral("Calendario dell'anno"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_legend = new QLabel(archivetext::calendarLegend(), this);
     m_legend->setObjectName(QStringLiteral("Label16"));
     m_legend->setWordWrap(true);

@@ -343,12 +343,15 @@ private slots:
 
         w.window->showTab(ArchivioWindow::UpdateTab);
         QCOMPARE(w.tabs()->tabText(w.tabs()->currentIndex()), QStringLiteral("Aggiornamenti"));
+        // While a page waits the pointer says so; once it is done the pointer is the usual one.
         w.window->setBusy(true);
         QVERIFY(!w.tabs()->isEnabled());
+        QCOMPARE(w.window->cursor().shape(), Qt::WaitCursor);
         QVERIFY(!w.window->close());
         QVERIFY(w.window->isVisible());
         w.window->setBusy(false);
         QVERIFY(w.tabs()->isEnabled());
+        QCOMPARE(w.window->cursor().shape(), Qt::ArrowCursor);
 
         // Each tab's help button opens its own page of the help book.
         w.click("CmDHelp");

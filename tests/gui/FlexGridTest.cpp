@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <tuple>
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -335,6 +337,19 @@ private slots:
         g.setCurrentCell(0, 1);
         QCOMPARE(iface->focusChild(), table->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().first());
         QVERIFY(iface->focusChild()->state().focused);
+
+        // A cell says how its grid selects: a cell at a time, a range, or nothing.
+        const QAbstractItemView::SelectionMode shown = g.selectionMode();
+        for (auto [mode, selectable, range] : {std::tuple{QAbstractItemView::SingleSelection, true, false},
+                                               {QAbstractItemView::ExtendedSelection, true, true},
+                                               {QAbstractItemView::NoSelection, false, false}}) {
+            g.setSelectionMode(mode);
+            const QAccessible::State state = table->cellAt(1, 1)->state();
+            QCOMPARE(bool(state.selectable), selectable);
+            QCOMPARE(bool(state.extSelectable), range);
+            QVERIFY(!state.multiSelectable);
+        }
+        g.setSelectionMode(shown);
 
         QAccessibleInterface *cell = table->cellAt(1, 1);
         g.grid()->setText(2, 1, QStringLiteral("nuovo"));

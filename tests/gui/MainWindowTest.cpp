@@ -302,6 +302,8 @@ private slots:
                 qPrintable(QStringLiteral("%1 (%2): %3").arg(QLatin1String(name), b->accessibleName()).arg(share)));
             const QImage image = b->icon().pixmap(b->iconSize()).toImage();
             QVERIFY2(!seen.contains(image), name);
+            // The picture stands on the button's own face: around it nothing is painted.
+            QVERIFY2(image.pixelColor(0, 0).alpha() == 0 && image.pixelColor(image.width() - 1, 0).alpha() == 0, name);
             seen << image;
         }
     }

@@ -369,7 +369,14 @@ void SelectionControlsTest::positionGrid()
     g->load();
     const PositionSelectionGrid::Flags all{false, true, true, true, true, true};
     const bool own = p.reaction == SelectionReaction::RebuildOwn;
+    // The colour of positions 1 and 5, as a person sees which ones are used.
+    const auto colours = [g] {
+        return QStringList{g->grid()->backColor(0, 0).name(), g->grid()->backColor(0, kPositions - 1).name()}.join(
+            QLatin1Char(' '));
+    };
+    const QString green = QColor(Palette::SelectGreen).name(), white = QColor(Palette::White).name();
     QCOMPARE(g->used(), all);
+    QCOMPARE(colours(), green + u' ' + green);
     QCOMPARE(g->grid()->text(0, 1), QStringLiteral("2"));
     QCOMPARE(parent.findChild<FlexGrid *>(p.gridName), g);
 
@@ -385,9 +392,11 @@ void SelectionControlsTest::positionGrid()
     QCOMPARE(g->selectAllLabel()->toolTip(), QStringLiteral("Seleziona"));
     QTest::mouseClick(g->clearLabel(), Qt::LeftButton);
     QCOMPARE(g->used(), PositionSelectionGrid::Flags{});
+    QCOMPARE(colours(), white + u' ' + white);
     QCOMPARE(g->ownFlags(), PositionSelectionGrid::Flags{});
     QTest::mouseClick(g->selectAllLabel(), Qt::LeftButton);
     QCOMPARE(g->used(), all);
+    QCOMPARE(colours(), green + u' ' + green);
     QCOMPARE(g->ownFlags(), own ? all : PositionSelectionGrid::Flags{});
 }
 

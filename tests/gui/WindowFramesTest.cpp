@@ -231,7 +231,8 @@ private slots:
     void init()
     {
         const QByteArray test = QTest::currentTestFunction();
-        if (m_build.isEmpty() && test != "aGridIsOneTabStop" && test != "tabWalksBlockByBlock")
+        if (m_build.isEmpty() && test != "aGridIsOneTabStop" && test != "tabWalksBlockByBlock" &&
+            test != "tabStaysInAWindowWithOneControlOn")
             QSKIP("QV_BUILD_DIR names no build with the shipped databases");
     }
 
@@ -333,6 +334,35 @@ private slots:
         for (qsizetype i = expected.size() - 1; i > 0; --i)
             backwards << expected[i];
         QCOMPARE(names(tabWalk(&window, expected.first(), 20, Qt::Key_Backtab)), names(backwards));
+    }
+
+    // In a window where one control alone takes Tab (the others are off), Tab and
+    // Shift+Tab stay on it: the focus never leaves the window for what stands beside it.
+    void tabStaysInAWindowWithOneControlOn()
+    {
+        QWidget top;
+        auto *beside = new QLineEdit(&top);
+        beside->setObjectName(QStringLiteral("beside"));
+        auto *window = new QWidget(&top);
+        auto *only = new QLineEdit(window);
+        only->setObjectName(QStringLiteral("only"));
+        auto *off = new QLineEdit(window);
+        off->setEnabled(false);
+        auto *inner = new QVBoxLayout(window);
+        inner->addWidget(only);
+        inner->addWidget(off);
+        auto *layout = new QHBoxLayout(&top);
+        layout->addWidget(beside);
+        layout->addWidget(window);
+        followReadingOrder(window);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QCoreApplication::processEvents();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            only->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(only, key);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("only"));
+        }
     }
 
     // A fixed border offers neither maximise nor a new size, and maximise cannot grow

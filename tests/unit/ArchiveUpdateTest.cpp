@@ -329,6 +329,7 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreTakenAndNoneIsRewritten)
         {"http://www.example.it:65535", "http://www.example.it:65535", Fault::None},
         {"http://www.example.it:65536", nullptr, Fault::Port},
         {"http://www.example.it:0", nullptr, Fault::Port},
+        {"http://www.example.it:1", "http://www.example.it:1", Fault::None},
         {"www.example.it:080", nullptr, Fault::Port},
         {"http://www.example.it:/pagina", nullptr, Fault::Port},
         {"http://utente@www.example.it:8081/a:b", "http://utente@www.example.it:8081/a:b", Fault::None},

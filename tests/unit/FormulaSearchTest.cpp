@@ -4,9 +4,11 @@
 #include "analysis/CaseSearch.h"
 #include "core/SyntheticDraws.h"
 #include "tests/support/FormulaSearchReference.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <tuple>
@@ -192,4 +194,17 @@ TEST(FormulaSearch, NoCaseGivesNoRows)
     EXPECT_TRUE(SearchFormulas(t, CaseList{}, BA, playWheelsOf(kAllWheelBits), FormulaOperator::Plus).empty());
     const std::vector<FormulaRow> kept{{{}, 3, 4}};
     EXPECT_EQ(SearchFormulas(t, CaseList{}, BA, playWheelsOf(kAllWheelBits), FormulaOperator::Minus, kept), kept);
+}
+
+// The bar of a search climbs with each pair of positions read and ends full, never past
+// its maximum (a value past it would leave the bar short of the end).
+TEST(FormulaSearch, TheBarEndsFullAndNeverPassesItsMaximum)
+{
+    const SearchSetup s = build(kFixtures[1]);
+    test::ProgressRecorder progress;
+    SearchFormulas(s.table, s.cases, BA, s.wheels, FormulaOperator::Minus, {}, &progress);
+    ASSERT_EQ(progress.maxima, std::vector<double>{89});
+    ASSERT_EQ(progress.values.size(), 25U);
+    EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end()));
+    EXPECT_EQ(progress.values.back(), 89);
 }

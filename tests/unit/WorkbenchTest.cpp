@@ -253,6 +253,26 @@ TEST(WorkbenchForecasts, RemovalRenumbersAndTheLastOneEmptiesTheCounts)
     EXPECT_FALSE(outdated);
 }
 
+// A saved list is brought back whole around the rows it cannot take (a number out of
+// range, one repeated): those are counted, and the rows after them are still read.
+TEST(WorkbenchForecasts, ARestoredListKeepsEveryRowAroundTheOnesItRefuses)
+{
+    const auto row = [](std::vector<int> numbers, int esiti) {
+        Forecast f;
+        f.sorte = 2;
+        f.covered = esiti;
+        std::copy(numbers.begin(), numbers.end(), f.numbers.begin());
+        return f;
+    };
+    Book b;
+    const std::vector<Forecast> saved{row({7, 12}, 3), row({12, 12}, 1), row({91, 4}, 1), row({12, 45}, 5)};
+    EXPECT_EQ(b.book.restore(saved, b.play()), 2);
+    ASSERT_EQ(b.forecasts.size(), 2);
+    EXPECT_EQ(b.forecasts.at(0).set(), saved[0].set());
+    EXPECT_EQ(b.forecasts.at(1).set(), saved[3].set());
+    EXPECT_EQ(b.forecasts.at(1).covered, 5);
+}
+
 TEST(PrecursorRanking, UncoveredCasesHoldingEachNumber)
 {
     Book b;

@@ -22,8 +22,6 @@ SupernumberSelezionePage::SupernumberSelezionePage(QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("TabSelezioneLibera"));
     m_board = new NumberBoard(SelectionPresets::supernumberBoard(), this);
-    for (int c = 0; c < m_board->grid()->cols(); ++c)
-        m_board->grid()->setColAlignment(c, Qt::AlignCenter);
 
     auto *frame = new QGroupBox(QStringLiteral("Precursori"), this);
     m_one = new QRadioButton(QStringLiteral("1 Numero"), frame);
