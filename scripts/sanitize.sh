@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 JOBS=${JOBS:-$(nproc)}
+# The standard library checks its own bounds too (an index past a std::array or a vector
+# stops the test even where it lands inside the same object, out of the sanitizer's sight).
 SAN_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -14,7 +16,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # kept compressed (-gz): each test links the whole program, and uncompressed they fill a small disk.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS_DEBUG="-g -O1 -gz" \
-  -DCMAKE_CXX_FLAGS="$SAN_FLAGS" \
+  -DCMAKE_CXX_FLAGS="$SAN_FLAGS -D_GLIBCXX_ASSERTIONS" \
   -DCMAKE_EXE_LINKER_FLAGS="$SAN_FLAGS -gz" \
   -DQV_BUILD_BENCH=OFF
 # Test discovery runs the test binaries while building, so the options hold from here.

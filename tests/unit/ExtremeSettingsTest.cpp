@@ -613,8 +613,12 @@ std::vector<OverCases> caseComputations()
              for (const FollowerRankRow &r : RankFollowers(t, c, 0b111U))
                  d << r.cases << r.number;
              ForecastList forecasts = ambataFive();
-             const auto coverage = VerifyFollowerForecasts(c, forecasts, t, kDraws, 0b111U);
-             return d << coverage->covered << coverage->uncovered << verifiedCases(c);
+             // No case, no verification: there is no coverage to read.
+             if (const auto coverage = VerifyFollowerForecasts(c, forecasts, t, kDraws, 0b111U))
+                 d << coverage->covered << coverage->uncovered;
+             else
+                 d << -1;
+             return d << verifiedCases(c);
          }},
         {"monitor", spy,
          [&t](const CaseList &c) {
