@@ -9,7 +9,9 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   launcher=()
   # A compiler cache, when the machine has one, makes rebuilds of other checkouts quick.
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+  # Debug sections compressed (-gz): every test program links the whole program.
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG -gz" -DCMAKE_EXE_LINKER_FLAGS="-gz"
 fi
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
