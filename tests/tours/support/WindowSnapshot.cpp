@@ -165,6 +165,15 @@ QString itemName(const QWidget *w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
+// Where a label's text stands in its box, when not at the left as a label's usually does.
+QString placedText(const QLabel *l)
+{
+    const Qt::Alignment across = l->alignment() & Qt::AlignHorizontal_Mask;
+    if (across & Qt::AlignHCenter)
+        return QStringLiteral(" centred");
+    return across & Qt::AlignRight ? QStringLiteral(" at right") : QString();
+}
+
 QString alignmentOf(Qt::Alignment a)
 {
     QString out;
@@ -381,8 +390,8 @@ private:
             return;
         }
         if (auto *c = qobject_cast<ColorLabel *>(w)) {
-            line(depth, QStringLiteral("colorlabel%1 %2 bg=%3%4%5%6")
-                            .arg(nameOf(c), quoted(c->text()), colourName(c->backColor()),
+            line(depth, QStringLiteral("colorlabel%1 %2%3 bg=%4%5%6%7")
+                            .arg(nameOf(c), quoted(c->text()), placedText(c), colourName(c->backColor()),
                                  c->isCheckable() ? (c->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"))
                                                   : QString(),
                                  stateOf(c), paletteOf(c)));
@@ -394,7 +403,8 @@ private:
             QString text = l->text();
             if (text.isEmpty() && !l->pixmap().isNull())
                 text = QStringLiteral("<picture>");
-            line(depth, QStringLiteral("label%1 %2%3%4").arg(nameOf(l), longText(text), stateOf(l), paletteOf(l)));
+            line(depth, QStringLiteral("label%1 %2%3%4%5")
+                            .arg(nameOf(l), longText(text), placedText(l), stateOf(l), paletteOf(l)));
             return;
         }
         if (auto *p = qobject_cast<QProgressBar *>(w))
