@@ -127,8 +127,6 @@ QWidget *ArchivioGestionePage::buildEntryColumn()
     m_boxes = new EntryBoxGrid(column);
     auto *clear = commandButton(QStringLiteral("Command1"), QStringLiteral("AZZERA GRID "), QString(),
                                 QStyle::SP_ArrowRight, column);
-    // The caption keeps its blank; a screen reader is given the words alone.
-    clear->setAccessibleName(QStringLiteral("AZZERA GRID"));
     auto *paste = commandButton(QStringLiteral("Command12"), QStringLiteral("INCOLLA ESTRAZIONE"), QString(),
                                 QStyle::SP_ArrowRight, column);
     auto *save = commandButton(QStringLiteral("Command8"), QStringLiteral("SALVA ESTRAZIONE"), QString(),

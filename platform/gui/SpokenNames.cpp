@@ -342,8 +342,8 @@ QString ownName(QWidget *w)
     QString own = w->property(kOwnName).toString();
     if (own.isEmpty()) {
         own = w->accessibleName();
-        if (own.isEmpty())
-            own = hasWords(shownCaption(w)) ? shownCaption(w) : w->toolTip().simplified();
+        if (const QString shown = shownCaption(w); own.isEmpty())
+            own = hasWords(shown) ? shown : w->toolTip().simplified();
         w->setProperty(kOwnName, own);
     }
     return own;
@@ -380,6 +380,11 @@ void nameByWhatTheyWorkOn(QWidget *window)
 void nameNow(QWidget *window)
 {
     for (QWidget *w : window->findChildren<QWidget *>()) {
+        // A button keeps the blanks its caption is padded with ("RITARDI "); a screen reader
+        // is given the words alone.
+        if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->accessibleName().isEmpty())
+            if (const QString shown = b->text(); shown != shown.trimmed() && hasWords(shown))
+                b->setAccessibleName(readable(shown));
         auto *list = qobject_cast<QComboBox *>(w);
         if (!wantsName(w)) {
             // A list named by its window is linked to a label all the same.

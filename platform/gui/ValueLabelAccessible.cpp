@@ -7,12 +7,12 @@ namespace qv {
 
 namespace {
 
-const char *const kValueLabel = "qv_quietWhileEmpty";
+const char *const kQuietWhileEmpty = "qv_quietWhileEmpty";
 
 QAccessibleInterface *valueLabelFactory(const QString &, QObject *object)
 {
     auto *label = qobject_cast<QLabel *>(object);
-    return label && label->property(kValueLabel).toBool() ? new ValueLabelAccessible(label) : nullptr;
+    return label && label->property(kQuietWhileEmpty).toBool() ? new ValueLabelAccessible(label) : nullptr;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void ValueLabelAccessible::adopt(QLabel *label)
         installed = true;
         QAccessible::installFactory(valueLabelFactory);
     }
-    label->setProperty(kValueLabel, true);
+    label->setProperty(kQuietWhileEmpty, true);
     // An interface made before (the label was shown to a screen reader) is not this one:
     // the next question makes it anew.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label);

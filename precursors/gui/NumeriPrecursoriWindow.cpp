@@ -237,8 +237,6 @@ QWidget *NumeriPrecursoriWindow::buildLowerBand()
     companionsBox->addWidget(m_companions, 1);
 
     auto *delaysButton = commandButton(QStringLiteral("Command6"), QStringLiteral("RITARDI "));
-    // The caption keeps its blank; a screen reader is given the word alone.
-    delaysButton->setAccessibleName(QStringLiteral("RITARDI"));
     m_onDetection = new QRadioButton(QStringLiteral("R"), band);
     m_onDetection->setObjectName(QStringLiteral("OptionR"));
     m_onDetection->setChecked(true);
