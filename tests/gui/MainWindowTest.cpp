@@ -605,11 +605,17 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
-    void fineClosesTheDatabases()
+    // FINE, pressed while the program runs, closes the databases and ends the program.
+    void fineClosesTheDatabasesAndEndsTheProgram()
     {
         Started s(10);
         QVERIFY(s.state.archiveDb.isOpen());
-        QTest::mouseClick(s.button("Command45"), Qt::LeftButton);
+        QTimer::singleShot(0, s.main.get(), [&s] { QTest::mouseClick(s.button("Command45"), Qt::LeftButton); });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        giveUp.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!s.state.archiveDb.isOpen());
         QVERIFY(!s.state.programDb.isOpen());
     }
